@@ -1,0 +1,30 @@
+# Build options shared by every target.
+option(KESTRIX_BUILD_TESTS "Build the tests" ON)
+option(KESTRIX_BUILD_BENCH "Build the benchmarks" ON)
+option(KESTRIX_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+option(KESTRIX_FUZZ "Build the libFuzzer targets (needs clang)" OFF)
+option(KESTRIX_WERROR "Treat warnings as errors" OFF)
+
+find_program(KESTRIX_CCACHE ccache)
+if(KESTRIX_CCACHE)
+  set(CMAKE_CXX_COMPILER_LAUNCHER "${KESTRIX_CCACHE}")
+endif()
+
+add_compile_options(-Wall -Wextra -Wno-missing-field-initializers)
+if(KESTRIX_WERROR)
+  add_compile_options(-Werror)
+endif()
+
+if(KESTRIX_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+if(KESTRIX_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "KESTRIX_FUZZ needs clang (CMAKE_CXX_COMPILER=clang++)")
+  endif()
+  # Every library gets coverage instrumentation; only the fuzz executables link the fuzzer main.
+  add_compile_options(-fsanitize=fuzzer-no-link,address -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address)
+endif()

@@ -1,0 +1,75 @@
+# Helpers that keep the per-directory CMake files short.
+
+# Adds every direct subdirectory of the current one that holds a CMakeLists.txt.
+function(kestrix_add_subdirectories)
+  file(GLOB children LIST_DIRECTORIES true RELATIVE "${CMAKE_CURRENT_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}/*")
+  list(SORT children)
+  foreach(child IN LISTS children)
+    if(IS_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}/${child}" AND EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/${child}/CMakeLists.txt")
+      add_subdirectory("${child}")
+    endif()
+  endforeach()
+endfunction()
+
+# kestrix_add_library(<name> [SOURCES ...] [PUBLIC_LIBS ...] [PRIVATE_LIBS ...])
+# A static library whose include root is src/, so headers are included as
+# "platform/channels/method_channel.h".
+function(kestrix_add_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;PUBLIC_LIBS;PRIVATE_LIBS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
+  target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_LIBS} PRIVATE ${ARG_PRIVATE_LIBS})
+endfunction()
+
+# kestrix_add_test(<name> SOURCES ... [LIBS ...] [LABELS ...] [TIMEOUT s])
+# A QtTest executable registered with CTest. Label "ui" marks tests that need Qt Quick;
+# every other test also runs in the sanitizer build.
+function(kestrix_add_test name)
+  cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LIBS})
+  target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/tests" "${PROJECT_SOURCE_DIR}")
+  add_test(NAME ${name} COMMAND ${name})
+  set(labels ${ARG_LABELS})
+  if(NOT labels)
+    set(labels core)
+  endif()
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 120)
+  endif()
+  set_tests_properties(${name} PROPERTIES
+    LABELS "${labels}"
+    TIMEOUT ${ARG_TIMEOUT}
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software;QT_LOGGING_RULES=qt.qpa.*=false")
+  if(NOT "ui" IN_LIST labels)
+    set_property(GLOBAL APPEND PROPERTY KESTRIX_CORE_TESTS ${name})
+  endif()
+endfunction()
+
+# kestrix_add_area(<layer> <area> SOURCES ... [PUBLIC_LIBS ...] [PRIVATE_LIBS ...])
+# The static library kestrix_<layer>_<area>, added to the layer's interface target.
+function(kestrix_add_area layer area)
+  set(name kestrix_${layer}_${area})
+  kestrix_add_library(${name} ${ARGN})
+  target_link_libraries(kestrix_${layer}_layer INTERFACE ${name})
+endfunction()
+
+# kestrix_add_fuzz_target(<name> SOURCES ... [LIBS ...] CORPUS <dir>)
+# With KESTRIX_FUZZ the target is a libFuzzer executable. Either way a CTest test runs
+# the entry point once over every file of the seed corpus, so CI exercises it.
+function(kestrix_add_fuzz_target name)
+  cmake_parse_arguments(ARG "" "CORPUS" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+  target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/tests")
+  if(KESTRIX_FUZZ)
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+    add_test(NAME ${name} COMMAND ${name} -runs=0 "${ARG_CORPUS}")
+  else()
+    target_sources(${name} PRIVATE "${PROJECT_SOURCE_DIR}/tests/fuzz/corpus_runner_main.cpp")
+    add_test(NAME ${name} COMMAND ${name} "${ARG_CORPUS}")
+  endif()
+  set_tests_properties(${name} PROPERTIES LABELS "core;fuzz" TIMEOUT 300)
+  set_property(GLOBAL APPEND PROPERTY KESTRIX_CORE_TESTS ${name})
+  set_property(GLOBAL APPEND PROPERTY KESTRIX_FUZZ_TARGETS ${name})
+endfunction()

@@ -1,0 +1,31 @@
+// The Linux host: plays the phone's host application around the Kestrix App.
+#include <QGuiApplication>
+#include <QTimer>
+#include <cstdio>
+
+#include "host_options.h"
+#include "host_shell.h"
+#include "platform/async/detach.h"
+
+namespace {
+
+// Without a display the host runs offscreen, fully drivable, and says so.
+void chooseDisplay() {
+  if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) return;
+  if (!qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) return;
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  std::fprintf(stderr, "No display found: running offscreen.\n");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  chooseDisplay();
+  QGuiApplication app(argc, argv);
+  QCoreApplication::setOrganizationName(QStringLiteral("Kestrix"));
+  QCoreApplication::setApplicationName(QStringLiteral("kestrix"));
+
+  kestrix::host::HostShell shell(kestrix::host::HostOptions::parse(app));
+  QTimer::singleShot(0, &app, [&shell] { kestrix::detach(shell.start(), QStringLiteral("host start")); });
+  return app.exec();
+}

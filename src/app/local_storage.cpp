@@ -1,0 +1,26 @@
+#include "app/local_storage.h"
+
+#include <stdexcept>
+
+#include "app/record_adapters.h"
+
+namespace kestrix::app {
+namespace {
+std::unique_ptr<LocalStorage> storage;
+}
+
+LocalStorage& LocalStorage::instance() {
+  if (!storage) throw std::logic_error("Local storage is not open");
+  return *storage;
+}
+
+QCoro::Task<> initHive(const QString& dataRoot) {
+  std::unique_ptr<LocalStorage> opened(new LocalStorage(platform::AppPaths(dataRoot)));
+  opened->records_.init(opened->paths_.applicationSupportDir());
+  registerRecordAdapters(opened->records_);
+  opened->snapshots_ = co_await platform::BoxSnapshotStore::open(opened->records_);
+  platform::SnapshotStore::setGlobal(opened->snapshots_.get());
+  storage = std::move(opened);
+}
+
+}  // namespace kestrix::app

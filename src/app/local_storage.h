@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+
+#include <qcoro/qcorotask.h>
+
+#include "platform/paths/app_paths.h"
+#include "platform/state/box_snapshot_store.h"
+#include "platform/storage/record_store.h"
+
+namespace kestrix::app {
+
+// The App's local storage: the record store and the snapshot store of the persisted state
+// holders, both in the application-support directory.
+class LocalStorage {
+ public:
+  // The storage opened by initHive(); throws before that.
+  static LocalStorage& instance();
+
+  platform::RecordStore& records() { return records_; }
+  const platform::AppPaths& paths() const { return paths_; }
+
+ private:
+  friend QCoro::Task<> initHive(const QString& dataRoot);
+  explicit LocalStorage(platform::AppPaths paths) : paths_(std::move(paths)) {}
+
+  platform::AppPaths paths_;
+  platform::RecordStore records_;
+  std::unique_ptr<platform::BoxSnapshotStore> snapshots_;
+};
+
+// Opens local storage under `dataRoot`: initialises the record store in the
+// application-support directory, registers the record adapters, and installs the snapshot
+// store that persisted state holders use.
+QCoro::Task<> initHive(const QString& dataRoot);
+
+}  // namespace kestrix::app

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+namespace kestrix::core {
+
+// Parses a local date-time written "yyyy-MM-dd HH:mm:ss" at the start of `text`;
+// whatever follows the seconds is ignored. Text that does not start with a valid date
+// and time in that pattern throws FormatException.
+QDateTime getDateFromString(const QString& text);
+
+// The date-time that the file name of `path` (its last component, extension included)
+// starts with, as getDateFromString() reads it: ".../2024-05-01 10:20:30.jpg" gives
+// 1 May 2024 10:20:30 local time.
+QDateTime getDateFromPath(const QString& path);
+
+// The English age of `date` seen from `now`: "1 minute ago" under a minute (and for dates
+// in the future), then "<n> minute(s)", "hour(s)", "day(s)" ago; from 30 days on
+// "<days / 30> month(s) ago", from 365 days on "<days / 365> year(s) ago". Units are
+// whole and truncated.
+QString toTimeSinceString(const QDateTime& date,
+                          const QDateTime& now = QDateTime::currentDateTime());
+
+}  // namespace kestrix::core

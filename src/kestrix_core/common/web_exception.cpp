@@ -1,0 +1,29 @@
+#include "kestrix_core/common/web_exception.h"
+
+namespace kestrix::core {
+namespace {
+
+QString textForm(int statusCode, const QString& body, const QUrl& uri,
+                 const std::optional<QString>& reasonPhrase) {
+  const QString shownBody =
+      body.size() > WebException::kBodyLimit ? body.left(WebException::kBodyLimit) + QStringLiteral("...") : body;
+  const QString shownUri =
+      uri.toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment);
+  return QStringLiteral("WebException{statusCode: %1, body: %2, uri: %3, reasonPhrase: %4}")
+      .arg(QString::number(statusCode), shownBody, shownUri,
+           reasonPhrase ? *reasonPhrase : QStringLiteral("null"));
+}
+
+}  // namespace
+
+WebException::WebException(int statusCode, QString body, QUrl uri,
+                           std::optional<QString> reasonPhrase)
+    : std::runtime_error(textForm(statusCode, body, uri, reasonPhrase).toStdString()),
+      statusCode_(statusCode),
+      body_(std::move(body)),
+      uri_(std::move(uri)),
+      reasonPhrase_(std::move(reasonPhrase)) {}
+
+QString WebException::toString() const { return QString::fromStdString(what()); }
+
+}  // namespace kestrix::core

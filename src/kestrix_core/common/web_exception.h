@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+#include <optional>
+#include <stdexcept>
+
+namespace kestrix::core {
+
+// A server answered with a status outside 200-299. The fields keep everything for the
+// caller; the text form (what()) is safe for logs and crash reports: it shows the URI
+// without user info, query and fragment (they carry tokens and codes) and the body cut
+// to its first kBodyLimit characters (then "..."):
+//   WebException{statusCode: 404, body: ..., uri: https://host/path, reasonPhrase: null}
+class WebException : public std::runtime_error {
+ public:
+  static constexpr qsizetype kBodyLimit = 500;
+
+  WebException(int statusCode, QString body, QUrl uri, std::optional<QString> reasonPhrase);
+
+  int statusCode() const { return statusCode_; }
+  const QString& body() const { return body_; }
+  const QUrl& uri() const { return uri_; }
+  const std::optional<QString>& reasonPhrase() const { return reasonPhrase_; }
+
+  // The text form, as what() answers it.
+  QString toString() const;
+
+ private:
+  int statusCode_;
+  QString body_;
+  QUrl uri_;
+  std::optional<QString> reasonPhrase_;
+};
+
+}  // namespace kestrix::core

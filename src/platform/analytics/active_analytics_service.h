@@ -1,0 +1,14 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/analytics/analytics_service.h"
+
+namespace kestrix::platform {
+
+// The process-wide analytics service. The app installs it at start; until then
+// activeAnalyticsService() answers null.
+void installAnalyticsService(std::shared_ptr<AnalyticsService> service);
+std::shared_ptr<AnalyticsService> activeAnalyticsService();
+
+}  // namespace kestrix::platform

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QUrl>
+#include <stdexcept>
+
+namespace kestrix::platform {
+
+// A request that got no complete HTTP response: the connection, name resolution or TLS
+// failed, or the time-out ran out. Never raised for an HTTP status. Its text shows the URL
+// without query string and never a header or body.
+class HttpTransportException : public std::runtime_error {
+ public:
+  enum class Kind { Timeout, Connection, Tls, Other };
+
+  HttpTransportException(Kind kind, const QByteArray& method, const QUrl& url,
+                         const QString& detail);
+
+  Kind kind() const { return kind_; }
+  const QString& url() const { return url_; }
+
+ private:
+  Kind kind_;
+  QString url_;
+};
+
+}  // namespace kestrix::platform

@@ -1,0 +1,14 @@
+#include "platform/http/http_url_policy_exception.h"
+
+#include "platform/http/redacted_url.h"
+
+namespace kestrix::platform {
+
+HttpUrlPolicyException::HttpUrlPolicyException(const QByteArray& method, const QUrl& url)
+    : std::runtime_error(
+          QStringLiteral("Refused %1 %2: only https, or http to a loopback host, is allowed")
+              .arg(QString::fromLatin1(method), redactedUrl(url))
+              .toStdString()),
+      url_(redactedUrl(url)) {}
+
+}  // namespace kestrix::platform

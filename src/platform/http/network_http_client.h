@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/http/http_client.h"
+
+class QNetworkAccessManager;
+
+namespace kestrix::platform {
+
+// The HttpClient that really sends, over one QNetworkAccessManager.
+//
+// - URLs must pass the URL policy (https, or http to a loopback host); anything else raises
+//   HttpUrlPolicyException before a byte is sent.
+// - Header names must be HTTP tokens and values free of line breaks and NUL; otherwise
+//   std::invalid_argument is raised before sending.
+// - TLS certificates are always verified; a failed handshake raises a transport error of
+//   kind Tls.
+// - Redirects (301, 302, 303, 307, 308) are followed, at most 10 in a row, only when the
+//   target keeps the scheme and passes the URL policy; otherwise the redirect response itself
+//   is answered. 303, and 301/302 after a POST, continue as a GET without body; headers that
+//   carry credentials are dropped when the target is another origin.
+// - No cookies are stored or sent on the client's own account, and nothing is cached.
+// - The manager is shared with every request in flight, so it outlives them even when the
+//   client is destroyed first.
+class NetworkHttpClient final : public HttpClient {
+ public:
+  NetworkHttpClient();
+  ~NetworkHttpClient() override;
+
+  QCoro::Task<HttpResponse> send(HttpRequest request) override;
+
+ private:
+  std::shared_ptr<QNetworkAccessManager> manager_;
+};
+
+}  // namespace kestrix::platform

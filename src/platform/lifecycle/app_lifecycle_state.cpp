@@ -1,0 +1,16 @@
+#include "platform/lifecycle/app_lifecycle_state.h"
+
+namespace kestrix::platform {
+
+QString toString(AppLifecycleState state) {
+  switch (state) {
+    case AppLifecycleState::resumed: return QStringLiteral("resumed");
+    case AppLifecycleState::inactive: return QStringLiteral("inactive");
+    case AppLifecycleState::hidden: return QStringLiteral("hidden");
+    case AppLifecycleState::paused: return QStringLiteral("paused");
+    case AppLifecycleState::detached: return QStringLiteral("detached");
+  }
+  return QStringLiteral("unknown");
+}
+
+}  // namespace kestrix::platform

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+namespace kestrix::platform {
+
+// The application's lifecycle states, as the host reports them.
+enum class AppLifecycleState { resumed, inactive, hidden, paused, detached };
+
+QString toString(AppLifecycleState state);
+
+}  // namespace kestrix::platform

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+class QTemporaryDir;
+
+namespace kestrix::platform {
+
+// The app's own directories under the host's data directory: the application-support
+// directory (record boxes, state snapshots) and the documents directory (analytics state,
+// photos). Both are private to the user (0700); files in them are written with
+// writePrivateFile(). Copies share the directories.
+class AppPaths {
+ public:
+  // Uses `dataRoot`, creating it (0700) when it does not exist, and creates or tightens the
+  // two directories under it. Throws std::system_error when that fails.
+  explicit AppPaths(const QString& dataRoot);
+
+  // Directories under a new temporary directory, removed with the last copy.
+  static AppPaths temporary();
+
+  const QString& dataRoot() const { return dataRoot_; }
+  const QString& applicationSupportDir() const { return applicationSupportDir_; }
+  const QString& documentsDir() const { return documentsDir_; }
+
+ private:
+  AppPaths(const QString& dataRoot, std::shared_ptr<QTemporaryDir> temporaryRoot);
+
+  std::shared_ptr<QTemporaryDir> temporaryRoot_;
+  QString dataRoot_;
+  QString applicationSupportDir_;
+  QString documentsDir_;
+};
+
+}  // namespace kestrix::platform

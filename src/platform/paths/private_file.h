@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace kestrix::platform {
+
+// Writes `data` to `path` with mode 0600, whatever the umask. The file is replaced
+// atomically: readers see the old content or the new, never a mix, also after a crash.
+// Throws std::system_error when the file cannot be written.
+void writePrivateFile(const QString& path, const QByteArray& data);
+
+}  // namespace kestrix::platform

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <stdexcept>
+#include <string>
+
+#include "platform/async/detach.h"
+#include "platform/state/bloc.h"
+#include "platform/state/cubit.h"
+#include "platform/state/snapshot_store.h"
+
+namespace kestrix::platform {
+
+// Makes a cubit or bloc persistent: at creation it restores the snapshot stored under its
+// fixed name (State::fromJson; an unreadable snapshot is reported through onError and the
+// initial state kept), writes the resulting state back at once, and writes every later
+// state (State::toJson) in order.
+template <typename Base, typename State>
+class Hydrated : public Base {
+ public:
+  template <typename... BaseArgs>
+  Hydrated(QString storageName, State initial, SnapshotStore* store, BaseArgs&&... baseArgs)
+      : Base(std::move(initial), std::forward<BaseArgs>(baseArgs)...),
+        storageName_(std::move(storageName)),
+        store_(store ? store : SnapshotStore::global()) {
+    if (!store_) throw std::logic_error("No snapshot store for " + storageName_.toStdString());
+    try {
+      if (auto text = store_->read(storageName_)) this->restoreState(decode(*text));
+    } catch (...) {
+      this->onError(std::current_exception());
+    }
+    persist(this->state());
+  }
+
+  const QString& storageName() const { return storageName_; }
+
+ protected:
+  void onChange(const State& current, const State& next) override {
+    Base::onChange(current, next);
+    persist(next);
+  }
+
+ private:
+  static State decode(const QString& text) {
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8(), &error);
+    if (error.error != QJsonParseError::NoError || !doc.isObject()) {
+      throw std::runtime_error("Unreadable snapshot: " + error.errorString().toStdString());
+    }
+    return State::fromJson(doc.object());
+  }
+
+  void persist(const State& state) {
+    const QString json = QString::fromUtf8(QJsonDocument(state.toJson()).toJson(QJsonDocument::Compact));
+    detach(store_->write(storageName_, json), QStringLiteral("snapshot write of ") + storageName_);
+  }
+
+  QString storageName_;
+  SnapshotStore* store_;
+};
+
+template <typename State>
+using HydratedCubit = Hydrated<Cubit<State>, State>;
+
+template <typename Event, typename State>
+using HydratedBloc = Hydrated<Bloc<Event, State>, State>;
+
+}  // namespace kestrix::platform

@@ -1,0 +1,7 @@
+#include "platform/storage/record_adapter.h"
+
+namespace kestrix::platform {
+
+RecordAdapter::~RecordAdapter() = default;
+
+}  // namespace kestrix::platform

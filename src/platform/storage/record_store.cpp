@@ -1,0 +1,170 @@
+#include "platform/storage/record_store.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <cerrno>
+
+#include "platform/storage/storage_error.h"
+
+namespace kestrix::platform {
+
+namespace {
+
+constexpr qsizetype kMaxNameBytes = 200;
+const QString kBoxSuffix = QStringLiteral(".box");
+
+void syncDirectory(const QString& directory) {
+  const int fd =
+      ::open(QFile::encodeName(directory).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd >= 0) {
+    ::fsync(fd);
+    ::close(fd);
+  }
+}
+
+}  // namespace
+
+RecordStore::RecordStore(Clock& clock)
+    : m_clock(clock), m_adapters(std::make_shared<AdapterRegistry>()) {}
+
+RecordStore::~RecordStore() { closeAll(); }
+
+void RecordStore::init(const QString& directory) {
+  if (!m_open.isEmpty()) {
+    throw StorageError(QStringLiteral("The record store cannot move while boxes are open"));
+  }
+  if (directory.isEmpty()) {
+    throw StorageError(QStringLiteral("The record store needs a directory"));
+  }
+  const QString path = QDir::cleanPath(QFileInfo(directory).absoluteFilePath());
+  if (!QFileInfo(path).isDir()) {
+    if (!QDir().mkpath(path) ||
+        !QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)) {
+      throw StorageError(QStringLiteral("Cannot create the record store directory %1").arg(path));
+    }
+  }
+  m_directory = path;
+}
+
+QString RecordStore::directory() const { return m_directory; }
+
+void RecordStore::registerAdapter(std::shared_ptr<const RecordAdapter> adapter) {
+  m_adapters->registerAdapter(std::move(adapter));
+}
+
+const AdapterRegistry& RecordStore::adapters() const { return *m_adapters; }
+
+void RecordStore::setCompactionThreshold(qint64 bytes) { m_compactionThreshold = bytes; }
+
+QCoro::Task<std::shared_ptr<RecordBox>> RecordStore::openRecordBox(
+    QString name, QMetaType valueType, std::optional<QByteArray> encryptionKey) {
+  validateBoxName(name);
+  ensureInitialised();
+  if (std::shared_ptr<RecordBox> open = m_open.value(name)) {
+    if (open->valueType() != valueType) {
+      throw StorageError(QStringLiteral("Box '%1' is already open for '%2' records")
+                             .arg(name, QString::fromLatin1(open->valueType().name())));
+    }
+    if (!open->hasKey(encryptionKey)) {
+      throw StorageError(
+          QStringLiteral("Box '%1' is already open with other encryption").arg(name));
+    }
+    co_return open;
+  }
+  std::shared_ptr<RecordBox> box = RecordBox::open(
+      name, boxPath(name), valueType, std::move(encryptionKey), m_adapters, m_compactionThreshold);
+  m_open.insert(name, box);
+  co_return box;
+}
+
+bool RecordStore::isBoxOpen(const QString& name) const { return m_open.contains(name); }
+
+void RecordStore::closeBox(const QString& name) {
+  if (std::shared_ptr<RecordBox> box = m_open.take(name)) box->close();
+}
+
+void RecordStore::closeAll() {
+  for (const std::shared_ptr<RecordBox>& box : std::as_const(m_open)) box->close();
+  m_open.clear();
+}
+
+QCoro::Task<void> RecordStore::deleteBoxFromDisk(QString name) {
+  validateBoxName(name);
+  ensureInitialised();
+  closeBox(name);
+  const QString path = boxPath(name);
+  for (const QString& file : {path, path + QStringLiteral(".tmp")}) {
+    if (::unlink(QFile::encodeName(file).constData()) != 0 && errno != ENOENT) {
+      throw StorageError(
+          QStringLiteral("Cannot delete box '%1': %2").arg(name, qt_error_string(errno)));
+    }
+  }
+  syncDirectory(m_directory);
+  co_return;
+}
+
+bool RecordStore::boxExists(const QString& name) const {
+  validateBoxName(name);
+  ensureInitialised();
+  return QFileInfo::exists(boxPath(name));
+}
+
+QCoro::Task<QString> RecordStore::moveBoxAside(QString name) {
+  validateBoxName(name);
+  ensureInitialised();
+  closeBox(name);
+  const QString path = boxPath(name);
+  if (!QFileInfo::exists(path)) {
+    throw StorageError(QStringLiteral("Box '%1' has no file to move aside").arg(name));
+  }
+  const QString stem = path + QStringLiteral(".aside-") +
+                       m_clock.now().toUTC().toString(QStringLiteral("yyyyMMdd'T'HHmmsszzz'Z'"));
+  QString target = stem;
+  for (int n = 1; QFileInfo::exists(target); ++n)
+    target = stem + QLatin1Char('-') + QString::number(n);
+  // Neither rename(2) nor this check is atomic against a parallel mover; one process owns
+  // the directory.
+  if (::rename(QFile::encodeName(path).constData(), QFile::encodeName(target).constData()) != 0) {
+    throw StorageError(
+        QStringLiteral("Cannot move box '%1' aside: %2").arg(name, qt_error_string(errno)));
+  }
+  syncDirectory(m_directory);
+  co_return target;
+}
+
+void RecordStore::validateBoxName(const QString& name) {
+  if (name.isEmpty()) {
+    throw StorageError(QStringLiteral("A box name cannot be empty"));
+  }
+  if (name == QLatin1String(".") || name == QLatin1String("..")) {
+    throw StorageError(QStringLiteral("A box name cannot be '%1'").arg(name));
+  }
+  for (QChar c : name) {
+    if (c == QLatin1Char('/') || c == QLatin1Char('\\')) {
+      throw StorageError(QStringLiteral("A box name cannot hold a path separator"));
+    }
+    if (c.category() == QChar::Other_Control) {
+      throw StorageError(QStringLiteral("A box name cannot hold control characters"));
+    }
+  }
+  if (name.toUtf8().size() > kMaxNameBytes) {
+    throw StorageError(QStringLiteral("A box name is at most %1 bytes long").arg(kMaxNameBytes));
+  }
+}
+
+QString RecordStore::boxPath(const QString& name) const {
+  return m_directory + QLatin1Char('/') + name + kBoxSuffix;
+}
+
+void RecordStore::ensureInitialised() const {
+  if (m_directory.isEmpty()) {
+    throw StorageError(QStringLiteral("The record store is not initialised"));
+  }
+}
+
+}  // namespace kestrix::platform

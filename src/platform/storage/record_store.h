@@ -1,0 +1,97 @@
+#pragma once
+
+#include <qcoro/qcorotask.h>
+
+#include <QByteArray>
+#include <QHash>
+#include <QMetaType>
+#include <QString>
+#include <memory>
+#include <optional>
+
+#include "platform/async/clock.h"
+#include "platform/storage/adapter_registry.h"
+#include "platform/storage/box.h"
+#include "platform/storage/record_box.h"
+
+namespace kestrix::platform {
+
+// Named boxes of records in one directory (the app's application-support directory).
+//
+// Box names are file-name safe: not empty, at most 200 bytes of UTF-8, not "." or "..",
+// without '/', '\\' or control characters. A box lives in the file "<name>.box": an
+// append-only log of checksummed frames, flushed before each write is acknowledged, so a
+// process killed at any moment keeps every acknowledged write. Directories are created
+// 0700 and files 0600. A box may be encrypted with a 32-byte key (AES-256-GCM per frame).
+//
+// Everything runs on the caller's thread; the tasks complete without waiting on the event
+// loop (the file work is small and synchronous). Errors are StorageError.
+class RecordStore {
+ public:
+  static constexpr qint64 kDefaultCompactionThreshold = 64 * 1024;
+
+  explicit RecordStore(Clock& clock = Clock::system());
+  ~RecordStore();  // closes every open box
+  RecordStore(const RecordStore&) = delete;
+  RecordStore& operator=(const RecordStore&) = delete;
+
+  // Creates the directory (0700) when missing. Throws StorageError when it cannot, or when
+  // boxes are open.
+  void init(const QString& directory);
+  QString directory() const;
+
+  // Registers an adapter (see AdapterRegistry::registerAdapter); throws StorageError for a
+  // duplicate or out-of-range type id.
+  void registerAdapter(std::shared_ptr<const RecordAdapter> adapter);
+  const AdapterRegistry& adapters() const;
+
+  // Overwritten records a box's log may gather before it is compacted; applies to boxes
+  // opened afterwards.
+  void setCompactionThreshold(qint64 bytes);
+
+  // Opens the box `name`, creating it when missing, and reads every record. Opening a box
+  // that is already open answers the same box, provided the type and key match. Throws
+  // StorageError: invalid name, store not initialised, unreadable or corrupt box, a record
+  // of another type than T, an encrypted box without its key (or a wrong key), a plain box
+  // opened with a key, a key that is not 32 bytes, a box in use by another process.
+  template <typename T>
+  QCoro::Task<Box<T>> openBox(QString name,
+                              std::optional<QByteArray> encryptionKey = std::nullopt) {
+    std::shared_ptr<RecordBox> box = co_await openRecordBox(
+        std::move(name), detail::boxValueType<T>(), std::move(encryptionKey));
+    co_return Box<T>(std::move(box));
+  }
+
+  // The untyped form of openBox; `valueType` invalid for a box of any values.
+  QCoro::Task<std::shared_ptr<RecordBox>> openRecordBox(QString name, QMetaType valueType,
+                                                        std::optional<QByteArray> encryptionKey);
+
+  bool isBoxOpen(const QString& name) const;
+  // Closing a box that is not open does nothing.
+  void closeBox(const QString& name);
+  void closeAll();
+
+  // Closes the box when open and removes its file; a missing box is not an error.
+  QCoro::Task<void> deleteBoxFromDisk(QString name);
+  bool boxExists(const QString& name) const;
+  // Closes the box when open and renames its file to
+  // "<name>.box.aside-<UTC yyyyMMddTHHmmsszzz>Z" (plus "-<n>" when taken), keeping it for
+  // inspection; the box then no longer exists. Answers the new path. Throws StorageError
+  // when the box has no file.
+  QCoro::Task<QString> moveBoxAside(QString name);
+
+  // Throws StorageError naming the rule that `name` breaks.
+  static void validateBoxName(const QString& name);
+
+ private:
+  QString boxPath(const QString& name) const;
+  void ensureInitialised() const;
+
+  Clock& m_clock;
+  QString m_directory;
+  std::shared_ptr<AdapterRegistry> m_adapters;
+  qint64 m_compactionThreshold = kDefaultCompactionThreshold;
+  QHash<QString, std::shared_ptr<RecordBox>> m_open;
+};
+
+}  // namespace kestrix::platform

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/channels/standard_codec_extension.h"
+#include "platform/channels/standard_message_codec.h"
+
+namespace kestrix::tessaly {
+
+// The standard message codec's extension for the tracking-authorisation channel: type
+// byte 128 is a NativeIdfaData, written as that byte and its list form. Every other value
+// and type byte is the standard codec's.
+class NativeIdfaApiCodec : public platform::StandardCodecExtension {
+ public:
+  static constexpr quint8 kNativeIdfaDataType = 128;
+
+  // The standard codec with this extension, made on first use and shared.
+  static const platform::StandardMessageCodec& sharedInstance();
+
+  bool writeValue(platform::StandardCodecWriter& writer,
+                  const platform::CustomEncodableValue& value) const override;
+  // A type-128 payload must be a list of three values.
+  std::optional<platform::EncodableValue> readValueOfType(
+      quint8 type, platform::StandardCodecReader& reader) const override;
+};
+
+}  // namespace kestrix::tessaly

@@ -1,0 +1,57 @@
+#include "tessaly/tracking_device_profile.h"
+
+#include <stdexcept>
+
+namespace kestrix::tessaly {
+namespace {
+
+[[noreturn]] void invalid(const char* key) {
+  throw std::invalid_argument(std::string("tracking device profile: invalid ") + key);
+}
+
+TrackingAuthorizationStatus statusFrom(const QJsonValue& value, const char* key) {
+  const QString name = value.toString();
+  if (name == QLatin1String("notDetermined")) return TrackingAuthorizationStatus::notDetermined;
+  if (name == QLatin1String("restricted")) return TrackingAuthorizationStatus::restricted;
+  if (name == QLatin1String("denied")) return TrackingAuthorizationStatus::denied;
+  if (name == QLatin1String("authorized")) return TrackingAuthorizationStatus::authorized;
+  invalid(key);
+}
+
+QString textFrom(const QJsonValue& value, const char* key) {
+  if (!value.isString() || value.toString().isEmpty()) invalid(key);
+  return value.toString();
+}
+
+}  // namespace
+
+TrackingDeviceProfile TrackingDeviceProfile::fromJson(const QJsonObject& json) {
+  TrackingDeviceProfile profile;
+  if (json.contains(QLatin1String("trackingStatus"))) {
+    profile.trackingStatus =
+        statusFrom(json.value(QLatin1String("trackingStatus")), "trackingStatus");
+  }
+  if (json.contains(QLatin1String("promptAnswer"))) {
+    profile.promptAnswer = statusFrom(json.value(QLatin1String("promptAnswer")), "promptAnswer");
+    if (profile.promptAnswer != TrackingAuthorizationStatus::authorized &&
+        profile.promptAnswer != TrackingAuthorizationStatus::denied) {
+      invalid("promptAnswer");
+    }
+  }
+  if (json.contains(QLatin1String("advertisingIdentifier"))) {
+    const QUuid id(
+        textFrom(json.value(QLatin1String("advertisingIdentifier")), "advertisingIdentifier"));
+    if (id.isNull()) invalid("advertisingIdentifier");
+    profile.advertisingIdentifier = id;
+  }
+  if (json.contains(QLatin1String("productIdentifier"))) {
+    profile.productIdentifier =
+        textFrom(json.value(QLatin1String("productIdentifier")), "productIdentifier");
+  }
+  if (json.contains(QLatin1String("machineIdPath"))) {
+    profile.machineIdPath = textFrom(json.value(QLatin1String("machineIdPath")), "machineIdPath");
+  }
+  return profile;
+}
+
+}  // namespace kestrix::tessaly

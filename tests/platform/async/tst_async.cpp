@@ -1,0 +1,181 @@
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <stdexcept>
+
+#include <qcoro/qcorosignal.h>
+#include <qcoro/qcorotimer.h>
+
+#include "platform/async/broadcast.h"
+#include "platform/async/clock.h"
+#include "platform/async/completion_signal.h"
+#include "platform/async/detach.h"
+#include "platform/async/fake_clock.h"
+#include "platform/async/shared_task.h"
+
+using namespace kestrix;
+using namespace kestrix::platform;
+using namespace std::chrono_literals;
+
+namespace {
+
+// A task that completes when `gate` completes, counting how often it was started.
+QCoro::Task<int> gated(CompletionSignal* gate, int* starts, int value, bool fail = false) {
+  ++*starts;
+  if (!gate->isCompleted()) co_await qCoro(gate, &CompletionSignal::completed);
+  if (fail) throw std::runtime_error("gated failure");
+  co_return value;
+}
+
+QCoro::Task<int> failingNow() {
+  throw std::runtime_error("boom");
+  co_return 0;
+}
+
+}  // namespace
+
+class TestAsync : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void cleanup() { setDetachedFailureHandler({}); }
+
+  void detachReportsFailuresOfRunningAndFinishedTasks() {
+    QStringList reports;
+    setDetachedFailureHandler([&](std::exception_ptr error, const QString& what) {
+      reports << what + ": " + describeException(error);
+    });
+    CompletionSignal gate;
+    int starts = 0;
+    detach(failingNow(), "sync");
+    detach(gated(&gate, &starts, 1, true), "later");
+    QCOMPARE(reports, QStringList{"sync: boom"});
+    gate.complete();
+    QTRY_COMPARE(reports, (QStringList{"sync: boom", "later: gated failure"}));
+  }
+
+  void sharedTaskRunsOnceForEveryAwaiter() {
+    CompletionSignal gate;
+    int starts = 0;
+    SharedTask<int> shared(gated(&gate, &starts, 7));
+    int sum = 0;
+    auto await = [&]() -> QCoro::Task<> { sum += co_await shared.result(); };
+    await();
+    await();
+    QCOMPARE(sum, 0);
+    gate.complete();
+    QTRY_COMPARE(sum, 14);
+    QCOMPARE(starts, 1);
+    QVERIFY(shared.isFinished());
+    QCOMPARE(QCoro::waitFor(shared.result()), 7);  // a late awaiter gets the kept result
+  }
+
+  void sharedTaskFailureReachesEveryAwaiter() {
+    CompletionSignal gate;
+    int starts = 0;
+    SharedTask<int> shared(gated(&gate, &starts, 0, true));
+    int failures = 0;
+    auto await = [&]() -> QCoro::Task<> {
+      try {
+        co_await shared.result();
+      } catch (const std::runtime_error&) {
+        ++failures;
+      }
+    };
+    await();
+    await();
+    gate.complete();
+    QTRY_COMPARE(failures, 2);
+  }
+
+  void sharedTaskSlotJoinsWhileRunningAndRestartsAfter() {
+    SharedTaskSlot<int> slot;
+    CompletionSignal first;
+    int starts = 0;
+    QList<int> results;
+    auto call = [&](CompletionSignal* gate, int value) -> QCoro::Task<> {
+      results << co_await slot.run([&, gate, value] { return gated(gate, &starts, value); });
+    };
+    call(&first, 1);
+    call(&first, 2);  // joins the running one: its own value is never produced
+    QVERIFY(slot.isRunning());
+    first.complete();
+    QTRY_COMPARE(results, (QList<int>{1, 1}));
+    CompletionSignal second;
+    second.complete();
+    call(&second, 3);
+    QCOMPARE(starts, 2);
+    QTRY_COMPARE(results, (QList<int>{1, 1, 3}));
+  }
+
+  void fakeClockFiresDueTimersInOrder() {
+    FakeClock clock;
+    QStringList fired;
+    QObject context;
+    auto gone = std::make_unique<QObject>();
+    clock.singleShot(3s, &context, [&] { fired << "3s"; });
+    clock.singleShot(1s, &context, [&] {
+      fired << "1s";
+      clock.singleShot(1s, &context, [&] { fired << "1s+1s"; });
+    });
+    auto cancelled = clock.singleShot(2s, &context, [&] { fired << "cancelled"; });
+    clock.singleShot(2s, gone.get(), [&] { fired << "context gone"; });
+    cancelled.cancel();
+    gone.reset();
+    const QDateTime start = clock.now();
+    clock.advance(2500ms);
+    QCOMPARE(fired, (QStringList{"1s", "1s+1s"}));
+    QCOMPARE(start.msecsTo(clock.now()), 2500);
+    clock.advance(500ms);
+    QCOMPARE(fired, (QStringList{"1s", "1s+1s", "3s"}));
+    QCOMPARE(clock.pendingTimers(), 0);
+  }
+
+  void sleepCompletesWhenTheClockReachesIt() {
+    FakeClock clock;
+    bool woke = false;
+    auto sleeper = [&]() -> QCoro::Task<> {
+      co_await clock.sleep(72h);
+      woke = true;
+    };
+    sleeper();
+    clock.advance(71h);
+    QTest::qWait(5);
+    QVERIFY(!woke);
+    clock.advance(1h);
+    QTRY_VERIFY(woke);
+  }
+
+  void broadcastDeliversLaterAndOnlyToCurrentListeners() {
+    Broadcast<int> stream;
+    QObject context;
+    QList<int> early, late, cancelled;
+    stream.add(1);  // nobody listens: dropped
+    stream.listen(&context, [&](const int& v) { early << v; });
+    auto sub = stream.listen(&context, [&](const int& v) { cancelled << v; });
+    stream.add(2);
+    QVERIFY(early.isEmpty());  // never inside add()
+    stream.listen(&context, [&](const int& v) { late << v; });
+    sub.cancel();  // pending values of a cancelled listener are dropped
+    QTRY_COMPARE(early, QList<int>{2});
+    stream.add(3);
+    QTRY_COMPARE(late, QList<int>{3});
+    QCOMPARE(early, (QList<int>{2, 3}));
+    QVERIFY(cancelled.isEmpty());
+  }
+
+  void broadcastEndsWithTheListenerContext() {
+    Broadcast<int> stream;
+    int calls = 0;
+    auto context = std::make_unique<QObject>();
+    stream.listen(context.get(), [&](const int&) { ++calls; });
+    stream.add(1);
+    context.reset();
+    QTest::qWait(5);
+    QCOMPARE(calls, 0);
+    QVERIFY(!stream.hasListeners());
+  }
+};
+
+QTEST_GUILESS_MAIN(TestAsync)
+#include "tst_async.moc"

@@ -1,0 +1,182 @@
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "navigation_scene.h"
+#include "platform/navigation/fake_route_animator.h"
+#include "platform/navigation/layout_helpers.h"
+#include "platform/navigation/navigation.h"
+#include "platform/navigation/navigator.h"
+#include "platform/navigation/navigator_registry.h"
+
+using namespace kestrix::platform;
+
+namespace {
+
+QByteArray registeredNavigator(const QString& name) {
+  return QStringLiteral(R"(
+import QtQuick
+import Kestrix.Navigation
+Item {
+    Navigator { objectName: "navigator"; registryName: "%1" }
+}
+)").arg(name).toUtf8();
+}
+
+}  // namespace
+
+class TestNavigatorQml : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() { RouteAnimator::setDefaultAnimator(std::make_shared<FakeRouteAnimator>()); }
+  void cleanup() { RouteAnimator::setDefaultAnimator(nullptr); }
+
+  void nestedNavigatorsAnswerTheNearestOrTheRoot() {
+    NavigationScene scene(R"(
+import QtQuick
+import Kestrix.Navigation
+Item {
+    width: 400; height: 800
+    Navigator {
+        objectName: "outer"
+        anchors.fill: parent
+        initialRoute: "shell"
+        routes: ({ shell: shellPage })
+    }
+    Item { objectName: "outside" }
+    Component {
+        id: shellPage
+        Item {
+            objectName: "shell"
+            Navigator {
+                objectName: "inner"
+                anchors.fill: parent
+                initialRoute: "tab"
+                routes: ({ tab: tabPage })
+            }
+        }
+    }
+    Component {
+        id: tabPage
+        Item {
+            id: tab
+            objectName: "tab"
+            readonly property var nearest: Navigation.of(tab)
+            readonly property var root: Navigation.of(tab, true)
+        }
+    }
+}
+)");
+    QVERIFY2(scene.root(), qPrintable(scene.errors()));
+    auto* outer = scene.find<Navigator>("outer");
+    auto* inner = scene.find<Navigator>("inner");
+    auto* tab = scene.find("tab");
+    QVERIFY(outer && inner && tab);
+    QCOMPARE(Navigator::of(tab), inner);
+    QCOMPARE(Navigator::of(tab, true), outer);
+    QCOMPARE(Navigator::of(inner), inner);
+    QCOMPARE(Navigator::of(scene.find("shell")), outer);
+    QCOMPARE(Navigator::of(scene.find("shell"), true), outer);
+    QCOMPARE(Navigator::of(scene.find("outside")), nullptr);
+    // QML pages find them while they are being created.
+    QCOMPARE(tab->property("nearest").value<Navigator*>(), inner);
+    QCOMPARE(tab->property("root").value<Navigator*>(), outer);
+  }
+
+  void registryFindsLiveNavigatorsByName() {
+    NavigatorRegistry& registry = NavigatorRegistry::global();
+    Navigation navigation;
+    QCOMPARE(registry.find("dashboard"), nullptr);
+
+    auto first = std::make_unique<NavigationScene>(registeredNavigator("dashboard"));
+    QVERIFY2(first->root(), qPrintable(first->errors()));
+    QCOMPARE(navigation.named("dashboard"), first->find<Navigator>("navigator"));
+    QCOMPARE(navigation.named("missing"), nullptr);
+
+    // A newer navigator under the same name wins, and the older one leaving keeps it.
+    auto second = std::make_unique<NavigationScene>(registeredNavigator("dashboard"));
+    auto* newer = second->find<Navigator>("navigator");
+    QCOMPARE(registry.find("dashboard"), newer);
+    first.reset();
+    QCOMPARE(registry.find("dashboard"), newer);
+
+    newer->setRegistryName("other");
+    QCOMPARE(registry.find("dashboard"), nullptr);
+    QCOMPARE(registry.find("other"), newer);
+    second.reset();
+    QCOMPARE(registry.find("other"), nullptr);
+  }
+
+  void qmlPagesPushByNameAndReceiveTheResult() {
+    QTemporaryDir dir;
+    QFile details(dir.filePath("Details.qml"));
+    QVERIFY(details.open(QIODevice::WriteOnly));
+    details.write(R"(
+import QtQuick
+import Kestrix.Navigation
+Item {
+    id: details
+    objectName: "details"
+    property var routeArguments
+    readonly property int shownId: routeArguments.id
+    function close(result) { Navigation.of(details).pop(result) }
+}
+)");
+    details.close();
+    NavigationScene scene(R"(
+import QtQuick
+import Kestrix.Navigation
+Item {
+    width: 400; height: 800
+    Navigator {
+        objectName: "navigator"
+        anchors.fill: parent
+        initialRoute: "home"
+        routes: ({ home: homePage, details: "Details.qml" })
+    }
+    Component {
+        id: homePage
+        Item {
+            id: home
+            objectName: "home"
+            property var received: "nothing"
+            property string error
+            readonly property real bottomPadding: ScreenLayout.bottomPadding
+            function openDetails(id) {
+                const route = Navigation.of(home).pushNamedPage("details", { id: id })
+                route.completed.connect(home, function(result) { home.received = result })
+            }
+            function openMissing() {
+                try { Navigation.of(home).pushNamedPage("missing") } catch (e) { home.error = e.message }
+            }
+        }
+    }
+}
+)", QUrl::fromLocalFile(dir.filePath("Scene.qml")));
+    QVERIFY2(scene.root(), qPrintable(scene.errors()));
+    auto* navigator = scene.find<Navigator>("navigator");
+    auto* home = scene.find("home");
+    QVERIFY(navigator && home);
+    QCOMPARE(home->property("bottomPadding").toDouble(), bottomPadding());
+
+    QVERIFY(QMetaObject::invokeMethod(home, "openDetails", Q_ARG(QVariant, 5)));
+    QCOMPARE(navigator->routeNames(), (QStringList{"home", "details"}));
+    auto* page = scene.find("details");
+    QVERIFY(page);
+    QCOMPARE(page->property("shownId").toInt(), 5);
+
+    // The page closes itself from its own function; it goes only after that call returns.
+    QVERIFY(QMetaObject::invokeMethod(page, "close", Q_ARG(QVariant, "picked")));
+    QCOMPARE(navigator->routeNames(), QStringList{"home"});
+    QCOMPARE(home->property("received"), QVariant("picked"));
+
+    QVERIFY(QMetaObject::invokeMethod(home, "openMissing"));
+    QVERIFY2(home->property("error").toString().contains("Unknown route \"missing\""),
+             qPrintable(home->property("error").toString()));
+    QCOMPARE(navigator->routeNames(), QStringList{"home"});
+  }
+};
+
+QTEST_MAIN(TestNavigatorQml)
+#include "tst_navigator_qml.moc"

@@ -1,0 +1,123 @@
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <sys/stat.h>
+#include <system_error>
+
+#include "platform/paths/app_paths.h"
+#include "platform/paths/private_file.h"
+
+using namespace kestrix::platform;
+
+namespace {
+
+mode_t modeOf(const QString& path) {
+  struct stat status {};
+  if (::stat(QFile::encodeName(path).constData(), &status) != 0) return 0;
+  return status.st_mode & 07777;
+}
+
+void setMode(const QString& path, mode_t mode) {
+  QVERIFY(::chmod(QFile::encodeName(path).constData(), mode) == 0);
+}
+
+// Makes the process umask permissive for one test, so modes come from the code under test.
+class PermissiveUmask {
+ public:
+  PermissiveUmask() : previous_(::umask(0)) {}
+  ~PermissiveUmask() { ::umask(previous_); }
+
+ private:
+  mode_t previous_;
+};
+
+}  // namespace
+
+class TestAppPaths : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void createsPrivateDirectoriesUnderNewRoot() {
+    PermissiveUmask umask;
+    QTemporaryDir parent;
+    const QString root = parent.path() + "/data/kestrix";
+
+    const AppPaths paths(root);
+
+    QCOMPARE(paths.dataRoot(), root);
+    QCOMPARE(modeOf(root), mode_t(0700));
+    QCOMPARE(modeOf(paths.applicationSupportDir()), mode_t(0700));
+    QCOMPARE(modeOf(paths.documentsDir()), mode_t(0700));
+    QVERIFY(paths.applicationSupportDir() != paths.documentsDir());
+    QVERIFY(paths.applicationSupportDir().startsWith(root + "/"));
+    QVERIFY(paths.documentsDir().startsWith(root + "/"));
+  }
+
+  void tightensLooseDirectoriesAndKeepsContent() {
+    QTemporaryDir root;
+    const AppPaths first(root.path());
+    setMode(first.applicationSupportDir(), 0755);
+    setMode(first.documentsDir(), 0777);
+    writePrivateFile(first.documentsDir() + "/kept.json", "{}");
+
+    const AppPaths second(root.path());
+
+    QCOMPARE(modeOf(second.applicationSupportDir()), mode_t(0700));
+    QCOMPARE(modeOf(second.documentsDir()), mode_t(0700));
+    QVERIFY(QFile::exists(second.documentsDir() + "/kept.json"));
+  }
+
+  void refusesSymlinkInPlaceOfDirectory() {
+    QTemporaryDir root;
+    QTemporaryDir elsewhere;
+    QVERIFY(QFile::link(elsewhere.path(), root.path() + "/documents"));
+    setMode(elsewhere.path(), 0755);
+
+    QVERIFY_THROWS_EXCEPTION(std::system_error, AppPaths{root.path()});
+    QCOMPARE(modeOf(elsewhere.path()), mode_t(0755));  // not touched through the link
+  }
+
+  void writesPrivateFilesAndReplacesLooseOnes() {
+    PermissiveUmask umask;
+    const AppPaths paths = AppPaths::temporary();
+    const QString file = paths.documentsDir() + "/analytics-flutter-context.json";
+    QFile loose(file);
+    QVERIFY(loose.open(QIODevice::WriteOnly));
+    loose.write("old content that is longer");
+    loose.close();
+    setMode(file, 0644);
+
+    writePrivateFile(file, "new");
+
+    QCOMPARE(modeOf(file), mode_t(0600));
+    QFile written(file);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(written.readAll(), QByteArray("new"));
+    QCOMPARE(QDir(paths.documentsDir()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{"analytics-flutter-context.json"});  // no temporary left over
+  }
+
+  void writingIntoMissingDirectoryThrows() {
+    const AppPaths paths = AppPaths::temporary();
+    QVERIFY_THROWS_EXCEPTION(std::system_error,
+                             writePrivateFile(paths.documentsDir() + "/missing/file", "x"));
+  }
+
+  void temporaryRootLivesWhileCopiesDo() {
+    QString root;
+    {
+      const AppPaths original = AppPaths::temporary();
+      root = original.dataRoot();
+      {
+        const AppPaths copy = original;
+        QVERIFY(QDir(copy.applicationSupportDir()).exists());
+      }
+      QVERIFY(QDir(original.documentsDir()).exists());
+    }
+    QVERIFY(!QDir(root).exists());
+  }
+};
+
+QTEST_GUILESS_MAIN(TestAppPaths)
+#include "tst_app_paths.moc"

@@ -1,0 +1,163 @@
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QTest>
+#include <stdexcept>
+
+#include <qcoro/qcorosignal.h>
+
+#include "platform/async/completion_signal.h"
+#include <QTemporaryDir>
+
+#include "platform/state/bloc.h"
+#include "platform/state/box_snapshot_store.h"
+#include "platform/storage/record_store.h"
+#include "platform/state/cubit.h"
+#include "platform/state/hydrated.h"
+#include "platform/state/in_memory_snapshot_store.h"
+
+using namespace kestrix::platform;
+
+namespace {
+
+struct Counter {
+  int value = 0;
+  bool operator==(const Counter&) const = default;
+
+  QJsonObject toJson() const { return {{"value", value}}; }
+  static Counter fromJson(const QJsonObject& json) {
+    if (!json.value("value").isDouble()) throw std::runtime_error("value is not a number");
+    return {json.value("value").toInt()};
+  }
+};
+
+class CounterCubit : public Cubit<Counter> {
+ public:
+  CounterCubit() : Cubit<Counter>(Counter{}) {}
+  void set(int v) { emitState({v}); }
+  void setEveryEmissionCounts() { setEmitsEqualStates(true); }
+};
+
+struct Step {
+  int by = 0;
+  CompletionSignal* gate = nullptr;
+  bool fail = false;
+};
+
+class CounterBloc : public Bloc<Step, Counter> {
+ public:
+  CounterBloc() : Bloc<Step, Counter>(Counter{}) {}
+  QList<QString> errors;
+
+ protected:
+  QCoro::Task<> onEvent(Step step) override {
+    if (step.gate && !step.gate->isCompleted()) co_await qCoro(step.gate, &CompletionSignal::completed);
+    if (step.fail) throw std::runtime_error("step failed");
+    emitState({state().value + step.by});
+  }
+  void onError(std::exception_ptr error) override {
+    try {
+      std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+      errors << e.what();
+    }
+  }
+};
+
+class StoredCounter : public HydratedCubit<Counter> {
+ public:
+  explicit StoredCounter(SnapshotStore* store) : HydratedCubit<Counter>("StoredCounter", Counter{}, store) {}
+  void set(int v) { emitState({v}); }
+};
+
+}  // namespace
+
+class TestStateHolders : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void cubitSkipsEqualStatesUnlessEveryEmissionCounts() {
+    CounterCubit cubit;
+    QSignalSpy changes(&cubit, &StateHolder::stateChanged);
+    cubit.set(1);
+    cubit.set(1);
+    QCOMPARE(changes.count(), 1);
+    cubit.setEveryEmissionCounts();
+    cubit.set(1);
+    QCOMPARE(changes.count(), 2);
+    QCOMPARE(cubit.state().value, 1);
+  }
+
+  void closedHolderRefusesStatesAndEvents() {
+    CounterCubit cubit;
+    cubit.close();
+    QVERIFY_THROWS_EXCEPTION(std::logic_error, cubit.set(2));
+    CounterBloc bloc;
+    bloc.close();
+    QVERIFY_THROWS_EXCEPTION(std::logic_error, bloc.add({1}));
+  }
+
+  void blocHandlesEventsConcurrentlyAndReportsFailures() {
+    CounterBloc bloc;
+    CompletionSignal slow;
+    bloc.add({10, &slow});
+    bloc.add({1});  // not held up by the slow event
+    QCOMPARE(bloc.state().value, 1);
+    bloc.add({0, nullptr, true});
+    QCOMPARE(bloc.errors, QList<QString>{"step failed"});
+    slow.complete();
+    QTRY_COMPARE(bloc.state().value, 11);
+  }
+
+  void hydratedRestoresAndWritesEveryChange() {
+    InMemorySnapshotStore store;
+    {
+      StoredCounter counter(&store);
+      QCOMPARE(counter.state().value, 0);
+      counter.set(5);
+    }
+    QCOMPARE(store.read("StoredCounter").value_or(""), QStringLiteral(R"({"value":5})"));
+    StoredCounter restored(&store);
+    QCOMPARE(restored.state().value, 5);
+  }
+
+  void snapshotsSurviveARestartInTheHydratedBox() {
+    QTemporaryDir dir;
+    {
+      RecordStore records;
+      records.init(dir.path());
+      auto store = QCoro::waitFor(BoxSnapshotStore::open(records));
+      StoredCounter counter(store.get());
+      counter.set(3);
+      counter.set(4);
+    }
+    RecordStore records;
+    records.init(dir.path());
+    QVERIFY(records.boxExists("hydrated_box"));
+    auto store = QCoro::waitFor(BoxSnapshotStore::open(records));
+    StoredCounter counter(store.get());
+    QCOMPARE(counter.state().value, 4);
+  }
+
+  void unreadableSnapshotKeepsInitialStateAndIsReplaced_data() {
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("not json") << "{value";
+    QTest::newRow("not an object") << "[1]";
+    QTest::newRow("wrong field type") << R"({"value":"five"})";
+  }
+
+  void unreadableSnapshotKeepsInitialStateAndIsReplaced() {
+    QFETCH(QString, stored);
+    InMemorySnapshotStore store;
+    QCoro::waitFor(store.write("StoredCounter", stored));
+    QStringList reports;
+    kestrix::setDetachedFailureHandler([&](std::exception_ptr, const QString& what) { reports << what; });
+    StoredCounter counter(&store);
+    kestrix::setDetachedFailureHandler({});
+    QCOMPARE(counter.state().value, 0);
+    QCOMPARE(reports.size(), 1);
+    QCOMPARE(store.read("StoredCounter").value_or(""), QStringLiteral(R"({"value":0})"));
+  }
+};
+
+QTEST_GUILESS_MAIN(TestStateHolders)
+#include "tst_state_holders.moc"
