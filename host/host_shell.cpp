@@ -5,11 +5,14 @@
 #include <QTextStream>
 
 #include "app/entry_point.h"
+#include "host_plugin_registrar.h"
 #include "lifecycle_feed.h"
 #include "platform/engine/engine_binding.h"
 #include "platform/secure_store/in_memory_secure_store.h"
 #include "platform/secure_store/keychain_availability.h"
 #include "platform/secure_store/keychain_secure_store.h"
+#include "tessaly/plugin_idfa_plugin.h"
+#include "tessaly/simulated_tracking_services.h"
 
 namespace kestrix::host {
 namespace {
@@ -56,7 +59,14 @@ void HostShell::quitAfterFirstFrame() {
                    Qt::SingleShotConnection);
 }
 
+void HostShell::registerPlugins() {
+  HostPluginRegistrar registrar(messengers_.hostSide());
+  tessaly::PluginIdfaPlugin::registerWithRegistrar(
+      registrar, std::make_shared<tessaly::SimulatedTrackingServices>(tessaly::TrackingDeviceProfile{}));
+}
+
 QCoro::Task<> HostShell::start() {
+  registerPlugins();
   secureStore_ = co_await openSecureStore();
   binding_ = std::make_unique<platform::EngineBinding>(platform::EngineBinding::Setup{
       &engine_, &messengers_.appSide(), secureStore_.get(), options_.dataDirectory,

@@ -32,6 +32,7 @@ class HostShell {
 
  private:
   QCoro::Task<std::unique_ptr<platform::SecureStore>> openSecureStore();
+  void registerPlugins();
   void showRoot(const QUrl& rootComponent);
   void quitAfterFirstFrame();
 

@@ -2,7 +2,7 @@
 
 namespace kestrix::platform {
 
-QString toString(AppLifecycleState state) {
+QString lifecycleStateName(AppLifecycleState state) {
   switch (state) {
     case AppLifecycleState::resumed: return QStringLiteral("resumed");
     case AppLifecycleState::inactive: return QStringLiteral("inactive");

@@ -7,6 +7,6 @@ namespace kestrix::platform {
 // The application's lifecycle states, as the host reports them.
 enum class AppLifecycleState { resumed, inactive, hidden, paused, detached };
 
-QString toString(AppLifecycleState state);
+QString lifecycleStateName(AppLifecycleState state);
 
 }  // namespace kestrix::platform
