@@ -1,0 +1,46 @@
+#include "platform/settings/app_settings.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <stdexcept>
+
+namespace kestrix::platform {
+
+QHash<QString, QString>& AppSettings::overrides() {
+  static QHash<QString, QString> values;
+  return values;
+}
+
+void AppSettings::loadFile(const QString& path) {
+  QFile file(path);
+  if (!file.exists()) return;
+  if (!file.open(QIODevice::ReadOnly)) {
+    throw std::runtime_error("Cannot read the settings file " + path.toStdString());
+  }
+  QJsonParseError error;
+  const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &error);
+  if (error.error != QJsonParseError::NoError || !doc.isObject()) {
+    throw std::runtime_error("The settings file " + path.toStdString() + " is not a JSON object");
+  }
+  const QJsonObject object = doc.object();
+  for (auto it = object.begin(); it != object.end(); ++it) {
+    if (!it.value().isString()) {
+      throw std::runtime_error("The setting " + it.key().toStdString() + " in " + path.toStdString() +
+                               " is not a text");
+    }
+    overrides().insert(it.key(), it.value().toString());
+  }
+}
+
+void AppSettings::set(const QString& key, const QString& value) { overrides().insert(key, value); }
+
+void AppSettings::clear() { overrides().clear(); }
+
+QString AppSettings::value(const QString& key, const QString& buildValue) {
+  return overrides().value(key, buildValue);
+}
+
+bool AppSettings::isOverridden(const QString& key) { return overrides().contains(key); }
+
+}  // namespace kestrix::platform
