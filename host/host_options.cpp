@@ -14,8 +14,18 @@ HostOptions HostOptions::parse(const QCoreApplication& app) {
       QStringLiteral("data-dir"), QStringLiteral("The device's data directory (default: the user's app data)."),
       QStringLiteral("path"));
   const QCommandLineOption quit(QStringLiteral("quit-after-start"),
-                                QStringLiteral("Quit once the first frame of the App is shown."));
+                                QStringLiteral("Quit once the App has started and shown a frame."));
+  const QCommandLineOption control(QStringLiteral("control"),
+                                   QStringLiteral("The control interface's socket (default: control.sock in the data directory)."),
+                                   QStringLiteral("path"));
+  const QCommandLineOption link(QStringLiteral("link"), QStringLiteral("Launch the App by this link."),
+                                QStringLiteral("url"));
+  const QCommandLineOption profile(QStringLiteral("device-profile"),
+                                   QStringLiteral("The simulated phone's profile (JSON)."), QStringLiteral("file"));
+  parser.addOption(profile);
   parser.addOption(dataDir);
+  parser.addOption(control);
+  parser.addOption(link);
   parser.addOption(quit);
   parser.process(app);
 
@@ -23,6 +33,10 @@ HostOptions HostOptions::parse(const QCoreApplication& app) {
   options.dataDirectory = parser.isSet(dataDir)
                               ? parser.value(dataDir)
                               : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+  options.controlSocket = parser.isSet(control) ? parser.value(control)
+                                                : options.dataDirectory + QStringLiteral("/control.sock");
+  options.launchLink = parser.value(link);
+  options.deviceProfile = parser.value(profile);
   options.quitAfterStart = parser.isSet(quit);
   return options;
 }

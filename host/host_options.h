@@ -9,6 +9,12 @@ namespace kestrix::host {
 // What the host is asked to do on its command line.
 struct HostOptions {
   QString dataDirectory;
+  // The control interface's socket (default: "control.sock" in the data directory).
+  QString controlSocket;
+  // The simulated phone's profile (JSON); empty for the defaults.
+  QString deviceProfile;
+  // The link the device was launched with, answered to "initialLink".
+  QString launchLink;
   bool quitAfterStart = false;
 
   static HostOptions parse(const QCoreApplication& app);

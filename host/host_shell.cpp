@@ -2,12 +2,27 @@
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <stdexcept>
 #include <QTextStream>
 
 #include "app/entry_point.h"
+#include "device_profile_file.h"
+#include "platform/async/detach.h"
 #include "host_plugin_registrar.h"
+#include "platform/device/active_device_profile.h"
+#include "platform/device/device_profile.h"
+#include "platform/permissions/permissions_device_profile.h"
+#include "platform/permissions/simulated_permissions.h"
+#include "platform/push/push_device_profile.h"
+#include "platform/push/simulated_push_service.h"
+#include "kestrix_core/config/application_core_config.h"
 #include "lifecycle_feed.h"
+#include "simulated_device.h"
+#include "ui_driver.h"
 #include "platform/engine/engine_binding.h"
+#include "platform/paths/private_directory.h"
 #include "platform/secure_store/in_memory_secure_store.h"
 #include "platform/secure_store/keychain_availability.h"
 #include "platform/secure_store/keychain_secure_store.h"
@@ -54,26 +69,108 @@ void HostShell::showRoot(const QUrl& rootComponent) {
   view_.show();
 }
 
-void HostShell::quitAfterFirstFrame() {
+void HostShell::quitAfterNextFrame() {
   QObject::connect(&view_, &QQuickWindow::frameSwapped, qApp, [] { QCoreApplication::exit(0); },
                    Qt::SingleShotConnection);
+  view_.update();
 }
 
-void HostShell::registerPlugins() {
+void HostShell::registerPlugins(const QJsonObject& profile) {
   HostPluginRegistrar registrar(messengers_.hostSide());
   tessaly::PluginIdfaPlugin::registerWithRegistrar(
-      registrar, std::make_shared<tessaly::SimulatedTrackingServices>(tessaly::TrackingDeviceProfile{}));
+      registrar, std::make_shared<tessaly::SimulatedTrackingServices>(tessaly::TrackingDeviceProfile::fromJson(profile)));
+}
+
+void HostShell::startDeviceServices(const QJsonObject& profile) {
+  const QString prefix = core::ApplicationCoreConfig().applicationIdentifier();
+  platform::installDeviceProfile(platform::DeviceProfile::fromJson(profile));
+  push_ = std::make_unique<platform::SimulatedPushService>(messengers_.hostSide(), prefix,
+                                                           platform::PushDeviceProfile::fromJson(profile));
+  permissions_ = std::make_unique<platform::SimulatedPermissions>(
+      messengers_.hostSide(), prefix, platform::PermissionsDeviceProfile::fromJson(profile));
+}
+
+void HostShell::listenForControl() {
+  auto requireArgument = [](const QString& argument, const char* what) {
+    if (argument.isEmpty()) throw std::invalid_argument(std::string("Missing ") + what);
+  };
+  auto done = [](bool ok, const char* failure) -> QJsonValue {
+    if (!ok) throw std::runtime_error(failure);
+    return QJsonValue(true);
+  };
+  control_.addCommand("lock", "lock", [this](const QString&) { device_->lock(); return QJsonValue(true); });
+  control_.addCommand("unlock", "unlock", [this](const QString&) { device_->unlock(); return QJsonValue(true); });
+  control_.addCommand("background", "background",
+                      [this](const QString&) { device_->sendToBackground(); return QJsonValue(true); });
+  control_.addCommand("foreground", "foreground",
+                      [this](const QString&) { device_->bringToForeground(); return QJsonValue(true); });
+  control_.addCommand("link", "link <url>", [=, this](const QString& url) {
+    requireArgument(url, "link");
+    return done(device_->deliverLink(url), "The App is not listening for links");
+  });
+  control_.addCommand("push", "push <action>", [=, this](const QString& action) {
+    requireArgument(action, "action");
+    detach(push_->deliverAction(action), QStringLiteral("push action"));
+    return QJsonValue(true);
+  });
+  control_.addCommand("items", "items", [this](const QString&) {
+    QJsonArray items;
+    for (const UiDriver::VisibleItem& item : ui_->visibleItems()) {
+      items.append(QJsonObject{{"objectName", item.objectName}, {"text", item.text}});
+    }
+    return QJsonValue(items);
+  });
+  control_.addCommand("tap", "tap <objectName>", [=, this](const QString& name) {
+    requireArgument(name, "object name");
+    return done(ui_->tap(name), "No visible item has that object name");
+  });
+  control_.addCommand("type", "type <text>", [=, this](const QString& text) {
+    requireArgument(text, "text");
+    return done(ui_->typeText(text), "No item has the keyboard focus");
+  });
+  control_.addCommand("back", "back", [=, this](const QString&) { return done(ui_->back(), "Nothing to go back from"); });
+  control_.addCommand("screenshot", "screenshot <file.png>", [=, this](const QString& path) {
+    requireArgument(path, "file name");
+    return done(ui_->screenshot(path), "The screenshot could not be saved");
+  });
+  control_.addCommand("quit", "quit", [](const QString&) {
+    QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+    return QJsonValue(true);
+  });
+  if (!control_.listen(options_.controlSocket)) {
+    err() << "The control interface is off: " << control_.errorString() << '\n';
+    err().flush();
+  }
 }
 
 QCoro::Task<> HostShell::start() {
-  registerPlugins();
+  try {
+    platform::ensurePrivateDirectory(options_.dataDirectory);
+  } catch (const std::exception& e) {
+    err() << "The data directory cannot be used: " << e.what() << '\n';
+  }
+  QJsonObject profile;
+  try {
+    profile = readDeviceProfile(options_.deviceProfile);
+    startDeviceServices(profile);
+    registerPlugins(profile);
+  } catch (const std::exception& e) {
+    err() << "The device profile cannot be used: " << e.what() << '\n';
+    err().flush();
+    QCoreApplication::exit(2);
+    co_return;
+  }
   secureStore_ = co_await openSecureStore();
   binding_ = std::make_unique<platform::EngineBinding>(platform::EngineBinding::Setup{
       &engine_, &messengers_.appSide(), secureStore_.get(), options_.dataDirectory,
       [this](const QUrl& root) { showRoot(root); }});
   lifecycleFeed_ = std::make_unique<LifecycleFeed>(view_, *binding_);
+  device_ = std::make_unique<SimulatedDevice>(
+      messengers_.hostSide(), *binding_,
+      core::ApplicationCoreConfig().applicationIdentifier() + QStringLiteral("/channel"), options_.launchLink);
+  ui_ = std::make_unique<UiDriver>(view_);
+  listenForControl();
 
-  if (options_.quitAfterStart) quitAfterFirstFrame();
   co_await kestrix::main();
 
   if (!binding_->hasRunApp() || !view_.isVisible()) {
@@ -83,6 +180,8 @@ QCoro::Task<> HostShell::start() {
           << ".\n";
     err().flush();
     QCoreApplication::exit(1);
+  } else if (options_.quitAfterStart) {
+    quitAfterNextFrame();
   }
 }
 

@@ -6,17 +6,22 @@
 
 #include <qcoro/qcorotask.h>
 
+#include "control_server.h"
 #include "host_options.h"
 #include "platform/channels/local_messenger_pair.h"
 
 namespace kestrix::platform {
 class EngineBinding;
 class SecureStore;
+class SimulatedPermissions;
+class SimulatedPushService;
 }  // namespace kestrix::platform
 
 namespace kestrix::host {
 
 class LifecycleFeed;
+class SimulatedDevice;
+class UiDriver;
 
 // Plays the phone's host application: owns the engine, the phone-sized window, the native
 // side of the channels and the device's keychain, creates the engine binding and starts the
@@ -32,9 +37,11 @@ class HostShell {
 
  private:
   QCoro::Task<std::unique_ptr<platform::SecureStore>> openSecureStore();
-  void registerPlugins();
+  void registerPlugins(const QJsonObject& profile);
+  void startDeviceServices(const QJsonObject& profile);
+  void listenForControl();
   void showRoot(const QUrl& rootComponent);
-  void quitAfterFirstFrame();
+  void quitAfterNextFrame();
 
   HostOptions options_;
   QQmlEngine engine_;
@@ -43,6 +50,11 @@ class HostShell {
   std::unique_ptr<platform::SecureStore> secureStore_;
   std::unique_ptr<platform::EngineBinding> binding_;
   std::unique_ptr<LifecycleFeed> lifecycleFeed_;  // goes before the binding it feeds
+  std::unique_ptr<SimulatedDevice> device_;
+  std::unique_ptr<platform::SimulatedPushService> push_;
+  std::unique_ptr<platform::SimulatedPermissions> permissions_;
+  std::unique_ptr<UiDriver> ui_;
+  ControlServer control_;
 };
 
 }  // namespace kestrix::host

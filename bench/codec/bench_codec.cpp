@@ -1,10 +1,11 @@
 // Encode + decode of a 10,000-entry nested map through the standard message codec, and the
 // same data through QJsonDocument, in one run. Each reports MB/s of its own encoded form and
 // entries/s; the closing line gives the time ratio of the two.
+#include <benchmark/benchmark.h>
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <benchmark/benchmark.h>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -93,8 +94,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
       if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
-        timePerIteration_[run.run_name.function_name] =
-            run.GetAdjustedRealTime();
+        timePerIteration_[run.run_name.function_name] = run.GetAdjustedRealTime();
       }
     }
     ConsoleReporter::ReportRuns(runs);

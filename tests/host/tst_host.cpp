@@ -1,6 +1,10 @@
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLocalSocket>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QJsonArray>
 #include <QTest>
 
 // Runs the Linux host as a user would, offscreen.
@@ -33,6 +37,43 @@ class TestHost : public QObject {
     QCOMPARE(run.exitCode, 0);
     QVERIFY(QFile::exists(dir.filePath("device/application-support/hydrated_box.box")));
     QVERIFY2(!run.errors.contains("without showing a window"), qPrintable(run.errors));
+  }
+
+  void controlInterfaceDrivesTheDeviceAndTheScreen() {
+    QTemporaryDir dir;
+    const QString socketPath = dir.filePath("control.sock");
+    QProcess host;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    host.setProcessEnvironment(env);
+    host.start(KESTRIX_HOST_PATH, {"--data-dir", dir.filePath("device"), "--control", socketPath});
+    QLocalSocket control;
+    QTRY_VERIFY_WITH_TIMEOUT((control.connectToServer(socketPath), control.waitForConnected(100)), 30000);
+    auto ask = [&control](const QByteArray& line) {
+      control.write(line + '\n');
+      control.waitForBytesWritten();
+      while (!control.canReadLine() && control.waitForReadyRead(10000)) {
+      }
+      return QJsonDocument::fromJson(control.readLine()).object();
+    };
+    // The first screen is up once its product name is listed.
+    QTRY_VERIFY_WITH_TIMEOUT(QJsonDocument(ask("items").value("result").toArray()).toJson().contains("Kestrix Anti Spy"),
+                             30000);
+    QCOMPARE(ask("lock").value("ok").toBool(), true);
+    QCOMPARE(ask("unlock").value("ok").toBool(), true);
+    const QString shot = dir.filePath("screen.png");
+    QCOMPARE(ask("screenshot " + shot.toUtf8()).value("ok").toBool(), true);
+    QVERIFY(QFile::exists(shot));
+    const QJsonObject unknown = ask("fly away");
+    QCOMPARE(unknown.value("ok").toBool(), false);
+    QVERIFY(unknown.value("error").toString().startsWith("Unknown command 'fly'. Commands: "));
+    const QJsonObject missing = ask("tap");
+    QCOMPARE(missing.value("ok").toBool(), false);
+    QVERIFY(missing.value("error").toString().contains("Usage: tap <objectName>"));
+    QCOMPARE(ask("tap nothingNamedSo").value("ok").toBool(), false);
+    QCOMPARE(ask("quit").value("ok").toBool(), true);
+    QVERIFY(host.waitForFinished(30000));
+    QCOMPARE(host.exitCode(), 0);
   }
 
   void saysWhyWhenTheAppShowsNoWindow() {

@@ -39,7 +39,10 @@ class SharedTask {
       co_await qCoro(&state->signal, &CompletionSignal::completed);
     }
     if (state->error) std::rethrow_exception(state->error);
-    if constexpr (!std::is_void_v<T>) co_return *state->value;
+    if constexpr (!std::is_void_v<T>) {
+      T copy = *state->value;  // every awaiter gets its own copy: never move out of the kept value
+      co_return copy;
+    }
   }
 
  private:

@@ -5,8 +5,7 @@
 namespace kestrix::platform {
 namespace {
 
-QCoro::Task<std::optional<EncodableValue>> sendMessage(BinaryMessenger* messenger,
-                                                       QString channel,
+QCoro::Task<std::optional<EncodableValue>> sendMessage(BinaryMessenger* messenger, QString channel,
                                                        StandardMessageCodec codec,
                                                        EncodableValue message) {
   const QByteArray bytes = codec.encodeMessage(message);

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <qcoro/qcorotask.h>
+
 #include <QString>
 #include <functional>
 #include <optional>
-
-#include <qcoro/qcorotask.h>
 
 #include "platform/channels/binary_messenger.h"
 #include "platform/channels/standard_message_codec.h"
@@ -23,7 +23,6 @@ class BasicMessageChannel {
   BasicMessageChannel(BinaryMessenger& messenger, QString name, StandardMessageCodec codec = {});
 
   const QString& name() const { return name_; }
-  const StandardMessageCodec& codec() const { return codec_; }
 
   // Sends `message`; the decoded reply, or nullopt when no handler answered. Throws
   // CodecException for a value the codec cannot write or a malformed reply.

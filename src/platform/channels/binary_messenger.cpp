@@ -45,8 +45,7 @@ class ReplyAwaiter {
 
 }  // namespace
 
-void BinaryMessenger::send(const QString& channel, const QByteArray& message,
-                           BinaryReply onReply) {
+void BinaryMessenger::send(const QString& channel, const QByteArray& message, BinaryReply onReply) {
   sendMessage(channel, message, std::move(onReply));
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <qcoro/qcorotask.h>
+
 #include <QByteArray>
 #include <QString>
 #include <functional>
 #include <optional>
-
-#include <qcoro/qcorotask.h>
 
 namespace kestrix::platform {
 

@@ -12,8 +12,8 @@ namespace kestrix::platform {
 class CustomEncodableValue {
  public:
   template <typename T>
-    requires(!std::same_as<std::decay_t<T>, CustomEncodableValue>)
-  explicit CustomEncodableValue(T value)
+  requires(!std::same_as<std::decay_t<T>, CustomEncodableValue>) explicit CustomEncodableValue(
+      T value)
       : model_(std::make_shared<const Model<std::decay_t<T>>>(std::move(value))) {}
 
   // The dynamic type of the wrapped value.

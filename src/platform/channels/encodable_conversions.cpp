@@ -20,7 +20,8 @@ const QString& textKey(const EncodableValue& key) {
 template <typename Map>
 EncodableValue mapFromQVariant(const Map& map) {
   EncodableMap result;
-  for (auto it = map.cbegin(); it != map.cend(); ++it) result.insert(it.key(), fromQVariant(it.value()));
+  for (auto it = map.cbegin(); it != map.cend(); ++it)
+    result.insert(it.key(), fromQVariant(it.value()));
   return result;
 }
 

@@ -3,6 +3,7 @@
 #include <QtGlobal>
 #include <cstddef>
 #include <initializer_list>
+#include <memory>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -11,8 +12,9 @@ namespace kestrix::platform {
 
 class EncodableValue;
 
-// The map of the standard codec: any value may be a key, entries keep their insertion
-// order, and lookups go through a hash index. Use it with "encodable_value.h" included.
+// The map of the standard codec: any value may be a key and entries keep their insertion
+// order. Small maps are searched in order; larger ones get a hash index. Use it with
+// "encodable_value.h" included.
 class EncodableMap {
  public:
   using Entry = std::pair<EncodableValue, EncodableValue>;
@@ -27,6 +29,7 @@ class EncodableMap {
   ~EncodableMap();
 
   qsizetype size() const;
+  void reserve(qsizetype size);
   bool isEmpty() const;
   const_iterator begin() const;
   const_iterator end() const;
@@ -48,11 +51,13 @@ class EncodableMap {
   friend bool operator==(const EncodableMap& a, const EncodableMap& b);
 
  private:
-  qsizetype indexOf(const EncodableValue& key, std::size_t hash) const;
+  using Index = std::unordered_multimap<std::size_t, qsizetype>;  // key hash -> position
+
+  qsizetype indexOf(const EncodableValue& key) const;
   void rebuildIndex();
 
   std::vector<Entry> entries_;
-  std::unordered_multimap<std::size_t, qsizetype> index_;  // key hash -> entry position
+  std::unique_ptr<Index> index_;  // only for maps larger than kIndexedSize
 };
 
 }  // namespace kestrix::platform

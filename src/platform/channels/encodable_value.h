@@ -34,8 +34,7 @@ class EncodableValue {
   EncodableValue(bool value) : value_(value) {}
   // Integers up to 32 bits are held as int32, wider ones as int64.
   template <std::integral T>
-    requires(!std::same_as<T, bool>)
-  EncodableValue(T value) {
+  requires(!std::same_as<T, bool>) EncodableValue(T value) {
     static_assert(std::is_signed_v<T> || sizeof(T) < 8, "unsigned 64-bit integers do not fit");
     if constexpr (sizeof(T) < 4 || (sizeof(T) == 4 && std::is_signed_v<T>)) {
       value_ = static_cast<qint32>(value);
@@ -54,8 +53,9 @@ class EncodableValue {
   EncodableValue(std::vector<qint64> value) : value_(std::move(value)) {}
   // A list of another 64-bit integer type (std::int64_t is long, qint64 long long).
   template <std::integral T>
-    requires(sizeof(T) == 8 && std::is_signed_v<T> && !std::same_as<T, qint64>)
-  EncodableValue(const std::vector<T>& value) : value_(std::vector<qint64>(value.begin(), value.end())) {}
+  requires(sizeof(T) == 8 && std::is_signed_v<T> && !std::same_as<T, qint64>)
+      EncodableValue(const std::vector<T>& value)
+      : value_(std::vector<qint64>(value.begin(), value.end())) {}
   EncodableValue(std::vector<double> value) : value_(std::move(value)) {}
   EncodableValue(EncodableList value) : value_(std::move(value)) {}
   EncodableValue(EncodableMap value) : value_(std::move(value)) {}

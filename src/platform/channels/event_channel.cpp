@@ -33,8 +33,8 @@ void endRunningStream(HostStream& stream, const QString& channel) {
   try {
     stream.handler->onCancel({});
   } catch (const std::exception& e) {
-    qCWarning(lcChannels).noquote() << "Cancelling the stream of event channel" << channel
-                                    << "failed:" << e.what();
+    qCWarning(lcChannels).noquote()
+        << "Cancelling the stream of event channel" << channel << "failed:" << e.what();
   }
 }
 

@@ -13,8 +13,8 @@ QCoro::Task<> callCancel(MethodChannel channel, EncodableValue arguments) {
   try {
     co_await channel.invokeMethod(QStringLiteral("cancel"), std::move(arguments));
   } catch (const std::exception& e) {
-    qCWarning(lcChannels).noquote() << "Cancelling event channel" << channel.name()
-                                    << "failed:" << e.what();
+    qCWarning(lcChannels).noquote()
+        << "Cancelling event channel" << channel.name() << "failed:" << e.what();
   }
 }
 
@@ -40,8 +40,8 @@ QCoro::Task<> EventStream::listen() {
   try {
     co_await channel.invokeMethod(QStringLiteral("listen"), arguments_);
   } catch (const PlatformException& e) {
-    qCWarning(lcChannels).noquote() << "Listening on event channel" << channel.name()
-                                    << "failed:" << e.what();
+    qCWarning(lcChannels).noquote()
+        << "Listening on event channel" << channel.name() << "failed:" << e.what();
     // Refused: the other side has no stream to cancel.
     if (self && self->active_) {
       self->active_ = false;
@@ -49,8 +49,8 @@ QCoro::Task<> EventStream::listen() {
       emit self->errorReceived(e);
     }
   } catch (const std::exception& e) {
-    qCWarning(lcChannels).noquote() << "Listening on event channel" << channel.name()
-                                    << "failed:" << e.what();
+    qCWarning(lcChannels).noquote()
+        << "Listening on event channel" << channel.name() << "failed:" << e.what();
   }
 }
 
@@ -78,8 +78,8 @@ void EventStream::handleMessage(const QByteArray& message) {
     emit errorReceived(e);
     return;
   } catch (const CodecException& e) {
-    qCWarning(lcChannels).noquote() << "Dropped a malformed event on channel" << name_ << "-"
-                                    << e.what();
+    qCWarning(lcChannels).noquote()
+        << "Dropped a malformed event on channel" << name_ << "-" << e.what();
     return;
   }
   emit eventReceived(value);

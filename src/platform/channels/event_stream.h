@@ -11,11 +11,11 @@
 namespace kestrix::platform {
 
 // The App side of one event-channel subscription, made by EventChannel::receiveBroadcastStream.
-// Events and errors arrive as signals (eventReceived, errorReceived) on the messenger's thread, after the call that made
-// the stream has returned; connect right away. The host ending the stream emits done(); the
-// host refusing "listen" emits errorReceived() and ends it too. cancel() or destruction of a stream
-// still active sends "cancel". One live stream per channel and messenger: share it between
-// listeners.
+// Events and errors arrive as signals (eventReceived, errorReceived) on the messenger's thread,
+// after the call that made the stream has returned; connect right away. The host ending the stream
+// emits done(); the host refusing "listen" emits errorReceived() and ends it too. cancel() or
+// destruction of a stream still active sends "cancel". One live stream per channel and messenger:
+// share it between listeners.
 class EventStream : public QObject {
   Q_OBJECT
 

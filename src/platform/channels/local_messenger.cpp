@@ -51,7 +51,9 @@ class PendingReply {
  public:
   PendingReply(std::shared_ptr<detail::LocalMailbox> senderMailbox, quint64 requestId,
                QString channel)
-      : senderMailbox_(std::move(senderMailbox)), requestId_(requestId), channel_(std::move(channel)) {}
+      : senderMailbox_(std::move(senderMailbox)),
+        requestId_(requestId),
+        channel_(std::move(channel)) {}
 
   ~PendingReply() {
     if (answered_.exchange(true)) return;
@@ -91,7 +93,8 @@ void runReplyCallback(const BinaryReply& onReply, std::optional<QByteArray> repl
   try {
     onReply(std::move(reply));
   } catch (const std::exception& e) {
-    qCWarning(lcChannels).noquote() << "A reply callback on channel" << channel << "failed:" << e.what();
+    qCWarning(lcChannels).noquote()
+        << "A reply callback on channel" << channel << "failed:" << e.what();
   } catch (...) {
     qCWarning(lcChannels).noquote() << "A reply callback on channel" << channel << "failed";
   }
@@ -156,9 +159,8 @@ void LocalMessenger::sendMessage(const QString& channel, const QByteArray& messa
     }
     pending->markHandled();
     try {
-      handler(message, [pending](std::optional<QByteArray> reply) {
-        pending->answer(std::move(reply));
-      });
+      handler(message,
+              [pending](std::optional<QByteArray> reply) { pending->answer(std::move(reply)); });
       return;
     } catch (const std::exception& e) {
       qCWarning(lcChannels).noquote()

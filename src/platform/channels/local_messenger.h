@@ -29,8 +29,7 @@ class LocalMessenger : public QObject, public BinaryMessenger {
   bool hasMessageHandler(const QString& channel) const;
 
  protected:
-  void sendMessage(const QString& channel, const QByteArray& message,
-                   BinaryReply onReply) override;
+  void sendMessage(const QString& channel, const QByteArray& message, BinaryReply onReply) override;
 
  private:
   friend class LocalMessengerPair;

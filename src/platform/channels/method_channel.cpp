@@ -24,8 +24,8 @@ QCoro::Task<> answerCall(MethodChannel::MethodCallHandler handler, StandardMetho
   try {
     call = codec.decodeMethodCall(message);
   } catch (const CodecException& e) {
-    qCWarning(lcChannels).noquote() << "Malformed method call on channel" << channel << "-"
-                                    << e.what();
+    qCWarning(lcChannels).noquote()
+        << "Malformed method call on channel" << channel << "-" << e.what();
     reply(std::nullopt);
     co_return;
   }
@@ -46,8 +46,8 @@ QCoro::Task<> answerCall(MethodChannel::MethodCallHandler handler, StandardMetho
     }
   } catch (const std::exception& e) {
     // The answer itself could not be encoded (an error's details, say).
-    qCWarning(lcChannels).noquote() << "Cannot answer" << method << "on channel" << channel << "-"
-                                    << e.what();
+    qCWarning(lcChannels).noquote()
+        << "Cannot answer" << method << "on channel" << channel << "-" << e.what();
     answer = codec.encodeErrorEnvelope(QStringLiteral("error"), QString::fromUtf8(e.what()));
   }
   reply(std::move(answer));
@@ -68,11 +68,11 @@ void MethodChannel::setMethodCallHandler(MethodCallHandler handler) const {
     messenger_->setMessageHandler(name_, {});
     return;
   }
-  messenger_->setMessageHandler(
-      name_, [handler = std::move(handler), codec = codec_, channel = name_](
-                 const QByteArray& message, BinaryReply reply) {
-        answerCall(handler, codec, channel, message, std::move(reply));
-      });
+  messenger_->setMessageHandler(name_,
+                                [handler = std::move(handler), codec = codec_, channel = name_](
+                                    const QByteArray& message, BinaryReply reply) {
+                                  answerCall(handler, codec, channel, message, std::move(reply));
+                                });
 }
 
 }  // namespace kestrix::platform

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <qcoro/qcorotask.h>
+
 #include <QString>
 #include <functional>
-
-#include <qcoro/qcorotask.h>
 
 #include "platform/channels/binary_messenger.h"
 #include "platform/channels/method_call.h"
@@ -25,7 +25,6 @@ class MethodChannel {
 
   const QString& name() const { return name_; }
   BinaryMessenger& messenger() const { return *messenger_; }
-  const StandardMethodCodec& codec() const { return codec_; }
 
   // Calls `method` on the other side and returns its result. Throws PlatformException for an
   // error reply, MissingPluginException when no handler answered or the method is not

@@ -14,7 +14,6 @@ namespace kestrix::platform {
 // the code and the message only; details may carry anything and stay out of logs.
 class PlatformException : public std::exception {
  public:
-  PlatformException() = default;
   explicit PlatformException(QString code, std::optional<QString> message = std::nullopt,
                              EncodableValue details = {},
                              std::optional<QString> stacktrace = std::nullopt);
@@ -32,7 +31,7 @@ class PlatformException : public std::exception {
   std::optional<QString> message_;
   EncodableValue details_;
   std::optional<QString> stacktrace_;
-  QByteArray what_ = "PlatformException(, null)";
+  QByteArray what_;
 };
 
 }  // namespace kestrix::platform

@@ -7,13 +7,10 @@
 
 namespace kestrix::platform {
 
-StandardCodecReader::StandardCodecReader(const StandardMessageCodec& codec,
-                                         QByteArrayView message)
+StandardCodecReader::StandardCodecReader(const StandardMessageCodec& codec, QByteArrayView message)
     : codec_(codec), message_(message) {}
 
-quint8 StandardCodecReader::readByte() {
-  return static_cast<quint8>(readBytes(1).front());
-}
+quint8 StandardCodecReader::readByte() { return static_cast<quint8>(readBytes(1).front()); }
 
 qint32 StandardCodecReader::readInt32() {
   return qFromLittleEndian<qint32>(readBytes(sizeof(qint32)).data());

@@ -34,7 +34,6 @@ class StandardCodecReader {
   // Throws CodecException describing `problem` at the current offset.
   [[noreturn]] void fail(const QString& problem) const;
 
-  qsizetype position() const { return position_; }
   qsizetype remaining() const { return message_.size() - position_; }
   bool atEnd() const { return remaining() == 0; }
 

@@ -54,8 +54,8 @@ void StandardCodecWriter::writeAlignment(int alignment) {
 
 void StandardCodecWriter::writeValue(const EncodableValue& value) {
   if (depth_ >= StandardMessageCodec::kMaxDepth) {
-    throw CodecException(QStringLiteral("Value nested deeper than %1 levels")
-                             .arg(StandardMessageCodec::kMaxDepth));
+    throw CodecException(
+        QStringLiteral("Value nested deeper than %1 levels").arg(StandardMessageCodec::kMaxDepth));
   }
   ++depth_;
   codec_.writeValue(*this, value);

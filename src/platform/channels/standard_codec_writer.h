@@ -27,7 +27,6 @@ class StandardCodecWriter {
   // One value with its type byte, through the codec (extension values included).
   void writeValue(const EncodableValue& value);
 
-  const QByteArray& bytes() const { return buffer_; }
   QByteArray takeBytes() { return std::move(buffer_); }
 
  private:

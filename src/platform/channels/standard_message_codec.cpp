@@ -69,8 +69,8 @@ QString readUtf8(StandardCodecReader& reader) {
   const QByteArrayView bytes = reader.readBytes(size);
   if (!bytes.isValidUtf8()) reader.fail(QStringLiteral("string is not valid UTF-8"));
   // QString::fromUtf8 would drop a leading byte order mark, which is part of the text here.
-  QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
-                                                   QStringDecoder::Flag::ConvertInitialBom);
+  QStringDecoder decoder(QStringDecoder::Utf8,
+                         QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
   return decoder.decode(bytes);
 }
 
@@ -108,8 +108,7 @@ void StandardMessageCodec::writeValue(StandardCodecWriter& writer,
           writer.writeByte(kInt32);
           writer.writeInt32(v);
         } else if constexpr (std::is_same_v<T, qint64>) {
-          if (v >= std::numeric_limits<qint32>::min() &&
-              v <= std::numeric_limits<qint32>::max()) {
+          if (v >= std::numeric_limits<qint32>::min() && v <= std::numeric_limits<qint32>::max()) {
             writer.writeByte(kInt32);
             writer.writeInt32(static_cast<qint32>(v));
           } else {
@@ -202,6 +201,7 @@ EncodableValue StandardMessageCodec::readValueOfType(quint8 type,
       const quint32 count = reader.readSize();
       reader.requireAvailable(count, 2, "map");
       EncodableMap map;
+      map.reserve(count);
       for (quint32 i = 0; i < count; ++i) {
         EncodableValue key = reader.readValue();
         map.insert(std::move(key), reader.readValue());

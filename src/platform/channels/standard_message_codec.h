@@ -35,8 +35,6 @@ class StandardMessageCodec {
   // One value by its type byte; bytes from 128 go to the extension.
   EncodableValue readValue(StandardCodecReader& reader) const;
 
-  const std::shared_ptr<const StandardCodecExtension>& extension() const { return extension_; }
-
  private:
   EncodableValue readValueOfType(quint8 type, StandardCodecReader& reader) const;
 

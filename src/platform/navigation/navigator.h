@@ -92,6 +92,8 @@ class Navigator : public QQuickItem {
                                                                     const QVariant& arguments = {});
 
   bool canPop() const { return depth() > 1; }
+  // Whether QML has finished creating the navigator (its initial route is built by then).
+  bool isComplete() const { return isComponentComplete(); }
   int depth() const;
   Route* currentRoute() const;
   QString currentRouteName() const;

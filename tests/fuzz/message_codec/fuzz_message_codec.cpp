@@ -3,8 +3,8 @@
 // own exceptions; whatever decodes must re-encode to bytes that decode to the same bytes.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 
 #include "platform/channels/codec_exception.h"
 #include "platform/channels/platform_exception.h"

@@ -70,6 +70,22 @@ class TestAsync : public QObject {
     QCOMPARE(QCoro::waitFor(shared.result()), 7);  // a late awaiter gets the kept result
   }
 
+  void everyAwaiterGetsTheWholeValue() {
+    CompletionSignal gate;
+    auto text = [&gate]() -> QCoro::Task<QString> {
+      co_await qCoro(&gate, &CompletionSignal::completed);
+      co_return QStringLiteral("shared value");
+    };
+    SharedTask<QString> shared(text());
+    QStringList seen;
+    auto await = [&]() -> QCoro::Task<> { seen << co_await shared.result(); };
+    await();
+    await();
+    gate.complete();
+    QTRY_COMPARE(seen, (QStringList{"shared value", "shared value"}));
+    QCOMPARE(QCoro::waitFor(shared.result()), QStringLiteral("shared value"));
+  }
+
   void sharedTaskFailureReachesEveryAwaiter() {
     CompletionSignal gate;
     int starts = 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <qcoro/qcorotask.h>
+
 #include <QDebug>
 #include <QEventLoop>
 #include <QTimer>
@@ -8,8 +10,6 @@
 #include <exception>
 #include <memory>
 #include <optional>
-
-#include <qcoro/qcorotask.h>
 
 #include "platform/channels/encodable_value.h"
 

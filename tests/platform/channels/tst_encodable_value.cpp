@@ -47,7 +47,8 @@ void TestEncodableValue::integersKeepTheirWidthButCompareByNumber() {
   QCOMPARE(EncodableValue(5).toInt64(), std::optional<qint64>(5));
   QCOMPARE(EncodableValue("5").toInt64(), std::nullopt);
   QVERIFY(EncodableValue("text").holds<QString>());  // not bool
-  QCOMPARE(EncodableValue(std::vector<std::int64_t>{1, 2}), EncodableValue(std::vector<qint64>{1, 2}));
+  QCOMPARE(EncodableValue(std::vector<std::int64_t>{1, 2}),
+           EncodableValue(std::vector<qint64>{1, 2}));
   QCOMPARE(EncodableValue(0.0).hash(), EncodableValue(-0.0).hash());
 }
 
@@ -116,16 +117,25 @@ void TestEncodableValue::jsonConversionKeepsOrderAndNumberKinds() {
   QVERIFY(map.value("a").holds<double>());
   QCOMPARE(map.value("big").toInt64(), std::optional<qint64>(9007199254740993));
   QCOMPARE(toJson(value), json);
-  QCOMPARE(toJson(EncodableValue(std::vector<double>{0.5})), nlohmann::ordered_json::parse("[0.5]"));
-  QCOMPARE(toJson(EncodableValue(QByteArray("\x01\xff", 2))), nlohmann::ordered_json::parse("[1,255]"));
-  QVERIFY_THROWS_EXCEPTION(std::invalid_argument,
-                           fromJson(nlohmann::ordered_json(std::numeric_limits<std::uint64_t>::max())));
+  QCOMPARE(toJson(EncodableValue(std::vector<double>{0.5})),
+           nlohmann::ordered_json::parse("[0.5]"));
+  QCOMPARE(toJson(EncodableValue(QByteArray("\x01\xff", 2))),
+           nlohmann::ordered_json::parse("[1,255]"));
+  QVERIFY_THROWS_EXCEPTION(
+      std::invalid_argument,
+      fromJson(nlohmann::ordered_json(std::numeric_limits<std::uint64_t>::max())));
 }
 
 void TestEncodableValue::qvariantConversion() {
-  const QVariantMap qt{{"n", 1},       {"big", qlonglong(1) << 40}, {"d", 0.5}, {"s", "text"},
-                       {"b", true},    {"bytes", QByteArray("ab")}, {"none", QVariant()},
-                       {"list", QVariantList{1, "x"}}, {"strings", QStringList{"p", "q"}}};
+  const QVariantMap qt{{"n", 1},
+                       {"big", qlonglong(1) << 40},
+                       {"d", 0.5},
+                       {"s", "text"},
+                       {"b", true},
+                       {"bytes", QByteArray("ab")},
+                       {"none", QVariant()},
+                       {"list", QVariantList{1, "x"}},
+                       {"strings", QStringList{"p", "q"}}};
   const EncodableValue value = fromQVariant(qt);
   const auto& map = value.get<EncodableMap>();
   QCOMPARE(map.value("big"), EncodableValue(qint64(1) << 40));

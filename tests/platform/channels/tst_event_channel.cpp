@@ -36,8 +36,10 @@ struct StreamLog {
   int done = 0;
 
   void listenTo(EventStream& stream) {
-    QObject::connect(&stream, &EventStream::eventReceived, [this](const EncodableValue& v) { events.append(v); });
-    QObject::connect(&stream, &EventStream::errorReceived, [this](const PlatformException& e) { errors.append(e); });
+    QObject::connect(&stream, &EventStream::eventReceived,
+                     [this](const EncodableValue& v) { events.append(v); });
+    QObject::connect(&stream, &EventStream::errorReceived,
+                     [this](const PlatformException& e) { errors.append(e); });
     QObject::connect(&stream, &EventStream::done, [this] { ++done; });
   }
 };
@@ -85,7 +87,8 @@ void TestEventChannel::deliversEventsErrorsAndEnd() {
   host_->sink->success(EncodableMap{{"url", "kestrix://b"}});
   host_->sink->endOfStream();
   QTRY_COMPARE(log.done, 1);
-  QCOMPARE(log.events, (QList<EncodableValue>{"kestrix://a", EncodableMap{{"url", "kestrix://b"}}}));
+  QCOMPARE(log.events,
+           (QList<EncodableValue>{"kestrix://a", EncodableMap{{"url", "kestrix://b"}}}));
   QCOMPARE(log.errors.size(), 1);
   QCOMPARE(log.errors[0].code(), QStringLiteral("bad_link"));
   QCOMPARE(log.errors[0].message(), std::optional<QString>("Unreadable"));
@@ -128,7 +131,9 @@ void TestEventChannel::destroyingTheStreamCancels() {
 
 void TestEventChannel::refusedListenIsAnError() {
   host_->refuse = true;
-  QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Listening on event channel kestrix.deeplink/events failed: PlatformException\\(denied, No access\\)"));
+  QTest::ignoreMessage(QtWarningMsg,
+                       QRegularExpression("Listening on event channel kestrix.deeplink/events "
+                                          "failed: PlatformException\\(denied, No access\\)"));
   auto stream = EventChannel(pair_->appSide(), kChannel).receiveBroadcastStream();
   StreamLog log;
   log.listenTo(*stream);
@@ -144,14 +149,20 @@ void TestEventChannel::refusedListenIsAnError() {
 
 void TestEventChannel::listenWithoutHostIsOnlyLogged() {
   EventChannel(pair_->hostSide(), kChannel).setStreamHandler(nullptr);
-  QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Listening on event channel .* failed: No implementation found for method listen"));
+  QTest::ignoreMessage(
+      QtWarningMsg,
+      QRegularExpression(
+          "Listening on event channel .* failed: No implementation found for method listen"));
   auto stream = EventChannel(pair_->appSide(), kChannel).receiveBroadcastStream();
   StreamLog log;
   log.listenTo(*stream);
   QTest::qWait(5);
   QVERIFY(log.errors.isEmpty());
   QVERIFY(stream->isActive());
-  QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Cancelling event channel .* failed: No implementation found for method cancel"));
+  QTest::ignoreMessage(
+      QtWarningMsg,
+      QRegularExpression(
+          "Cancelling event channel .* failed: No implementation found for method cancel"));
   stream.reset();
   QTest::qWait(5);
 }

@@ -61,7 +61,8 @@ void TestLocalMessenger::deliversMessagesAndRepliesLater() {
   QCOMPARE(log.replies.front(), std::optional<QByteArray>("ping!"));
 
   // The same in the other direction.
-  pair.appSide().setMessageHandler(kChannel, [](const QByteArray&, BinaryReply reply) { reply("pong"); });
+  pair.appSide().setMessageHandler(kChannel,
+                                   [](const QByteArray&, BinaryReply reply) { reply("pong"); });
   pair.hostSide().send(kChannel, "ping", log.callback());
   QCOMPARE(log.replies.size(), 1);
   QTRY_COMPARE(log.replies.size(), 2);
@@ -72,7 +73,8 @@ void TestLocalMessenger::answersNulloptWithoutHandler() {
   LocalMessengerPair pair;
   ReplyLog log;
   pair.appSide().send(kChannel, "ping", log.callback());
-  pair.hostSide().setMessageHandler(kChannel, [](const QByteArray&, BinaryReply reply) { reply("x"); });
+  pair.hostSide().setMessageHandler(kChannel,
+                                    [](const QByteArray&, BinaryReply reply) { reply("x"); });
   pair.hostSide().setMessageHandler(kChannel, {});
   QVERIFY(!pair.hostSide().hasMessageHandler(kChannel));
   pair.appSide().send(kChannel, "ping", log.callback());
@@ -83,9 +85,8 @@ void TestLocalMessenger::answersNulloptWithoutHandler() {
 
 void TestLocalMessenger::awaitableSendReturnsTheReply() {
   LocalMessengerPair pair;
-  pair.hostSide().setMessageHandler(kChannel, [](const QByteArray& message, BinaryReply reply) {
-    reply(message.toUpper());
-  });
+  pair.hostSide().setMessageHandler(
+      kChannel, [](const QByteArray& message, BinaryReply reply) { reply(message.toUpper()); });
   const auto answered = runTask(pair.appSide().send(kChannel, QByteArray("abc")));
   QVERIFY(answered.finished);
   QCOMPARE(*answered.value, std::optional<QByteArray>("ABC"));
@@ -97,10 +98,10 @@ void TestLocalMessenger::awaitableSendReturnsTheReply() {
 
 void TestLocalMessenger::handlerFailureAnswersNullopt() {
   LocalMessengerPair pair;
-  pair.hostSide().setMessageHandler(kChannel, [](const QByteArray&, BinaryReply) {
-    throw std::runtime_error("boom");
-  });
-  QTest::ignoreMessage(QtWarningMsg, QRegularExpression("handler on channel kestrix.test/raw failed: boom"));
+  pair.hostSide().setMessageHandler(
+      kChannel, [](const QByteArray&, BinaryReply) { throw std::runtime_error("boom"); });
+  QTest::ignoreMessage(QtWarningMsg,
+                       QRegularExpression("handler on channel kestrix.test/raw failed: boom"));
   ReplyLog log;
   pair.appSide().send(kChannel, "ping", log.callback());
   QTRY_COMPARE(log.replies.size(), 1);
@@ -131,9 +132,10 @@ void TestLocalMessenger::firstReplyWinsAndDroppedReplyAnswersNullopt() {
 void TestLocalMessenger::replyFromAnotherThreadArrivesOnSenderThread() {
   LocalMessengerPair pair;
   std::vector<std::thread> workers;
-  pair.hostSide().setMessageHandler(kChannel, [&workers](const QByteArray& message, BinaryReply reply) {
-    workers.emplace_back([message, reply] { reply(message + " from a worker"); });
-  });
+  pair.hostSide().setMessageHandler(
+      kChannel, [&workers](const QByteArray& message, BinaryReply reply) {
+        workers.emplace_back([message, reply] { reply(message + " from a worker"); });
+      });
   ReplyLog log;
   pair.appSide().send(kChannel, "ping", log.callback());
   QTRY_COMPARE(log.replies.size(), 1);

@@ -1,8 +1,8 @@
+#include <qcoro/qcorotimer.h>
+
 #include <QRegularExpression>
 #include <QtTest>
 #include <stdexcept>
-
-#include <qcoro/qcorotimer.h>
 
 #include "channel_test_support.h"
 #include "platform/channels/codec_exception.h"
@@ -70,19 +70,22 @@ void TestMethodChannel::invokeMethod_data() {
   QTest::addColumn<EncodableValue>("errorDetails");
 
   const EncodableValue arguments = EncodableMap{{"url", "kestrix://open"}, {"n", 3}};
-  QTest::newRow("success") << "echo" << arguments << arguments << "" << "" << EncodableValue();
-  QTest::newRow("success after awaiting") << "later" << EncodableValue() << EncodableValue("later")
-                                          << "" << "" << EncodableValue();
+  QTest::newRow("success") << "echo" << arguments << arguments << ""
+                           << "" << EncodableValue();
+  QTest::newRow("success after awaiting")
+      << "later" << EncodableValue() << EncodableValue("later") << ""
+      << "" << EncodableValue();
   QTest::newRow("platform error") << "refuse" << EncodableValue() << EncodableValue()
-                                  << "extension_disabled" << "The extension is off"
+                                  << "extension_disabled"
+                                  << "The extension is off"
                                   << EncodableValue(EncodableMap{{"attempt", 2}});
   QTest::newRow("other exception") << "fail" << EncodableValue() << EncodableValue() << "error"
                                    << "boom" << EncodableValue();
-  QTest::newRow("not implemented") << "initialLink" << EncodableValue() << EncodableValue()
-                                   << "missing"
-                                   << "No implementation found for method initialLink on channel "
-                                      "kestrix.test/channel"
-                                   << EncodableValue();
+  QTest::newRow("not implemented")
+      << "initialLink" << EncodableValue() << EncodableValue() << "missing"
+      << "No implementation found for method initialLink on channel "
+         "kestrix.test/channel"
+      << EncodableValue();
 }
 
 void TestMethodChannel::invokeMethod() {
@@ -127,11 +130,13 @@ void TestMethodChannel::failsWithoutHandler() {
 void TestMethodChannel::hostCallsTheApp() {
   // The host's "deviceLocked" reaches the App's handler; every call is answered with no value.
   QList<MethodCall> calls;
-  MethodChannel(pair_->appSide(), kChannel).setMethodCallHandler([&calls](MethodCall call) -> QCoro::Task<EncodableValue> {
-    calls.append(call);
-    co_return EncodableValue();
-  });
-  const auto outcome = runTask(MethodChannel(pair_->hostSide(), kChannel).invokeMethod("deviceLocked"));
+  MethodChannel(pair_->appSide(), kChannel)
+      .setMethodCallHandler([&calls](MethodCall call) -> QCoro::Task<EncodableValue> {
+        calls.append(call);
+        co_return EncodableValue();
+      });
+  const auto outcome =
+      runTask(MethodChannel(pair_->hostSide(), kChannel).invokeMethod("deviceLocked"));
   QVERIFY(outcome.finished);
   QVERIFY(!outcome.error);
   QCOMPARE(*outcome.value, EncodableValue());
@@ -148,8 +153,10 @@ void TestMethodChannel::malformedReplyIsACodecError() {
 }
 
 void TestMethodChannel::malformedCallIsAnsweredEmpty() {
-  QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Malformed method call on channel kestrix.test/channel"));
-  const auto outcome = runTask(pair_->appSide().send(kChannel, QByteArray::fromHex("03 01000000 00")));
+  QTest::ignoreMessage(QtWarningMsg,
+                       QRegularExpression("Malformed method call on channel kestrix.test/channel"));
+  const auto outcome =
+      runTask(pair_->appSide().send(kChannel, QByteArray::fromHex("03 01000000 00")));
   QVERIFY(outcome.finished);
   QCOMPARE(*outcome.value, std::nullopt);
 }

@@ -25,8 +25,8 @@ class PointExtension : public StandardCodecExtension {
     const auto* point = value.getIf<Point>();
     if (!point) return false;
     writer.writeByte(128);
-    writer.writeValue(EncodableList{point->x, point->label ? EncodableValue(*point->label)
-                                                           : EncodableValue()});
+    writer.writeValue(
+        EncodableList{point->x, point->label ? EncodableValue(*point->label) : EncodableValue()});
     return true;
   }
 
@@ -86,8 +86,8 @@ void TestStandardMessageCodec::encodesByteForByte_data() {
   QTest::newRow("int64 just past 32 bits")
       << EncodableValue(qint64(std::numeric_limits<qint32>::max()) + 1)
       << hex("04 00000080 00000000");
-  QTest::newRow("int64 min")
-      << EncodableValue(std::numeric_limits<qint64>::min()) << hex("04 0000000000000080");
+  QTest::newRow("int64 min") << EncodableValue(std::numeric_limits<qint64>::min())
+                             << hex("04 0000000000000080");
   QTest::newRow("float64 aligned to 8")
       << EncodableValue(1.5) << hex("06 00000000000000 000000000000f83f");
   QTest::newRow("string") << EncodableValue("hello") << hex("07 05 68656c6c6f");
@@ -103,9 +103,11 @@ void TestStandardMessageCodec::encodesByteForByte_data() {
   QTest::newRow("float64 list aligned to 8")
       << EncodableValue(std::vector<double>{1.0, -2.0})
       << hex("0b 02 000000000000 000000000000f03f 00000000000000c0");
-  QTest::newRow("list") << EncodableValue(EncodableList{1, "a"}) << hex("0c 02 03 01000000 07 01 61");
+  QTest::newRow("list") << EncodableValue(EncodableList{1, "a"})
+                        << hex("0c 02 03 01000000 07 01 61");
   QTest::newRow("float64 inside a list aligns from the message start")
-      << EncodableValue(EncodableList{nullptr, 1.0}) << hex("0c 02 00 06 00000000 000000000000f03f");
+      << EncodableValue(EncodableList{nullptr, 1.0})
+      << hex("0c 02 00 06 00000000 000000000000f03f");
   QTest::newRow("map in insertion order with any keys")
       << EncodableValue(EncodableMap{{"b", 1}, {true, nullptr}, {EncodableList{}, "x"}})
       << hex("0d 03 07 01 62 03 01000000 01 00 0c 00 07 01 78");
@@ -156,7 +158,8 @@ void TestStandardMessageCodec::decodesLenientForms_data() {
   QTest::addColumn<EncodableValue>("value");
 
   QTest::newRow("no bytes at all is null") << QByteArray() << EncodableValue();
-  QTest::newRow("small int64 from other writers") << hex("04 0500000000000000") << EncodableValue(5);
+  QTest::newRow("small int64 from other writers")
+      << hex("04 0500000000000000") << EncodableValue(5);
   QTest::newRow("size escape used for a small size") << hex("07 fe 0100 61") << EncodableValue("a");
   QTest::newRow("repeated map key keeps its place, last value wins")
       << hex("0d 03 07 01 61 03 01000000 07 01 62 00 07 01 61 03 02000000")
@@ -175,7 +178,8 @@ void TestStandardMessageCodec::decodesLenientForms() {
 
 void TestStandardMessageCodec::roundTripsEveryType() {
   const EncodableValue value = EncodableMap{
-      {"text with BOM, NUL and emoji", QString(QStringLiteral("\uFEFFa") + QChar(0) + QStringLiteral("b😀"))},
+      {"text with BOM, NUL and emoji",
+       QString(QStringLiteral("\uFEFFa") + QChar(0) + QStringLiteral("b😀"))},
       {7, EncodableList{nullptr, true, false, -1, qint64(1) << 40, 0.1, std::nan(""),
                         QByteArray("\x00\xff", 2)}},
       {EncodableList{"list", "key"}, EncodableMap{{1.5, std::vector<qint32>{3}}}},
@@ -191,7 +195,8 @@ void TestStandardMessageCodec::roundTripsEveryType() {
   const auto& map = decoded.get<EncodableMap>();
   QCOMPARE(map.value("text with BOM, NUL and emoji").get<QString>().size(), 6);
   QCOMPARE(map.value("text with BOM, NUL and emoji").get<QString>().front(), QChar(0xFEFF));
-  QCOMPARE(map.value(EncodableList{"list", "key"}), EncodableValue(EncodableMap{{1.5, std::vector<qint32>{3}}}));
+  QCOMPARE(map.value(EncodableList{"list", "key"}),
+           EncodableValue(EncodableMap{{1.5, std::vector<qint32>{3}}}));
   QCOMPARE(map.value(nullptr), value.get<EncodableMap>().value(nullptr));
   QVERIFY(std::signbit(map.value("doubles").get<std::vector<double>>()[0]));
   QCOMPARE(map.value("deep"), nested(StandardMessageCodec::kMaxDepth - 2));
@@ -208,8 +213,10 @@ void TestStandardMessageCodec::rejectsMalformedInput_data() {
   QTest::newRow("truncated size escape") << hex("07 fe 01") << "2 bytes needed, 1 left";
   QTest::newRow("huge string") << hex("07 ff ffffffff") << "string of 4294967295 items";
   QTest::newRow("huge uint8 list") << hex("08 ff 00000080") << "uint8 list of 2147483648 items";
-  QTest::newRow("huge int32 list") << hex("09 ff ffffff3f 00 00000000") << "int32 list of 1073741823";
-  QTest::newRow("huge int64 list") << hex("0a ff ffffff0f 0000 01000000") << "int64 list of 268435455";
+  QTest::newRow("huge int32 list")
+      << hex("09 ff ffffff3f 00 00000000") << "int32 list of 1073741823";
+  QTest::newRow("huge int64 list")
+      << hex("0a ff ffffff0f 0000 01000000") << "int64 list of 268435455";
   QTest::newRow("huge float64 list") << hex("0b fe ffff 0000 0000") << "float64 list of 65535";
   QTest::newRow("huge list") << hex("0c ff ffffff7f 00 00") << "list of 2147483647 items";
   QTest::newRow("huge map") << hex("0d ff ffffffff 00 00") << "map of 4294967295 items";
@@ -243,19 +250,20 @@ void TestStandardMessageCodec::rejectsUnwritableValues() {
   QVERIFY_THROWS_EXCEPTION(CodecException, codec.encodeMessage(CustomEncodableValue(Point{1, {}})));
   // An extension only writes its own types.
   const StandardMessageCodec extended(std::make_shared<PointExtension>());
-  QVERIFY_THROWS_EXCEPTION(CodecException, extended.encodeMessage(CustomEncodableValue(QString("x"))));
-  QVERIFY_THROWS_EXCEPTION(CodecException, codec.encodeMessage(nested(StandardMessageCodec::kMaxDepth + 1)));
+  QVERIFY_THROWS_EXCEPTION(CodecException,
+                           extended.encodeMessage(CustomEncodableValue(QString("x"))));
+  QVERIFY_THROWS_EXCEPTION(CodecException,
+                           codec.encodeMessage(nested(StandardMessageCodec::kMaxDepth + 1)));
 }
 
 void TestStandardMessageCodec::extensionRoundTrip() {
   const StandardMessageCodec codec(std::make_shared<PointExtension>());
-  const EncodableValue value =
-      EncodableList{CustomEncodableValue(Point{7, QStringLiteral("a")}), 2.0,
-                    CustomEncodableValue(Point{-1, std::nullopt})};
-  const QByteArray expected = hex(
-      "0c 03 80 0c 02 03 07000000 07 01 61"
-      " 06 0000 0000000000000040"  // the double aligns after the record
-      " 80 0c 02 03 ffffffff 00");
+  const EncodableValue value = EncodableList{CustomEncodableValue(Point{7, QStringLiteral("a")}),
+                                             2.0, CustomEncodableValue(Point{-1, std::nullopt})};
+  const QByteArray expected =
+      hex("0c 03 80 0c 02 03 07000000 07 01 61"
+          " 06 0000 0000000000000040"  // the double aligns after the record
+          " 80 0c 02 03 ffffffff 00");
   QCOMPARE(codec.encodeMessage(value).toHex(' '), expected.toHex(' '));
   const EncodableValue decoded = codec.decodeMessage(expected);
   QCOMPARE(decoded, value);

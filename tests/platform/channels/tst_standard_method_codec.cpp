@@ -45,7 +45,8 @@ void TestStandardMethodCodec::encodesEnvelopes() {
   QCOMPARE(codec.encodeSuccessEnvelope("link").toHex(' '), hex("00 07 04 6c696e6b").toHex(' '));
   QCOMPARE(codec.decodeEnvelope(hex("00 07 04 6c696e6b")), EncodableValue("link"));
   QCOMPARE(codec.encodeSuccessEnvelope({}).toHex(' '), hex("00 00").toHex(' '));
-  QCOMPARE(codec.encodeErrorEnvelope("e", std::nullopt).toHex(' '), hex("01 07 01 65 00 00").toHex(' '));
+  QCOMPARE(codec.encodeErrorEnvelope("e", std::nullopt).toHex(' '),
+           hex("01 07 01 65 00 00").toHex(' '));
   // The details' double aligns from the start of the envelope.
   QCOMPARE(codec.encodeErrorEnvelope(PlatformException("e", std::nullopt, 1.0)).toHex(' '),
            hex("01 07 01 65 00 06 0000 000000000000f03f").toHex(' '));
@@ -61,13 +62,12 @@ void TestStandardMethodCodec::decodesErrorEnvelopes_data() {
   QTest::newRow("code only") << hex("01 07 01 65 00 00") << "e" << QString() << EncodableValue()
                              << QString();
   QTest::newRow("message and details")
-      << hex("01 07 01 65 07 01 6d 0d 01 07 01 6b 01") << "e" << "m"
-      << EncodableValue(EncodableMap{{"k", true}}) << QString();
-  QTest::newRow("with a stack trace")
-      << hex("01 07 01 65 00 00 07 05 7472616365") << "e" << QString() << EncodableValue()
-      << "trace";
-  QTest::newRow("null stack trace") << hex("01 07 01 65 00 00 00") << "e" << QString()
-                                    << EncodableValue() << QString();
+      << hex("01 07 01 65 07 01 6d 0d 01 07 01 6b 01") << "e"
+      << "m" << EncodableValue(EncodableMap{{"k", true}}) << QString();
+  QTest::newRow("with a stack trace") << hex("01 07 01 65 00 00 07 05 7472616365") << "e"
+                                      << QString() << EncodableValue() << "trace";
+  QTest::newRow("null stack trace")
+      << hex("01 07 01 65 00 00 00") << "e" << QString() << EncodableValue() << QString();
 }
 
 void TestStandardMethodCodec::decodesErrorEnvelopes() {
@@ -96,10 +96,13 @@ void TestStandardMethodCodec::rejectsMalformedEnvelopes_data() {
   QTest::newRow("success without a value") << hex("00") << "1 bytes needed, 0 left";
   QTest::newRow("success with trailing bytes") << hex("00 00 00") << "1 trailing bytes";
   QTest::newRow("error code not a string") << hex("01 03 01000000 00 00") << "code is not a string";
-  QTest::newRow("error message not a string") << hex("01 07 01 65 01 00") << "neither a string nor null";
+  QTest::newRow("error message not a string")
+      << hex("01 07 01 65 01 00") << "neither a string nor null";
   QTest::newRow("error without details") << hex("01 07 01 65 00") << "1 bytes needed, 0 left";
-  QTest::newRow("stack trace not a string") << hex("01 07 01 65 00 00 01") << "stack trace is not a string";
-  QTest::newRow("bytes after the stack trace") << hex("01 07 01 65 00 00 00 00") << "1 trailing bytes";
+  QTest::newRow("stack trace not a string")
+      << hex("01 07 01 65 00 00 01") << "stack trace is not a string";
+  QTest::newRow("bytes after the stack trace")
+      << hex("01 07 01 65 00 00 00 00") << "1 trailing bytes";
 }
 
 void TestStandardMethodCodec::rejectsMalformedEnvelopes() {
@@ -138,7 +141,8 @@ void TestStandardMethodCodec::exceptionTexts() {
   // Details stay out of the text form: they may carry anything.
   QCOMPARE(PlatformException("unsupported", "No handler", "secret-details").what(),
            "PlatformException(unsupported, No handler)");
-  QCOMPARE(PlatformException("rules_load_failed").what(), "PlatformException(rules_load_failed, null)");
+  QCOMPARE(PlatformException("rules_load_failed").what(),
+           "PlatformException(rules_load_failed, null)");
   QCOMPARE(MissingPluginException("initialLink", "app/channel").what(),
            "No implementation found for method initialLink on channel app/channel");
 }

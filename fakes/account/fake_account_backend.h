@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QHash>
+#include <QObject>
+#include <QString>
+#include <QUrl>
+#include <chrono>
+#include <functional>
+#include <optional>
+
+#include "fakes/account/fake_account_user.h"
+#include "fakes/http/fake_http_server.h"
+
+namespace kestrix::fakes {
+
+// The account backend on 127.0.0.1, with users, codes and sessions in memory. It answers
+// every endpoint under "/account": e-mailed sign-in and reset codes (4 digits, handed to
+// the code sink instead of being mailed), the user and password checks, code and password
+// sign-in, sign-up, password reset, token refresh (the pair rotates: the old tokens stop
+// working), sign-out, the account record and account deletion.
+//
+// E-mail addresses are matched trimmed and lower-case. The user check answers 200 "true"
+// only with the service token as bearer.
+class FakeAccountBackend : public QObject {
+  Q_OBJECT
+
+ public:
+  enum class CodePurpose { signIn, passwordReset };
+  using CodeSink = std::function<void(const QString& email, const QString& code, CodePurpose purpose)>;
+
+  explicit FakeAccountBackend(QObject* parent = nullptr);
+
+  FakeHttpServer& server() { return server_; }
+  // "http://127.0.0.1:<port>": the account origin the app's settings point at.
+  QUrl origin() const;
+
+  void setServiceToken(QString token) { serviceToken_ = std::move(token); }
+  const QString& serviceToken() const { return serviceToken_; }
+  // Where codes go; by default they are written to the log category "kestrix.fakes.account"
+  // for local use.
+  void setCodeSink(CodeSink sink) { codeSink_ = std::move(sink); }
+
+  // Adds a user (password hash as the app computes it, or none).
+  void addUser(const QString& email, std::optional<QString> passwordHash = std::nullopt);
+  std::optional<FakeAccountUser> user(const QString& email) const;
+  // The code last sent to `email` for `purpose` and not yet used.
+  std::optional<QString> pendingCode(const QString& email, CodePurpose purpose) const;
+  // The e-mail of the session an access token belongs to.
+  std::optional<QString> emailForAccessToken(const QString& accessToken) const;
+  // Every access token issued so far answers 401 from now on; refresh tokens stay valid.
+  void expireAccessTokens();
+  // How long every answer of the backend is held back (none by default).
+  void setAnswerDelay(std::chrono::milliseconds delay) { answerDelay_ = delay; }
+
+ private:
+  using Response = FakeHttpResponse;
+
+  void addRoutes();
+  FakeAccountUser& createUser(const QString& email);
+  void issueCode(const QString& email, CodePurpose purpose);
+  bool useCode(const QString& email, CodePurpose purpose, const QString& code, bool consume);
+  Response signedIn(const QString& email);
+  std::optional<QString> bearerEmail(const RecordedHttpRequest& request) const;
+
+  Response sendCode(const RecordedHttpRequest& request, CodePurpose purpose);
+  Response userExists(const QString& email, const RecordedHttpRequest& request) const;
+  Response canLoginWithPassword(const RecordedHttpRequest& request) const;
+  Response verifyCode(const RecordedHttpRequest& request);
+  Response validateResetCode(const RecordedHttpRequest& request);
+  Response loginPassword(const RecordedHttpRequest& request);
+  Response signUpPassword(const RecordedHttpRequest& request);
+  Response resetPassword(const RecordedHttpRequest& request);
+  Response refreshToken(const RecordedHttpRequest& request);
+  Response logout(const RecordedHttpRequest& request);
+  Response currentUser(const RecordedHttpRequest& request) const;
+  Response deleteCurrentUser(const RecordedHttpRequest& request);
+
+  FakeHttpServer server_;
+  std::chrono::milliseconds answerDelay_{0};
+  QString serviceToken_;
+  CodeSink codeSink_;
+  QHash<QString, FakeAccountUser> users_;        // by e-mail
+  QHash<QString, QString> codes_;                // "<purpose> <e-mail>" -> code
+  QHash<QString, QString> accessTokens_;         // token -> e-mail
+  QHash<QString, QString> refreshTokens_;        // token -> e-mail
+  QHash<QString, QString> sessionAccess_;        // refresh token -> its access token
+};
+
+}  // namespace kestrix::fakes

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+#include "fakes/http/fake_http_server.h"
+
+namespace kestrix::fakes {
+
+// The content-delivery network on its own port. Serves the latest-OS-version files
+// "/last-ios-version-config/<support-article id>/config.txt"; other files answer 404.
+class FakeContentDelivery {
+ public:
+  FakeContentDelivery() = default;
+
+  FakeHttpServer& server() { return server_; }
+  // The app's "contentDelivery.baseUrl".
+  QUrl origin() const;
+  // The file's text is the version followed by a line break.
+  void setLatestIosVersion(const QString& supportArticleId, const QString& version);
+
+ private:
+  FakeHttpServer server_;
+};
+
+}  // namespace kestrix::fakes

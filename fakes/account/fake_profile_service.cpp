@@ -1,0 +1,27 @@
+#include "fakes/account/fake_profile_service.h"
+
+#include "fakes/account/fake_account_backend.h"
+
+namespace kestrix::fakes {
+
+FakeProfileService::FakeProfileService(const FakeAccountBackend& accounts) : accounts_(accounts) {
+  server_.setRoute("GET", QStringLiteral("/"),
+                   [this](const RecordedHttpRequest& request) { return answer(request); });
+}
+
+void FakeProfileService::setProfile(const QString& email, QByteArray profileJson) {
+  profiles_.insert(email.trimmed().toLower(), std::move(profileJson));
+}
+
+FakeHttpResponse FakeProfileService::answer(const RecordedHttpRequest& request) const {
+  const QString header = request.headers.value(u"Authorization").value_or(QString());
+  const std::optional<QString> email = header.startsWith(QStringLiteral("Bearer "))
+                                           ? accounts_.emailForAccessToken(header.mid(7))
+                                           : std::nullopt;
+  if (!email) return {.status = 401, .body = "unauthorized"};
+  const auto profile = profiles_.constFind(*email);
+  if (profile == profiles_.cend()) return {.status = 404, .body = "no profile"};
+  return {.status = 200, .headers = {{"Content-Type", "application/json"}}, .body = *profile};
+}
+
+}  // namespace kestrix::fakes

@@ -1,0 +1,66 @@
+#include "control_server.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLocalSocket>
+#include <QStringList>
+#include <stdexcept>
+
+namespace kestrix::host {
+namespace {
+
+QByteArray answer(bool ok, const QString& key, const QJsonValue& value) {
+  return QJsonDocument(QJsonObject{{"ok", ok}, {key, value}}).toJson(QJsonDocument::Compact);
+}
+
+}  // namespace
+
+ControlServer::ControlServer(QObject* parent) : QObject(parent) {
+  connect(&server_, &QLocalServer::newConnection, this, &ControlServer::onNewConnection);
+}
+
+void ControlServer::addCommand(const QString& name, const QString& usage, Command command) {
+  commands_.insert(name, {usage, std::move(command)});
+}
+
+bool ControlServer::listen(const QString& socketPath) {
+  QLocalServer::removeServer(socketPath);
+  server_.setSocketOptions(QLocalServer::UserAccessOption);
+  return server_.listen(socketPath);
+}
+
+QByteArray ControlServer::execute(const QString& line) {
+  const QString trimmed = line.trimmed();
+  const qsizetype space = trimmed.indexOf(' ');
+  const QString name = space < 0 ? trimmed : trimmed.left(space);
+  const QString argument = space < 0 ? QString() : trimmed.mid(space + 1).trimmed();
+  const auto entry = commands_.constFind(name);
+  if (entry == commands_.constEnd()) {
+    QStringList usages;
+    for (const Entry& known : commands_) usages << known.usage;
+    return answer(false, "error",
+                  QStringLiteral("Unknown command '%1'. Commands: %2").arg(name, usages.join(QStringLiteral(", "))));
+  }
+  try {
+    return answer(true, "result", entry->command(argument));
+  } catch (const std::invalid_argument& e) {
+    return answer(false, "error", QString::fromUtf8(e.what()) + QStringLiteral(". Usage: ") + entry->usage);
+  } catch (const std::exception& e) {
+    return answer(false, "error", QString::fromUtf8(e.what()));
+  }
+}
+
+void ControlServer::onNewConnection() {
+  while (QLocalSocket* socket = server_.nextPendingConnection()) {
+    connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+    connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
+      while (socket->canReadLine()) {
+        const QString line = QString::fromUtf8(socket->readLine());
+        if (line.trimmed().isEmpty()) continue;
+        socket->write(execute(line) + '\n');
+      }
+    });
+  }
+}
+
+}  // namespace kestrix::host

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QJsonValue>
+#include <QLocalServer>
+#include <QMap>
+#include <functional>
+
+namespace kestrix::host {
+
+// The host's control interface: a local socket that takes one command per line and answers
+// each with one line of JSON, {"ok": true, "result": ...} or {"ok": false, "error": "..."}.
+class ControlServer : public QObject {
+  Q_OBJECT
+ public:
+  // A command gets the rest of its line (trimmed) and answers its result; it throws
+  // std::invalid_argument for a bad argument.
+  using Command = std::function<QJsonValue(const QString& argument)>;
+
+  explicit ControlServer(QObject* parent = nullptr);
+
+  void addCommand(const QString& name, const QString& usage, Command command);
+  // Listens at `socketPath`, replacing a stale socket file; false when it cannot.
+  bool listen(const QString& socketPath);
+  QString errorString() const { return server_.errorString(); }
+
+  // Runs one command line and answers its JSON response line (without the newline).
+  QByteArray execute(const QString& line);
+
+ private:
+  void onNewConnection();
+
+  struct Entry {
+    QString usage;
+    Command command;
+  };
+
+  QLocalServer server_;
+  QMap<QString, Entry> commands_;
+};
+
+}  // namespace kestrix::host

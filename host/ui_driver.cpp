@@ -1,0 +1,86 @@
+#include "ui_driver.h"
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <functional>
+
+#include "platform/navigation/navigator.h"
+
+namespace kestrix::host {
+namespace {
+
+bool isShown(const QQuickItem* item) {
+  return item->isVisible() && item->opacity() > 0.0 && item->width() > 0 && item->height() > 0;
+}
+
+// Visits the shown items depth first, parents before children, in painting order.
+void forEachShown(QQuickItem* item, const std::function<void(QQuickItem*)>& visit) {
+  if (!item || !isShown(item)) return;
+  visit(item);
+  for (QQuickItem* child : item->childItems()) forEachShown(child, visit);
+}
+
+void sendClick(QQuickWindow& window, QPointF at) {
+  const QPointF global = window.mapToGlobal(at);
+  QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(&window, &press);
+  QCoreApplication::sendEvent(&window, &release);
+}
+
+}  // namespace
+
+QList<UiDriver::VisibleItem> UiDriver::visibleItems() const {
+  QList<VisibleItem> items;
+  forEachShown(window_.contentItem(), [&items](QQuickItem* item) {
+    if (item->objectName().isEmpty()) return;
+    const QVariant text = item->property("text");
+    items.append({item->objectName(), text.canConvert<QString>() ? text.toString() : QString()});
+  });
+  return items;
+}
+
+QQuickItem* UiDriver::findVisible(const QString& objectName) const {
+  QQuickItem* found = nullptr;
+  forEachShown(window_.contentItem(), [&](QQuickItem* item) {
+    if (!found && item->objectName() == objectName) found = item;
+  });
+  return found;
+}
+
+bool UiDriver::tap(const QString& objectName) {
+  QQuickItem* item = findVisible(objectName);
+  if (!item) return false;
+  sendClick(window_, item->mapToScene(QPointF(item->width() / 2, item->height() / 2)));
+  return true;
+}
+
+bool UiDriver::typeText(const QString& text) {
+  QQuickItem* focused = window_.activeFocusItem();
+  if (!focused || focused == window_.contentItem()) return false;
+  for (const QChar c : text) {
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+    QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+    QCoreApplication::sendEvent(focused, &press);
+    QCoreApplication::sendEvent(focused, &release);
+  }
+  return true;
+}
+
+bool UiDriver::back() {
+  platform::Navigator* innermost = nullptr;
+  forEachShown(window_.contentItem(), [&innermost](QQuickItem* item) {
+    if (auto* navigator = qobject_cast<platform::Navigator*>(item); navigator && navigator->canPop()) {
+      innermost = navigator;
+    }
+  });
+  return innermost && innermost->maybePop();
+}
+
+bool UiDriver::screenshot(const QString& path) const { return window_.grabWindow().save(path, "PNG"); }
+
+}  // namespace kestrix::host

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+class QQuickItem;
+class QQuickWindow;
+
+namespace kestrix::host {
+
+// Drives the App's window as a user would, for end-to-end checks: what is visible, tapping,
+// typing, going back and screenshots.
+class UiDriver {
+ public:
+  struct VisibleItem {
+    QString objectName;
+    QString text;
+  };
+
+  explicit UiDriver(QQuickWindow& window) : window_(window) {}
+
+  // Every visible item with an object name, in painting order, with its "text" if it has one.
+  QList<VisibleItem> visibleItems() const;
+  // Clicks the middle of the first visible item of that name; false when there is none.
+  bool tap(const QString& objectName);
+  // Types `text` into the item that has the keyboard focus; false when none has it.
+  bool typeText(const QString& text);
+  // Closes the top page of the innermost navigator that can go back; false when none can.
+  bool back();
+  bool screenshot(const QString& path) const;
+
+ private:
+  QQuickItem* findVisible(const QString& objectName) const;
+
+  QQuickWindow& window_;
+};
+
+}  // namespace kestrix::host

@@ -1,0 +1,18 @@
+#include "analytics/client/inject_context.h"
+
+#include "analytics/client/eventline_analytics.h"
+
+namespace kestrix::analytics {
+
+QCoro::Task<EventPtr> InjectContext::execute(EventPtr event) {
+  const std::shared_ptr<Context> context = co_await analytics()->state().context().state();
+  context->instanceId = instanceId_;
+  ContextLibrary library;
+  library.name = QStringLiteral("analytics-ios");
+  library.version = QStringLiteral("1.0.0");
+  context->library = std::move(library);
+  event->context = context;
+  co_return event;
+}
+
+}  // namespace kestrix::analytics

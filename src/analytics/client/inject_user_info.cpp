@@ -1,0 +1,38 @@
+#include "analytics/client/inject_user_info.h"
+
+#include "analytics/client/eventline_analytics.h"
+#include "analytics/event/event_merge.h"
+#include "analytics/event/identify_event.h"
+
+namespace kestrix::analytics {
+namespace {
+
+std::optional<UserTraits> combinedTraits(const std::optional<UserTraits>& newer,
+                                         const std::optional<UserTraits>& older) {
+  if (newer && older) return mergeUserTraits(*newer, *older);
+  return newer ? newer : older;
+}
+
+}  // namespace
+
+QCoro::Task<EventPtr> InjectUserInfo::execute(EventPtr event) {
+  UserInfoState& slice = analytics()->state().userInfo();
+  const std::shared_ptr<UserInfo> stored = co_await slice.state();
+  event->anonymousId = stored->anonymousId;
+  if (event->type() == EventType::identify) {
+    auto& identify = static_cast<IdentifyEvent&>(*event);
+    std::optional<UserTraits> traits = combinedTraits(identify.traits, stored->userTraits);
+    UserInfo updated;
+    updated.anonymousId = identify.anonymousId.value_or(stored->anonymousId);
+    updated.userId = identify.userId ? identify.userId : stored->userId;
+    updated.userTraits = traits;
+    updated.groupTraits = stored->groupTraits;
+    slice.setState(std::move(updated));
+    identify.traits = std::move(traits);
+  }
+  if (!event->userId) event->userId = stored->userId;
+  if (!event->anonymousId) event->anonymousId = stored->anonymousId;
+  co_return event;
+}
+
+}  // namespace kestrix::analytics

@@ -1,0 +1,10 @@
+#include "analytics/event/track_event.h"
+
+namespace kestrix::analytics {
+
+void TrackEvent::writeOwnKeys(Json& json) const {
+  json["event"] = toJsonText(event);
+  json["properties"] = properties ? *properties : Json(nullptr);
+}
+
+}  // namespace kestrix::analytics

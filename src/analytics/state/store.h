@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+#include <qcoro/qcorotask.h>
+
+#include "analytics/event/json_fields.h"
+
+namespace kestrix::analytics {
+
+// Keeps the persisted analytics state: one JSON object per key.
+class Store {
+ public:
+  virtual ~Store() = default;
+
+  // The object stored under `key`, or nullopt when there is none. Throws for a stored value
+  // that cannot be read.
+  virtual QCoro::Task<std::optional<Json>> getPersisted(QString key) = 0;
+  // Throws when the object cannot be stored.
+  virtual QCoro::Task<> setPersisted(QString key, Json value) = 0;
+};
+
+}  // namespace kestrix::analytics

@@ -1,0 +1,61 @@
+#include "analytics/state/store_impl.h"
+
+#include <QFile>
+#include <QStringDecoder>
+
+#include "analytics/event/json_format_error.h"
+#include "analytics/utils/platform_not_supported_error.h"
+#include "platform/paths/private_directory.h"
+#include "platform/paths/private_file.h"
+
+namespace kestrix::analytics {
+
+StoreImpl::StoreImpl(QString documentsDir) : documentsDir_(std::move(documentsDir)) {}
+
+QString StoreImpl::fileFor(const QString& key) const {
+  if (documentsDir_.isEmpty()) throw PlatformNotSupportedError();
+  return documentsDir_ + QStringLiteral("/analytics-flutter-") + key + QStringLiteral(".json");
+}
+
+QCoro::Task<std::optional<Json>> StoreImpl::getPersisted(QString key) { co_return readFile(key); }
+
+QCoro::Task<> StoreImpl::setPersisted(QString key, Json value) {
+  writeFile(key, value);
+  co_return;
+}
+
+std::optional<Json> StoreImpl::readFile(const QString& key) const {
+  const QString path = fileFor(key);
+  QFile file(path);
+  if (!file.exists()) return std::nullopt;
+  if (!file.open(QIODevice::ReadOnly)) {
+    throw std::runtime_error("Cannot read " + path.toStdString() + ": " +
+                             file.errorString().toStdString());
+  }
+  const QByteArray bytes = file.readAll();
+  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+  const QString text = utf8.decode(bytes);
+  if (utf8.hasError()) throw JsonFormatError(QStringLiteral("%1 is not UTF-8 text").arg(path));
+  if (text == QLatin1String("{}")) return std::nullopt;
+  Json json;
+  try {
+    json = Json::parse(bytes.constData(), bytes.constData() + bytes.size());
+  } catch (const Json::parse_error&) {
+    throw JsonFormatError(QStringLiteral("%1 is not valid JSON").arg(path));
+  }
+  if (!json.is_object()) throw JsonFormatError(QStringLiteral("%1 is not a JSON object").arg(path));
+  return json;
+}
+
+void StoreImpl::writeFile(const QString& key, const Json& value) const {
+  const QString path = fileFor(key);
+  platform::ensurePrivateDirectory(documentsDir_);
+  const std::string text = value.dump(-1, ' ', false, Json::error_handler_t::replace);
+  platform::writePrivateFile(path, QByteArray::fromStdString(text));
+}
+
+std::shared_ptr<Store> storeFactory(const QString& documentsDir) {
+  return std::make_shared<StoreImpl>(documentsDir);
+}
+
+}  // namespace kestrix::analytics

@@ -1,0 +1,86 @@
+#include "app/app_services.h"
+
+#include <QQmlEngine>
+#include <stdexcept>
+
+#include "app/account_email_adapter.h"
+#include "kestrix_core/remote_config/install_attribution_source.h"
+#include "kestrix_core/remote_config/scan_results_source.h"
+#include "kestrix_mobile/deep_links/auto_login_handler.h"
+#include "kestrix_core/account/account_repository/account_repository.h"
+#include "kestrix_core/common/shared_login_catcher_repo.h"
+#include "kestrix_core/device/hardware_provider.h"
+#include "kestrix_core/remote_config/flow_resolver.h"
+#include "kestrix_mobile/app/app_bloc.h"
+#include "kestrix_mobile/app/initial_flow.h"
+#include "kestrix_mobile/deep_links/dynamic_links_initializer.h"
+#include "kestrix_mobile/permissions/permissions_helper.h"
+#include "kestrix_mobile/push_notifications/firebase_notifications.h"
+#include "kestrix_mobile/route_analytics/analytics_route_observer.h"
+#include "kestrix_core/account/helpers/lambdas_api_helper/api_helper.h"
+#include "platform/engine/engine_binding.h"
+#include "platform/navigation/navigator.h"
+#include "platform/navigation/register_navigation_types.h"
+#include "platform/permissions/channel_permission_service.h"
+#include "platform/push/channel_push_messaging.h"
+
+namespace kestrix::app {
+namespace {
+
+std::unique_ptr<AppServices>& installed() {
+  static std::unique_ptr<AppServices> services;
+  return services;
+}
+
+// The first screens' pages; later features replace their placeholders.
+QHash<QString, QUrl> firstScreenPages() {
+  const QString base = QStringLiteral("qrc:/Kestrix/App/pages/");
+  QHash<QString, QUrl> pages;
+  for (const char* page : {"InAppOnboardingPage1", "LoginRootPage", "ProgressView", "ActivationFlowPage",
+                           "DashboardRootPage"}) {
+    pages.insert(QString::fromLatin1(page), QUrl(base + QString::fromLatin1(page) + QStringLiteral(".qml")));
+  }
+  return pages;
+}
+
+}  // namespace
+
+AppServices::AppServices() = default;
+AppServices::~AppServices() = default;
+
+AppServices& AppServices::instance() {
+  if (!installed()) throw std::logic_error("The app's services are not built yet");
+  return *installed();
+}
+
+void AppServices::install(std::unique_ptr<AppServices> services) {
+  // The tree ends with the engine binding, before the host takes the channels down.
+  if (services && platform::EngineBinding::exists()) {
+    QObject::connect(&platform::EngineBinding::instance(), &QObject::destroyed, [] { installed().reset(); });
+  }
+  installed() = std::move(services);
+}
+
+void AppServices::registerQmlTypes() {
+  platform::registerNavigationTypes();
+  qmlRegisterSingletonInstance("Kestrix.App", 1, 0, "AppServices", &instance());
+  qmlRegisterUncreatableType<mobile::AppBloc>("Kestrix.App", 1, 0, "AppBloc", QStringLiteral("Provided by AppServices"));
+}
+
+mobile::AppBloc* AppServices::appBloc() {
+  if (!appBloc_) appBloc_ = std::make_unique<mobile::AppBloc>(*accountRepository);
+  return appBloc_.get();
+}
+
+void AppServices::attachInitialFlow(QQuickItem* item) {
+  auto* navigator = qobject_cast<platform::Navigator*>(item);
+  if (!navigator) {
+    qWarning("The first-screen flow needs a Navigator");
+    return;
+  }
+  routeObserver_ = std::make_unique<mobile::AnalyticsRouteObserver>();
+  initialFlow_ = std::make_unique<mobile::InitialFlow>(*appBloc(), *flowResolver, firstScreenPages());
+  initialFlow_->attach(*navigator, {routeObserver_.get()});
+}
+
+}  // namespace kestrix::app

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QObject>
+#include <memory>
+#include <optional>
+
+#include "kestrix_core/common/base_dashboard_settings.h"
+#include "kestrix_core/remote_config/remote_config.h"
+#include "kestrix_mobile/app/app_bloc.h"
+#include "platform/storage/box.h"
+
+class QQuickItem;
+
+namespace kestrix::core {
+class AccountRepository;
+class ApiHelper;
+class FlowResolver;
+class HardwareProvider;
+class SharedLoginCatcherRepo;
+class ScanResultsSource;
+class InstallAttributionSource;
+}  // namespace kestrix::core
+
+namespace kestrix::platform {
+class ChannelPermissionService;
+class ChannelPushMessaging;
+}  // namespace kestrix::platform
+
+namespace kestrix::mobile {
+class AnalyticsRouteObserver;
+class AutoLoginHandler;
+class DynamicLinksInitializer;
+class FirebaseNotifications;
+class InitialFlow;
+class PermissionsHelper;
+}  // namespace kestrix::mobile
+
+namespace kestrix::app {
+
+class AccountEmailAdapter;
+
+// The provider tree: every repository that bootstrap creates, living for the whole
+// process, and the state holders, each created when it is first asked for. QML reaches it
+// as the singleton AppServices of Kestrix.App.
+class AppServices : public QObject {
+  Q_OBJECT
+  Q_PROPERTY(kestrix::mobile::AppBloc* appBloc READ appBloc CONSTANT)
+
+ public:
+  AppServices();
+  ~AppServices() override;
+
+  // The tree bootstrap built; throws before it exists.
+  static AppServices& instance();
+  static void install(std::unique_ptr<AppServices> services);
+  // Registers the singleton and the types QML needs.
+  static void registerQmlTypes();
+
+  // Made by bootstrap, in its order.
+  std::optional<core::RemoteConfig> remoteConfig;
+  std::shared_ptr<core::HardwareProvider> hardwareProvider;
+  platform::Box<core::BaseDashboardSettings> settingsBox;
+  std::shared_ptr<core::ApiHelper> apiHelper;
+  std::unique_ptr<core::AccountRepository> accountRepository;
+  std::unique_ptr<AccountEmailAdapter> accountEmail;
+  std::unique_ptr<platform::ChannelPushMessaging> pushMessaging;
+  std::unique_ptr<platform::ChannelPermissionService> permissionService;
+  std::unique_ptr<mobile::FirebaseNotifications> notifications;
+  std::unique_ptr<mobile::PermissionsHelper> permissionsHelper;
+  std::unique_ptr<core::SharedLoginCatcherRepo> sharedLoginCatcherRepo;
+  std::unique_ptr<core::ScanResultsSource> scanResults;
+  std::unique_ptr<core::InstallAttributionSource> installAttribution;
+  std::unique_ptr<core::FlowResolver> flowResolver;
+  std::unique_ptr<mobile::AutoLoginHandler> autoLogin;
+  std::unique_ptr<mobile::DynamicLinksInitializer> deepLinks;
+
+  // The persisted authentication status, created on first use.
+  mobile::AppBloc* appBloc();
+
+  // Makes `navigator` the first-screen flow (called by the root screen once it exists).
+  Q_INVOKABLE void attachInitialFlow(QQuickItem* navigator);
+
+ private:
+  std::unique_ptr<mobile::AppBloc> appBloc_;
+  std::unique_ptr<mobile::AnalyticsRouteObserver> routeObserver_;
+  std::unique_ptr<mobile::InitialFlow> initialFlow_;
+};
+
+}  // namespace kestrix::app

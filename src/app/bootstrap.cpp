@@ -1,0 +1,116 @@
+#include "app/bootstrap.h"
+
+#include <QDebug>
+#include <QUrl>
+
+#include "app/account_email_adapter.h"
+#include "app/app_services.h"
+#include "app/local_storage.h"
+#include "app/account_auto_login.h"
+#include "app/no_full_scan_yet.h"
+#include "app/stored_install_attribution.h"
+#include "kestrix_core/account/account_repository/account_repository.h"
+#include "kestrix_core/account/helpers/lambdas_api_helper/api_helper.h"
+#include "kestrix_core/common/open_box_and_recreate_if_need.h"
+#include "kestrix_core/common/sentry_setup.h"
+#include "kestrix_core/common/shared_login_catcher_repo.h"
+#include "kestrix_core/config/core_config.h"
+#include "kestrix_core/device/hardware_provider.h"
+#include "kestrix_core/remote_config/flow_resolver.h"
+#include "kestrix_mobile/deep_links/dynamic_links_initializer.h"
+#include "kestrix_mobile/permissions/permissions_helper.h"
+#include "kestrix_mobile/push_notifications/firebase_notifications.h"
+#include "kestrix_mobile/push_notifications/notifications_handler.h"
+#include "kestrix_mobile/push_notifications/push_action_table.h"
+#include "platform/analytics/active_analytics_service.h"
+#include "platform/channels/event_channel.h"
+#include "platform/channels/method_channel.h"
+#include "platform/connectivity/active_connectivity.h"
+#include "platform/connectivity/connectivity.h"
+#include "platform/engine/engine_binding.h"
+#include "platform/navigation/navigator_registry.h"
+#include "platform/permissions/channel_permission_service.h"
+#include "platform/push/channel_push_messaging.h"
+
+namespace kestrix::app {
+namespace {
+
+const QUrl kRootComponent(QStringLiteral("qrc:/Kestrix/App/App.qml"));
+
+// Logs every distinct change of the active connection kinds.
+void logConnectivityChanges(QObject* context) {
+  QObject::connect(&platform::connectivity(), &platform::Connectivity::changed, context,
+                   [](const QList<platform::ConnectionKind>& kinds) {
+                     qInfo().noquote() << "Connectivity changed: " + platform::describeConnectionKinds(kinds);
+                   });
+}
+
+// Registers the device for push messages under the user's e-mail: the analytics event
+// "RegisterDevice"; the push token travels with the analytics client's own context.
+QCoro::Task<> registerDeviceForPushNotifications(QString email) {
+  if (auto analytics = platform::activeAnalyticsService()) {
+    analytics->track(QStringLiteral("RegisterDevice"), {{"email", email.toStdString()}});
+  }
+  co_return;
+}
+
+// The tracking answer becomes the analytics consent once the analytics pipeline exists; the
+// seam records nothing else.
+QCoro::Task<> setUserConsent(bool /*granted*/) { co_return; }
+
+}  // namespace
+
+QCoro::Task<> bootstrap(core::RemoteConfig remoteConfig) {
+  auto& binding = platform::EngineBinding::instance();
+  auto& storage = LocalStorage::instance();
+  const QString prefix = core::CoreConfig::global().applicationIdentifier();
+  auto services = std::make_unique<AppServices>();
+  AppServices& s = *services;
+  AppServices::install(std::move(services));
+  s.remoteConfig = remoteConfig;
+
+  // Connectivity changes are logged; framework errors go to Qt's message handler and state
+  // holders report their failures through onError.
+  logConnectivityChanges(&s);
+  s.hardwareProvider = co_await core::HardwareProvider::create();
+  s.settingsBox = co_await core::openBoxAndRecreateIfNeed<core::BaseDashboardSettings>(
+      storage.records(), QStringLiteral("repos_settings_key"));
+  // The hidden-app scan repository joins here.
+  s.apiHelper = std::make_shared<core::ApiHelper>();
+  s.accountRepository =
+      co_await core::AccountRepository::create(s.apiHelper, storage.records(), binding.secureStore());
+  // The app settings state holder and the setup-guide repository join here.
+  s.accountEmail = std::make_unique<AccountEmailAdapter>(*s.accountRepository);
+  s.pushMessaging = std::make_unique<platform::ChannelPushMessaging>(binding.messenger(), prefix);
+  s.notifications = co_await mobile::FirebaseNotifications::initialize(
+      *s.pushMessaging, *s.accountEmail, registerDeviceForPushNotifications,
+      std::make_unique<mobile::NotificationsHandler>(mobile::PushActionTable(), platform::NavigatorRegistry::global()));
+  // Both system prompts are answered before the first screen exists.
+  s.permissionService = std::make_unique<platform::ChannelPermissionService>(binding.messenger(), prefix);
+  s.permissionsHelper =
+      std::make_unique<mobile::PermissionsHelper>(*s.permissionService, *s.pushMessaging, setUserConsent);
+  co_await s.permissionsHelper->request();
+  // The breach monitor, unlock catcher, anti-theft alarm, virtual location, device check and
+  // hidden-camera detector repositories join here, in that order.
+  s.sharedLoginCatcherRepo = std::make_unique<core::SharedLoginCatcherRepo>(s.settingsBox);
+  // The ad-blocker repository, then the dashboard repository over the ten feature
+  // repositories, join here.
+  s.scanResults = std::make_unique<NoFullScanYet>();
+  s.installAttribution = std::make_unique<StoredInstallAttribution>();
+  s.flowResolver = std::make_unique<core::FlowResolver>(*s.scanResults, remoteConfig, *s.installAttribution);
+  s.autoLogin = std::make_unique<AccountAutoLogin>(*s.accountRepository);
+  s.deepLinks = std::make_unique<mobile::DynamicLinksInitializer>(
+      platform::EventChannel(binding.messenger(), mobile::DynamicLinksInitializer::eventChannelName),
+      platform::MethodChannel(binding.messenger(), prefix + QStringLiteral("/channel")), *s.autoLogin);
+  s.deepLinks->initDynamicLinks();
+  co_await core::initSentryApp([&binding] {
+    AppServices::registerQmlTypes();
+    binding.runApp(kRootComponent);
+  });
+  // The launching push message; when it opens a page, the account start-up waits until the
+  // page is closed.
+  if (s.notifications) co_await s.notifications->handleInitialMessage();
+  co_await s.accountRepository->init();
+}
+
+}  // namespace kestrix::app

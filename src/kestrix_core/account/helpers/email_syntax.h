@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+namespace kestrix::core {
+
+// Whether `text` is written like an e-mail address: a local part, "@", and a domain of at
+// least two labels, without white space; the local part and the labels use the characters
+// that addresses commonly use.
+bool isValidEmail(const QString& text);
+
+}  // namespace kestrix::core

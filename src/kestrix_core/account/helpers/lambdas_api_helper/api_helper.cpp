@@ -1,0 +1,40 @@
+#include "kestrix_core/account/helpers/lambdas_api_helper/api_helper.h"
+
+#include "kestrix_core/account/account_settings.h"
+#include "kestrix_core/common/capture_exception.h"
+#include "kestrix_core/common/http_response_check.h"
+#include "platform/http/network_http_client.h"
+
+namespace kestrix::core {
+
+ApiHelper::ApiHelper() : http_(std::make_shared<platform::NetworkHttpClient>()) {}
+
+QCoro::Task<QString> ApiHelper::getUserProfile(QString accessToken) {
+  const QUrl url = account_settings::profileServiceUrl();
+  const platform::HttpHeaders headers{
+      {QStringLiteral("content-type"), QStringLiteral("application/json")},
+      {QStringLiteral("Authorization"), QStringLiteral("Bearer ") + accessToken}};
+  const auto response = co_await http_->get(url, headers);
+  throwIfNotSuccess(response, url);
+  co_return response.text();
+}
+
+QCoro::Task<QString> ApiHelper::getLastIOSVersion(QString supportArticleId) {
+  std::exception_ptr failure;
+  try {
+    const QUrl url(account_settings::contentDeliveryOrigin().toString(QUrl::FullyEncoded) +
+                       QStringLiteral("/last-ios-version-config/") +
+                       QString::fromLatin1(QUrl::toPercentEncoding(supportArticleId)) +
+                       QStringLiteral("/config.txt"),
+                   QUrl::StrictMode);
+    const auto response = co_await http_->get(url);
+    throwIfNotSuccess(response, url);
+    co_return response.text().trimmed();
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  captureException(failure);
+  co_return QString::fromLatin1(kUnknownVersion);
+}
+
+}  // namespace kestrix::core

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+#include <qcoro/qcorotask.h>
+
+#include "platform/http/http_client.h"
+
+namespace kestrix::core {
+
+// Two small requests outside the account backend: the user's web profile from the
+// user-profile service (setting "profile.baseUrl") and the newest iOS version from a text
+// file on the content-delivery network (setting "contentDelivery.baseUrl"). Holds no
+// state; one instance serves the account repository and the OS-update check.
+class ApiHelper {
+ public:
+  static constexpr char kUnknownVersion[] = "1.0.0";
+
+  ApiHelper();
+
+  // The profile's JSON text. A status outside 200-299 throws WebException; transport
+  // failures propagate.
+  QCoro::Task<QString> getUserProfile(QString accessToken);
+
+  // The text of "<cdn>/last-ios-version-config/<id>/config.txt" without surrounding white
+  // space. Never throws: any failure is reported and answered with kUnknownVersion.
+  QCoro::Task<QString> getLastIOSVersion(QString supportArticleId);
+
+ private:
+  std::shared_ptr<platform::HttpClient> http_;
+};
+
+}  // namespace kestrix::core

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include <qcoro/qcorotask.h>
+
+#include "kestrix_core/device/hardware_provider.h"
+#include "kestrix_core/device/hardware_sources.h"
+#include "platform/async/shared_task.h"
+
+namespace kestrix::core {
+
+// Builds a HardwareProvider once: ask the package facts, then the device record, then make
+// the country resolver (no lookup yet). Callers that come while the build runs share it; a
+// successful build is kept for good, a failed one reaches its callers and the next call
+// starts a new build.
+class HardwareProviderFactory {
+ public:
+  explicit HardwareProviderFactory(HardwareSources sources) : sources_(std::move(sources)) {}
+
+  QCoro::Task<std::shared_ptr<HardwareProvider>> create();
+
+ private:
+  struct Build {
+    std::shared_ptr<bool> failed;
+    platform::SharedTask<std::shared_ptr<HardwareProvider>> task;
+  };
+
+  HardwareSources sources_;
+  std::optional<Build> build_;
+};
+
+}  // namespace kestrix::core

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QUrl>
+#include <functional>
+#include <vector>
+
+#include "platform/navigation/navigator.h"
+
+namespace kestrix::core {
+class FlowResolver;
+}
+
+namespace kestrix::mobile {
+
+class AppBloc;
+
+// The first-screen flow: a nested navigator whose routes are named after the account
+// statuses. It starts on the route of the current status and, on every status change,
+// replaces its whole stack with the new status's route, so it always holds exactly the
+// screen of the current status. Repeated statuses cause no navigation.
+class InitialFlow : public QObject {
+  Q_OBJECT
+ public:
+  // `pages` maps the first screens' page names to their QML components.
+  InitialFlow(AppBloc& appBloc, const core::FlowResolver& resolver, QHash<QString, QUrl> pages,
+              QObject* parent = nullptr);
+
+  // Sets the navigator's route table and its initial route; `observers` are told of its
+  // route changes (route analytics, navigation breadcrumbs). A navigator that is already
+  // complete and empty gets the current status's route at once.
+  void attach(platform::Navigator& navigator, std::vector<platform::RouteObserver*> observers = {});
+
+ private:
+  std::unique_ptr<platform::Route> routeFor(const QString& routeName) const;
+  void onStatusChanged();
+
+  AppBloc& appBloc_;
+  const core::FlowResolver& resolver_;
+  QHash<QString, QUrl> pages_;
+  QPointer<platform::Navigator> navigator_;
+  QString shownStatus_;
+};
+
+}  // namespace kestrix::mobile

@@ -1,0 +1,17 @@
+#include "kestrix_mobile/deep_links/redact_uri.h"
+
+#include <QUrl>
+
+namespace kestrix::mobile {
+
+QString redactUri(const std::optional<QString>& link) {
+  if (!link || link->isEmpty()) return QStringLiteral("empty uri");
+  const QUrl url(*link, QUrl::StrictMode);
+  if (!url.isValid()) return QStringLiteral("unparseable uri");
+  // Without the scheme the text starts with "//" exactly when there is an authority.
+  const QString rest = url.toString(QUrl::RemoveScheme | QUrl::RemoveUserInfo | QUrl::RemovePort |
+                                    QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::FullyEncoded);
+  return url.scheme() + QLatin1Char(':') + rest;
+}
+
+}  // namespace kestrix::mobile

@@ -1,0 +1,8 @@
+#include "l10n/catalogue_object.h"
+
+namespace kestrix::l10n {
+
+CatalogueObject::CatalogueObject(std::shared_ptr<const MessageCatalogue> catalogue, QObject* parent)
+    : QObject(parent), m_catalogue(std::move(catalogue)) {}
+
+}  // namespace kestrix::l10n

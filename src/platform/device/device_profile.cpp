@@ -1,0 +1,67 @@
+#include "platform/device/device_profile.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <stdexcept>
+
+#include "platform/device/device_build_settings.h"
+
+namespace kestrix::platform {
+namespace {
+
+void readText(const QJsonObject& json, const char* key, QString& target) {
+  const QJsonValue value = json.value(QLatin1String(key));
+  if (value.isUndefined()) return;
+  if (!value.isString()) {
+    throw std::invalid_argument(std::string("Device profile: \"") + key + "\" is not a text");
+  }
+  target = value.toString();
+}
+
+void readBool(const QJsonObject& json, const char* key, bool& target) {
+  const QJsonValue value = json.value(QLatin1String(key));
+  if (value.isUndefined()) return;
+  if (!value.isBool()) {
+    throw std::invalid_argument(std::string("Device profile: \"") + key + "\" is not a boolean");
+  }
+  target = value.toBool();
+}
+
+}  // namespace
+
+DeviceProfile::DeviceProfile()
+    : appName(QString::fromUtf8(build_settings::appName)),
+      appVersion(QString::fromUtf8(build_settings::appVersion)),
+      buildNumber(QString::fromUtf8(build_settings::buildNumber)) {}
+
+DeviceProfile DeviceProfile::fromJson(const QJsonObject& json) {
+  DeviceProfile profile;
+  readText(json, "modelId", profile.modelId);
+  readText(json, "deviceName", profile.deviceName);
+  readText(json, "systemName", profile.systemName);
+  readText(json, "osVersion", profile.osVersion);
+  readText(json, "model", profile.model);
+  readBool(json, "isPhysicalDevice", profile.isPhysicalDevice);
+  readText(json, "appName", profile.appName);
+  readText(json, "packageName", profile.packageName);
+  readText(json, "appVersion", profile.appVersion);
+  readText(json, "buildNumber", profile.buildNumber);
+  profile.json = json;
+  return profile;
+}
+
+DeviceProfile DeviceProfile::load(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    throw std::runtime_error("Cannot read the device profile " + path.toStdString());
+  }
+  QJsonParseError error;
+  const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+  if (error.error != QJsonParseError::NoError || !document.isObject()) {
+    throw std::runtime_error("The device profile " + path.toStdString() +
+                             " is not a JSON object");
+  }
+  return fromJson(document.object());
+}
+
+}  // namespace kestrix::platform

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QString>
+
+namespace kestrix::platform {
+
+// The simulated phone the Linux device services describe, read from a JSON object. Each
+// key is optional; a missing one keeps the default below. The whole object stays in
+// `json`, so services added later read their own keys from it (jailbreak answer, URL
+// schemes, permission answers, Wi-Fi facts, ...).
+//
+//   {"modelId": "iPhone15,2", "deviceName": "iPhone", "systemName": "iOS",
+//    "osVersion": "17.5.1", "model": "iPhone", "isPhysicalDevice": true,
+//    "appName": "Kestrix", "packageName": "app.kestrix.antispy",
+//    "appVersion": "1.0.0", "buildNumber": "1"}
+struct DeviceProfile {
+  QString modelId = QStringLiteral("iPhone15,2");  // the hardware model identifier
+  QString deviceName = QStringLiteral("iPhone");
+  QString systemName = QStringLiteral("iOS");
+  QString osVersion = QStringLiteral("17.5.1");
+  QString model = QStringLiteral("iPhone");
+  bool isPhysicalDevice = true;
+  // The installed application; the defaults are the build's.
+  QString appName;
+  QString packageName;
+  QString appVersion;
+  QString buildNumber;
+  QJsonObject json;
+
+  DeviceProfile();
+
+  // Throws std::invalid_argument naming the key when one of the keys above holds a value
+  // of another type.
+  static DeviceProfile fromJson(const QJsonObject& json);
+  // Reads the profile file. Throws std::runtime_error when it cannot be read or is not a
+  // JSON object, std::invalid_argument as fromJson().
+  static DeviceProfile load(const QString& path);
+};
+
+}  // namespace kestrix::platform

@@ -1,0 +1,14 @@
+#include "shared_ui/email/email_syntax.h"
+
+#include <QRegularExpression>
+
+namespace kestrix::shared_ui {
+
+bool isValidEmail(const QString& text) {
+  static const QRegularExpression pattern(QStringLiteral(
+      R"(^[A-Za-z0-9.!#$%&'*+/=?^_`{|}~-]+@[A-Za-z0-9](?:[A-Za-z0-9-]{0,61}[A-Za-z0-9])?)"
+      R"((?:\.[A-Za-z0-9](?:[A-Za-z0-9-]{0,61}[A-Za-z0-9])?)+$)"));
+  return pattern.match(text).hasMatch();
+}
+
+}  // namespace kestrix::shared_ui

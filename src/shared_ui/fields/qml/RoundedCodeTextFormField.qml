@@ -1,0 +1,14 @@
+import QtQuick
+import Kestrix.SharedUi
+
+// The verification-code entry: characters spread with one blank between them (at most 7
+// with the blanks, so 4 characters); `codeChanged` reports every edit with the spaced text.
+RoundedTextFormField {
+    id: field
+
+    signal codeChanged(string text)
+
+    spacing: true
+    maximumLength: 7
+    onEdited: function(text) { field.codeChanged(text) }
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+namespace kestrix::shared_ui {
+
+// The QML singleton `KitIcons`: the icon font and the glyph text of a code point of the
+// icon table (KitIcon draws one).
+class KitIcons : public QObject {
+  Q_OBJECT
+  Q_PROPERTY(QString family READ family CONSTANT)
+
+ public:
+  using QObject::QObject;
+
+  static QString family();
+  // Empty (and a warning) for a code point the table does not hold.
+  Q_INVOKABLE QString glyph(int codePoint) const;
+};
+
+}  // namespace kestrix::shared_ui

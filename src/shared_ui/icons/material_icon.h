@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+
+namespace kestrix::shared_ui {
+
+// One icon of the system: the code point screens name it by (the numbering of the icon font
+// the screens were designed with), its icon name, and the code point of the same glyph in
+// the Material Icons font that draws it (KitFonts::iconFamily()).
+struct MaterialIcon {
+  std::uint32_t codePoint;
+  const char* name;
+  char16_t glyph;
+};
+
+}  // namespace kestrix::shared_ui

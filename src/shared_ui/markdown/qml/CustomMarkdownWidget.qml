@@ -1,0 +1,40 @@
+import QtQuick
+import Kestrix.SharedUi
+
+// Markdown text drawn as a column of blocks, each with 8 points above and below. The
+// style settings stand for the renderer's configuration (paragraph style and line height,
+// link colour and weight, inline image height); `listCards` switches on the kit's list
+// rendering: every entry a white rounded card, numbered entries with a purple step number.
+// Tapped links go to `urlOpener` (the system's when null). The text is parsed when the
+// widget is created and when a setting changes, not on re-layout.
+Column {
+    id: widget
+
+    property string text: ""
+    property var paragraphStyle: undefined
+    property real lineHeight: 1.0
+    property color linkColor: "#0645AD"
+    property bool boldLinks: false
+    property int imageHeight: 0
+    property url assetRoot: "qrc:/"
+    property bool listCards: false
+    property UrlOpener urlOpener: null
+    readonly property alias document: markdown
+
+    MarkdownDocument {
+        id: markdown
+        text: widget.text
+        assetRoot: widget.assetRoot
+        imageHeight: widget.imageHeight
+        boldLinks: widget.boldLinks
+        urlOpener: widget.urlOpener
+    }
+
+    MarkdownBlockColumn {
+        objectName: "markdownBlocks"
+        width: widget.width
+        blocks: markdown.blocks
+        view: widget
+        blockMargin: 8
+    }
+}

@@ -1,0 +1,84 @@
+import QtQuick
+import Kestrix.SharedUi
+
+// One Markdown list. With the view's `listCards`: every entry is a white card (radius 12,
+// padding 16, 4 above and below) holding a row of the step number (numbered lists only;
+// a zero-size box otherwise), a gap of 16 and the entry's content. Without: a plain list
+// with "1." or bullet markers.
+Column {
+    id: list
+
+    property var block: ({})
+    property Item view: null
+    readonly property bool cards: view !== null && view.listCards
+
+    Repeater {
+        model: list.block.items
+
+        Item {
+            id: entry
+
+            required property var modelData
+            required property int index
+
+            objectName: list.cards ? "markdownCard" : "markdownListItem"
+            width: list.width
+            height: list.cards ? card.height + 8 : row.height
+
+            Rectangle {
+                id: card
+                visible: list.cards
+                y: 4
+                width: parent.width
+                height: row.height + 32
+                color: "white"
+                border.color: "white"
+                border.width: 1
+                radius: 12
+            }
+
+            // The number (or a zero-size box in bullet cards), a gap, then the content.
+            Item {
+                id: row
+                x: list.cards ? 16 : 0
+                y: list.cards ? 20 : 0
+                width: parent.width - 2 * x
+                height: Math.max(content.height, leading.height)
+
+                Item {
+                    id: leading
+                    width: list.cards ? (list.block.ordered ? 24 : 0) : marker.implicitWidth
+                    height: list.cards ? width : marker.implicitHeight
+                    anchors.verticalCenter: parent.verticalCenter
+
+                    StepNumber {
+                        visible: list.cards && list.block.ordered
+                        number: entry.modelData.number
+                    }
+
+                    Text {
+                        id: marker
+                        objectName: "markdownListMarker"
+                        visible: !list.cards
+                        text: list.block.ordered ? entry.modelData.number + "." : "\u2022"
+                        font.pixelSize: list.view && list.view.paragraphStyle !== undefined ? list.view.paragraphStyle.size : 14
+                        color: list.view && list.view.paragraphStyle !== undefined ? list.view.paragraphStyle.color : "black"
+                    }
+                }
+
+                Loader {
+                    id: content
+                    x: leading.width + (list.cards ? 16 : 6)
+                    anchors.verticalCenter: parent.verticalCenter
+                    // Only the width is set: the entry's blocks give the height.
+                    width: row.width - x
+                    source: "MarkdownBlockColumn.qml"
+                    onLoaded: {
+                        item.view = list.view
+                        item.blocks = entry.modelData.blocks
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,30 @@
+import QtQuick
+import Kestrix.SharedUi
+
+// A pale (#F2F2FB) page whose app bar turns from transparent to purple #483FDD over the
+// first 60 points of vertical scrolling of any scrollable in the body (nested ones
+// included); horizontal scrolling leaves it alone and is passed on to listeners above.
+// The body extends behind the bar.
+Item {
+    id: scaffold
+
+    default property alias body: listener.data
+    readonly property color appBarColor: listener.color
+
+    Rectangle {
+        anchors.fill: parent
+        color: "#F2F2FB"
+    }
+
+    AppBarColorListener {
+        id: listener
+        objectName: "appBarScrollListener"
+        anchors.fill: parent
+    }
+
+    TransparentAppBar {
+        objectName: "animatedAppBar"
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+        backgroundColor: listener.color
+    }
+}

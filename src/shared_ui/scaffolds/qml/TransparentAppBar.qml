@@ -1,0 +1,70 @@
+import QtQuick
+import Kestrix.Navigation
+import Kestrix.SharedUi
+
+// An app bar in the app-bar theme: the title `text` (empty when unset), `actions` at the
+// end, and the back button while the navigator can pop, unless `backButtonVisible` is
+// false. It covers the status bar area above its 56-point toolbar.
+Item {
+    id: bar
+
+    property string text: ""
+    property bool backButtonVisible: true
+    default property alias actions: actionRow.data
+    property color backgroundColor: bar.KitTheme.theme.appBarBackground
+    property color foregroundColor: bar.KitTheme.theme.appBarForeground
+    property var titleStyle: bar.KitTheme.theme.appBarTitleStyle
+    readonly property real toolbarHeight: 56
+    property Navigator navigator: null
+    readonly property bool showsBackButton: backButtonVisible && navigator !== null && navigator.canPop
+
+    implicitHeight: ScreenLayout.topPadding + toolbarHeight
+    implicitWidth: parent ? parent.width : 0
+
+    Component.onCompleted: navigator = Navigation.of(bar)
+
+    Rectangle {
+        anchors.fill: parent
+        color: bar.backgroundColor
+    }
+
+    Item {
+        id: toolbar
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        height: bar.toolbarHeight
+
+        MouseArea {
+            id: backButton
+            objectName: "appBarBackButton"
+            visible: bar.showsBackButton
+            width: 56
+            height: 56
+            onClicked: bar.navigator.maybePop()
+
+            KitIcon {
+                anchors.centerIn: parent
+                codePoint: 0xE093
+                size: 24
+                color: bar.foregroundColor
+                matchTextDirection: true
+            }
+        }
+
+        Text {
+            objectName: "appBarTitle"
+            anchors.centerIn: parent
+            width: parent.width - 2 * Math.max(56, actionRow.width)
+            horizontalAlignment: Text.AlignHCenter
+            elide: Text.ElideRight
+            text: bar.text
+            font: bar.titleStyle.font
+            color: bar.titleStyle.color
+        }
+
+        Row {
+            id: actionRow
+            objectName: "appBarActions"
+            anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+        }
+    }
+}

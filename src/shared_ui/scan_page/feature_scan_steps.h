@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QStringList>
+
+namespace kestrix::l10n {
+class AppLocalizations;
+}
+
+namespace kestrix::shared_ui {
+
+// The step texts of the three scan animations, in the catalogue's language.
+QStringList spywareScanAnimationSteps(const l10n::AppLocalizations& texts);
+QStringList systemCheckStepsIOS(const l10n::AppLocalizations& texts);
+QStringList scanDataBreachesFoundAnimationSteps(const l10n::AppLocalizations& texts);
+
+}  // namespace kestrix::shared_ui

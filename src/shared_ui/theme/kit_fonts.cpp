@@ -1,0 +1,56 @@
+#include "shared_ui/theme/kit_fonts.h"
+
+#include <QFile>
+#include <QFont>
+#include <QFontDatabase>
+#include <QLoggingCategory>
+
+namespace kestrix::shared_ui {
+namespace {
+
+Q_LOGGING_CATEGORY(lcFonts, "kestrix.shared_ui.fonts")
+
+struct FontFiles {
+  QString family;
+  QStringList paths;
+};
+
+// Where the Debian packages put the files.
+const QList<FontFiles>& fontFiles() {
+  static const QList<FontFiles> files{
+      {QStringLiteral("Lato"),
+       {QStringLiteral("/usr/share/fonts/truetype/lato/Lato-Regular.ttf"),
+        QStringLiteral("/usr/share/fonts/truetype/lato/Lato-Medium.ttf"),
+        QStringLiteral("/usr/share/fonts/truetype/lato/Lato-Semibold.ttf"),
+        QStringLiteral("/usr/share/fonts/truetype/lato/Lato-Bold.ttf"),
+        QStringLiteral("/usr/share/fonts/truetype/lato/Lato-Italic.ttf")}},
+      {QStringLiteral("DejaVu Sans"),
+       {QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"),
+        QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf")}},
+      {QStringLiteral("Material Icons"),
+       {QStringLiteral("/usr/share/fonts/truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf")}},
+  };
+  return files;
+}
+
+bool ensureFamily(const FontFiles& font) {
+  if (QFontDatabase::hasFamily(font.family)) return true;
+  for (const QString& path : font.paths) {
+    if (QFile::exists(path)) QFontDatabase::addApplicationFont(path);
+  }
+  if (QFontDatabase::hasFamily(font.family)) return true;
+  qCWarning(lcFonts).noquote() << "Font family" << font.family << "is not installed";
+  return false;
+}
+
+}  // namespace
+
+bool KitFonts::install() {
+  bool complete = true;
+  for (const FontFiles& font : fontFiles()) complete = ensureFamily(font) && complete;
+  QFont::removeSubstitutions(family());
+  QFont::insertSubstitutions(family(), substitutes());
+  return complete;
+}
+
+}  // namespace kestrix::shared_ui

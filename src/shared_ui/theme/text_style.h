@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QMetaType>
+#include <QString>
+
+namespace kestrix::shared_ui {
+
+// The look of a run of text: family, size in logical pixels, weight (100 to 900, 400
+// regular, 700 bold), letter spacing in logical pixels, colour. In QML: `font` and
+// `color` (KitText applies both).
+class TextStyle {
+  Q_GADGET
+  Q_PROPERTY(QString family MEMBER family)
+  Q_PROPERTY(double size MEMBER size)
+  Q_PROPERTY(int weight MEMBER weight)
+  Q_PROPERTY(double letterSpacing MEMBER letterSpacing)
+  Q_PROPERTY(bool italic MEMBER italic)
+  Q_PROPERTY(QColor color MEMBER color)
+  Q_PROPERTY(QFont font READ font)
+
+ public:
+  QString family = QStringLiteral("Moderat");
+  double size = 14.0;
+  int weight = 400;
+  double letterSpacing = 0.0;
+  bool italic = false;
+  QColor color = Qt::black;
+
+  QFont font() const;
+  TextStyle withColor(const QColor& newColor) const;
+  TextStyle withWeight(int newWeight) const;
+
+  friend bool operator==(const TextStyle&, const TextStyle&) = default;
+};
+
+}  // namespace kestrix::shared_ui
+
+Q_DECLARE_METATYPE(kestrix::shared_ui::TextStyle)

@@ -1,0 +1,22 @@
+#include "shared_ui/tiles/periodic_ticker.h"
+
+#include "platform/async/clock.h"
+#include "shared_ui/scaffolds/ui_clock.h"
+
+namespace kestrix::shared_ui {
+
+void PeriodicTicker::start() {
+  if (started_) return;
+  started_ = true;
+  schedule();
+}
+
+void PeriodicTicker::schedule() {
+  uiClock(this).singleShot(kInterval, this, [this] {
+    ++ticks_;
+    emit ticked();
+    schedule();
+  });
+}
+
+}  // namespace kestrix::shared_ui

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QObject>
+#include <QQmlParserStatus>
+#include <chrono>
+
+namespace kestrix::shared_ui {
+
+// The clock of PeriodicWidget: counts a tick every `interval` (60 s) on the UI clock from
+// its creation (or start()) on, for as long as it lives; the widget rebuilds its content
+// at every tick.
+class PeriodicTicker : public QObject, public QQmlParserStatus {
+  Q_OBJECT
+  Q_INTERFACES(QQmlParserStatus)
+  Q_PROPERTY(int ticks READ ticks NOTIFY ticked)
+
+ public:
+  static constexpr std::chrono::milliseconds kInterval{60'000};
+
+  using QObject::QObject;
+
+  // Runs once; QML objects start when complete.
+  void start();
+  int ticks() const { return ticks_; }
+
+  void classBegin() override {}
+  void componentComplete() override { start(); }
+
+ signals:
+  void ticked();
+
+ private:
+  void schedule();
+
+  bool started_ = false;
+  int ticks_ = 0;
+};
+
+}  // namespace kestrix::shared_ui

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QSizeF>
+#include <chrono>
+
+#include <qcoro/qcorotask.h>
+
+class QVideoSink;
+
+namespace kestrix::shared_ui {
+
+// One video source being played: what the Video widget needs of the platform's playback
+// component. Created for one source by a VideoPlayerFactory.
+class VideoPlayer {
+ public:
+  struct Info {
+    QSizeF size;
+    std::chrono::milliseconds duration{0};
+  };
+
+  virtual ~VideoPlayer() = default;
+
+  // Loads the source far enough to know its size; throws when it cannot be played. A
+  // player disposed meanwhile completes without a size.
+  virtual QCoro::Task<Info> initialize() = 0;
+  virtual QCoro::Task<> setLooping(bool looping) = 0;
+  virtual QCoro::Task<> play() = 0;
+  // Where the frames go (null: nowhere).
+  virtual void setVideoSink(QVideoSink* sink) = 0;
+  // Stops and releases the source; later calls do nothing.
+  virtual void dispose() = 0;
+};
+
+}  // namespace kestrix::shared_ui

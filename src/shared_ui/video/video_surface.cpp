@@ -1,0 +1,36 @@
+#include "shared_ui/video/video_surface.h"
+
+#include <QPainter>
+#include <QVideoFrame>
+
+namespace kestrix::shared_ui {
+
+VideoSurface::VideoSurface(QQuickItem* parent) : QQuickPaintedItem(parent) {
+  connect(&sink_, &QVideoSink::videoFrameChanged, this, &VideoSurface::onFrame);
+}
+
+VideoSurface::~VideoSurface() {
+  if (controller_) controller_->setVideoSink(nullptr);
+}
+
+void VideoSurface::setController(VideoController* controller) {
+  if (controller == controller_) return;
+  if (controller_) controller_->setVideoSink(nullptr);
+  controller_ = controller;
+  if (controller_) controller_->setVideoSink(&sink_);
+  emit controllerChanged();
+}
+
+void VideoSurface::onFrame(const QVideoFrame& frame) {
+  frame_ = frame.toImage();
+  if (controller_ && !frame_.isNull()) controller_->noteFrameSize(QSizeF(frame_.size()));
+  update();
+}
+
+void VideoSurface::paint(QPainter* painter) {
+  if (frame_.isNull()) return;
+  painter->setRenderHint(QPainter::SmoothPixmapTransform);
+  painter->drawImage(boundingRect(), frame_);
+}
+
+}  // namespace kestrix::shared_ui

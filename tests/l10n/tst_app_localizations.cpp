@@ -1,0 +1,157 @@
+// Locale lookup, the generated catalogue class and the messages with arguments.
+
+#include <QMetaProperty>
+#include <QtTest>
+
+#include "catalogue_files.h"
+#include "l10n/app_localizations_lookup.h"
+#include "l10n/localizations_delegate.h"
+#include "l10n/unsupported_locale_error.h"
+
+using namespace kestrix::l10n;
+using namespace kestrix::l10n::test;
+
+class AppLocalizationsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void lookupByLanguageOnly_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("localeName");
+    QTest::newRow("pt_BR") << "pt_BR"
+                           << "pt";
+    QTest::newRow("pt_PT") << "pt_PT"
+                           << "pt";
+    QTest::newRow("en_GB") << "en_GB"
+                           << "en";
+    QTest::newRow("ar_EG") << "ar_EG"
+                           << "ar";
+    QTest::newRow("de_AT") << "de_AT"
+                           << "de";
+    QTest::newRow("fr_CA") << "fr_CA"
+                           << "fr";
+    QTest::newRow("es_MX") << "es_MX"
+                           << "es";
+    QTest::newRow("it_CH") << "it_CH"
+                           << "it";
+    QTest::newRow("pl") << "pl"
+                        << "pl";
+  }
+  void lookupByLanguageOnly() {
+    QFETCH(QString, locale);
+    QFETCH(QString, localeName);
+    QVERIFY(LocalizationsDelegate<AppLocalizations>::isSupported(QLocale(locale)));
+    const auto texts = lookupAppLocalizations(QLocale(locale));
+    QCOMPARE(texts->localeName(), localeName);
+    QCOMPARE(texts->commonNext(), catalogueFile(localeName).value("commonNext").toString());
+  }
+
+  void unsupportedLanguages_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("Chinese") << "zh_CN"
+                             << "zh";
+    QTest::newRow("Chinese, Taiwan") << "zh_TW"
+                                     << "zh_TW";
+    QTest::newRow("Hebrew by its old code") << "iw_IL"
+                                            << "he";
+    QTest::newRow("Russian") << "ru_RU"
+                             << "ru";
+  }
+  void unsupportedLanguages() {
+    QFETCH(QString, locale);
+    QFETCH(QString, text);
+    QVERIFY(!LocalizationsDelegate<AppLocalizations>::isSupported(QLocale(locale)));
+    try {
+      lookupAppLocalizations(QLocale(locale));
+      QFAIL("lookup of an unsupported locale succeeded");
+    } catch (const UnsupportedLocaleError& error) {
+      QCOMPARE(QString::fromStdString(error.what()),
+               "AppLocalizations.delegate failed to load unsupported locale \"" + text +
+                   "\". This is likely an issue with the localizations generation tool. Please file an issue on "
+                   "GitHub with a reproducible sample app and the gen-l10n configuration that was used.");
+    }
+  }
+
+  // Every key, alias included, reads a non-empty text in every language, and the aliases
+  // read their target's text.
+  void everyLanguageAnswersEveryKey() {
+    const QJsonObject aliases = catalogueFile("en").value("@@aliases").toObject();
+    QVERIFY(!aliases.isEmpty());
+    for (const QString& language : kLanguages) {
+      const auto texts = lookupAppLocalizations(QLocale(language));
+      const QMetaObject* meta = texts->metaObject();
+      QVERIFY(meta->propertyCount() - meta->propertyOffset() > 650);
+      for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
+        const QString text = meta->property(i).read(texts.get()).toString();
+        QVERIFY2(!text.trimmed().isEmpty(), qPrintable(language + u' ' + meta->property(i).name()));
+      }
+      for (auto it = aliases.begin(); it != aliases.end(); ++it) {
+        QCOMPARE(texts->property(it.key().toLatin1()).toString(),
+                 texts->property(it.value().toString().toLatin1()).toString());
+      }
+    }
+  }
+
+  void englishMessages_data() {
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("expected");
+    const auto en = lookupAppLocalizations(QLocale("en"));
+    QTest::newRow("no breaches") << en->sarvYouHaveBreaches(0) << "You have no breaches";
+    QTest::newRow("one breach") << en->sarvYouHaveBreaches(1) << "You have 1 breach";
+    QTest::newRow("twelve breaches") << en->sarvYouHaveBreaches(12) << "You have 12 breaches";
+    QTest::newRow("zero hidden apps") << en->onboardingHiddenAppsFound(0) << "0 hidden apps found.";
+    QTest::newRow("one hidden app") << en->onboardingHiddenAppsFound(1) << "1 hidden app found.";
+    QTest::newRow("two data breaches") << en->sarvBreachesCount(2) << "2 data breaches";
+    QTest::newRow("thousand, no separator") << en->sarvBreachesCount(1000) << "1000 data breaches";
+    QTest::newRow("tap app") << en->spywareScanStepTapApp("Notes") << "Tap \"Notes\"";
+    QTest::newRow("score") << en->onboardingCtaAntiSpyScore(85) << "Your Anti-spy score is 85%";
+    QTest::newRow("resend") << en->loginResendCodeIn("04", "59") << "Resend code in 04:59";
+    QTest::newRow("seconds") << en->controlsNoCodeResend("30") << "No code? Resend it in 30 sec";
+    QTest::newRow("preparing") << en->scanStepPreparingFeature("Unlock catcher") << "Preparing Unlock catcher...";
+    QTest::newRow("os outdated") << en->onboarding2ScanOsOutdatedDescription("16.1", "17.2")
+                                 << "Your device's operating system is out-of-date.\nYour OS version: 16.1\nThe "
+                                    "latest OS version: 17.2";
+    QTest::newRow("current version") << en->systemCheckOsDescCurrentVersion("17.0") << "\nYour version: 17.0";
+    QTest::newRow("fragments") << en->screenUnlockTutorialStep2Prefix() + en->screenUnlockTutorialStep2Bold() +
+                                      en->screenUnlockTutorialStep2Body()
+                               << "Simply lock your phone and keep the app open. This will help you reveal the "
+                                  "faces of any intruders.";
+    QTest::newRow("alias") << en->inAppFeaturesTitle() << "How Kestrix Anti Spy can protect you:";
+  }
+  void englishMessages() {
+    QFETCH(QString, shown);
+    QFETCH(QString, expected);
+    QCOMPARE(shown, expected);
+  }
+
+  void argumentsInEveryLanguage() {
+    for (const QString& language : kLanguages) {
+      const auto t = lookupAppLocalizations(QLocale(language));
+      const QString where = QStringLiteral(" in ") + language;
+      const QString resend = t->loginResendCodeIn("MINUTES", "SECONDS");
+      QVERIFY2(resend.indexOf("MINUTES") >= 0 && resend.indexOf("MINUTES") < resend.indexOf("SECONDS"),
+               qPrintable(resend + where));
+      const QString place = t->onboarding2LocationQuestionTitle("Lyon", "France");
+      QVERIFY2(place.indexOf("Lyon") >= 0 && place.indexOf("Lyon") < place.indexOf("France"),
+               qPrintable(place + where));
+      const QStringList lines = t->onboarding2ScanOsOutdatedDescription("16.1", "17.2").split(u'\n');
+      QCOMPARE(lines.size(), 3);
+      QVERIFY2(lines[1].contains("16.1") && lines[2].contains("17.2"), qPrintable(lines.join(u'|') + where));
+      QVERIFY2(t->sarvBreachesCount(123456).contains("123456"), qPrintable(where));
+      QVERIFY2(t->screenUnlockRecordsCount(12).contains("12"), qPrintable(where));
+      QVERIFY2(t->onboardingCtaAntiSpyScore(42).contains("42%"), qPrintable(where));
+      QVERIFY2(t->spyCamUnknownDeviceName(7).contains(u'7'), qPrintable(where));
+    }
+  }
+
+  void arabicSpecifics() {
+    const auto ar = lookupAppLocalizations(QLocale("ar"));
+    QCOMPARE(ar->screenUnlockRecordCount(1), ar->screenUnlockRecordsCount(1));
+    QVERIFY(ar->sweepSpywareNeverKnowPercentBold().startsWith(QChar(0x200F)));
+    QVERIFY(ar->spywareScanStepTapApp("Notes").contains("\"Notes\""));
+  }
+};
+
+QTEST_GUILESS_MAIN(AppLocalizationsTest)
+#include "tst_app_localizations.moc"

@@ -1,0 +1,125 @@
+#include <QTest>
+#include <optional>
+
+#include "shared_ui/email/email_syntax.h"
+#include "shared_ui/fields/email_field_validator.h"
+#include "shared_ui/fields/formatting_validator.h"
+#include "shared_ui/fields/length_limit.h"
+#include "shared_ui/fields/spacing_text_input_formatter.h"
+
+using namespace kestrix::shared_ui;
+
+using OptionalText = std::optional<QString>;
+
+class TestFieldRules : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void spacingFormatter_data() {
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("typed") << "1234" << "1 2 3 4";
+    QTest::newRow("pasted with blanks") << "12 34" << "1 2 3 4";
+    QTest::newRow("leading and trailing blanks") << " 12 " << "1 2";
+    QTest::newRow("empty") << "" << "";
+    QTest::newRow("only blanks") << "   " << "";
+    QTest::newRow("blank run") << "1   2" << "1 2";
+    QTest::newRow("separator deleted") << "1 23 4" << "1 2 3 4";
+    QTest::newRow("tab") << "1\t2" << "1 2";
+    QTest::newRow("letters") << "ab" << "a b";
+  }
+  void spacingFormatter() {
+    QFETCH(QString, input);
+    QFETCH(QString, shown);
+    const EditingValue result = SpacingTextInputFormatter::formatEditUpdate({QStringLiteral("x"), 0}, {input, 1});
+    QCOMPARE(result.text, shown);
+    QCOMPARE(result.cursor, int(shown.size()));
+  }
+
+  void lengthLimit_data() {
+    QTest::addColumn<QString>("oldText");
+    QTest::addColumn<QString>("newText");
+    QTest::addColumn<int>("maximum");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("within") << "1 2" << "1 2 3" << 7 << "1 2 3";
+    QTest::newRow("full refuses more") << "1 2 3 4" << "1 2 3 4 5" << 7 << "1 2 3 4";
+    QTest::newRow("not full is cut") << "1" << "1 2 3 4 5 6" << 7 << "1 2 3 4";
+    QTest::newRow("no limit") << "" << "123456789" << 0 << "123456789";
+  }
+  void lengthLimit() {
+    QFETCH(QString, oldText);
+    QFETCH(QString, newText);
+    QFETCH(int, maximum);
+    QFETCH(QString, result);
+    QCOMPARE(limitLength(oldText, newText, maximum), result);
+  }
+
+  void codeFieldPipelineRefusesAFifthCharacter() {
+    FormattingValidator validator;
+    validator.setSpacing(true);
+    validator.setMaximumLength(7);
+    QString text = QStringLiteral("1234");
+    int pos = 4;
+    QCOMPARE(validator.validate(text, pos), QValidator::Acceptable);
+    QCOMPARE(text, QStringLiteral("1 2 3 4"));
+    QCOMPARE(pos, 7);
+    text = QStringLiteral("1 2 3 45");
+    pos = 8;
+    validator.validate(text, pos);
+    QCOMPARE(text, QStringLiteral("1 2 3 4"));
+  }
+
+  void emailValidatorOrder_data() {
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<bool>("needValidating");
+    QTest::addColumn<bool>("custom");
+    QTest::addColumn<OptionalText>("error");
+    const OptionalText none;
+    const OptionalText invalid = QStringLiteral("Email is not valid");
+    const OptionalText customError = QStringLiteral("Already monitored");
+    QTest::newRow("empty, validating") << "" << true << false << none;
+    QTest::newRow("empty, custom") << "" << true << true << none;
+    QTest::newRow("invalid, not validating") << "nobody" << false << false << none;
+    QTest::newRow("invalid, validating") << "nobody" << true << false << invalid;
+    QTest::newRow("valid, validating") << "a@b.io" << true << false << none;
+    QTest::newRow("custom replaces syntax: invalid passes") << "nobody" << true << true << none;
+    QTest::newRow("custom replaces syntax: its message") << "taken@b.io" << true << true << customError;
+    QTest::newRow("custom, not validating") << "taken@b.io" << false << true << none;
+  }
+  void emailValidatorOrder() {
+    QFETCH(QString, value);
+    QFETCH(bool, needValidating);
+    QFETCH(bool, custom);
+    QFETCH(OptionalText, error);
+    EmailFieldValidator::CustomValidator validator;
+    if (custom) {
+      validator = [](const QString& text) -> OptionalText {
+        if (text.startsWith(QLatin1String("taken"))) return QStringLiteral("Already monitored");
+        return std::nullopt;
+      };
+    }
+    QCOMPARE(EmailFieldValidator::validate(value, needValidating, validator), error);
+  }
+
+  void emailSyntax_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("valid");
+    QTest::newRow("plain") << "user@example.com" << true;
+    QTest::newRow("plus and dots") << "first.last+tag@mail.example.co.uk" << true;
+    QTest::newRow("no at") << "user.example.com" << false;
+    QTest::newRow("one label") << "user@localhost" << false;
+    QTest::newRow("blank inside") << "us er@example.com" << false;
+    QTest::newRow("trailing blank") << "user@example.com " << false;
+    QTest::newRow("two ats") << "a@b@example.com" << false;
+    QTest::newRow("label starts with hyphen") << "user@-example.com" << false;
+    QTest::newRow("empty") << "" << false;
+  }
+  void emailSyntax() {
+    QFETCH(QString, text);
+    QFETCH(bool, valid);
+    QCOMPARE(isValidEmail(text), valid);
+  }
+};
+
+QTEST_GUILESS_MAIN(TestFieldRules)
+#include "tst_field_rules.moc"

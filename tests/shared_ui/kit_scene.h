@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <memory>
+
+#include "shared_ui/kit/register_shared_ui_types.h"
+
+// A QML scene for kit tests: the given QML (importing Kestrix.SharedUi as needed), created in
+// its own engine and shown in an offscreen window of 400 x 800. Context properties set
+// before create() are visible to the scene.
+class KitScene {
+ public:
+  KitScene() {
+    kestrix::shared_ui::registerSharedUiTypes();
+    window_.resize(400, 800);
+  }
+
+  explicit KitScene(const QByteArray& qml) : KitScene() { create(qml); }
+
+  ~KitScene() {
+    root_.reset();
+    deleteLaterNow();
+  }
+
+  void setContextProperty(const QString& name, QObject* value) {
+    engine_.rootContext()->setContextProperty(name, value);
+  }
+
+  bool create(const QByteArray& qml) {
+    QQmlComponent component(&engine_);
+    component.setData(qml, QUrl(QStringLiteral("qrc:/tests/Scene.qml")));
+    root_.reset(qobject_cast<QQuickItem*>(component.create()));
+    errors_ = component.errorString();
+    if (root_) root_->setParentItem(window_.contentItem());
+    return root_ != nullptr;
+  }
+
+  QQuickItem* root() const { return root_.get(); }
+  QQuickWindow& window() { return window_; }
+  QQmlEngine& engine() { return engine_; }
+  const QString& errors() const { return errors_; }
+
+  // Searches the scene's objects, then the window's visual tree.
+  template <typename T = QQuickItem>
+  T* find(const QString& objectName) const {
+    if (root_) {
+      if (T* found = root_->findChild<T*>(objectName)) return found;
+    }
+    return findVisual<T>(window_.contentItem(), objectName);
+  }
+
+  // Runs the deferred deletions (routes and pages leave that way).
+  static void deleteLaterNow() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+ private:
+  template <typename T>
+  static T* findVisual(QQuickItem* item, const QString& objectName) {
+    for (QQuickItem* child : item->childItems()) {
+      if (child->objectName() == objectName) {
+        if (T* found = qobject_cast<T*>(child)) return found;
+      }
+      if (T* found = child->findChild<T*>(objectName)) return found;
+      if (T* found = findVisual<T>(child, objectName)) return found;
+    }
+    return nullptr;
+  }
+
+  QQmlEngine engine_;
+  QQuickWindow window_;
+  std::unique_ptr<QQuickItem> root_;
+  QString errors_;
+};

@@ -1,0 +1,137 @@
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QTest>
+
+#include "recording_url_opener.h"
+#include "shared_ui/kit_scene.h"
+
+namespace {
+
+QList<QQuickItem*> findAll(QQuickItem* root, const QString& objectName) {
+  QList<QQuickItem*> found;
+  for (QQuickItem* child : root->childItems()) {
+    if (child->objectName() == objectName && child->isVisible()) found << child;
+    found << findAll(child, objectName);
+  }
+  return found;
+}
+
+QStringList texts(const QList<QQuickItem*>& items) {
+  QStringList result;
+  for (QQuickItem* item : items) result << item->property("text").toString();
+  return result;
+}
+
+QByteArray stepsScene(const QString& markdown) {
+  return QString::fromUtf8(R"(
+import QtQuick
+import Kestrix.SharedUi
+Item {
+    width: 400; height: 800
+    StepsWidget { objectName: "steps"; width: 360; text: %1; urlOpener: opener }
+}
+)").arg(QString::fromUtf8(QJsonDocument(QJsonArray{markdown}).toJson(QJsonDocument::Compact)).mid(1).chopped(1)).toUtf8();
+}
+
+}  // namespace
+
+class TestMarkdownViews : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void listsBecomeCards_data() {
+    QTest::addColumn<QString>("markdown");
+    QTest::addColumn<int>("cards");
+    QTest::addColumn<QStringList>("numbers");
+
+    QTest::newRow("two numbered steps") << "1. Open **Settings**\n2. Tap **General**" << 2 << QStringList{"1", "2"};
+    QTest::newRow("numbered from 3") << "3. a\n4. b\n5. c" << 3 << QStringList{"3", "4", "5"};
+    QTest::newRow("bullets carry no numbers") << "- a\n- b" << 2 << QStringList{};
+    QTest::newRow("nested list inside a card") << "1. outer\n   1. inner\n   2. more" << 3
+                                               << QStringList{"1", "1", "2"};
+    QTest::newRow("empty text") << "" << 0 << QStringList{};
+  }
+
+  void listsBecomeCards() {
+    QFETCH(QString, markdown);
+    QFETCH(int, cards);
+    QFETCH(QStringList, numbers);
+    RecordingUrlOpener opener;
+    KitScene scene;
+    scene.setContextProperty(QStringLiteral("opener"), &opener);
+    QVERIFY2(scene.create(stepsScene(markdown)), qPrintable(scene.errors()));
+    QCOMPARE(findAll(scene.root(), QStringLiteral("markdownCard")).size(), cards);
+    QCOMPARE(texts(findAll(scene.root(), QStringLiteral("stepNumberText"))), numbers);
+  }
+
+  void bulletTextStartsWhereTheNumberWouldBegin() {
+    RecordingUrlOpener opener;
+    KitScene scene;
+    scene.setContextProperty(QStringLiteral("opener"), &opener);
+    QVERIFY2(scene.create(stepsScene(QStringLiteral("- bullet"))), qPrintable(scene.errors()));
+    scene.window().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&scene.window()));
+    const auto cards = findAll(scene.root(), QStringLiteral("markdownCard"));
+    const auto text = findAll(scene.root(), QStringLiteral("markdownText"));
+    QCOMPARE(cards.size(), 1);
+    QCOMPARE(text.size(), 1);
+    // Card padding 16, no number (zero width), gap 16.
+    QCOMPARE(text[0]->mapToItem(cards[0], QPointF(0, 0)).x(), 32.0);
+  }
+
+  void paragraphsAreSeparatedByBothMargins() {
+    RecordingUrlOpener opener;
+    KitScene scene;
+    scene.setContextProperty(QStringLiteral("opener"), &opener);
+    QVERIFY2(scene.create(stepsScene(QStringLiteral("one\n\ntwo"))), qPrintable(scene.errors()));
+    scene.window().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&scene.window()));
+    const auto paragraphs = findAll(scene.root(), QStringLiteral("markdownText"));
+    QCOMPARE(paragraphs.size(), 2);
+    const QPointF first = paragraphs[0]->mapToScene(QPointF(0, paragraphs[0]->height()));
+    const QPointF second = paragraphs[1]->mapToScene(QPointF(0, 0));
+    QCOMPARE(second.y() - first.y(), 16.0);
+  }
+
+  void tappedLinkGoesToTheOpener() {
+    RecordingUrlOpener opener;
+    KitScene scene;
+    scene.setContextProperty(QStringLiteral("opener"), &opener);
+    QVERIFY2(scene.create(stepsScene(QStringLiteral("[Open help](https://example.com/help)"))), qPrintable(scene.errors()));
+    scene.window().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&scene.window()));
+    auto text = findAll(scene.root(), QStringLiteral("markdownText"));
+    QCOMPARE(text.size(), 1);
+    const QPointF inside = text[0]->mapToScene(QPointF(10, text[0]->height() / 2));
+    QTest::mouseClick(&scene.window(), Qt::LeftButton, {}, inside.toPoint());
+    QCOMPARE(opener.opened, QList<QUrl>{QUrl(QStringLiteral("https://example.com/help"))});
+  }
+
+  void futureStepsPageShowsPurpleWhenPulledDown() {
+    RecordingUrlOpener opener;
+    KitScene scene;
+    scene.setContextProperty(QStringLiteral("opener"), &opener);
+    const bool created = scene.create(R"(
+import QtQuick
+import Kestrix.SharedUi
+FutureStepsPage {
+    width: 400; height: 800
+    title: "Update your iOS system"; description: "Updates fix security flaws."
+    subheader: "How"; steps: "1. Open **Settings**\n2. Tap **General**"; closingText: "Done."
+    urlOpener: opener
+}
+)");
+    QVERIFY2(created, qPrintable(scene.errors()));
+    scene.window().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&scene.window()));
+    auto* scroll = scene.find(QStringLiteral("futureStepsScroll"));
+    QVERIFY(scroll);
+    QCOMPARE(findAll(scene.root(), QStringLiteral("markdownCard")).size(), 2);
+    scroll->setProperty("contentY", -300.0);
+    const QImage frame = scene.window().grabWindow();
+    QCOMPARE(frame.pixelColor(200, 150).rgb(), QColor(0x48, 0x3F, 0xDD).rgb());
+  }
+};
+
+QTEST_MAIN(TestMarkdownViews)
+#include "tst_markdown_views.moc"

@@ -1,0 +1,162 @@
+#include <QTest>
+
+#include "platform/navigation/fake_route_animator.h"
+#include "platform/navigation/navigator.h"
+#include "shared_ui/kit_scene.h"
+
+using namespace kestrix::platform;
+
+namespace {
+
+QColor colorOf(QObject* object, const char* property = "color") { return object->property(property).value<QColor>(); }
+
+}  // namespace
+
+class TestScaffolds : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() { RouteAnimator::setDefaultAnimator(std::make_shared<FakeRouteAnimator>()); }
+  void cleanup() { RouteAnimator::setDefaultAnimator(nullptr); }
+
+  void animatedBarFollowsVerticalScrollingOnly() {
+    KitScene scene(R"(
+import QtQuick
+import Kestrix.SharedUi
+ScrollNotificationListener {
+    objectName: "outside"
+    width: 400; height: 800
+    property var heard: []
+    onScrolled: (orientation, pixels) => heard.push(orientation === Qt.Vertical ? "v" : "h")
+    AnimatedAppBarScaffold {
+        objectName: "scaffold"
+        anchors.fill: parent
+        Flickable {
+            objectName: "vertical"
+            anchors.fill: parent
+            contentHeight: 3000
+            Column {
+                Item { width: 1; height: 100 }
+                Flickable { objectName: "nestedHorizontal"; width: 400; height: 100; contentWidth: 2000 }
+                Loader { objectName: "later"; active: false; sourceComponent: Flickable { objectName: "lateVertical"; width: 400; height: 100; contentHeight: 900 } }
+            }
+        }
+    }
+}
+)");
+    QVERIFY2(scene.root(), qPrintable(scene.errors()));
+    auto* scaffold = scene.find(QStringLiteral("scaffold"));
+    auto* bar = scene.find(QStringLiteral("animatedAppBar"));
+    auto* vertical = scene.find(QStringLiteral("vertical"));
+    auto* horizontal = scene.find(QStringLiteral("nestedHorizontal"));
+    QVERIFY(scaffold && bar && vertical && horizontal);
+    QCOMPARE(colorOf(bar, "backgroundColor").alpha(), 0);
+
+    vertical->setProperty("contentY", 30.0);
+    QCOMPARE(colorOf(scaffold, "appBarColor").rgba(), QColor(0x24, 0x1F, 0x6E, 0x7F).rgba());
+    vertical->setProperty("contentY", 75.0);
+    QCOMPARE(colorOf(bar, "backgroundColor").rgba(), QColor(0x48, 0x3F, 0xDD).rgba());
+    vertical->setProperty("contentY", -40.0);
+    QCOMPARE(colorOf(bar, "backgroundColor").alpha(), 0);
+
+    // Horizontal scrolling passes the scaffold by and reaches the listener above it; the
+    // vertical notifications stopped at the scaffold.
+    horizontal->setProperty("contentX", 200.0);
+    QCOMPARE(colorOf(bar, "backgroundColor").alpha(), 0);
+    QCOMPARE(scene.root()->property("heard").toStringList(), QStringList{"h"});
+
+    // A scrollable that appears later is heard too.
+    scene.find(QStringLiteral("later"))->setProperty("active", true);
+    auto* late = scene.find(QStringLiteral("lateVertical"));
+    QVERIFY(late);
+    late->setProperty("contentY", 60.0);
+    QCOMPARE(colorOf(bar, "backgroundColor").rgba(), QColor(0x48, 0x3F, 0xDD).rgba());
+  }
+
+  void transparentAppBar() {
+    KitScene scene(R"(
+import QtQuick
+import Kestrix.Navigation
+import Kestrix.SharedUi
+Navigator {
+    objectName: "navigator"
+    width: 400; height: 800
+    initialRoute: "home"
+    routes: ({ home: page, second: page })
+    Component {
+        id: page
+        Item {
+            TransparentAppBar { objectName: "plainBar" }
+            TransparentAppBar { objectName: "noBackBar"; backButtonVisible: false; text: "Title" }
+        }
+    }
+}
+)");
+    auto* navigator = qobject_cast<Navigator*>(scene.root());
+    QVERIFY2(navigator, qPrintable(scene.errors()));
+    navigator->pushNamedPage(QStringLiteral("second"));
+    QCOMPARE(navigator->depth(), 2);
+    auto* page = navigator->currentRoute()->page();
+    auto* plain = page->findChild<QQuickItem*>(QStringLiteral("plainBar"));
+    auto* noBack = page->findChild<QQuickItem*>(QStringLiteral("noBackBar"));
+    QVERIFY(plain && noBack);
+    QCOMPARE(plain->findChild<QQuickItem*>(QStringLiteral("appBarTitle"))->property("text").toString(), QString());
+    QVERIFY(plain->findChild<QQuickItem*>(QStringLiteral("appBarBackButton"))->isVisible());
+    QVERIFY(!noBack->findChild<QQuickItem*>(QStringLiteral("appBarBackButton"))->isVisible());
+    QCOMPARE(noBack->findChild<QQuickItem*>(QStringLiteral("appBarTitle"))->property("text").toString(),
+             QStringLiteral("Title"));
+    // On the first page there is nothing to go back to.
+    auto* firstPlain = navigator->findChildren<QQuickItem*>(QStringLiteral("plainBar")).first();
+    QVERIFY(!firstPlain->findChild<QQuickItem*>(QStringLiteral("appBarBackButton"))->isVisible());
+  }
+
+  void chatScaffoldBodyStartsAtTheInset() {
+    KitScene scene(R"(
+import QtQuick
+import Kestrix.SharedUi
+Item {
+    width: 400; height: 800
+    ChatScaffold { objectName: "top"; anchors.fill: parent; Item { objectName: "topBody" } }
+    ChatScaffold { objectName: "inset"; anchors.fill: parent; topInset: 120; Item { objectName: "insetBody" } }
+}
+)");
+    QVERIFY2(scene.root(), qPrintable(scene.errors()));
+    QCOMPARE(scene.find(QStringLiteral("topBody"))->mapToScene(QPointF()).y(), 0.0);
+    QCOMPARE(scene.find(QStringLiteral("insetBody"))->mapToScene(QPointF()).y(), 120.0);
+  }
+
+  void loadingViewStyles_data() {
+    QTest::addColumn<bool>("moduleThemes");
+    QTest::addColumn<QColor>("background");
+    QTest::addColumn<QColor>("spinner");
+    // The base theme: primary #6200EE, primary container white.
+    QTest::newRow("no loading style") << false << QColor::fromRgbF(0x62 / 255.0, 0, 0xEE / 255.0, 0.5) << QColor(Qt::white);
+    QTest::newRow("the application's loading style") << true << QColor::fromRgbF(1, 1, 1, 0.5) << QColor(Qt::white);
+  }
+
+  void loadingViewStyles() {
+    QFETCH(bool, moduleThemes);
+    QFETCH(QColor, background);
+    QFETCH(QColor, spinner);
+    KitScene scene(QString::fromUtf8(R"(
+import QtQuick
+import Kestrix.SharedUi
+Item {
+    width: 400; height: 800
+    KitTheme.moduleThemes: %1
+    LoadingView { objectName: "loading" }
+}
+)").arg(moduleThemes ? "true" : "false").toUtf8());
+    auto* loading = scene.find(QStringLiteral("loading"));
+    QVERIFY2(loading, qPrintable(scene.errors()));
+    QCOMPARE(loading->size(), QSizeF(400, 800));
+    QCOMPARE(colorOf(loading).rgba(), background.rgba());
+    auto* spinnerItem = scene.find(QStringLiteral("loadingSpinner"));
+    QCOMPARE(spinnerItem->property("radius").toDouble(), 24.0);
+    QCOMPARE(colorOf(spinnerItem).rgba(), spinner.rgba());
+    QCOMPARE(spinnerItem->mapToScene(QPointF(24, 24)), QPointF(200, 400));
+  }
+};
+
+QTEST_MAIN(TestScaffolds)
+#include "tst_scaffolds.moc"

@@ -1,0 +1,144 @@
+#include <QSignalSpy>
+#include <QTest>
+#include <memory>
+
+#include "fake_verify_email_model.h"
+#include "l10n/localization_scope.h"
+#include "platform/analytics/active_analytics_service.h"
+#include "platform/analytics/recording_analytics_service.h"
+#include "platform/async/fake_clock.h"
+#include "shared_ui/buttons/button_state.h"
+#include "shared_ui/kit_scene.h"
+#include "shared_ui/scaffolds/ui_clock.h"
+
+using namespace kestrix::shared_ui;
+using kestrix::platform::FakeClock;
+using kestrix::platform::RecordingAnalyticsService;
+
+class TestVerificationQml : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    analytics_ = std::make_shared<RecordingAnalyticsService>();
+    kestrix::platform::installAnalyticsService(analytics_);
+    scene_ = std::make_unique<KitScene>();
+    setUiClock(scene_->engine(), &clock_);
+    scene_->setContextProperty(QStringLiteral("l10n"), &localization_);
+    scene_->setContextProperty(QStringLiteral("fakeModel"), &model_);
+  }
+  void cleanup() {
+    scene_.reset();
+    kestrix::platform::installAnalyticsService(nullptr);
+  }
+
+  void emailWidgetHandsTheAddressToAPromiseCallback() {
+    QVERIFY2(scene_->create(R"(
+import QtQuick
+import Kestrix.SharedUi
+Item {
+    width: 400; height: 800
+    property var resolveEmail: null
+    property string received
+    EnterEmailWidget {
+        objectName: "entry"
+        width: 344
+        texts: l10n.texts
+        buttonText: "Scan"
+        analyticsName: "AddEmail"
+        text: "user@example.com"
+        emailCallback: function(email) {
+            parent.received = email
+            return new Promise(function(resolve) { parent.resolveEmail = resolve })
+        }
+    }
+}
+)"),
+             qPrintable(scene_->errors()));
+    scene_->window().show();
+    QQuickItem* entry = scene_->find("entry");
+    QCOMPARE(scene_->find("fieldHint")->property("text").toString(), QStringLiteral("Enter your email"));
+    QObject* controller = entry->property("controller").value<QObject*>();
+    QCOMPARE(controller->property("buttonState").toInt(), int(ButtonState::enabled));
+
+    click(scene_->find("emailButton"));
+    QCOMPARE(scene_->root()->property("received").toString(), QStringLiteral("user@example.com"));
+    QCOMPARE(controller->property("buttonState").toInt(), int(ButtonState::progress));
+    QCOMPARE(analytics_->tracked()[0].name, QStringLiteral("ButtonAddEmailPressed"));
+    QCOMPARE(analytics_->tracked()[1].name, QStringLiteral("ProcessEmail"));
+
+    QJSValue resolve = scene_->root()->property("resolveEmail").value<QJSValue>();
+    QVERIFY(resolve.isCallable());
+    resolve.call();
+    QTRY_COMPARE(controller->property("buttonState").toInt(), int(ButtonState::enabled));
+  }
+
+  void verificationPageFlow() {
+    QVERIFY2(scene_->create(R"(
+import QtQuick
+import Kestrix.SharedUi
+Item {
+    width: 390; height: 844
+    property int verifiedCount: 0
+    VerifySarvEmailPage {
+        objectName: "page"
+        anchors.fill: parent
+        title: "Verify your email"
+        texts: l10n.texts
+        model: fakeModel
+        onVerified: parent.verifiedCount += 1
+    }
+}
+)"),
+             qPrintable(scene_->errors()));
+    scene_->window().show();
+    QCOMPARE(scene_->find("verifyEmail")->property("text").toString(), QStringLiteral("user@example.com"));
+    QCOMPARE(scene_->find("resendLabel")->property("text").toString(), QStringLiteral("No code?"));
+
+    QQuickItem* codeField = scene_->find("codeField");
+    scene_->window().requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(&scene_->window()));
+    QQuickItem* input = codeField->findChild<QQuickItem*>(QStringLiteral("fieldInput"));
+    input->forceActiveFocus();
+    for (char key : {'1', '2', '3'}) QTest::keyClick(&scene_->window(), key);
+    QVERIFY(model_.codes.isEmpty());
+    QTest::keyClick(&scene_->window(), '4');
+    QTRY_VERIFY(scene_->find("codeSpinner")->isVisible());
+    QCOMPARE(codeField->isEnabled(), false);
+    clock_.advance(std::chrono::milliseconds(800));
+    QTRY_COMPARE(scene_->root()->property("verifiedCount").toInt(), 1);
+    QCOMPARE(codeField->isEnabled(), true);
+    QCOMPARE(model_.codes, QStringList{QStringLiteral("1234")});
+
+    // A wrong code shows the message and the amber outline.
+    model_.accept = false;
+    input->forceActiveFocus();
+    QTest::keyClick(&scene_->window(), Qt::Key_Backspace);
+    QTest::keyClick(&scene_->window(), '5');
+    clock_.advance(std::chrono::milliseconds(800));
+    QTRY_COMPARE(scene_->find("codeMessage")->property("text").toString(),
+                 QStringLiteral("This code isn’t correct, please retry."));
+    QCOMPARE(codeField->property("borderWidth").toDouble(), 1.0);
+
+    click(scene_->find("resendButton"));
+    QTRY_COMPARE(model_.sends, 1);
+    QTRY_COMPARE(scene_->find("resendLabel")->property("text").toString(),
+                 QStringLiteral("No code? Resend it in 60 sec"));
+  }
+
+ private:
+  void click(QQuickItem* item) {
+    QVERIFY(item);
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mouseClick(&scene_->window(), Qt::LeftButton, {}, centre.toPoint());
+  }
+
+  std::shared_ptr<RecordingAnalyticsService> analytics_;
+  kestrix::l10n::LocalizationScope localization_;
+  FakeVerifyEmailModel model_;
+  FakeClock clock_;
+  std::unique_ptr<KitScene> scene_;
+};
+
+QTEST_MAIN(TestVerificationQml)
+#include "tst_verification_qml.moc"

@@ -1,0 +1,148 @@
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTest>
+#include <memory>
+
+#include "fake_video_player.h"
+#include "shared_ui/video/pending_file_path.h"
+#include "shared_ui/video/video_controller.h"
+
+using kestrix::shared_ui::PendingFilePath;
+using kestrix::shared_ui::VideoController;
+
+namespace {
+
+QCoro::Task<QString> pathWhen(QObject* gate, QString path) {
+  co_await qCoro(gate, &QObject::objectNameChanged);
+  co_return path;
+}
+
+}  // namespace
+
+class TestVideoController : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void networkVideoPlaysOnceReady() {
+    FakeVideoPlayerFactory factory;
+    VideoController video;
+    QSignalSpy ready(&video, &VideoController::videoInitialized);
+    video.setPlayerFactory(&factory);
+    video.setLooping(true);
+    video.setNetworkUrl(QStringLiteral("https://cdn.example.com/alarm.mp4"));
+    QCOMPARE(factory.log, QStringList{"create https://cdn.example.com/alarm.mp4"});
+    QVERIFY(!video.isInitialized());
+    factory.last().ready();
+    QTRY_VERIFY(video.isInitialized());
+    QCOMPARE(ready.count(), 1);
+    QCOMPARE(video.aspectRatio(), 1920.0 / 1080.0);
+    QCOMPARE(factory.log, (QStringList{"create https://cdn.example.com/alarm.mp4", "loop alarm.mp4 1", "play alarm.mp4"}));
+  }
+
+  void filePathWinsAndSameValuesKeepThePlayer() {
+    FakeVideoPlayerFactory factory;
+    VideoController video;
+    video.setPlayerFactory(&factory);
+    video.classBegin();
+    video.setNetworkUrl(QStringLiteral("https://cdn.example.com/a.mp4"));
+    PendingFilePath* path = PendingFilePath::ready(QStringLiteral("/cache/b.mp4"), &video);
+    video.setFilePath(path);
+    video.componentComplete();
+    QTRY_COMPARE(factory.players.size(), size_t(1));
+    QCOMPARE(factory.log.first(), QStringLiteral("create file:///cache/b.mp4"));
+    factory.last().ready();
+    QTRY_VERIFY(video.isInitialized());
+
+    video.setNetworkUrl(QStringLiteral("https://cdn.example.com/a.mp4"));
+    video.setFilePath(path);
+    QCOMPARE(factory.players.size(), size_t(1));
+    QVERIFY(!factory.last().isDisposed());
+
+    // A new path object starts again, even for the same path.
+    video.setFilePath(PendingFilePath::ready(QStringLiteral("/cache/b.mp4"), &video));
+    QVERIFY(!video.isInitialized());
+    QTRY_COMPARE(factory.players.size(), size_t(2));
+    QVERIFY(factory.players[0]->isDisposed());
+  }
+
+  void newSourceDisposesTheOldPlayerFirst() {
+    FakeVideoPlayerFactory factory;
+    VideoController video;
+    video.setPlayerFactory(&factory);
+    video.setNetworkUrl(QStringLiteral("https://cdn.example.com/one.mp4"));
+    factory.last().ready();
+    QTRY_VERIFY(video.isInitialized());
+    factory.log.clear();
+    video.setNetworkUrl(QStringLiteral("https://cdn.example.com/two.mp4"));
+    QCOMPARE(factory.log, (QStringList{"dispose one.mp4", "create https://cdn.example.com/two.mp4"}));
+    QVERIFY(!video.isInitialized());
+    QCOMPARE(video.aspectRatio(), 0.0);
+  }
+
+  void overtakenInitialisationNeverBecomesCurrent() {
+    FakeVideoPlayerFactory factory;
+    VideoController video;
+    video.setPlayerFactory(&factory);
+    QObject gate;
+    video.setFilePath(new PendingFilePath(pathWhen(&gate, QStringLiteral("/cache/slow.mp4")), &video));
+    video.setNetworkUrl(QStringLiteral("https://cdn.example.com/fast.mp4"));
+    video.setFilePath(nullptr);
+    QCOMPARE(factory.players.size(), size_t(1));
+    // The slow path arrives after it was replaced: no player is made for it.
+    gate.setObjectName(QStringLiteral("go"));
+    QTest::qWait(5);
+    QCOMPARE(factory.players.size(), size_t(1));
+
+    // Another address: the first player, disposed when replaced, stays out even when it
+    // reports ready late; the second becomes current.
+    video.setNetworkUrl(QStringLiteral("https://cdn.example.com/second.mp4"));
+    auto first = factory.players[0];
+    auto second = factory.players[1];
+    first->ready();
+    QTest::qWait(5);
+    QVERIFY(first->isDisposed());
+    QVERIFY(!video.isInitialized());
+    second->ready();
+    QTRY_VERIFY(video.isInitialized());
+    QCOMPARE(video.currentPlayer(), second.get());
+  }
+
+  void destroyedWhileInitialisingDisposesItsPlayer() {
+    FakeVideoPlayerFactory factory;
+    auto video = std::make_unique<VideoController>();
+    video->setPlayerFactory(&factory);
+    video->setNetworkUrl(QStringLiteral("https://cdn.example.com/a.mp4"));
+    auto player = factory.players[0];
+    video.reset();
+    QVERIFY(player->isDisposed());
+    player->ready();
+    QTest::qWait(5);
+    QCOMPARE(factory.log.filter(QStringLiteral("play")).size(), 0);
+  }
+
+  void failuresAreLoggedAndKeepTheSpinner_data() {
+    QTest::addColumn<bool>("withSource");
+    QTest::newRow("player refuses the video") << true;
+    QTest::newRow("neither path nor address") << false;
+  }
+
+  void failuresAreLoggedAndKeepTheSpinner() {
+    QFETCH(bool, withSource);
+    FakeVideoPlayerFactory factory;
+    VideoController video;
+    video.setPlayerFactory(&factory);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^The video could not be initialised:")));
+    if (withSource) {
+      video.setNetworkUrl(QStringLiteral("https://cdn.example.com/broken.mp4"));
+      factory.last().fail();
+    } else {
+      video.componentComplete();
+    }
+    QTest::qWait(5);
+    QVERIFY(!video.isInitialized());
+    QCOMPARE(factory.log.filter(QStringLiteral("play")).size(), 0);
+  }
+};
+
+QTEST_GUILESS_MAIN(TestVideoController)
+#include "tst_video_controller.moc"
