@@ -22,6 +22,10 @@ HostOptions HostOptions::parse(const QCoreApplication& app) {
                                 QStringLiteral("url"));
   const QCommandLineOption profile(QStringLiteral("device-profile"),
                                    QStringLiteral("The simulated phone's profile (JSON)."), QStringLiteral("file"));
+  const QCommandLineOption settings(QStringLiteral("settings"),
+                                    QStringLiteral("The App's settings file (JSON); without one, local servers are started."),
+                                    QStringLiteral("file"));
+  parser.addOption(settings);
   parser.addOption(profile);
   parser.addOption(dataDir);
   parser.addOption(control);
@@ -37,6 +41,7 @@ HostOptions HostOptions::parse(const QCoreApplication& app) {
                                                 : options.dataDirectory + QStringLiteral("/control.sock");
   options.launchLink = parser.value(link);
   options.deviceProfile = parser.value(profile);
+  options.settingsFile = parser.value(settings);
   options.quitAfterStart = parser.isSet(quit);
   return options;
 }

@@ -11,6 +11,8 @@ struct HostOptions {
   QString dataDirectory;
   // The control interface's socket (default: "control.sock" in the data directory).
   QString controlSocket;
+  // The settings file (server hosts, keys); without one the host plays the servers itself.
+  QString settingsFile;
   // The simulated phone's profile (JSON); empty for the defaults.
   QString deviceProfile;
   // The link the device was launched with, answered to "initialLink".

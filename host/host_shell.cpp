@@ -11,6 +11,8 @@
 #include "device_profile_file.h"
 #include "platform/async/detach.h"
 #include "host_plugin_registrar.h"
+#include "local_services.h"
+#include "platform/settings/app_settings.h"
 #include "platform/device/active_device_profile.h"
 #include "platform/device/device_profile.h"
 #include "platform/permissions/permissions_device_profile.h"
@@ -151,11 +153,16 @@ QCoro::Task<> HostShell::start() {
   }
   QJsonObject profile;
   try {
+    if (options_.settingsFile.isEmpty()) {
+      localServices_ = std::make_unique<LocalServices>();
+    } else {
+      platform::AppSettings::loadFile(options_.settingsFile);
+    }
     profile = readDeviceProfile(options_.deviceProfile);
     startDeviceServices(profile);
     registerPlugins(profile);
   } catch (const std::exception& e) {
-    err() << "The device profile cannot be used: " << e.what() << '\n';
+    err() << "The host cannot start: " << e.what() << '\n';
     err().flush();
     QCoreApplication::exit(2);
     co_return;

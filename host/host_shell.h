@@ -20,6 +20,7 @@ class SimulatedPushService;
 namespace kestrix::host {
 
 class LifecycleFeed;
+class LocalServices;
 class SimulatedDevice;
 class UiDriver;
 
@@ -47,6 +48,7 @@ class HostShell {
   QQmlEngine engine_;
   QQuickView view_;
   platform::LocalMessengerPair messengers_;
+  std::unique_ptr<LocalServices> localServices_;
   std::unique_ptr<platform::SecureStore> secureStore_;
   std::unique_ptr<platform::EngineBinding> binding_;
   std::unique_ptr<LifecycleFeed> lifecycleFeed_;  // goes before the binding it feeds

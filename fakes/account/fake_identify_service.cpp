@@ -7,12 +7,11 @@ namespace kestrix::fakes {
 FakeIdentifyService::FakeIdentifyService(FakeHttpServer& server) {
   for (const QString& path : {QStringLiteral("/identify/fp/identify"),
                               QStringLiteral("/production/identify/fp/identify")}) {
-    server.setRoute("POST", path, [this](const RecordedHttpRequest& request) { return answer(request); });
+    server.setRoute("POST", path, [this](const RecordedHttpRequest&) { return answer(); });
   }
 }
 
-FakeHttpResponse FakeIdentifyService::answer(const RecordedHttpRequest& request) {
-  deviceData_.append(QJsonDocument::fromJson(request.body).object());
+FakeHttpResponse FakeIdentifyService::answer() const {
   if (!identification_) return {.status = 404, .body = "not identified"};
   return {.status = 200,
           .headers = {{"Content-Type", "application/json"}},

@@ -9,8 +9,7 @@ namespace kestrix::fakes {
 
 // The install-identification service on the account backend's server: POST
 // "/identify/fp/identify" and "/production/identify/fp/identify". It answers the set
-// identification (a JSON object) with 200, or 404 while none is set; the device data of
-// every request is kept.
+// identification (a JSON object) with 200, or 404 while none is set.
 class FakeIdentifyService {
  public:
   explicit FakeIdentifyService(FakeHttpServer& server);
@@ -18,13 +17,11 @@ class FakeIdentifyService {
   void setIdentification(std::optional<QJsonObject> identification) {
     identification_ = std::move(identification);
   }
-  const QList<QJsonObject>& deviceData() const { return deviceData_; }
 
  private:
-  FakeHttpResponse answer(const RecordedHttpRequest& request);
+  FakeHttpResponse answer() const;
 
   std::optional<QJsonObject> identification_;
-  QList<QJsonObject> deviceData_;
 };
 
 }  // namespace kestrix::fakes

@@ -10,6 +10,9 @@ void RecordingAnalyticsService::identify(const QString& userId, nlohmann::ordere
   identifications_.push_back({userId, std::move(traits)});
 }
 
-QCoro::Task<QString> RecordingAnalyticsService::getAnonymousId() { co_return anonymousId_; }
+QCoro::Task<QString> RecordingAnalyticsService::getAnonymousId() {
+  QString id = anonymousId_;  // a copy: returning the member would move out of it
+  co_return id;
+}
 
 }  // namespace kestrix::platform

@@ -77,7 +77,7 @@ Route* KitDialogs::showAlertDialog(QQuickItem* context, QQmlComponent* content, 
 }
 
 Route* KitDialogs::showImageDialogWith(QQuickItem* context, const QString& popupName, QVariantMap arguments) {
-  arguments.insert(QStringLiteral("content"), kitPage("ImageDialogContent.qml"));
+  arguments.insert(QStringLiteral("contentUrl"), kitPage("ImageDialogContent.qml").toString());
   return pushAlert(context, popupName, std::move(arguments));
 }
 
@@ -94,7 +94,7 @@ Route* KitDialogs::showImageTextDialog(QQuickItem* context, const QString& image
                                        const QString& subtitle, const QString& title, const QVariant& subtitleStyle) {
   return showImageDialogWith(context, popupName,
                              {{QStringLiteral("image"), image},
-                              {QStringLiteral("body"), kitPage("ImageTextDialogBody.qml")},
+                              {QStringLiteral("bodyUrl"), kitPage("ImageTextDialogBody.qml").toString()},
                               {QStringLiteral("buttonText"), buttonText},
                               {QStringLiteral("buttonCallback"), QVariant::fromValue(buttonCallback)},
                               {QStringLiteral("subtitle"), subtitle},
@@ -106,7 +106,7 @@ Route* KitDialogs::showImageStatefullTextDialog(QQuickItem* context, const QStri
                                                 const QString& subtitle, const QString& title) {
   return showImageDialogWith(context, QStringLiteral("DeleteSarvEmail"),
                              {{QStringLiteral("image"), QStringLiteral("assets/sarv/lets_verify.png")},
-                              {QStringLiteral("body"), kitPage("ImageStatefulTextDialogBody.qml")},
+                              {QStringLiteral("bodyUrl"), kitPage("ImageStatefulTextDialogBody.qml").toString()},
                               {QStringLiteral("buttonText"), buttonText},
                               {QStringLiteral("action"), QVariant::fromValue(action)},
                               {QStringLiteral("subtitle"), subtitle},

@@ -1,3 +1,5 @@
+#include <QDir>
+#include <QFile>
 #include <QTest>
 
 #include "account_fixture.h"
@@ -197,6 +199,22 @@ class TestUserAttribution : public QObject {
                             R"("gmAttrIsEmpty":true,"identifyAttrIsEmpty":true,"sid":"s-1","remoteConfigSettedUp":false,)"
                             R"("canUseIdentifyService":null,"canUseGMServiceKey":null,"canResolveGMService":null,)"
                             R"("canResolveIdentifyService":null,"afAttr":{"sid":"s-1"},"gmAttr":null,"identifyUserAttr":null})"));
+  }
+
+  // A damaged attribution box costs its content, not the start-up.
+  void damagedBoxIsRecreated() {
+    initialize("");
+    awaitTask(UserAttribution::setAppsflyerAttr(Json::parse(R"({"sid":"s-1"})")));
+    UserAttribution::close();
+    fixture_->openStore();
+    QFile file(QDir(fixture_->directory.path()).filePath(UserAttribution::kDataBoxName + ".box"));
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(QByteArray(64, '\x7f'));
+    file.close();
+
+    initialize("");
+    QVERIFY(!UserAttribution::getSid());
+    QTRY_COMPARE(fixture_->reportedEvents(), QStringList{"Failed open box " + UserAttribution::kDataBoxName});
   }
 
   void failedInstallQueryIsReported() {

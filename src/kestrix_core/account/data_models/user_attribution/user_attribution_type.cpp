@@ -12,8 +12,4 @@ QString userAttributionTypeName(UserAttributionType type) {
   return QStringLiteral("unknown");
 }
 
-QString userAttributionTypeToString(UserAttributionType type) {
-  return QStringLiteral("UserAttributionType.") + userAttributionTypeName(type);
-}
-
 }  // namespace kestrix::core

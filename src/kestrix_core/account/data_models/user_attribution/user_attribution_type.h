@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <array>
 
 namespace kestrix::core {
 
@@ -9,13 +8,7 @@ namespace kestrix::core {
 // attribution data box.
 enum class UserAttributionType { appsflyer, geoMatching, identifyUser, referrer };
 
-inline constexpr std::array<UserAttributionType, 4> kAllUserAttributionTypes = {
-    UserAttributionType::appsflyer, UserAttributionType::geoMatching,
-    UserAttributionType::identifyUser, UserAttributionType::referrer};
-
-// The member name: "geoMatching".
+// The member name, the source's key in the data box: "geoMatching".
 QString userAttributionTypeName(UserAttributionType type);
-// The text form: "UserAttributionType.geoMatching".
-QString userAttributionTypeToString(UserAttributionType type);
 
 }  // namespace kestrix::core

@@ -1,0 +1,19 @@
+#include "local_services.h"
+
+#include "fakes/account/local_account_services.h"
+#include "fakes/geo/fake_geo_server.h"
+#include "kestrix_core/device/geo_service_settings.h"
+#include "platform/settings/app_settings.h"
+
+namespace kestrix::host {
+
+LocalServices::LocalServices()
+    : accounts_(std::make_unique<fakes::LocalAccountServices>()),
+      geo_(std::make_unique<fakes::FakeGeoServer>(core::GeoServiceSettings::fromSettings().serviceKey)) {
+  accounts_->applySettings();
+  platform::AppSettings::set(QStringLiteral("geo.baseUrl"), geo_->baseUrl().toString());
+}
+
+LocalServices::~LocalServices() = default;
+
+}  // namespace kestrix::host

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+
+namespace kestrix::fakes {
+class FakeGeoServer;
+class LocalAccountServices;
+}  // namespace kestrix::fakes
+
+namespace kestrix::host {
+
+// The servers the App talks to, played on 127.0.0.1 when no server settings are given, so
+// the App runs offline on one machine: the account backend (codes go to the log), profile,
+// identify and content-delivery services, and the geo-location service. Starting them points
+// the App's settings at them.
+class LocalServices {
+ public:
+  LocalServices();
+  ~LocalServices();
+
+ private:
+  std::unique_ptr<fakes::LocalAccountServices> accounts_;
+  std::unique_ptr<fakes::FakeGeoServer> geo_;
+};
+
+}  // namespace kestrix::host

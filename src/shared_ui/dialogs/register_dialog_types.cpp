@@ -1,0 +1,17 @@
+#include "shared_ui/dialogs/register_dialog_types.h"
+
+#include <QQmlEngine>
+
+#include "shared_ui/dialogs/action_button_controller.h"
+#include "shared_ui/dialogs/kit_dialogs.h"
+
+namespace kestrix::shared_ui {
+
+void registerDialogTypes() {
+  constexpr const char* uri = "Kestrix.SharedUi";
+  qmlRegisterSingletonType<KitDialogs>(uri, 1, 0, "Dialogs",
+                                       [](QQmlEngine*, QJSEngine*) -> QObject* { return new KitDialogs; });
+  qmlRegisterType<ActionButtonController>(uri, 1, 0, "ActionButtonController");
+}
+
+}  // namespace kestrix::shared_ui

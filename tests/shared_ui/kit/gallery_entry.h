@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QList>
+#include <QSize>
+#include <QString>
+#include <QUrl>
+
+// One scene of the kit's screenshot gallery, read from a line of a *.gallery file:
+//   name [WIDTHxHEIGHT]: QML object        (size optional, brackets optional)
+//   name [WIDTHxHEIGHT]: @File.qml         (a file next to the gallery file as the scene)
+struct GalleryEntry {
+  QString name;
+  QSize size;
+  QString object;
+  QUrl file;
+  QString origin;  // file:line, for messages
+};
+
+// The entries of every *.gallery file under `directory`, in file and line order; lines
+// that are empty or start with # are skipped. A malformed line is an entry without an
+// object or file, reported by the caller.
+QList<GalleryEntry> readGalleries(const QString& directory);
