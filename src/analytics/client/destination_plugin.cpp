@@ -16,12 +16,17 @@ void DestinationPlugin::configure(EventlineAnalytics& analytics) {
 
 QCoro::Task<EventPtr> DestinationPlugin::process(EventPtr event) {
   if (!analytics()) co_return EventPtr{};
-  EventPtr before = co_await timeline_->applyPlugins(PluginType::before, event);
+  QCoro::Task<EventPtr> beforeStage = timeline_->applyPlugins(PluginType::before, event);
+  EventPtr before = co_await std::move(beforeStage);
   if (!before) co_return EventPtr{};
-  EventPtr enriched = co_await timeline_->applyPlugins(PluginType::enrichment, before);
+  QCoro::Task<EventPtr> enrichmentStage = timeline_->applyPlugins(PluginType::enrichment, before);
+  EventPtr enriched = co_await std::move(enrichmentStage);
   if (!enriched) co_return EventPtr{};
-  co_await EventPlugin::execute(enriched);
-  co_return co_await timeline_->applyPlugins(PluginType::after, event);
+  QCoro::Task<EventPtr> delivery = EventPlugin::execute(enriched);
+  co_await std::move(delivery);
+  QCoro::Task<EventPtr> afterStage = timeline_->applyPlugins(PluginType::after, event);
+  EventPtr after = co_await std::move(afterStage);
+  co_return after;
 }
 
 }  // namespace kestrix::analytics

@@ -19,7 +19,8 @@ namespace kestrix::analytics {
 namespace {
 
 QCoro::Task<Context> firstContext(const NativeContextSource* source) {
-  const NativeContext native = co_await source->nativeContext();
+  QCoro::Task<NativeContext> reading = source->nativeContext();
+  const NativeContext native = co_await std::move(reading);
   co_return contextFromNative(native, UserTraits{});
 }
 
@@ -81,7 +82,9 @@ QCoro::Task<EventPtr> EventlineAnalytics::process(EventPtr event) {
     co_return event;
   }
   flushPolicyExecuter_.notify(*event);
-  co_return co_await timeline_.process(std::move(event));
+  QCoro::Task<EventPtr> running = timeline_.process(std::move(event));
+  EventPtr result = co_await std::move(running);
+  co_return result;
 }
 
 QCoro::Task<> EventlineAnalytics::flush() {
@@ -161,8 +164,9 @@ QCoro::Task<> EventlineAnalytics::runInit() {
 }
 
 QCoro::Task<> EventlineAnalytics::fetchSettings() {
-  const std::optional<EventlineAPISettings> settings =
-      co_await httpClient_.settingsFor(state_.configuration().writeKey);
+  QCoro::Task<std::optional<EventlineAPISettings>> fetching =
+      httpClient_.settingsFor(state_.configuration().writeKey);
+  const std::optional<EventlineAPISettings> settings = co_await std::move(fetching);
   if (!settings) {
     log(QStringLiteral("Could not receive settings from Eventline. Will use the default settings."),
         LogFilterKind::warning);

@@ -24,7 +24,8 @@ QCoro::Task<> EventlineAnalytics::handleAppStateChange(AppStatus status) {
   const std::optional<AppStatus> previous = lastStatus_;
   lastStatus_ = status;
   if (previous == AppStatus::background && status == AppStatus::foreground) {
-    co_await state_.context().state();
+    QCoro::Task<std::shared_ptr<Context>> reading = state_.context().state();
+    co_await std::move(reading);
     trackInBackground(QStringLiteral("Application Opened"), Json::object());
     co_await fetchSettings();
   } else if (previous != AppStatus::background && status == AppStatus::background) {
@@ -76,8 +77,9 @@ QCoro::Task<std::optional<QString>> EventlineAnalytics::getDeviceToken() {
   if (!services_.deviceToken) co_return std::nullopt;
   QString problem;
   try {
-    const std::optional<std::optional<QString>> token =
-        co_await boundedWait(services_.deviceToken(), *services_.clock, services_.timeouts.deviceToken);
+    QCoro::Task<std::optional<std::optional<QString>>> asking =
+        boundedWait(services_.deviceToken(), *services_.clock, services_.timeouts.deviceToken);
+    const std::optional<std::optional<QString>> token = co_await std::move(asking);
     if (token) co_return *token;
     problem = QStringLiteral("no answer within %1 ms").arg(services_.timeouts.deviceToken.count());
   } catch (...) {

@@ -5,7 +5,8 @@
 namespace kestrix::analytics {
 
 QCoro::Task<EventPtr> InjectContext::execute(EventPtr event) {
-  const std::shared_ptr<Context> context = co_await analytics()->state().context().state();
+  QCoro::Task<std::shared_ptr<Context>> reading = analytics()->state().context().state();
+  const std::shared_ptr<Context> context = co_await std::move(reading);
   context->instanceId = instanceId_;
   ContextLibrary library;
   library.name = QStringLiteral("analytics-ios");

@@ -17,7 +17,8 @@ std::optional<UserTraits> combinedTraits(const std::optional<UserTraits>& newer,
 
 QCoro::Task<EventPtr> InjectUserInfo::execute(EventPtr event) {
   UserInfoState& slice = analytics()->state().userInfo();
-  const std::shared_ptr<UserInfo> stored = co_await slice.state();
+  QCoro::Task<std::shared_ptr<UserInfo>> reading = slice.state();
+  const std::shared_ptr<UserInfo> stored = co_await std::move(reading);
   event->anonymousId = stored->anonymousId;
   if (event->type() == EventType::identify) {
     auto& identify = static_cast<IdentifyEvent&>(*event);

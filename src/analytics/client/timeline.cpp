@@ -18,7 +18,8 @@ QString destinationKey(const Plugin& plugin) {
 QCoro::Task<> runDestination(std::shared_ptr<Plugin> plugin, EventPtr event) {
   std::exception_ptr failure;
   try {
-    co_await plugin->execute(std::move(event));
+    QCoro::Task<EventPtr> work = plugin->execute(std::move(event));
+    co_await std::move(work);
   } catch (...) {
     failure = std::current_exception();
   }
@@ -44,13 +45,20 @@ void Timeline::add(std::shared_ptr<Plugin> plugin) {
 }
 
 QCoro::Task<EventPtr> Timeline::process(EventPtr event) {
-  EventPtr before = co_await firstStageQueue_.enqueue(
-      [this, event] { return applyPlugins(PluginType::before, event); });
+  ConcurrencyQueue<EventPtr>::Operation beforeStage = [this, event] {
+    return applyPlugins(PluginType::before, event);
+  };
+  QCoro::Task<EventPtr> queued = firstStageQueue_.enqueue(std::move(beforeStage));
+  EventPtr before = co_await std::move(queued);
   if (!before) co_return EventPtr{};
-  EventPtr enriched = co_await applyPlugins(PluginType::enrichment, before);
+  QCoro::Task<EventPtr> enrichmentStage = applyPlugins(PluginType::enrichment, before);
+  EventPtr enriched = co_await std::move(enrichmentStage);
   if (!enriched) co_return EventPtr{};
-  co_await applyPlugins(PluginType::destination, enriched);
-  co_return co_await applyPlugins(PluginType::after, enriched);
+  QCoro::Task<EventPtr> destinationStage = applyPlugins(PluginType::destination, enriched);
+  co_await std::move(destinationStage);
+  QCoro::Task<EventPtr> afterStage = applyPlugins(PluginType::after, enriched);
+  EventPtr after = co_await std::move(afterStage);
+  co_return after;
 }
 
 QCoro::Task<EventPtr> Timeline::applyPlugins(PluginType type, EventPtr event) {
@@ -64,7 +72,9 @@ QCoro::Task<EventPtr> Timeline::applyPlugins(PluginType type, EventPtr event) {
     }
     std::exception_ptr failure;
     try {
-      current = co_await plugin->execute(current);
+      QCoro::Task<EventPtr> running = plugin->execute(current);
+      EventPtr result = co_await std::move(running);
+      current = std::move(result);
     } catch (...) {
       failure = std::current_exception();
     }

@@ -27,7 +27,8 @@ QCoro::Task<NativeContext> NativeContextApi::getContext(bool collectDeviceId) co
                                               NativeContextApiCodec::sharedInstance());
   EncodableList request;
   request.emplace_back(collectDeviceId);
-  const std::optional<EncodableValue> reply = co_await channel.send(std::move(request));
+  QCoro::Task<std::optional<EncodableValue>> sending = channel.send(std::move(request));
+  const std::optional<EncodableValue> reply = co_await std::move(sending);
   if (!reply) {
     throw PlatformException(QStringLiteral("channel-error"),
                             QStringLiteral("Unable to establish connection on channel."));

@@ -18,8 +18,9 @@ NativeContextSource::NativeContextSource(std::shared_ptr<AnalyticsPlatform> plat
 QCoro::Task<NativeContext> NativeContextSource::nativeContext() const {
   QString problem;
   try {
-    std::optional<NativeContext> native =
-        co_await boundedWait(platform_->getContext(collectDeviceId_), *clock_, timeLimit_);
+    QCoro::Task<std::optional<NativeContext>> query =
+        boundedWait(platform_->getContext(collectDeviceId_), *clock_, timeLimit_);
+    std::optional<NativeContext> native = co_await std::move(query);
     if (native) co_return std::move(*native);
     problem = QStringLiteral("no answer within %1 ms").arg(timeLimit_.count());
   } catch (...) {

@@ -35,7 +35,8 @@ QCoro::Task<std::optional<EventlineAPISettings>> HTTPClient::settingsFor(QString
     request.headers.set(QStringLiteral("Content-Type"), QStringLiteral("application/json; charset=utf-8"));
     request.headers.set(QStringLiteral("User-Agent"), QStringLiteral("analytics-flutter/1.0.0"));
     request.timeout = timeout_;
-    const platform::HttpResponse response = co_await http_->send(std::move(request));
+    QCoro::Task<platform::HttpResponse> sending = http_->send(std::move(request));
+    const platform::HttpResponse response = co_await std::move(sending);
     if (response.statusCode > 300) {
       reportInternalError(NetworkUnexpectedHTTPCode(response.statusCode));
       co_return std::nullopt;

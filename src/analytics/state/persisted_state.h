@@ -58,7 +58,8 @@ class PersistedState : public PersistedStateBase {
   void setFromJson(const Json& json) override { value_.setValue(std::make_shared<T>(fromJson_(json))); }
 
   QCoro::Task<> setFirstValue() override {
-    T first = co_await firstValue_();
+    QCoro::Task<T> making = firstValue_();
+    T first = co_await std::move(making);
     value_.setValue(std::make_shared<T>(std::move(first)));
   }
 

@@ -20,7 +20,9 @@ void PersistedStateBase::init(ErrorHandler onError) {
 QCoro::Task<> PersistedStateBase::load() {
   std::optional<Json> stored;
   try {
-    stored = co_await store_->getPersisted(key_);
+    QCoro::Task<std::optional<Json>> reading = store_->getPersisted(key_);
+    std::optional<Json> read = co_await std::move(reading);
+    stored = std::move(read);
     if (stored) setFromJson(*stored);
   } catch (...) {
     stored.reset();
@@ -86,7 +88,8 @@ QCoro::Task<> PersistedStateBase::write() {
   } else {
     ++writeCount_;
     try {
-      co_await store_->setPersisted(key_, *json);
+      QCoro::Task<> writing = store_->setPersisted(key_, *json);
+      co_await std::move(writing);
     } catch (...) {
       report(std::current_exception());
     }

@@ -39,7 +39,9 @@ QCoro::Task<std::optional<T>> boundedWait(QCoro::Task<T> task, platform::Clock& 
     co_await qCoro(settled.get(), &platform::CompletionSignal::completed);
   }
   if (!shared.isFinished()) co_return std::nullopt;
-  co_return co_await shared.result();
+  QCoro::Task<T> result = shared.result();
+  T value = co_await std::move(result);
+  co_return value;
 }
 
 }  // namespace kestrix::analytics

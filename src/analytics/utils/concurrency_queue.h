@@ -34,7 +34,9 @@ class ConcurrencyQueue {
     std::optional<T> result;
     std::exception_ptr failure;
     try {
-      result.emplace(co_await operation());
+      QCoro::Task<T> running = operation();
+      T value = co_await std::move(running);
+      result.emplace(std::move(value));
     } catch (...) {
       failure = std::current_exception();
     }

@@ -1,14 +1,10 @@
 #include "kestrix_core/account/helpers/email_syntax.h"
 
-#include <QRegularExpression>
+#include "shared_ui/email/email_syntax.h"
 
 namespace kestrix::core {
 
-bool isValidEmail(const QString& text) {
-  static const QRegularExpression pattern(QStringLiteral(
-      R"(^[A-Za-z0-9.!#$%&'*+/=?^_`{|}~-]+@[A-Za-z0-9](?:[A-Za-z0-9-]{0,61}[A-Za-z0-9])?)"
-      R"((?:\.[A-Za-z0-9](?:[A-Za-z0-9-]{0,61}[A-Za-z0-9])?)+$)"));
-  return pattern.match(text).hasMatch();
-}
+// One check for every caller: the kit's e-mail fields and the account backend agree.
+bool isValidEmail(const QString& text) { return shared_ui::isValidEmail(text); }
 
 }  // namespace kestrix::core
