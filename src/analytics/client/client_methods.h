@@ -31,7 +31,8 @@ class ClientMethods {
   virtual QCoro::Task<> flush() = 0;
   // Attaches a plugin (at once, or once the state is ready). `settings` of a destination
   // plugin are stored under its key in the destination settings.
-  virtual void addPlugin(std::shared_ptr<Plugin> plugin, std::optional<Json> settings = std::nullopt) = 0;
+  virtual void addPlugin(std::shared_ptr<Plugin> plugin,
+                         std::optional<Json> settings = std::nullopt) = 0;
 };
 
 }  // namespace kestrix::analytics

@@ -5,7 +5,9 @@
 namespace kestrix::analytics {
 
 DestinationPlugin::DestinationPlugin(QString key)
-    : EventPlugin(PluginType::destination), key_(std::move(key)), timeline_(std::make_unique<Timeline>()) {}
+    : EventPlugin(PluginType::destination),
+      key_(std::move(key)),
+      timeline_(std::make_unique<Timeline>()) {}
 
 DestinationPlugin::~DestinationPlugin() = default;
 

@@ -19,7 +19,9 @@ QCoro::Task<EventPtr> EventPlugin::execute(EventPtr event) {
 
 QCoro::Task<EventPtr> EventPlugin::track(std::shared_ptr<TrackEvent> event) { co_return event; }
 
-QCoro::Task<EventPtr> EventPlugin::identify(std::shared_ptr<IdentifyEvent> event) { co_return event; }
+QCoro::Task<EventPtr> EventPlugin::identify(std::shared_ptr<IdentifyEvent> event) {
+  co_return event;
+}
 
 QCoro::Task<EventPtr> EventPlugin::screen(std::shared_ptr<ScreenEvent> event) { co_return event; }
 

@@ -75,7 +75,8 @@ QCoro::Task<EventPtr> EventlineAnalytics::process(EventPtr event) {
     pendingEvents_.push_back(event);
     if (pendingEvents_.size() > kMaxPendingEvents) {
       pendingEvents_.pop_front();
-      log(QStringLiteral("More than %1 events arrived before the state was ready; dropped the oldest")
+      log(QStringLiteral(
+              "More than %1 events arrived before the state was ready; dropped the oldest")
               .arg(kMaxPendingEvents),
           LogFilterKind::warning);
     }
@@ -113,7 +114,9 @@ void EventlineAnalytics::attachPlugin(const std::shared_ptr<Plugin>& plugin) {
   lastPluginAdded_.setValue(plugin);
 }
 
-void EventlineAnalytics::error(std::exception_ptr failure) { reportInternalError(std::move(failure)); }
+void EventlineAnalytics::error(std::exception_ptr failure) {
+  reportInternalError(std::move(failure));
+}
 
 void EventlineAnalytics::onStateReady() {
   if (stateReadyHandled_) return;
@@ -133,7 +136,8 @@ void EventlineAnalytics::onStateReady() {
 }
 
 void EventlineAnalytics::trackInBackground(const QString& event, Json properties) {
-  detach(track(event, std::nullopt, std::move(properties)), QStringLiteral("analytics track ") + event);
+  detach(track(event, std::nullopt, std::move(properties)),
+         QStringLiteral("analytics track ") + event);
 }
 
 QCoro::Task<> EventlineAnalytics::init() {
@@ -177,7 +181,8 @@ QCoro::Task<> EventlineAnalytics::fetchSettings() {
   state_.integrations().setValue(std::make_shared<Json>(settings->integrations));
 }
 
-std::shared_ptr<EventlineAnalytics> createClient(Configuration configuration, const QString& documentsDir,
+std::shared_ptr<EventlineAnalytics> createClient(Configuration configuration,
+                                                 const QString& documentsDir,
                                                  ClientServices services) {
   return std::make_shared<EventlineAnalytics>(std::move(configuration), storeFactory(documentsDir),
                                               std::move(services));

@@ -38,7 +38,8 @@ class EventlineAnalytics : public ClientMethods {
   // Events held before the state is ready, at most; older ones are dropped with a warning.
   static constexpr std::size_t kMaxPendingEvents = 1000;
 
-  EventlineAnalytics(Configuration configuration, std::shared_ptr<Store> store, ClientServices services);
+  EventlineAnalytics(Configuration configuration, std::shared_ptr<Store> store,
+                     ClientServices services);
   ~EventlineAnalytics() override;
   EventlineAnalytics(const EventlineAnalytics&) = delete;
   EventlineAnalytics& operator=(const EventlineAnalytics&) = delete;
@@ -49,7 +50,8 @@ class EventlineAnalytics : public ClientMethods {
   QCoro::Task<EventPtr> screen(QString name) override;
   QCoro::Task<EventPtr> identify(QString userId) override;
   QCoro::Task<> flush() override;
-  void addPlugin(std::shared_ptr<Plugin> plugin, std::optional<Json> settings = std::nullopt) override;
+  void addPlugin(std::shared_ptr<Plugin> plugin,
+                 std::optional<Json> settings = std::nullopt) override;
 
   // Reports an internal error (the handler of storage errors).
   void error(std::exception_ptr error);
@@ -61,7 +63,9 @@ class EventlineAnalytics : public ClientMethods {
 
   // Announcements: the plugin attached last, and how the context was last brought up to date.
   ObservableValue<std::shared_ptr<Plugin>>& lastPluginAdded() { return lastPluginAdded_; }
-  ObservableValue<std::optional<ContextUpdateType>>& lastContextUpdate() { return lastContextUpdate_; }
+  ObservableValue<std::optional<ContextUpdateType>>& lastContextUpdate() {
+    return lastContextUpdate_;
+  }
 
  private:
   QCoro::Task<EventPtr> process(EventPtr event);
@@ -98,7 +102,8 @@ class EventlineAnalytics : public ClientMethods {
 };
 
 // Makes the client over the file store of `documentsDir` (storeFactory).
-std::shared_ptr<EventlineAnalytics> createClient(Configuration configuration, const QString& documentsDir,
+std::shared_ptr<EventlineAnalytics> createClient(Configuration configuration,
+                                                 const QString& documentsDir,
                                                  ClientServices services);
 
 }  // namespace kestrix::analytics

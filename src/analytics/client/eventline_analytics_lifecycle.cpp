@@ -58,7 +58,8 @@ QCoro::Task<> EventlineAnalytics::checkInstalledVersion() {
   const std::string version = toJsonText(fresh.app.version);
   const std::string build = toJsonText(fresh.app.build);
   if (!hadStored) {
-    trackInBackground(QStringLiteral("Application Installed"), Json{{"version", version}, {"build", build}});
+    trackInBackground(QStringLiteral("Application Installed"),
+                      Json{{"version", version}, {"build", build}});
   } else if (previousVersion != fresh.app.version) {
     trackInBackground(QStringLiteral("Application Updated"),
                       Json{{"version", version},

@@ -38,10 +38,11 @@ void Timeline::add(std::shared_ptr<Plugin> plugin) {
   if (!analytics) return;
   IntegrationsState& integrations = analytics->state().integrations();
   if (integrations.value()) plugin->update(*integrations.value());
-  integrations.addListener([weak = std::weak_ptr<Plugin>(plugin)](const std::shared_ptr<Json>& settings) {
-    const auto plugin = weak.lock();
-    if (plugin && settings) plugin->update(*settings);
-  });
+  integrations.addListener(
+      [weak = std::weak_ptr<Plugin>(plugin)](const std::shared_ptr<Json>& settings) {
+        const auto plugin = weak.lock();
+        if (plugin && settings) plugin->update(*settings);
+      });
 }
 
 QCoro::Task<EventPtr> Timeline::process(EventPtr event) {
@@ -79,9 +80,9 @@ QCoro::Task<EventPtr> Timeline::applyPlugins(PluginType type, EventPtr event) {
       failure = std::current_exception();
     }
     if (failure) {
-      reportInternalError(PluginError(
-          QStringLiteral("Plugin of stage ") + pluginTypeName(type) + QStringLiteral(" failed to execute"),
-          failure));
+      reportInternalError(PluginError(QStringLiteral("Plugin of stage ") + pluginTypeName(type) +
+                                          QStringLiteral(" failed to execute"),
+                                      failure));
     }
   }
   co_return current;
@@ -102,7 +103,8 @@ std::vector<std::shared_ptr<EventPlugin>> getPluginsWithFlush(const Timeline& ti
   std::vector<std::shared_ptr<EventPlugin>> result;
   for (PluginType type : kPluginTypes) {
     for (const auto& plugin : timeline.plugins(type)) {
-      if (auto eventPlugin = std::dynamic_pointer_cast<EventPlugin>(plugin)) result.push_back(eventPlugin);
+      if (auto eventPlugin = std::dynamic_pointer_cast<EventPlugin>(plugin))
+        result.push_back(eventPlugin);
     }
   }
   return result;

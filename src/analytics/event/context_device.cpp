@@ -28,9 +28,9 @@ ContextDevice ContextDevice::fromJson(const Json& json) {
   device.advertisingId = readOptionalText(json, "advertisingId");
   device.trackingStatus = readOptionalText(json, "trackingStatus");
   device.token = readOptionalText(json, "token");
-  device.custom = collectCustom(json, {"id", "manufacturer", "model", "name", "type",
-                                       "adTrackingEnabled", "advertisingId", "trackingStatus",
-                                       "token"});
+  device.custom =
+      collectCustom(json, {"id", "manufacturer", "model", "name", "type", "adTrackingEnabled",
+                           "advertisingId", "trackingStatus", "token"});
   return device;
 }
 

@@ -9,7 +9,8 @@ std::optional<T> newerOrOlder(const std::optional<T>& newer, const std::optional
 }
 
 template <typename T, typename Merge>
-std::optional<T> mergeBoth(const std::optional<T>& newer, const std::optional<T>& older, Merge merge) {
+std::optional<T> mergeBoth(const std::optional<T>& newer, const std::optional<T>& older,
+                           Merge merge) {
   if (newer && older) return merge(*newer, *older);
   return newer ? newer : older;
 }

@@ -18,6 +18,8 @@ QString eventTypeWireName(EventType type) {
   return QStringLiteral("alias");
 }
 
-QString eventTypeText(EventType type) { return QStringLiteral("EventType.") + eventTypeWireName(type); }
+QString eventTypeText(EventType type) {
+  return QStringLiteral("EventType.") + eventTypeWireName(type);
+}
 
 }  // namespace kestrix::analytics

@@ -36,9 +36,9 @@ GroupTraits GroupTraits::fromJson(const Json& json) {
     traits.address = Address::fromJson(*address);
   }
   for (const auto& [key, field] : kTexts) traits.*field = readOptionalText(json, key);
-  traits.custom = collectCustom(json, {"address", "avatar", "createdAt", "description", "email",
-                                       "employees", "id", "industry", "name", "phone", "website",
-                                       "plan"});
+  traits.custom =
+      collectCustom(json, {"address", "avatar", "createdAt", "description", "email", "employees",
+                           "id", "industry", "name", "phone", "website", "plan"});
   return traits;
 }
 

@@ -37,7 +37,8 @@ bool boolOf(const Json& value, const char* key) {
 
 qint64 integerOf(const Json& value, const char* key) {
   if (!value.is_number_integer()) fail(key, "an integer");
-  if (value.is_number_unsigned() && value.get<quint64>() > quint64(std::numeric_limits<qint64>::max())) {
+  if (value.is_number_unsigned() &&
+      value.get<quint64>() > quint64(std::numeric_limits<qint64>::max())) {
     fail(key, "a 64-bit integer");
   }
   return value.get<qint64>();
@@ -52,7 +53,8 @@ QString fromJsonText(const Json& value) {
 }
 
 const Json& requireObjectValue(const Json& value, const QString& what) {
-  if (!value.is_object()) throw JsonFormatError(QStringLiteral("Expected %1 to be an object").arg(what));
+  if (!value.is_object())
+    throw JsonFormatError(QStringLiteral("Expected %1 to be an object").arg(what));
   return value;
 }
 

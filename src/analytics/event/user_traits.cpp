@@ -45,10 +45,10 @@ UserTraits UserTraits::fromJson(const Json& json) {
   }
   traits.age = readOptionalInteger(json, "age");
   for (const auto& [key, field] : kTexts) traits.*field = readOptionalText(json, key);
-  traits.custom = collectCustom(
-      json, {"address", "company", "age", "avatar", "birthday", "createdAt", "description", "email",
-             "firstName", "gender", "id", "lastName", "name", "phone", "title", "username",
-             "website"});
+  traits.custom =
+      collectCustom(json, {"address", "company", "age", "avatar", "birthday", "createdAt",
+                           "description", "email", "firstName", "gender", "id", "lastName", "name",
+                           "phone", "title", "username", "website"});
   return traits;
 }
 

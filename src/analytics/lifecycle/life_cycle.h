@@ -15,7 +15,8 @@ class LifeCycle {
 
   // Calls `onStatus` (from the event loop) for every lifecycle change that maps to a status;
   // `context` bounds the subscription.
-  virtual platform::Subscription listen(QObject* context, std::function<void(AppStatus)> onStatus) = 0;
+  virtual platform::Subscription listen(QObject* context,
+                                        std::function<void(AppStatus)> onStatus) = 0;
 };
 
 }  // namespace kestrix::analytics

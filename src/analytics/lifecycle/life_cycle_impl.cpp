@@ -13,10 +13,12 @@ std::shared_ptr<LifeCycle> LifeCycleImpl::lifecycle() {
   return instance;
 }
 
-platform::Subscription LifeCycleImpl::listen(QObject* context, std::function<void(AppStatus)> onStatus) {
-  return states_->listen(context, [onStatus = std::move(onStatus)](platform::AppLifecycleState state) {
-    if (const auto status = appStatusFor(state)) onStatus(*status);
-  });
+platform::Subscription LifeCycleImpl::listen(QObject* context,
+                                             std::function<void(AppStatus)> onStatus) {
+  return states_->listen(context,
+                         [onStatus = std::move(onStatus)](platform::AppLifecycleState state) {
+                           if (const auto status = appStatusFor(state)) onStatus(*status);
+                         });
 }
 
 }  // namespace kestrix::analytics

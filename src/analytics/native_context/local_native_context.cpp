@@ -9,12 +9,9 @@ namespace kestrix::analytics {
 
 NativeContext localNativeContext() {
   NativeContext context;
-  context.app = NativeContextApp{QCoreApplication::applicationVersion(),
-                                 QCoreApplication::applicationName(),
-                                 QCoreApplication::organizationDomain(),
-                                 QCoreApplication::applicationVersion()};
-  context.device.manufacturer = QString();
-  context.device.model = QSysInfo::currentCpuArchitecture();
+  context.app = NativeContextApp{
+      QCoreApplication::applicationVersion(), QCoreApplication::applicationName(),
+      QCoreApplication::organizationDomain(), QCoreApplication::applicationVersion()};
   context.device.type = QSysInfo::kernelType();
   context.os = NativeContextOS{QSysInfo::productType(), QSysInfo::productVersion()};
   context.locale = QLocale::system().name().replace(QLatin1Char('_'), QLatin1Char('-'));

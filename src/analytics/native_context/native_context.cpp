@@ -29,9 +29,9 @@ NativeContext NativeContext::copyWith(NativeContextDevice newDevice) const {
 }
 
 EncodableList NativeContext::toList() const {
-  return {listOrNull(app),        device.toList(),       listOrNull(library),
-          nativeValue(locale),    listOrNull(network),   listOrNull(os),
-          listOrNull(screen),     nativeValue(timezone), nativeValue(unused)};
+  return {listOrNull(app),     device.toList(),       listOrNull(library),
+          nativeValue(locale), listOrNull(network),   listOrNull(os),
+          listOrNull(screen),  nativeValue(timezone), nativeValue(unused)};
 }
 
 NativeContext NativeContext::fromList(const EncodableList& list) {

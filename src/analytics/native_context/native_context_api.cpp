@@ -44,11 +44,14 @@ QCoro::Task<NativeContext> NativeContextApi::getContext(bool collectDeviceId) co
                             list->size() > 2 ? (*list)[2] : EncodableValue());
   }
   if ((*list)[0].isNull()) {
-    throw PlatformException(QStringLiteral("null-error"),
-                            QStringLiteral("Host platform returned null value for non-null return value."));
+    throw PlatformException(
+        QStringLiteral("null-error"),
+        QStringLiteral("Host platform returned null value for non-null return value."));
   }
   const auto* context = (*list)[0].customIf<NativeContext>();
-  if (!context) throw platform::CodecException(QStringLiteral("the native context reply holds no NativeContext"));
+  if (!context)
+    throw platform::CodecException(
+        QStringLiteral("the native context reply holds no NativeContext"));
   co_return *context;
 }
 

@@ -33,7 +33,8 @@ EncodableValue readRecord(platform::StandardCodecReader& reader) {
 }  // namespace
 
 const platform::StandardMessageCodec& NativeContextApiCodec::sharedInstance() {
-  static const platform::StandardMessageCodec codec(std::make_shared<const NativeContextApiCodec>());
+  static const platform::StandardMessageCodec codec(
+      std::make_shared<const NativeContextApiCodec>());
   return codec;
 }
 

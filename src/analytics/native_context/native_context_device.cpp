@@ -11,9 +11,15 @@ NativeContextDevice NativeContextDevice::copyWith(const std::optional<QString>& 
 }
 
 platform::EncodableList NativeContextDevice::toList() const {
-  return {nativeValue(id),    nativeValue(manufacturer),      nativeValue(model),
-          nativeValue(name),  nativeValue(type),              nativeValue(adTrackingEnabled),
-          nativeValue(advertisingId), nativeValue(trackingStatus), nativeValue(token)};
+  return {nativeValue(id),
+          nativeValue(manufacturer),
+          nativeValue(model),
+          nativeValue(name),
+          nativeValue(type),
+          nativeValue(adTrackingEnabled),
+          nativeValue(advertisingId),
+          nativeValue(trackingStatus),
+          nativeValue(token)};
 }
 
 NativeContextDevice NativeContextDevice::fromList(const platform::EncodableList& list) {

@@ -4,7 +4,9 @@
 
 namespace kestrix::analytics {
 
-platform::EncodableList NativeContextLibrary::toList() const { return {nativeValue(name), nativeValue(version)}; }
+platform::EncodableList NativeContextLibrary::toList() const {
+  return {nativeValue(name), nativeValue(version)};
+}
 
 NativeContextLibrary NativeContextLibrary::fromList(const platform::EncodableList& list) {
   requireListSize(list, 2, "NativeContextLibrary");

@@ -4,7 +4,9 @@
 
 namespace kestrix::analytics {
 
-platform::EncodableList NativeContextOS::toList() const { return {nativeValue(name), nativeValue(version)}; }
+platform::EncodableList NativeContextOS::toList() const {
+  return {nativeValue(name), nativeValue(version)};
+}
 
 NativeContextOS NativeContextOS::fromList(const platform::EncodableList& list) {
   requireListSize(list, 2, "NativeContextOS");

@@ -8,9 +8,10 @@ namespace {
 using platform::EncodableValue;
 
 [[noreturn]] void fail(qsizetype index, const char* expected, const EncodableValue& value) {
-  throw platform::CodecException(QStringLiteral("Native context element %1 is %2, expected %3")
-                                     .arg(index)
-                                     .arg(QLatin1String(value.typeName()), QLatin1String(expected)));
+  throw platform::CodecException(
+      QStringLiteral("Native context element %1 is %2, expected %3")
+          .arg(index)
+          .arg(QLatin1String(value.typeName()), QLatin1String(expected)));
 }
 
 }  // namespace

@@ -9,7 +9,8 @@ namespace kestrix::analytics {
 std::shared_ptr<DeepLinkEventSource> DeepLinkEventSource::install(
     platform::BinaryMessenger& hostMessenger) {
   auto source = std::make_shared<DeepLinkEventSource>();
-  platform::EventChannel(hostMessenger, QString::fromLatin1(AnalyticsPlatformImpl::kLinkChannelName))
+  platform::EventChannel(hostMessenger,
+                         QString::fromLatin1(AnalyticsPlatformImpl::kLinkChannelName))
       .setStreamHandler(source);
   return source;
 }

@@ -17,15 +17,18 @@ EncodableValue errorReply(const QString& code, const std::optional<QString>& mes
   return EncodableList{code, message ? EncodableValue(*message) : EncodableValue(), details};
 }
 
-EncodableValue answer(const NativeContextHostApi::Provider& provider, const EncodableValue& message) {
+EncodableValue answer(const NativeContextHostApi::Provider& provider,
+                      const EncodableValue& message) {
   const auto* arguments = message.getIf<EncodableList>();
-  const bool* collectDeviceId = arguments && !arguments->empty() ? (*arguments)[0].getIf<bool>() : nullptr;
+  const bool* collectDeviceId =
+      arguments && !arguments->empty() ? (*arguments)[0].getIf<bool>() : nullptr;
   if (!collectDeviceId) {
     return errorReply(QStringLiteral("invalid-argument"),
                       QStringLiteral("Expected one boolean argument"));
   }
   try {
-    return EncodableList{EncodableValue(platform::CustomEncodableValue(provider(*collectDeviceId)))};
+    return EncodableList{
+        EncodableValue(platform::CustomEncodableValue(provider(*collectDeviceId)))};
   } catch (const platform::PlatformException& error) {
     return errorReply(error.code(), error.message(), error.details());
   } catch (const std::exception& error) {
@@ -36,7 +39,8 @@ EncodableValue answer(const NativeContextHostApi::Provider& provider, const Enco
 }  // namespace
 
 void NativeContextHostApi::setUp(platform::BinaryMessenger& hostMessenger, Provider provider) {
-  const BasicMessageChannel channel(hostMessenger, QString::fromLatin1(NativeContextApi::kChannelName),
+  const BasicMessageChannel channel(hostMessenger,
+                                    QString::fromLatin1(NativeContextApi::kChannelName),
                                     NativeContextApiCodec::sharedInstance());
   if (!provider) {
     channel.setMessageHandler({});

@@ -32,7 +32,8 @@ QCoro::Task<std::optional<EventlineAPISettings>> HTTPClient::settingsFor(QString
   try {
     platform::HttpRequest request;
     request.url = settingsUrl(writeKey);
-    request.headers.set(QStringLiteral("Content-Type"), QStringLiteral("application/json; charset=utf-8"));
+    request.headers.set(QStringLiteral("Content-Type"),
+                        QStringLiteral("application/json; charset=utf-8"));
     request.headers.set(QStringLiteral("User-Agent"), QStringLiteral("analytics-flutter/1.0.0"));
     request.timeout = timeout_;
     QCoro::Task<platform::HttpResponse> sending = http_->send(std::move(request));
@@ -41,8 +42,8 @@ QCoro::Task<std::optional<EventlineAPISettings>> HTTPClient::settingsFor(QString
       reportInternalError(NetworkUnexpectedHTTPCode(response.statusCode));
       co_return std::nullopt;
     }
-    const Json document = Json::parse(response.body.constData(),
-                                       response.body.constData() + response.body.size());
+    const Json document =
+        Json::parse(response.body.constData(), response.body.constData() + response.body.size());
     co_return EventlineAPISettings::fromJson(document);
   } catch (...) {
     failure = std::current_exception();

@@ -11,7 +11,8 @@ Json DeepLinkData::toJson() const {
 
 DeepLinkData DeepLinkData::fromJson(const Json& json) {
   requireObjectValue(json, QStringLiteral("deep link data"));
-  return DeepLinkData{readRequiredText(json, "referringApplication"), readRequiredText(json, "url")};
+  return DeepLinkData{readRequiredText(json, "referringApplication"),
+                      readRequiredText(json, "url")};
 }
 
 }  // namespace kestrix::analytics

@@ -55,7 +55,9 @@ class PersistedState : public PersistedStateBase {
   }
 
  protected:
-  void setFromJson(const Json& json) override { value_.setValue(std::make_shared<T>(fromJson_(json))); }
+  void setFromJson(const Json& json) override {
+    value_.setValue(std::make_shared<T>(fromJson_(json)));
+  }
 
   QCoro::Task<> setFirstValue() override {
     QCoro::Task<T> making = firstValue_();

@@ -32,7 +32,8 @@ RoutingRule RoutingRule::fromJson(const Json& json) {
   }
   if (const Json* groups = readOptionalArray(json, "transformers")) {
     for (const Json& group : *groups) {
-      if (!group.is_array()) throw JsonFormatError(QStringLiteral("Expected arrays of transformers"));
+      if (!group.is_array())
+        throw JsonFormatError(QStringLiteral("Expected arrays of transformers"));
       std::vector<Transformer> list;
       for (const Json& transformer : group) list.push_back(Transformer::fromJson(transformer));
       rule.transformers.push_back(std::move(list));

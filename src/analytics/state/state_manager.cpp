@@ -28,14 +28,16 @@ StateManager::StateManager(std::shared_ptr<Store> store, Configuration configura
                            ContextMaker makeFirstContext)
     : configuration_(std::move(configuration)),
       filters_(QStringLiteral("filters"), store, filtersToJson, filtersFromJson, noFilters),
-      deepLinkData_(QStringLiteral("deepLinkData"), store,
-                    [](const DeepLinkData& data) { return data.toJson(); }, DeepLinkData::fromJson,
-                    emptyDeepLink),
-      userInfo_(QStringLiteral("userInfo"), store, [](const UserInfo& info) { return info.toJson(); },
-                UserInfo::fromJson, newUser),
-      context_(QStringLiteral("context"), store,
-               [](const Context& context) { return context.toJson(); }, Context::fromJson,
-               std::move(makeFirstContext)) {}
+      deepLinkData_(
+          QStringLiteral("deepLinkData"), store,
+          [](const DeepLinkData& data) { return data.toJson(); }, DeepLinkData::fromJson,
+          emptyDeepLink),
+      userInfo_(
+          QStringLiteral("userInfo"), store, [](const UserInfo& info) { return info.toJson(); },
+          UserInfo::fromJson, newUser),
+      context_(
+          QStringLiteral("context"), store, [](const Context& context) { return context.toJson(); },
+          Context::fromJson, std::move(makeFirstContext)) {}
 
 void StateManager::init(PersistedStateBase::ErrorHandler onStorageError) {
   filters_.init(onStorageError);

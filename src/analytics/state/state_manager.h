@@ -22,7 +22,8 @@ class StateManager {
   using ContextMaker = std::function<QCoro::Task<Context>()>;
 
   // `makeFirstContext` gives the context of a first start (the native one, empty traits).
-  StateManager(std::shared_ptr<Store> store, Configuration configuration, ContextMaker makeFirstContext);
+  StateManager(std::shared_ptr<Store> store, Configuration configuration,
+               ContextMaker makeFirstContext);
 
   // Starts loading the four slices; storage errors go to `onStorageError`.
   void init(PersistedStateBase::ErrorHandler onStorageError);

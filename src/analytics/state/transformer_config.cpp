@@ -20,10 +20,14 @@ std::optional<TransformerConfig::KeyedTexts> readKeyedTexts(const Json& json, co
   if (!object) return std::nullopt;
   TransformerConfig::KeyedTexts entries;
   for (auto it = object->begin(); it != object->end(); ++it) {
-    if (!it->is_array()) throw JsonFormatError(QStringLiteral("Expected arrays of texts in \"%1\"").arg(QLatin1String(key)));
+    if (!it->is_array())
+      throw JsonFormatError(
+          QStringLiteral("Expected arrays of texts in \"%1\"").arg(QLatin1String(key)));
     QStringList texts;
     for (const Json& text : *it) {
-      if (!text.is_string()) throw JsonFormatError(QStringLiteral("Expected arrays of texts in \"%1\"").arg(QLatin1String(key)));
+      if (!text.is_string())
+        throw JsonFormatError(
+            QStringLiteral("Expected arrays of texts in \"%1\"").arg(QLatin1String(key)));
       texts.append(fromJsonText(text));
     }
     entries.emplace_back(QString::fromStdString(it.key()), std::move(texts));

@@ -11,7 +11,8 @@ Json TransformerConfigSample::toJson() const {
 
 TransformerConfigSample TransformerConfigSample::fromJson(const Json& json) {
   requireObjectValue(json, QStringLiteral("a transformer sample"));
-  return TransformerConfigSample{readRequiredInteger(json, "percent"), readRequiredText(json, "path")};
+  return TransformerConfigSample{readRequiredInteger(json, "percent"),
+                                 readRequiredText(json, "path")};
 }
 
 }  // namespace kestrix::analytics

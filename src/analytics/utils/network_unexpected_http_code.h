@@ -10,7 +10,8 @@ class NetworkUnexpectedHTTPCode : public std::runtime_error {
  public:
   explicit NetworkUnexpectedHTTPCode(int code)
       : std::runtime_error(
-            (QStringLiteral("Unexpected HTTP response code: ") + QString::number(code)).toStdString()),
+            (QStringLiteral("Unexpected HTTP response code: ") + QString::number(code))
+                .toStdString()),
         code_(code) {}
 
   int code() const { return code_; }

@@ -2,6 +2,8 @@
 #include <QQmlEngine>
 #include <QSignalSpy>
 #include <QTest>
+
+#include "platform/async/completion_signal.h"
 #include <memory>
 
 #include <qcoro/qcorotask.h>
@@ -39,7 +41,7 @@ class ScriptedVerifier : public QObject, public CodeVerifier {
 
 // Holds the e-mail callback until released; fails it when asked to.
 struct GatedCallback {
-  QObject gate;
+  kestrix::platform::CompletionSignal gate;
   QStringList emails;
   bool fail = false;
 
@@ -48,10 +50,10 @@ struct GatedCallback {
   }
   static QCoro::Task<> run(GatedCallback* self, QString email) {
     self->emails.append(email);
-    co_await qCoro(&self->gate, &QObject::objectNameChanged);
+    co_await qCoro(&self->gate, &kestrix::platform::CompletionSignal::completed);
     if (self->fail) throw std::runtime_error("address rejected");
   }
-  void release() { gate.setObjectName(gate.objectName() + QStringLiteral("x")); }
+  void release() { gate.complete(); }
 };
 
 std::optional<QString> rejectTaken(const QString& text) {

@@ -1,6 +1,8 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
+
+#include "platform/async/completion_signal.h"
 #include <memory>
 
 #include "fake_video_player.h"
@@ -12,8 +14,8 @@ using kestrix::shared_ui::VideoController;
 
 namespace {
 
-QCoro::Task<QString> pathWhen(QObject* gate, QString path) {
-  co_await qCoro(gate, &QObject::objectNameChanged);
+QCoro::Task<QString> pathWhen(kestrix::platform::CompletionSignal* gate, QString path) {
+  co_await qCoro(gate, &kestrix::platform::CompletionSignal::completed);
   co_return path;
 }
 
@@ -83,13 +85,13 @@ class TestVideoController : public QObject {
     FakeVideoPlayerFactory factory;
     VideoController video;
     video.setPlayerFactory(&factory);
-    QObject gate;
+    kestrix::platform::CompletionSignal gate;
     video.setFilePath(new PendingFilePath(pathWhen(&gate, QStringLiteral("/cache/slow.mp4")), &video));
     video.setNetworkUrl(QStringLiteral("https://cdn.example.com/fast.mp4"));
     video.setFilePath(nullptr);
     QCOMPARE(factory.players.size(), size_t(1));
     // The slow path arrives after it was replaced: no player is made for it.
-    gate.setObjectName(QStringLiteral("go"));
+    gate.complete();
     QTest::qWait(5);
     QCOMPARE(factory.players.size(), size_t(1));
 
