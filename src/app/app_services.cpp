@@ -1,9 +1,14 @@
 #include "app/app_services.h"
 
+#include <QLocale>
 #include <QQmlEngine>
+#include <QQuickWindow>
 #include <stdexcept>
 
 #include "app/account_email_adapter.h"
+#include "app/display_settings.h"
+#include "l10n/localization_scope.h"
+#include "shared_ui/kit/register_shared_ui_types.h"
 #include "kestrix_core/remote_config/install_attribution_source.h"
 #include "kestrix_core/remote_config/scan_results_source.h"
 #include "kestrix_mobile/deep_links/auto_login_handler.h"
@@ -17,10 +22,10 @@
 #include "kestrix_mobile/permissions/permissions_helper.h"
 #include "kestrix_mobile/push_notifications/firebase_notifications.h"
 #include "kestrix_mobile/route_analytics/analytics_route_observer.h"
+#include "kestrix_mobile/route_analytics/navigation_breadcrumbs.h"
 #include "kestrix_core/account/helpers/lambdas_api_helper/api_helper.h"
 #include "platform/engine/engine_binding.h"
 #include "platform/navigation/navigator.h"
-#include "platform/navigation/register_navigation_types.h"
 #include "platform/permissions/channel_permission_service.h"
 #include "platform/push/channel_push_messaging.h"
 
@@ -62,14 +67,44 @@ void AppServices::install(std::unique_ptr<AppServices> services) {
 }
 
 void AppServices::registerQmlTypes() {
-  platform::registerNavigationTypes();
+  shared_ui::registerSharedUiTypes();
   qmlRegisterSingletonInstance("Kestrix.App", 1, 0, "AppServices", &instance());
   qmlRegisterUncreatableType<mobile::AppBloc>("Kestrix.App", 1, 0, "AppBloc", QStringLiteral("Provided by AppServices"));
+  qmlRegisterUncreatableType<l10n::LocalizationScope>("Kestrix.App", 1, 0, "LocalizationScope",
+                                                      QStringLiteral("Provided by AppServices"));
 }
 
 mobile::AppBloc* AppServices::appBloc() {
   if (!appBloc_) appBloc_ = std::make_unique<mobile::AppBloc>(*accountRepository);
   return appBloc_.get();
+}
+
+l10n::LocalizationScope* AppServices::localization() {
+  // The settings module's chosen language takes the place of the device's once it exists.
+  if (!localization_) {
+    QList<QLocale> preferred;
+    for (const QString& name : QLocale::system().uiLanguages()) preferred.append(QLocale(name));
+    localization_ = std::make_unique<l10n::LocalizationScope>(l10n::LocalizationScope::resolveDeviceLanguage(preferred));
+  }
+  return localization_.get();
+}
+
+void AppServices::reportDisplaySettings(QQuickItem* root) {
+  if (!root || displaySettingsSent_) return;
+  auto afterFirstFrame = [this](QQuickWindow* window) {
+    QObject::connect(window, &QQuickWindow::frameSwapped, this, [this, window] {
+      if (displaySettingsSent_) return;
+      displaySettingsSent_ = true;
+      trackDisplaySettings(*window);
+    }, Qt::SingleShotConnection);
+  };
+  if (root->window()) {
+    afterFirstFrame(root->window());
+  } else {
+    QObject::connect(root, &QQuickItem::windowChanged, this, [afterFirstFrame](QQuickWindow* window) {
+      if (window) afterFirstFrame(window);
+    }, Qt::SingleShotConnection);
+  }
 }
 
 void AppServices::attachInitialFlow(QQuickItem* item) {
@@ -79,8 +114,9 @@ void AppServices::attachInitialFlow(QQuickItem* item) {
     return;
   }
   routeObserver_ = std::make_unique<mobile::AnalyticsRouteObserver>();
+  navigationBreadcrumbs_ = std::make_unique<mobile::NavigationBreadcrumbs>();
   initialFlow_ = std::make_unique<mobile::InitialFlow>(*appBloc(), *flowResolver, firstScreenPages());
-  initialFlow_->attach(*navigator, {routeObserver_.get()});
+  initialFlow_->attach(*navigator, {routeObserver_.get(), navigationBreadcrumbs_.get()});
 }
 
 }  // namespace kestrix::app

@@ -7,6 +7,7 @@
 #include "kestrix_core/common/base_dashboard_settings.h"
 #include "kestrix_core/remote_config/remote_config.h"
 #include "kestrix_mobile/app/app_bloc.h"
+#include "l10n/localization_scope.h"
 #include "platform/storage/box.h"
 
 class QQuickItem;
@@ -28,6 +29,7 @@ class ChannelPushMessaging;
 
 namespace kestrix::mobile {
 class AnalyticsRouteObserver;
+class NavigationBreadcrumbs;
 class AutoLoginHandler;
 class DynamicLinksInitializer;
 class FirebaseNotifications;
@@ -45,6 +47,7 @@ class AccountEmailAdapter;
 class AppServices : public QObject {
   Q_OBJECT
   Q_PROPERTY(kestrix::mobile::AppBloc* appBloc READ appBloc CONSTANT)
+  Q_PROPERTY(kestrix::l10n::LocalizationScope* localization READ localization CONSTANT)
 
  public:
   AppServices();
@@ -77,12 +80,21 @@ class AppServices : public QObject {
   // The persisted authentication status, created on first use.
   mobile::AppBloc* appBloc();
 
+  // The App's language: the device's preferred languages resolved against the supported ones.
+  l10n::LocalizationScope* localization();
+
+  // Reports the display settings once, after the first frame of `root`'s window.
+  Q_INVOKABLE void reportDisplaySettings(QQuickItem* root);
+
   // Makes `navigator` the first-screen flow (called by the root screen once it exists).
   Q_INVOKABLE void attachInitialFlow(QQuickItem* navigator);
 
  private:
   std::unique_ptr<mobile::AppBloc> appBloc_;
+  std::unique_ptr<l10n::LocalizationScope> localization_;
+  bool displaySettingsSent_ = false;
   std::unique_ptr<mobile::AnalyticsRouteObserver> routeObserver_;
+  std::unique_ptr<mobile::NavigationBreadcrumbs> navigationBreadcrumbs_;
   std::unique_ptr<mobile::InitialFlow> initialFlow_;
 };
 

@@ -3,11 +3,12 @@
 #include <memory>
 
 #include "app/bootstrap.h"
+#include "app/guarded_start_up.h"
+#include "app/start_up_sequence.h"
 #include "app/local_storage.h"
 #include "kestrix_core/account/account_remote_flags.h"
 #include "kestrix_core/account/data_models/user_attribution/user_attribution.h"
 #include "kestrix_core/account/helpers/orvelle_auth_helper/auth_api_client.h"
-#include "kestrix_core/common/capture_exception.h"
 #include "kestrix_core/common/sentry_setup.h"
 #include "kestrix_core/config/application_core_config.h"
 #include "kestrix_core/remote_config/remote_config.h"
@@ -32,37 +33,54 @@ void installReportingServices(const platform::AppPaths& paths) {
   platform::installAnalyticsService(std::make_shared<platform::RecordingAnalyticsService>());
 }
 
-// The guarded part of start-up: every step waits for the one before it; the first failure
-// ends it.
-QCoro::Task<> startUp(platform::EngineBinding& binding) {
-  const platform::AppPaths paths(binding.dataDirectory());
-  installReportingServices(paths);
-  co_await core::initSentry();
-  co_await app::initHive(binding.dataDirectory());
-  platform::installRemoteConfigClient(platform::FileRemoteConfigClient::fromSettings(paths));
-  core::RemoteConfig remoteConfig = co_await core::RemoteConfig::create();
-  const auto flags = core::AccountRemoteFlags::from(remoteConfig);
-  core::AuthApiClient::initialize(flags);
-  co_await core::UserAttribution::initialize(app::LocalStorage::instance().records(), flags);
-  // The analytics pipeline is initialised here once it is attached.
-  core::UserAttribution::attribute();
-  co_await app::bootstrap(remoteConfig);
+}  // namespace
+
+std::vector<app::StartUpStep> startUpSteps(const QString& dataDirectory) {
+  struct Shared {
+    QString dataDirectory;
+    std::optional<core::RemoteConfig> remoteConfig;
+    std::optional<core::AccountRemoteFlags> flags;
+  };
+  auto shared = std::make_shared<Shared>(Shared{dataDirectory, {}, {}});
+  auto step = [](const char* name, std::function<QCoro::Task<>()> run) {
+    return app::StartUpStep{QString::fromLatin1(name), std::move(run)};
+  };
+  return {
+      step("initSentry", [shared]() -> QCoro::Task<> {
+        installReportingServices(platform::AppPaths(shared->dataDirectory));
+        co_await core::initSentry();
+      }),
+      step("initHive", [dataDirectory]() -> QCoro::Task<> { co_await app::initHive(dataDirectory); }),
+      step("RemoteConfig.create", [shared]() -> QCoro::Task<> {
+        platform::installRemoteConfigClient(platform::FileRemoteConfigClient::fromSettings(platform::AppPaths(shared->dataDirectory)));
+        core::RemoteConfig remoteConfig = co_await core::RemoteConfig::create();
+        shared->flags = core::AccountRemoteFlags::from(remoteConfig);
+        shared->remoteConfig = std::move(remoteConfig);
+      }),
+      step("AuthApiClient.initialize", [shared]() -> QCoro::Task<> {
+        core::AuthApiClient::initialize(*shared->flags);
+        co_return;
+      }),
+      step("UserAttribution.initialize", [shared]() -> QCoro::Task<> {
+        co_await core::UserAttribution::initialize(app::LocalStorage::instance().records(), *shared->flags);
+      }),
+      // The analytics pipeline is initialised here once it is attached.
+      step("UserAttribution.attribute", []() -> QCoro::Task<> {
+        // Not awaited: it runs alongside the rest and reports its own failures.
+        core::UserAttribution::attribute();
+        co_return;
+      }),
+      step("bootstrap", [shared]() -> QCoro::Task<> { co_await app::bootstrap(*shared->remoteConfig); }),
+  };
 }
 
-}  // namespace
 
 QCoro::Task<> main() {
   auto& binding = platform::EngineBinding::instance();
   if (!core::CoreConfig::isSet()) core::CoreConfig::setGlobal(std::make_shared<core::ApplicationCoreConfig>());
   binding.addObserver(&platform::applicationStateObserver());
 
-  std::exception_ptr failure;
-  try {
-    co_await startUp(binding);
-  } catch (...) {
-    failure = std::current_exception();
-  }
-  if (failure) co_await core::captureExceptionWithEventAsync(failure, QStringLiteral("MainError"));
+  co_await app::runGuarded(startUpSteps(binding.dataDirectory()));
 }
 
 }  // namespace kestrix

@@ -2,18 +2,30 @@ import QtQuick
 import Qt.labs.lottieqt
 import Kestrix.App
 import Kestrix.Navigation
+import Kestrix.SharedUi
 
-// The root of the App: the first-screen flow, with the welcome animation over it for the
-// first 1.5 seconds.
+// The root of the App: the application view (themes, language, the first-screen flow), with
+// the welcome animation over it for the first 1.5 seconds.
 Item {
     id: root
     objectName: "app"
 
-    Navigator {
-        id: initialFlow
-        objectName: "initialFlow"
+    ModulesThemeProvider {
+        id: appView
+        objectName: "appView"
         anchors.fill: parent
-        Component.onCompleted: AppServices.attachInitialFlow(initialFlow)
+        // Always the light theme, whatever the platform's brightness.
+        KitTheme.theme: KitThemes.light
+        // Languages written right to left mirror the whole view.
+        LayoutMirroring.enabled: AppServices.localization.rightToLeft
+        LayoutMirroring.childrenInherit: true
+
+        Navigator {
+            id: initialFlow
+            objectName: "initialFlow"
+            anchors.fill: parent
+            Component.onCompleted: AppServices.attachInitialFlow(initialFlow)
+        }
     }
 
     LottieAnimation {
@@ -25,4 +37,6 @@ Item {
         loops: 0
         onFinished: welcome.visible = false
     }
+
+    Component.onCompleted: AppServices.reportDisplaySettings(root)
 }

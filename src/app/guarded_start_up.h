@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include <qcoro/qcorotask.h>
+
+namespace kestrix::app {
+
+// One step of the guarded part of start-up.
+struct StartUpStep {
+  QString name;
+  std::function<QCoro::Task<>()> run;
+};
+
+// Runs the steps in order, each after the one before has finished. The first step that
+// throws ends the run: the failure is reported once, as the crash event "MainError", and the
+// later steps never start. Answers the name of the step that failed, if one did.
+QCoro::Task<std::optional<QString>> runGuarded(std::vector<StartUpStep> steps);
+
+}  // namespace kestrix::app

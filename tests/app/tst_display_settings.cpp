@@ -1,0 +1,46 @@
+#include <QQuickWindow>
+#include <QtTest>
+
+#include "app/display_settings.h"
+#include "platform/analytics/active_analytics_service.h"
+#include "platform/analytics/recording_analytics_service.h"
+
+using namespace kestrix;
+using namespace kestrix::platform;
+
+class TestDisplaySettings : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void reportsTheWindowInWholePointsAndTheBrightnesses() {
+    auto analytics = std::make_shared<RecordingAnalyticsService>();
+    installAnalyticsService(analytics);
+    QQuickWindow window;
+    window.resize(390, 844);
+
+    app::trackDisplaySettings(window);
+
+    QCOMPARE(analytics->tracked().size(), std::size_t{1});
+    const auto& event = analytics->tracked().front();
+    QCOMPARE(event.name, QStringLiteral("DisplaySettings"));
+    const auto& properties = event.properties;
+    QCOMPARE(properties.size(), std::size_t{5});
+    QCOMPARE(properties.at("displayWidth"), 390);
+    QCOMPARE(properties.at("displayHeight"), 844);
+    QVERIFY(properties.at("devicePixelRatio").is_number_float());
+    QCOMPARE(properties.at("brightness"), "Brightness.light");
+    const std::string platform = properties.at("platformBrightness");
+    QVERIFY(platform == "Brightness.light" || platform == "Brightness.dark");
+    installAnalyticsService(nullptr);
+  }
+
+  void withoutAnalyticsOnlyTheDebugLogHearsOfIt() {
+    installAnalyticsService(nullptr);
+    QQuickWindow window;
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^Error _trackDisplaySettings"));
+    app::trackDisplaySettings(window);
+  }
+};
+
+QTEST_MAIN(TestDisplaySettings)
+#include "tst_display_settings.moc"

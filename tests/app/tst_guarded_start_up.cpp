@@ -1,0 +1,67 @@
+#include <QtTest>
+#include <stdexcept>
+
+#include "app/guarded_start_up.h"
+#include "app/start_up_sequence.h"
+#include "platform/crash/active_crash_reporter.h"
+#include "platform/crash/recording_crash_reporter.h"
+
+using namespace kestrix;
+using namespace kestrix::platform;
+
+class TestGuardedStartUp : public QObject {
+  Q_OBJECT
+
+  std::shared_ptr<RecordingCrashReporter> reporter_;
+
+ private slots:
+  void init() {
+    reporter_ = std::make_shared<RecordingCrashReporter>();
+    QCoro::waitFor(reporter_->start({}));
+    installCrashReporter(reporter_);
+  }
+  void cleanup() { installCrashReporter(nullptr); }
+
+  void theStepsRunInTheirOrder() {
+    QStringList names;
+    for (const app::StartUpStep& step : startUpSteps(QDir::tempPath())) names << step.name;
+    QCOMPARE(names, (QStringList{"initSentry", "initHive", "RemoteConfig.create", "AuthApiClient.initialize",
+                                 "UserAttribution.initialize", "UserAttribution.attribute", "bootstrap"}));
+  }
+
+  void eachFailingStepIsReportedOnceAndEndsStartUp_data() {
+    QTest::addColumn<int>("failing");
+    for (int step = -1; step < 5; ++step) QTest::addRow("step %d", step) << step;
+  }
+  void eachFailingStepIsReportedOnceAndEndsStartUp() {
+    QFETCH(int, failing);
+    QStringList ran;
+    std::vector<app::StartUpStep> steps;
+    for (int index = 0; index < 5; ++index) {
+      const QString name = QStringLiteral("step%1").arg(index);
+      steps.push_back({name, [&ran, name, index, failing]() -> QCoro::Task<> {
+                         ran << name;
+                         if (index == failing) throw std::runtime_error("broken " + name.toStdString());
+                         co_return;
+                       }});
+    }
+
+    const std::optional<QString> failed = QCoro::waitFor(app::runGuarded(std::move(steps)));
+
+    if (failing < 0) {
+      QCOMPARE(failed, std::nullopt);
+      QCOMPARE(ran.size(), 5);
+      QVERIFY(reporter_->events().isEmpty());
+      return;
+    }
+    QCOMPARE(failed, QStringLiteral("step%1").arg(failing));
+    QCOMPARE(ran.size(), failing + 1);
+    QCOMPARE(reporter_->events().size(), 1);
+    const CrashEvent& event = reporter_->events().front().event;
+    QCOMPARE(event.tags.value(QStringLiteral("eventName")), QStringLiteral("MainError"));
+    QVERIFY2(event.message.contains(QStringLiteral("broken step%1").arg(failing)), qPrintable(event.message));
+  }
+};
+
+QTEST_GUILESS_MAIN(TestGuardedStartUp)
+#include "tst_guarded_start_up.moc"
