@@ -49,7 +49,7 @@ fuzz: test-fuzz
 	  $(FUZZ_BUILD)/corpus/$(TARGET) tests/fuzz/$(subst fuzz_,,$(TARGET))/corpus
 
 bench: build
-	@for b in $(BUILD)/bench/*/bench_*; do [ -x "$$b" ] && "$$b"; done
+	@for b in $(BUILD)/bench/*/bench_*; do if [ -f "$$b" ] && [ -x "$$b" ]; then "$$b" || exit 1; fi; done
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

@@ -3,9 +3,9 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTest>
 #include <functional>
 
 #include "platform/navigation/navigator.h"
@@ -24,12 +24,19 @@ void forEachShown(QQuickItem* item, const std::function<void(QQuickItem*)>& visi
   for (QQuickItem* child : item->childItems()) forEachShown(child, visit);
 }
 
+// Goes through the window system's input queue, as a finger would, so every handler sees
+// a complete press and release.
 void sendClick(QQuickWindow& window, QPointF at) {
-  const QPointF global = window.mapToGlobal(at);
-  QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-  QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-  QCoreApplication::sendEvent(&window, &press);
-  QCoreApplication::sendEvent(&window, &release);
+  QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, at.toPoint());
+}
+
+// What the item shows as text. Fields that hide their input (passwords) give what they show
+// on screen, never what was typed.
+QString shownText(const QQuickItem& item) {
+  const QVariant echoMode = item.property("echoMode");
+  const bool hidesInput = echoMode.isValid() && echoMode.toInt() != 0;
+  const QVariant text = item.property(hidesInput ? "displayText" : "text");
+  return text.canConvert<QString>() ? text.toString() : QString();
 }
 
 }  // namespace
@@ -38,8 +45,7 @@ QList<UiDriver::VisibleItem> UiDriver::visibleItems() const {
   QList<VisibleItem> items;
   forEachShown(window_.contentItem(), [&items](QQuickItem* item) {
     if (item->objectName().isEmpty()) return;
-    const QVariant text = item->property("text");
-    items.append({item->objectName(), text.canConvert<QString>() ? text.toString() : QString()});
+    items.append({item->objectName(), shownText(*item)});
   });
   return items;
 }

@@ -13,6 +13,7 @@
 #include "kestrix_core/remote_config/scan_results_source.h"
 #include "kestrix_mobile/deep_links/auto_login_handler.h"
 #include "kestrix_core/account/account_repository/account_repository.h"
+#include "kestrix_core/account/helpers/orvelle_auth_helper/auth_api_client.h"
 #include "kestrix_core/common/shared_login_catcher_repo.h"
 #include "kestrix_core/device/hardware_provider.h"
 #include "kestrix_core/remote_config/flow_resolver.h"
@@ -70,6 +71,8 @@ void AppServices::registerQmlTypes() {
   shared_ui::registerSharedUiTypes();
   qmlRegisterSingletonInstance("Kestrix.App", 1, 0, "AppServices", &instance());
   qmlRegisterUncreatableType<mobile::AppBloc>("Kestrix.App", 1, 0, "AppBloc", QStringLiteral("Provided by AppServices"));
+  qmlRegisterUncreatableType<PasswordSignIn>("Kestrix.App", 1, 0, "PasswordSignIn",
+                                            QStringLiteral("Provided by AppServices"));
   qmlRegisterUncreatableType<l10n::LocalizationScope>("Kestrix.App", 1, 0, "LocalizationScope",
                                                       QStringLiteral("Provided by AppServices"));
 }
@@ -87,6 +90,11 @@ l10n::LocalizationScope* AppServices::localization() {
     localization_ = std::make_unique<l10n::LocalizationScope>(l10n::LocalizationScope::resolveDeviceLanguage(preferred));
   }
   return localization_.get();
+}
+
+PasswordSignIn* AppServices::passwordSignIn() {
+  if (!passwordSignIn_) passwordSignIn_ = std::make_unique<PasswordSignIn>(*core::AuthApiClient::instance(), *accountRepository);
+  return passwordSignIn_.get();
 }
 
 void AppServices::reportDisplaySettings(QQuickItem* root) {

@@ -7,6 +7,7 @@
 #include "kestrix_core/common/base_dashboard_settings.h"
 #include "kestrix_core/remote_config/remote_config.h"
 #include "kestrix_mobile/app/app_bloc.h"
+#include "app/password_sign_in.h"
 #include "l10n/localization_scope.h"
 #include "platform/storage/box.h"
 
@@ -48,6 +49,7 @@ class AppServices : public QObject {
   Q_OBJECT
   Q_PROPERTY(kestrix::mobile::AppBloc* appBloc READ appBloc CONSTANT)
   Q_PROPERTY(kestrix::l10n::LocalizationScope* localization READ localization CONSTANT)
+  Q_PROPERTY(kestrix::app::PasswordSignIn* passwordSignIn READ passwordSignIn CONSTANT)
 
  public:
   AppServices();
@@ -83,6 +85,9 @@ class AppServices : public QObject {
   // The App's language: the device's preferred languages resolved against the supported ones.
   l10n::LocalizationScope* localization();
 
+  // E-mail and password sign-in of the stand-in sign-in screen, created on first use.
+  PasswordSignIn* passwordSignIn();
+
   // Reports the display settings once, after the first frame of `root`'s window.
   Q_INVOKABLE void reportDisplaySettings(QQuickItem* root);
 
@@ -92,6 +97,7 @@ class AppServices : public QObject {
  private:
   std::unique_ptr<mobile::AppBloc> appBloc_;
   std::unique_ptr<l10n::LocalizationScope> localization_;
+  std::unique_ptr<PasswordSignIn> passwordSignIn_;
   bool displaySettingsSent_ = false;
   std::unique_ptr<mobile::AnalyticsRouteObserver> routeObserver_;
   std::unique_ptr<mobile::NavigationBreadcrumbs> navigationBreadcrumbs_;

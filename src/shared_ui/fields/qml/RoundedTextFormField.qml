@@ -6,8 +6,8 @@ import Kestrix.SharedUi
 // its error, else `errorText`, shows under the pill in amber with an amber outline. The
 // keyboard's done action drops the focus and then emits `submitted`; a press outside the
 // field drops the focus only. `text` is the field's content (the owner's to set and read).
-// Specialisations set `validator` (text to an error text or undefined), `spacing` and
-// `inputMethodHints`.
+// Specialisations set `validator` (text to an error text or undefined), `spacing`,
+// `inputMethodHints` and `echoMode` (password fields).
 Item {
     id: field
 
@@ -17,6 +17,7 @@ Item {
     property color fillColor: "white"
     property int maximumLength: 0
     property int inputMethodHints: Qt.ImhNone
+    property int echoMode: TextInput.Normal
     property color borderColor: "transparent"
     property real borderWidth: 0
     property bool spacing: false
@@ -56,7 +57,7 @@ Item {
             enabled: field.enabled
             clip: true
             inputMethodHints: field.inputMethodHints
-            echoMode: TextInput.Normal
+            echoMode: field.echoMode
             font: TextStyles.getDark(16).font
             color: TextStyles.getDark(16, activeFocus ? 1.0 : 0.25).color
             selectByMouse: true

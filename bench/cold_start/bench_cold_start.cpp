@@ -1,0 +1,148 @@
+// The host's cold start against a bare Qt Quick window, side by side in one run. Every launch
+// is a fresh process, offscreen: the host with --quit-after-start and a fresh temporary data
+// directory, the bare window as it is; both quit once their first frame is swapped. The two
+// are launched in turn (alternating which goes first), so the machine's load weighs on both
+// alike. Counters: the median wall time from launch to exit of each and their ratio
+// kestrix/bare (aim <= 2), and for each program that prints "first frame swapped" on stdout the
+// median time to that line. The Time column is the host's mean launch-to-exit time.
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kLaunches = 20;
+constexpr int kTimeoutMs = 60'000;
+constexpr char kFrameMarker[] = "first frame swapped";
+
+struct Launch {
+  double exitMs = 0;
+  std::optional<double> frameMs;
+  QString failure;  // empty when the program quit with status 0 in time
+};
+
+double elapsedMs(const QElapsedTimer& clock) { return clock.nsecsElapsed() / 1e6; }
+
+// The last lines the program wrote to stderr, for the failure message.
+QString tail(const QByteArray& text) {
+  return QString::fromLocal8Bit(text.right(600)).trimmed();
+}
+
+Launch launch(const QString& program, const QStringList& arguments) {
+  QProcess process;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  process.setProcessEnvironment(environment);
+
+  Launch result;
+  QByteArray output;
+  QElapsedTimer clock;
+  clock.start();
+  process.start(program, arguments);
+  if (!process.waitForStarted(kTimeoutMs)) {
+    result.failure = program + QStringLiteral(": ") + process.errorString();
+    return result;
+  }
+  while (process.state() == QProcess::Running && !clock.hasExpired(kTimeoutMs)) {
+    if (!process.waitForReadyRead(static_cast<int>(kTimeoutMs - clock.elapsed()))) continue;
+    output += process.readAllStandardOutput();
+    if (!result.frameMs && output.contains(kFrameMarker)) result.frameMs = elapsedMs(clock);
+  }
+  if (process.state() != QProcess::NotRunning) {
+    process.kill();
+    process.waitForFinished();
+    result.failure = program + QStringLiteral(" did not quit within %1 s").arg(kTimeoutMs / 1000);
+    return result;
+  }
+  result.exitMs = elapsedMs(clock);
+  output += process.readAllStandardOutput();
+  if (!result.frameMs && output.contains(kFrameMarker)) result.frameMs = result.exitMs;
+  if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+    result.failure = program + QStringLiteral(" ended with %1 %2: %3")
+                                   .arg(process.exitStatus() == QProcess::NormalExit ? "status" : "signal")
+                                   .arg(process.exitCode())
+                                   .arg(tail(process.readAllStandardError()));
+  }
+  return result;
+}
+
+Launch launchHost() {
+  QTemporaryDir dataDirectory;
+  return launch(QStringLiteral(KESTRIX_HOST_EXECUTABLE),
+                {QStringLiteral("--data-dir"), dataDirectory.path(), QStringLiteral("--quit-after-start")});
+}
+
+Launch launchBareWindow() { return launch(QStringLiteral(BARE_WINDOW_EXECUTABLE), {}); }
+
+double median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  const size_t middle = values.size() / 2;
+  return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+struct Series {
+  std::vector<double> exitMs;
+  std::vector<double> frameMs;  // only when every launch printed the marker
+
+  void add(const Launch& launch) {
+    exitMs.push_back(launch.exitMs);
+    if (launch.frameMs) frameMs.push_back(*launch.frameMs);
+  }
+  bool hasFrames() const { return !exitMs.empty() && frameMs.size() == exitMs.size(); }
+};
+
+void BM_ColdStart(benchmark::State& state) {
+  // One launch of each beforehand, not counted: both programs' files are then in the page
+  // cache, as on a phone that has run the app before.
+  for (const Launch& warmUp : {launchBareWindow(), launchHost()}) {
+    if (!warmUp.failure.isEmpty()) {
+      state.SkipWithError(qPrintable(warmUp.failure));
+      return;
+    }
+  }
+  Series host;
+  Series bare;
+  bool hostFirst = false;
+  for (auto _ : state) {
+    hostFirst = !hostFirst;
+    const Launch first = hostFirst ? launchHost() : launchBareWindow();
+    const Launch second = hostFirst ? launchBareWindow() : launchHost();
+    const Launch& hostLaunch = hostFirst ? first : second;
+    const Launch& bareLaunch = hostFirst ? second : first;
+    if (!hostLaunch.failure.isEmpty() || !bareLaunch.failure.isEmpty()) {
+      state.SkipWithError(qPrintable(hostLaunch.failure.isEmpty() ? bareLaunch.failure : hostLaunch.failure));
+      break;
+    }
+    host.add(hostLaunch);
+    bare.add(bareLaunch);
+    state.SetIterationTime(hostLaunch.exitMs / 1000);
+  }
+  if (host.exitMs.empty()) return;
+  state.counters["kestrix_ms"] = median(host.exitMs);
+  state.counters["bare_ms"] = median(bare.exitMs);
+  state.counters["kestrix/bare"] = median(host.exitMs) / median(bare.exitMs);
+  if (host.hasFrames()) state.counters["kestrix_frame_ms"] = median(host.frameMs);
+  if (bare.hasFrames()) state.counters["bare_frame_ms"] = median(bare.frameMs);
+  if (host.hasFrames() && bare.hasFrames()) {
+    state.counters["frame kestrix/bare"] = median(host.frameMs) / median(bare.frameMs);
+  }
+}
+BENCHMARK(BM_ColdStart)->UseManualTime()->Iterations(kLaunches)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
