@@ -20,6 +20,8 @@ HostOptions HostOptions::parse(const QCoreApplication& app) {
                                    QStringLiteral("path"));
   const QCommandLineOption link(QStringLiteral("link"), QStringLiteral("Launch the App by this link."),
                                 QStringLiteral("url"));
+  const QCommandLineOption universalLink(QStringLiteral("universal-link"),
+                                         QStringLiteral("Launch the App by this universal link."), QStringLiteral("url"));
   const QCommandLineOption profile(QStringLiteral("device-profile"),
                                    QStringLiteral("The simulated phone's profile (JSON)."), QStringLiteral("file"));
   const QCommandLineOption settings(QStringLiteral("settings"),
@@ -30,6 +32,7 @@ HostOptions HostOptions::parse(const QCoreApplication& app) {
   parser.addOption(dataDir);
   parser.addOption(control);
   parser.addOption(link);
+  parser.addOption(universalLink);
   parser.addOption(quit);
   parser.process(app);
 
@@ -40,6 +43,7 @@ HostOptions HostOptions::parse(const QCoreApplication& app) {
   options.controlSocket = parser.isSet(control) ? parser.value(control)
                                                 : options.dataDirectory + QStringLiteral("/control.sock");
   options.launchLink = parser.value(link);
+  options.universalLink = parser.value(universalLink);
   options.deviceProfile = parser.value(profile);
   options.settingsFile = parser.value(settings);
   options.quitAfterStart = parser.isSet(quit);

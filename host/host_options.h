@@ -17,6 +17,8 @@ struct HostOptions {
   QString deviceProfile;
   // The link the device was launched with, answered to "initialLink".
   QString launchLink;
+  // The universal link the device was launched with, answered to "getInitialLink".
+  QString universalLink;
   bool quitAfterStart = false;
 
   static HostOptions parse(const QCoreApplication& app);

@@ -7,11 +7,14 @@
 #include <stdexcept>
 #include <QTextStream>
 
+#include "analytics/native_host/deep_link_event_source.h"
+#include "analytics/native_host/native_context_host_api.h"
 #include "app/entry_point.h"
 #include "device_profile_file.h"
 #include "platform/async/detach.h"
 #include "host_plugin_registrar.h"
 #include "local_services.h"
+#include "native_context_profile.h"
 #include "platform/settings/app_settings.h"
 #include "platform/device/active_device_profile.h"
 #include "platform/device/device_profile.h"
@@ -49,7 +52,18 @@ HostShell::HostShell(HostOptions options) : options_(std::move(options)), view_(
   view_.resize(390, 844);
 }
 
-HostShell::~HostShell() = default;
+HostShell::~HostShell() {
+  // The App goes first, while the host's side of every channel still answers: its screens,
+  // then its services (they end with the engine binding).
+  ui_.reset();
+  view_.setSource(QUrl());
+  lifecycleFeed_.reset();
+  binding_.reset();
+  // Their last messages (cancelled subscriptions) still reach the host's handlers, and the
+  // answers reach them.
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::sendPostedEvents();
+}
 
 QCoro::Task<std::unique_ptr<platform::SecureStore>> HostShell::openSecureStore() {
   const bool keychainWorks = co_await platform::isKeychainAvailable(kKeychainService);
@@ -72,8 +86,10 @@ void HostShell::showRoot(const QUrl& rootComponent) {
 }
 
 void HostShell::quitAfterNextFrame() {
-  QObject::connect(&view_, &QQuickWindow::frameSwapped, qApp, [] { QCoreApplication::exit(0); },
-                   Qt::SingleShotConnection);
+  QObject::connect(&view_, &QQuickWindow::frameSwapped, qApp, [] {
+    QTextStream(stdout) << "first frame swapped" << Qt::endl;
+    QCoreApplication::exit(0);
+  }, Qt::SingleShotConnection);
   view_.update();
 }
 
@@ -81,6 +97,10 @@ void HostShell::registerPlugins(const QJsonObject& profile) {
   HostPluginRegistrar registrar(messengers_.hostSide());
   tessaly::PluginIdfaPlugin::registerWithRegistrar(
       registrar, std::make_shared<tessaly::SimulatedTrackingServices>(tessaly::TrackingDeviceProfile::fromJson(profile)));
+  analytics::NativeContextHostApi::setUp(messengers_.hostSide(), [this](bool collectDeviceId) {
+    return nativeContextFor(platform::activeDeviceProfile(), view_.size(), view_.devicePixelRatio(), collectDeviceId);
+  });
+  analyticsLinks_ = analytics::DeepLinkEventSource::install(messengers_.hostSide());
 }
 
 void HostShell::startDeviceServices(const QJsonObject& profile) {
@@ -108,7 +128,13 @@ void HostShell::listenForControl() {
                       [this](const QString&) { device_->bringToForeground(); return QJsonValue(true); });
   control_.addCommand("link", "link <url>", [=, this](const QString& url) {
     requireArgument(url, "link");
+    // Opening the App by a link also tells its analytics, which keeps links until it listens.
+    analyticsLinks_->sendLink(QString(), url);
     return done(device_->deliverLink(url), "The App is not listening for links");
+  });
+  control_.addCommand("universal-link", "universal-link <url>", [=, this](const QString& url) {
+    requireArgument(url, "link");
+    return done(device_->deliverUniversalLink(url), "The App is not listening for universal links");
   });
   control_.addCommand("push", "push <action>", [=, this](const QString& action) {
     requireArgument(action, "action");
@@ -172,9 +198,9 @@ QCoro::Task<> HostShell::start() {
       &engine_, &messengers_.appSide(), secureStore_.get(), options_.dataDirectory,
       [this](const QUrl& root) { showRoot(root); }});
   lifecycleFeed_ = std::make_unique<LifecycleFeed>(view_, *binding_);
-  device_ = std::make_unique<SimulatedDevice>(
-      messengers_.hostSide(), *binding_,
-      core::ApplicationCoreConfig().applicationIdentifier() + QStringLiteral("/channel"), options_.launchLink);
+  device_ = std::make_unique<SimulatedDevice>(messengers_.hostSide(), *binding_,
+                                              core::ApplicationCoreConfig().applicationIdentifier(),
+                                              options_.launchLink, options_.universalLink);
   ui_ = std::make_unique<UiDriver>(view_);
   listenForControl();
 

@@ -10,6 +10,10 @@
 #include "host_options.h"
 #include "platform/channels/local_messenger_pair.h"
 
+namespace kestrix::analytics {
+class DeepLinkEventSource;
+}
+
 namespace kestrix::platform {
 class EngineBinding;
 class SecureStore;
@@ -56,6 +60,7 @@ class HostShell {
   std::unique_ptr<platform::SimulatedPushService> push_;
   std::unique_ptr<platform::SimulatedPermissions> permissions_;
   std::unique_ptr<UiDriver> ui_;
+  std::shared_ptr<analytics::DeepLinkEventSource> analyticsLinks_;
   ControlServer control_;
 };
 

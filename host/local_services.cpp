@@ -1,6 +1,8 @@
 #include "local_services.h"
 
+#include "analytics/client/eventline_settings.h"
 #include "fakes/account/local_account_services.h"
+#include "fakes/analytics_settings/fake_analytics_settings_server.h"
 #include "fakes/geo/fake_geo_server.h"
 #include "kestrix_core/device/geo_service_settings.h"
 #include "platform/settings/app_settings.h"
@@ -9,9 +11,11 @@ namespace kestrix::host {
 
 LocalServices::LocalServices()
     : accounts_(std::make_unique<fakes::LocalAccountServices>()),
-      geo_(std::make_unique<fakes::FakeGeoServer>(core::GeoServiceSettings::fromSettings().serviceKey)) {
+      geo_(std::make_unique<fakes::FakeGeoServer>(core::GeoServiceSettings::fromSettings().serviceKey)),
+      analyticsSettings_(std::make_unique<fakes::FakeAnalyticsSettingsServer>(analytics::eventlineWriteKey())) {
   accounts_->applySettings();
   platform::AppSettings::set(QStringLiteral("geo.baseUrl"), geo_->baseUrl().toString());
+  platform::AppSettings::set(QStringLiteral("analytics.settings_host"), analyticsSettings_->settingsHost());
 }
 
 LocalServices::~LocalServices() = default;

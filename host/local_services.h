@@ -3,6 +3,7 @@
 #include <memory>
 
 namespace kestrix::fakes {
+class FakeAnalyticsSettingsServer;
 class FakeGeoServer;
 class LocalAccountServices;
 }  // namespace kestrix::fakes
@@ -11,7 +12,8 @@ namespace kestrix::host {
 
 // The servers the App talks to, played on 127.0.0.1 when no server settings are given, so
 // the App runs offline on one machine: the account backend (codes go to the log), profile,
-// identify and content-delivery services, and the geo-location service. Starting them points
+// identify and content-delivery services, the geo-location service and the analytics
+// vendor's settings endpoint. Starting them points
 // the App's settings at them.
 class LocalServices {
  public:
@@ -21,6 +23,7 @@ class LocalServices {
  private:
   std::unique_ptr<fakes::LocalAccountServices> accounts_;
   std::unique_ptr<fakes::FakeGeoServer> geo_;
+  std::unique_ptr<fakes::FakeAnalyticsSettingsServer> analyticsSettings_;
 };
 
 }  // namespace kestrix::host

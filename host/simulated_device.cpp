@@ -7,14 +7,15 @@
 #include "platform/channels/event_stream_handler.h"
 #include "platform/channels/missing_plugin_exception.h"
 #include "platform/engine/engine_binding.h"
+#include "platform/uni_links/uni_links.h"
 
 namespace kestrix::host {
 
 using platform::AppLifecycleState;
 using platform::EncodableValue;
 
-// Hands links to the App while it listens on the deep-link event channel.
-class DeepLinkStreamHandler final : public platform::EventStreamHandler {
+// Hands links to the App while it listens on a link event channel.
+class LinkStreamHandler final : public platform::EventStreamHandler {
  public:
   void onListen(const EncodableValue&, std::shared_ptr<platform::EventSink> sink) override { sink_ = sink; }
   void onCancel(const EncodableValue&) override { sink_.reset(); }
@@ -42,10 +43,12 @@ QCoro::Task<> tellDeviceLocked(platform::MethodChannel channel) {
 }  // namespace
 
 SimulatedDevice::SimulatedDevice(platform::BinaryMessenger& hostMessenger, platform::EngineBinding& binding,
-                                 QString appChannelName, QString launchLink)
+                                 const QString& applicationIdentifier, QString launchLink, QString universalLink)
     : binding_(binding),
-      appChannel_(hostMessenger, std::move(appChannelName)),
-      deepLinks_(std::make_shared<DeepLinkStreamHandler>()) {
+      appChannel_(hostMessenger, applicationIdentifier + QStringLiteral("/channel")),
+      uniLinksChannel_(hostMessenger, platform::UniLinks::methodChannelName(applicationIdentifier)),
+      deepLinks_(std::make_shared<LinkStreamHandler>()),
+      universalLinks_(std::make_shared<LinkStreamHandler>()) {
   appChannel_.setMethodCallHandler([launchLink](platform::MethodCall call) -> QCoro::Task<EncodableValue> {
     if (call.method == QStringLiteral("initialLink")) {
       co_return launchLink.isEmpty() ? EncodableValue() : EncodableValue(launchLink);
@@ -53,10 +56,19 @@ SimulatedDevice::SimulatedDevice(platform::BinaryMessenger& hostMessenger, platf
     throw platform::MissingPluginException(call.method, QStringLiteral("app channel"));
   });
   platform::EventChannel(hostMessenger, QStringLiteral("kestrix.deeplink/events")).setStreamHandler(deepLinks_);
+  uniLinksChannel_.setMethodCallHandler([universalLink](platform::MethodCall call) -> QCoro::Task<EncodableValue> {
+    if (call.method == QStringLiteral("getInitialLink")) {
+      co_return universalLink.isEmpty() ? EncodableValue() : EncodableValue(universalLink);
+    }
+    throw platform::MissingPluginException(call.method, QStringLiteral("universal-link channel"));
+  });
+  platform::EventChannel(hostMessenger, platform::UniLinks::eventChannelName(applicationIdentifier))
+      .setStreamHandler(universalLinks_);
 }
 
 SimulatedDevice::~SimulatedDevice() {
   appChannel_.setMethodCallHandler({});
+  uniLinksChannel_.setMethodCallHandler({});
 }
 
 void SimulatedDevice::goAway() {
@@ -88,5 +100,7 @@ void SimulatedDevice::bringToForeground() {
 }
 
 bool SimulatedDevice::deliverLink(const QString& link) { return deepLinks_->send(link); }
+
+bool SimulatedDevice::deliverUniversalLink(const QString& link) { return universalLinks_->send(link); }
 
 }  // namespace kestrix::host

@@ -12,16 +12,18 @@ class EngineBinding;
 
 namespace kestrix::host {
 
-class DeepLinkStreamHandler;
+class LinkStreamHandler;
 
-// The simulated phone around the App: the host's side of the app channel and of the
-// deep-link event channel, and the device's lock and foreground state.
+// The simulated phone around the App: the host's side of the app channel, of the deep-link
+// event channel and of the universal-link channels, and the device's lock and foreground
+// state.
 class SimulatedDevice {
  public:
-  // `appChannelName` is "<application identifier>/channel"; `launchLink` answers
-  // "initialLink" (empty: the app was not launched by a link).
+  // The app channel is "<application identifier>/channel"; `launchLink` answers "initialLink"
+  // (empty: the app was not launched by a link) and `universalLink` answers the
+  // universal-link service's "getInitialLink" (empty: not launched by a universal link).
   SimulatedDevice(platform::BinaryMessenger& hostMessenger, platform::EngineBinding& binding,
-                  QString appChannelName, QString launchLink);
+                  const QString& applicationIdentifier, QString launchLink, QString universalLink);
   ~SimulatedDevice();
 
   // Locking goes through inactive to paused and tells the App "deviceLocked"; unlocking
@@ -34,6 +36,9 @@ class SimulatedDevice {
   // Sends a link to the App as the deep-link channel's next event; false when the App is
   // not listening.
   bool deliverLink(const QString& link);
+  // Sends a link to the App as the universal-link channel's next event; false when the App
+  // is not listening.
+  bool deliverUniversalLink(const QString& link);
 
   bool isLocked() const { return locked_; }
 
@@ -42,7 +47,9 @@ class SimulatedDevice {
 
   platform::EngineBinding& binding_;
   platform::MethodChannel appChannel_;
-  std::shared_ptr<DeepLinkStreamHandler> deepLinks_;
+  platform::MethodChannel uniLinksChannel_;
+  std::shared_ptr<LinkStreamHandler> deepLinks_;
+  std::shared_ptr<LinkStreamHandler> universalLinks_;
   bool locked_ = false;
   bool away_ = false;
 };

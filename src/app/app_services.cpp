@@ -59,6 +59,8 @@ AppServices& AppServices::instance() {
   return *installed();
 }
 
+bool AppServices::exists() { return installed() != nullptr; }
+
 void AppServices::install(std::unique_ptr<AppServices> services) {
   // The tree ends with the engine binding, before the host takes the channels down.
   if (services && platform::EngineBinding::exists()) {

@@ -9,6 +9,7 @@
 #include "kestrix_mobile/app/app_bloc.h"
 #include "app/password_sign_in.h"
 #include "l10n/localization_scope.h"
+#include "platform/channels/event_stream.h"
 #include "platform/storage/box.h"
 
 class QQuickItem;
@@ -57,6 +58,7 @@ class AppServices : public QObject {
 
   // The tree bootstrap built; throws before it exists.
   static AppServices& instance();
+  static bool exists();
   static void install(std::unique_ptr<AppServices> services);
   // Registers the singleton and the types QML needs.
   static void registerQmlTypes();
@@ -78,6 +80,8 @@ class AppServices : public QObject {
   std::unique_ptr<core::FlowResolver> flowResolver;
   std::unique_ptr<mobile::AutoLoginHandler> autoLogin;
   std::unique_ptr<mobile::DynamicLinksInitializer> deepLinks;
+  // Made after bootstrap, by the universal-link intake.
+  std::unique_ptr<platform::EventStream> uniLinks;
 
   // The persisted authentication status, created on first use.
   mobile::AppBloc* appBloc();

@@ -3,6 +3,7 @@
 #include <QDebug>
 #include <QUrl>
 
+#include "analytics/wrapper/analytics.h"
 #include "app/account_email_adapter.h"
 #include "app/app_services.h"
 #include "app/local_storage.h"
@@ -45,18 +46,21 @@ void logConnectivityChanges(QObject* context) {
                    });
 }
 
-// Registers the device for push messages under the user's e-mail: the analytics event
-// "RegisterDevice"; the push token travels with the analytics client's own context.
-QCoro::Task<> registerDeviceForPushNotifications(QString email) {
-  if (auto analytics = platform::activeAnalyticsService()) {
-    analytics->track(QStringLiteral("RegisterDevice"), {{"email", email.toStdString()}});
-  }
-  co_return;
+// The App's analytics wrapper, when the analytics service in force is one.
+std::shared_ptr<analytics::Analytics> appAnalytics() {
+  return std::dynamic_pointer_cast<analytics::Analytics>(platform::activeAnalyticsService());
 }
 
-// The tracking answer becomes the analytics consent once the analytics pipeline exists; the
-// seam records nothing else.
-QCoro::Task<> setUserConsent(bool /*granted*/) { co_return; }
+// Registers the device for push messages under the user's e-mail: the analytics event
+// "RegisterDevice" with the e-mail as its user; the push token travels in the context.
+QCoro::Task<> registerDeviceForPushNotifications(QString email) {
+  if (auto analytics = appAnalytics()) co_await analytics->registerDeviceForPushNotifications(email);
+}
+
+// The tracking answer becomes the analytics consent.
+QCoro::Task<> setUserConsent(bool granted) {
+  if (auto analytics = appAnalytics()) co_await analytics->setUserConsent(granted);
+}
 
 }  // namespace
 

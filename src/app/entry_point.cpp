@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "analytics/wrapper/analytics.h"
+#include "app/app_services.h"
 #include "app/bootstrap.h"
 #include "app/guarded_start_up.h"
 #include "app/start_up_sequence.h"
@@ -12,8 +14,10 @@
 #include "kestrix_core/common/sentry_setup.h"
 #include "kestrix_core/config/application_core_config.h"
 #include "kestrix_core/remote_config/remote_config.h"
+#include "kestrix_mobile/uni_links/init_uni_links.h"
 #include "platform/analytics/active_analytics_service.h"
-#include "platform/analytics/recording_analytics_service.h"
+#include "platform/http/network_http_client.h"
+#include "platform/push/channel_push_messaging.h"
 #include "platform/crash/active_crash_reporter.h"
 #include "platform/crash/local_crash_reporter.h"
 #include "platform/engine/engine_binding.h"
@@ -21,16 +25,32 @@
 #include "platform/paths/app_paths.h"
 #include "platform/remote_config/active_remote_config_client.h"
 #include "platform/remote_config/file_remote_config_client.h"
+#include "platform/uni_links/uni_links.h"
 
 namespace kestrix {
 namespace {
 
-// The services the App reports to, installed before anything may report.
-void installReportingServices(const platform::AppPaths& paths) {
+// The push token that travels in the analytics context, once push messaging is set up.
+QCoro::Task<std::optional<QString>> pushToken() {
+  if (!app::AppServices::exists() || !app::AppServices::instance().pushMessaging) co_return std::nullopt;
+  std::optional<QString> token = co_await app::AppServices::instance().pushMessaging->getToken();
+  co_return token;
+}
+
+// The services the App reports to, installed before anything may report. Events tracked
+// before the analytics client is initialised wait in it.
+std::shared_ptr<analytics::Analytics> installReportingServices(const platform::AppPaths& paths) {
   platform::installCrashReporter(
       std::make_shared<platform::LocalCrashReporter>(paths.applicationSupportDir()));
-  // Analytics events are recorded in memory until the analytics pipeline is attached.
-  platform::installAnalyticsService(std::make_shared<platform::RecordingAnalyticsService>());
+  auto analytics = analytics::Analytics::create(platform::EngineBinding::instance().messenger(),
+                                                std::make_shared<platform::NetworkHttpClient>(),
+                                                paths.documentsDir(), pushToken);
+  platform::installAnalyticsService(analytics);
+  // The client talks over the engine's messenger: it goes with the engine binding, before the
+  // host takes the channels down.
+  QObject::connect(&platform::EngineBinding::instance(), &QObject::destroyed,
+                   [] { platform::installAnalyticsService(nullptr); });
+  return analytics;
 }
 
 }  // namespace
@@ -40,14 +60,15 @@ std::vector<app::StartUpStep> startUpSteps(const QString& dataDirectory) {
     QString dataDirectory;
     std::optional<core::RemoteConfig> remoteConfig;
     std::optional<core::AccountRemoteFlags> flags;
+    std::shared_ptr<analytics::Analytics> analytics;
   };
-  auto shared = std::make_shared<Shared>(Shared{dataDirectory, {}, {}});
+  auto shared = std::make_shared<Shared>(Shared{dataDirectory, {}, {}, {}});
   auto step = [](const char* name, std::function<QCoro::Task<>()> run) {
     return app::StartUpStep{QString::fromLatin1(name), std::move(run)};
   };
   return {
       step("initSentry", [shared]() -> QCoro::Task<> {
-        installReportingServices(platform::AppPaths(shared->dataDirectory));
+        shared->analytics = installReportingServices(platform::AppPaths(shared->dataDirectory));
         co_await core::initSentry();
       }),
       step("initHive", [dataDirectory]() -> QCoro::Task<> { co_await app::initHive(dataDirectory); }),
@@ -64,13 +85,21 @@ std::vector<app::StartUpStep> startUpSteps(const QString& dataDirectory) {
       step("UserAttribution.initialize", [shared]() -> QCoro::Task<> {
         co_await core::UserAttribution::initialize(app::LocalStorage::instance().records(), *shared->flags);
       }),
-      // The analytics pipeline is initialised here once it is attached.
+      step("Analytics.initialize", [shared]() -> QCoro::Task<> {
+        co_await shared->analytics->initialize(*shared->remoteConfig);
+      }),
       step("UserAttribution.attribute", []() -> QCoro::Task<> {
         // Not awaited: it runs alongside the rest and reports its own failures.
         core::UserAttribution::attribute();
         co_return;
       }),
       step("bootstrap", [shared]() -> QCoro::Task<> { co_await app::bootstrap(*shared->remoteConfig); }),
+      step("initUniLinks", []() -> QCoro::Task<> {
+        // The subscription lives with the provider tree, which goes before the channels do.
+        platform::UniLinks links(platform::EngineBinding::instance().messenger(),
+                                 core::CoreConfig::global().applicationIdentifier());
+        app::AppServices::instance().uniLinks = co_await mobile::initUniLinks(links);
+      }),
   };
 }
 

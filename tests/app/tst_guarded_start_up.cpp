@@ -26,7 +26,8 @@ class TestGuardedStartUp : public QObject {
     QStringList names;
     for (const app::StartUpStep& step : startUpSteps(QDir::tempPath())) names << step.name;
     QCOMPARE(names, (QStringList{"initSentry", "initHive", "RemoteConfig.create", "AuthApiClient.initialize",
-                                 "UserAttribution.initialize", "UserAttribution.attribute", "bootstrap"}));
+                                 "UserAttribution.initialize", "Analytics.initialize", "UserAttribution.attribute",
+                                 "bootstrap", "initUniLinks"}));
   }
 
   void eachFailingStepIsReportedOnceAndEndsStartUp_data() {

@@ -16,6 +16,20 @@ class TestHost : public QObject {
     QString errors;
   };
 
+  // Sends one control command and answers the host's reply.
+  static QJsonObject askHost(QLocalSocket& control, const QByteArray& line) {
+    control.write(line + '\n');
+    control.waitForBytesWritten();
+    while (!control.canReadLine() && control.waitForReadyRead(10000)) {
+    }
+    return QJsonDocument::fromJson(control.readLine()).object();
+  }
+
+  // The visible items as JSON text.
+  static QByteArray itemsText(QLocalSocket& control) {
+    return QJsonDocument(askHost(control, "items").value("result").toArray()).toJson();
+  }
+
   static Run runHost(const QString& dataDir) {
     QProcess host;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -49,16 +63,9 @@ class TestHost : public QObject {
     host.start(KESTRIX_HOST_PATH, {"--data-dir", dir.filePath("device"), "--control", socketPath});
     QLocalSocket control;
     QTRY_VERIFY_WITH_TIMEOUT((control.connectToServer(socketPath), control.waitForConnected(100)), 30000);
-    auto ask = [&control](const QByteArray& line) {
-      control.write(line + '\n');
-      control.waitForBytesWritten();
-      while (!control.canReadLine() && control.waitForReadyRead(10000)) {
-      }
-      return QJsonDocument::fromJson(control.readLine()).object();
-    };
-    // The first screen is up once its product name is listed.
-    QTRY_VERIFY_WITH_TIMEOUT(QJsonDocument(ask("items").value("result").toArray()).toJson().contains("Kestrix Anti Spy"),
-                             30000);
+    auto ask = [&control](const QByteArray& line) { return askHost(control, line); };
+    // The first screen is up once the sign-in screen is listed.
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("LoginRootPage"), 30000);
     QCOMPARE(ask("lock").value("ok").toBool(), true);
     QCOMPARE(ask("unlock").value("ok").toBool(), true);
     const QString shot = dir.filePath("screen.png");
@@ -71,9 +78,48 @@ class TestHost : public QObject {
     QCOMPARE(missing.value("ok").toBool(), false);
     QVERIFY(missing.value("error").toString().contains("Usage: tap <objectName>"));
     QCOMPARE(ask("tap nothingNamedSo").value("ok").toBool(), false);
+    const QJsonObject noUniversalLink = ask("universal-link");
+    QCOMPARE(noUniversalLink.value("ok").toBool(), false);
+    QVERIFY(noUniversalLink.value("error").toString().contains("Usage: universal-link <url>"));
+    QTRY_VERIFY_WITH_TIMEOUT(ask("universal-link https://kestrix.app/offer?code=1#top").value("ok").toBool(), 10000);
     QCOMPARE(ask("quit").value("ok").toBool(), true);
     QVERIFY(host.waitForFinished(30000));
     QCOMPARE(host.exitCode(), 0);
+    // Every event goes through the analytics pipeline, which logs it.
+    const QString log = QString::fromUtf8(host.readAllStandardError());
+    QVERIFY2(log.contains("analytics: UniversalLinkHandled {\"uri\":\"https://kestrix.app/offer\"}"), qPrintable(log));
+    QVERIFY2(log.contains("analytics: DisplaySettings {\"displayWidth\":390,\"displayHeight\":844"), qPrintable(log));
+  }
+
+  void aUserSignsUpAgainstTheLocalServices() {
+    QTemporaryDir dir;
+    const QString socketPath = dir.filePath("control.sock");
+    QProcess host;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    host.setProcessEnvironment(env);
+    host.start(KESTRIX_HOST_PATH, {"--data-dir", dir.filePath("device"), "--control", socketPath});
+    QLocalSocket control;
+    QTRY_VERIFY_WITH_TIMEOUT((control.connectToServer(socketPath), control.waitForConnected(100)), 30000);
+    auto ask = [&control](const QByteArray& line) { return askHost(control, line).value("ok").toBool(); };
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("LoginRootPage"), 30000);
+
+    // Signing in with an address that has no account says so.
+    QVERIFY(ask("tap loginEmailField") && ask("type nobody@example.com"));
+    QVERIFY(ask("tap loginPasswordField") && ask("type Secret123"));
+    QVERIFY(!itemsText(control).contains("Secret123"));
+    QVERIFY(ask("tap loginSubmitButton"));
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("find your account"), 10000);
+
+    // Signing up instead opens the signed-in screens.
+    QVERIFY(ask("tap loginSwitchModeButton"));
+    QVERIFY(ask("tap loginSubmitButton"));
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("ActivationFlowPage"), 10000);
+
+    QVERIFY(ask("quit"));
+    QVERIFY(host.waitForFinished(30000));
+    QCOMPARE(host.exitCode(), 0);
+    QVERIFY(QString::fromUtf8(host.readAllStandardError()).contains("analytics: SignUpSuccess"));
   }
 
   void saysWhyWhenTheAppShowsNoWindow() {

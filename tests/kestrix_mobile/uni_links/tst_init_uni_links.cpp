@@ -1,0 +1,179 @@
+#include <QtTest>
+
+#include "kestrix_mobile/uni_links/init_uni_links.h"
+#include "platform/analytics/active_analytics_service.h"
+#include "platform/analytics/recording_analytics_service.h"
+#include "platform/channels/event_sink.h"
+#include "platform/channels/event_stream_handler.h"
+#include "platform/channels/local_messenger_pair.h"
+#include "platform/channels/platform_exception.h"
+#include "platform/crash/active_crash_reporter.h"
+#include "platform/crash/recording_crash_reporter.h"
+
+using namespace kestrix::mobile;
+using namespace kestrix::platform;
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+const QString kPrefix = QStringLiteral("app.kestrix.test");
+
+// The host's end of the universal-link event channel: keeps the listener's sink.
+class LinkEvents : public EventStreamHandler {
+ public:
+  std::shared_ptr<EventSink> sink;
+  void onListen(const EncodableValue&, std::shared_ptr<EventSink> newSink) override { sink = std::move(newSink); }
+  void onCancel(const EncodableValue&) override { sink.reset(); }
+};
+
+// How the host answers "getInitialLink".
+enum class Answer { value, error, noHandler };
+
+}  // namespace
+
+class TestInitUniLinks : public QObject {
+  Q_OBJECT
+
+  std::shared_ptr<RecordingAnalyticsService> analytics_;
+  std::shared_ptr<RecordingCrashReporter> reporter_;
+  std::unique_ptr<LocalMessengerPair> pair_;
+  std::shared_ptr<LinkEvents> events_;
+  std::unique_ptr<EventStream> subscription_;
+
+  // Starts the intake against a host that answers the launching-link request as `kind` says;
+  // answers what the intake threw.
+  std::exception_ptr start(Answer kind, const EncodableValue& answer = {}) {
+    if (kind != Answer::noHandler) {
+      MethodChannel(pair_->hostSide(), UniLinks::methodChannelName(kPrefix))
+          .setMethodCallHandler([kind, answer](MethodCall) -> QCoro::Task<EncodableValue> {
+            if (kind == Answer::error) throw PlatformException("unavailable", "No link service");
+            co_return answer;
+          });
+    }
+    EventChannel(pair_->hostSide(), UniLinks::eventChannelName(kPrefix)).setStreamHandler(events_);
+    std::exception_ptr failure;
+    QCoro::waitFor(runIntake(UniLinks(pair_->appSide(), kPrefix), failure));
+    return failure;
+  }
+
+  // Keeps the intake's subscription or what it threw (QCoro::waitFor passes on neither).
+  QCoro::Task<> runIntake(UniLinks links, std::exception_ptr& failure) {
+    try {
+      subscription_ = co_await initUniLinks(std::move(links));
+    } catch (...) {
+      failure = std::current_exception();
+    }
+  }
+
+  QStringList trackedNames() const {
+    QStringList names;
+    for (const auto& event : analytics_->tracked()) names << event.name;
+    return names;
+  }
+
+  // The "uri" reported by every "UniversalLinkHandled" so far.
+  QStringList handledUris() const {
+    QStringList uris;
+    for (const auto& event : analytics_->tracked()) {
+      if (event.name != "UniversalLinkHandled") continue;
+      if (event.properties.size() != 1) return {"unexpected properties " + QString::fromStdString(event.properties.dump())};
+      uris << QString::fromStdString(event.properties.value("uri", std::string("(none)")));
+    }
+    return uris;
+  }
+
+  QStringList crashEventNames() const {
+    QStringList names;
+    for (const auto& recorded : reporter_->events()) names << recorded.event.tags.value("eventName");
+    return names;
+  }
+
+ private slots:
+  void init() {
+    analytics_ = std::make_shared<RecordingAnalyticsService>();
+    reporter_ = std::make_shared<RecordingCrashReporter>();
+    QCoro::waitFor(reporter_->start({"dsn"}));
+    installAnalyticsService(analytics_);
+    installCrashReporter(reporter_);
+    pair_ = std::make_unique<LocalMessengerPair>();
+    events_ = std::make_shared<LinkEvents>();
+  }
+
+  void cleanup() {
+    subscription_.reset();
+    pair_.reset();
+    installAnalyticsService(nullptr);
+    installCrashReporter(nullptr);
+  }
+
+  void launchingLinkIsReportedRedacted_data() {
+    QTest::addColumn<EncodableValue>("answer");
+    QTest::addColumn<QString>("reported");
+    QTest::newRow("no link") << EncodableValue() << "empty uri";
+    QTest::newRow("empty link") << EncodableValue("") << "empty uri";
+    QTest::newRow("query and fragment") << EncodableValue("https://kestrix.app/offer/spring?code=Zx81&ref=mail#terms")
+                                        << "https://kestrix.app/offer/spring";
+    QTest::newRow("user info and port") << EncodableValue("https://ann:secret@kestrix.app:8443/a%20b")
+                                        << "https://kestrix.app/a%20b";
+  }
+  void launchingLinkIsReportedRedacted() {
+    QFETCH(EncodableValue, answer);
+    QFETCH(QString, reported);
+
+    QVERIFY(!start(Answer::value, answer));
+
+    QCOMPARE(trackedNames(), QStringList{"UniversalLinkHandled"});
+    QCOMPARE(handledUris(), QStringList{reported});
+    QVERIFY(reporter_->events().isEmpty());
+    QTRY_VERIFY(events_->sink);
+  }
+
+  void platformErrorOfTheLaunchingLinkIsReportedAndLinksStillArrive() {
+    QVERIFY(!start(Answer::error));
+
+    QTRY_COMPARE(crashEventNames(), QStringList{"GetInitialUriError"});
+    QVERIFY(reporter_->events().front().event.message.contains("unavailable"));
+    QTRY_COMPARE(trackedNames(), QStringList{"GetInitialUriError"});
+
+    QTRY_VERIFY(events_->sink);
+    events_->sink->success("https://kestrix.app/later?code=1");
+    QTRY_COMPARE(handledUris(), QStringList{"https://kestrix.app/later"});
+  }
+
+  void otherFailuresOfTheLaunchingLinkPropagate_data() {
+    QTest::addColumn<Answer>("kind");
+    QTest::addColumn<EncodableValue>("answer");
+    QTest::newRow("no host service") << Answer::noHandler << EncodableValue();
+    QTest::newRow("answer is not text") << Answer::value << EncodableValue(42);
+  }
+  void otherFailuresOfTheLaunchingLinkPropagate() {
+    QFETCH(Answer, kind);
+    QFETCH(EncodableValue, answer);
+
+    QVERIFY(start(kind, answer));
+
+    QVERIFY(!subscription_);
+    QTest::qWait(5);
+    QVERIFY(!events_->sink);
+    QVERIFY(analytics_->tracked().empty());
+    QVERIFY(reporter_->events().isEmpty());
+  }
+
+  void streamErrorsAreReportedAndTheSubscriptionStays() {
+    QVERIFY(!start(Answer::value));
+    QTRY_VERIFY(events_->sink);
+
+    events_->sink->error("broken", "The link service failed");
+    events_->sink->success("https://kestrix.app:99999/offer");
+    events_->sink->success(EncodableValue());
+    events_->sink->success("https://kestrix.app/after#top");
+
+    QTRY_COMPARE(handledUris(), (QStringList{"empty uri", "empty uri", "https://kestrix.app/after"}));
+    QTRY_COMPARE(crashEventNames(), (QStringList{"ListenUriStreamError", "ListenUriStreamError"}));
+    QVERIFY(reporter_->events().front().event.message.contains("broken"));
+    QVERIFY(subscription_->isActive());
+  }
+};
+
+QTEST_GUILESS_MAIN(TestInitUniLinks)
+#include "tst_init_uni_links.moc"
