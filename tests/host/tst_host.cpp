@@ -25,6 +25,16 @@ class TestHost : public QObject {
     return QJsonDocument::fromJson(control.readLine()).object();
   }
 
+  // Starts the host offscreen with its control socket in `dir` and connects to it.
+  static void startDriven(QProcess& host, QLocalSocket& control, const QTemporaryDir& dir) {
+    const QString socketPath = dir.filePath("control.sock");
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    host.setProcessEnvironment(env);
+    host.start(KESTRIX_HOST_PATH, {"--data-dir", dir.filePath("device"), "--control", socketPath});
+    QTRY_VERIFY_WITH_TIMEOUT((control.connectToServer(socketPath), control.waitForConnected(100)), 30000);
+  }
+
   // The visible items as JSON text.
   static QByteArray itemsText(QLocalSocket& control) {
     return QJsonDocument(askHost(control, "items").value("result").toArray()).toJson();
@@ -55,14 +65,9 @@ class TestHost : public QObject {
 
   void controlInterfaceDrivesTheDeviceAndTheScreen() {
     QTemporaryDir dir;
-    const QString socketPath = dir.filePath("control.sock");
     QProcess host;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    host.setProcessEnvironment(env);
-    host.start(KESTRIX_HOST_PATH, {"--data-dir", dir.filePath("device"), "--control", socketPath});
     QLocalSocket control;
-    QTRY_VERIFY_WITH_TIMEOUT((control.connectToServer(socketPath), control.waitForConnected(100)), 30000);
+    startDriven(host, control, dir);
     auto ask = [&control](const QByteArray& line) { return askHost(control, line); };
     // The first screen is up once the sign-in screen is listed.
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("LoginRootPage"), 30000);
@@ -93,14 +98,9 @@ class TestHost : public QObject {
 
   void aUserSignsUpAgainstTheLocalServices() {
     QTemporaryDir dir;
-    const QString socketPath = dir.filePath("control.sock");
     QProcess host;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    host.setProcessEnvironment(env);
-    host.start(KESTRIX_HOST_PATH, {"--data-dir", dir.filePath("device"), "--control", socketPath});
     QLocalSocket control;
-    QTRY_VERIFY_WITH_TIMEOUT((control.connectToServer(socketPath), control.waitForConnected(100)), 30000);
+    startDriven(host, control, dir);
     auto ask = [&control](const QByteArray& line) { return askHost(control, line).value("ok").toBool(); };
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("LoginRootPage"), 30000);
 
