@@ -205,6 +205,7 @@ QCoro::Task<> HostShell::start() {
   listenForControl();
 
   co_await kestrix::main();
+  finishedStarting_ = true;
 
   if (!binding_->hasRunApp() || !view_.isVisible()) {
     err() << "The App finished start-up without showing a window"

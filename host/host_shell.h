@@ -39,6 +39,8 @@ class HostShell {
   // Starts the App; quits the application with a non-zero status when the App finishes
   // start-up without having shown its window.
   QCoro::Task<> start();
+  // True once start() has finished (the App's start-up with it).
+  bool hasFinishedStarting() const { return finishedStarting_; }
 
  private:
   QCoro::Task<std::unique_ptr<platform::SecureStore>> openSecureStore();
@@ -62,6 +64,7 @@ class HostShell {
   std::unique_ptr<UiDriver> ui_;
   std::shared_ptr<analytics::DeepLinkEventSource> analyticsLinks_;
   ControlServer control_;
+  bool finishedStarting_ = false;
 };
 
 }  // namespace kestrix::host

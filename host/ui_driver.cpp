@@ -30,13 +30,14 @@ void sendClick(QQuickWindow& window, QPointF at) {
   QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, at.toPoint());
 }
 
-// What the item shows as text. Fields that hide their input (passwords) give what they show
-// on screen, never what was typed.
+// What the item shows as text. A field that hides its input (any echo mode but normal) gives
+// one mask character per character typed, never the input itself.
 QString shownText(const QQuickItem& item) {
+  const QVariant text = item.property("text");
+  if (!text.canConvert<QString>()) return QString();
   const QVariant echoMode = item.property("echoMode");
   const bool hidesInput = echoMode.isValid() && echoMode.toInt() != 0;
-  const QVariant text = item.property(hidesInput ? "displayText" : "text");
-  return text.canConvert<QString>() ? text.toString() : QString();
+  return hidesInput ? QString(text.toString().size(), QChar(0x2022)) : text.toString();
 }
 
 }  // namespace

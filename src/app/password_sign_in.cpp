@@ -1,5 +1,6 @@
 #include "app/password_sign_in.h"
 
+#include <QPointer>
 #include <exception>
 
 #include "kestrix_core/account/account_repository/account_repository.h"
@@ -47,9 +48,12 @@ QCoro::Task<> PasswordSignIn::signUpAsync(QString email, QString password) {
 QCoro::Task<> PasswordSignIn::run(QString email, QString password, bool newAccount) {
   if (busy_) co_return;
   setState(true, {});
+  // The App's services can go (the host quits) while a request is out.
+  const QPointer<PasswordSignIn> self(this);
   std::exception_ptr failure;
   try {
     const bool exists = co_await client_.isUserExist(email);
+    if (!self) co_return;
     if (newAccount && exists) throw core::AccountException(core::ErrorType::emailAlreadyInUse);
     if (!newAccount && !exists) throw core::AccountException(core::ErrorType::emailNotFound);
     core::AuthResponse tokens;
@@ -58,11 +62,13 @@ QCoro::Task<> PasswordSignIn::run(QString email, QString password, bool newAccou
     } else {
       tokens = co_await client_.loginPassword(email, password);
     }
+    if (!self) co_return;
     co_await repository_.saveAuth(tokens.accessToken, tokens.refreshToken,
                                   newAccount ? QStringLiteral("SignUpSuccess") : QStringLiteral("LoginSuccess"));
   } catch (...) {
     failure = std::current_exception();
   }
+  if (!self) co_return;
   setState(false, failure ? failureName(failure) : QString());
 }
 

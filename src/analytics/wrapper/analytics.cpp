@@ -6,6 +6,7 @@
 
 #include "analytics/idfa/pigeon_plugin_idfa.h"
 #include "analytics/wrapper/client_configuration.h"
+#include "analytics/wrapper/log_redaction.h"
 #include "kestrix_core/common/error_description.h"
 #include "platform/async/detach.h"
 #include "platform/crash/active_crash_reporter.h"
@@ -69,7 +70,7 @@ QCoro::Task<> sendTrack(std::shared_ptr<EventlineAnalytics> client, QString even
     co_return;
   }
   const QString propertiesText =
-      properties.empty() ? QString() : QString::fromStdString(properties.dump());
+      properties.empty() ? QString() : QString::fromStdString(redactedForLog(properties).dump());
   qCInfo(lcAnalytics).noquote() << eventName + QLatin1Char(' ') + propertiesText;
   co_await addBreadcrumb(eventName);
 }
@@ -92,7 +93,8 @@ QCoro::Task<> sendIdentify(std::shared_ptr<EventlineAnalytics> client, QString u
   qCInfo(lcIdentify).noquote() << userId;
 }
 
-QCoro::Task<> askTrackingStatus(std::shared_ptr<PluginIdfa> idfa) {
+// Holds the client too: the plugin may be attached to it by the time the answer comes.
+QCoro::Task<> askTrackingStatus(std::shared_ptr<PluginIdfa> idfa, std::shared_ptr<EventlineAnalytics> client) {
   QCoro::Task<IdfaData> asking = idfa->getTrackingStatus();
   co_await std::move(asking);
 }
@@ -121,7 +123,7 @@ Analytics::Analytics(platform::Clock& clock, const ClientFactory& makeClient,
                      std::shared_ptr<PluginIdfaPlatform> idfaPlatform)
     : client_(makeClient(clientConfiguration(clock))),
       idfa_(std::make_shared<PluginIdfa>(std::move(idfaPlatform))) {
-  detach(askTrackingStatus(idfa_), QStringLiteral("analytics tracking status"));
+  detach(askTrackingStatus(idfa_, client_), QStringLiteral("analytics tracking status"));
 }
 
 QCoro::Task<> Analytics::initialize(core::RemoteConfig remoteConfig) {

@@ -300,6 +300,25 @@ class TestAnalyticsWrapper : public QObject {
     QVERIFY(reporter_->events().isEmpty());
   }
 
+  void sensitiveValuesStayOutOfTheLog() {
+    WrapperFixture fixture;
+    QTRY_VERIFY(fixture.eventline->state().isReady());
+    LogCapture logs;
+    const Json given = parse(R"({"email":"ann@example.com","step":{"resetCode":"4711","n":1},"list":[{"accessToken":"t"}]})");
+
+    fixture.analytics->track(QStringLiteral("ProcessEmail"), given);
+    QTRY_VERIFY(reporter_->breadcrumbs().contains(QStringLiteral("ProcessEmail")));
+
+    QCOMPARE(fixture.destination->propertiesOf("ProcessEmail"), QString::fromStdString(given.dump()));
+    const auto lines = logs.inCategory(QStringLiteral("analytics"));
+    const auto line = std::find_if(lines.begin(), lines.end(), [](const LogCapture::Line& l) {
+      return l.text.startsWith(QStringLiteral("ProcessEmail"));
+    });
+    QVERIFY(line != lines.end());
+    QCOMPARE(line->text, QStringLiteral("ProcessEmail ") +
+                             R"({"email":"<redacted>","step":{"resetCode":"<redacted>","n":1},"list":[{"accessToken":"<redacted>"}]})");
+  }
+
   void failingTrackIsReportedAndTheNextEventGoesOn() {
     WrapperFixture fixture;
     fixture.eventline->failTrackOf = QStringLiteral("Boom");
