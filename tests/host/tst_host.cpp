@@ -122,6 +122,19 @@ class TestHost : public QObject {
     QVERIFY(QString::fromUtf8(host.readAllStandardError()).contains("analytics: SignUpSuccess"));
   }
 
+  void quitsCleanlyWhileTheAppIsStarting() {
+    for (int round = 0; round < 3; ++round) {
+      QTemporaryDir dir;
+      QProcess host;
+      QLocalSocket control;
+      startDriven(host, control, dir);
+      QVERIFY(askHost(control, "quit").value("ok").toBool());
+      QVERIFY(host.waitForFinished(30000));
+      QCOMPARE(host.exitStatus(), QProcess::NormalExit);
+      QCOMPARE(host.exitCode(), 0);
+    }
+  }
+
   void saysWhyWhenTheAppShowsNoWindow() {
     QTemporaryDir dir;
     const QString notADirectory = dir.filePath("device");
