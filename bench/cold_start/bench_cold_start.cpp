@@ -73,10 +73,12 @@ Launch launch(const QString& program, const QStringList& arguments) {
   return result;
 }
 
-Launch launchHost() {
-  QTemporaryDir dataDirectory;
+// The host on `dataDirectory`, or on a fresh one (a first launch) when none is given.
+Launch launchHost(const QString& dataDirectory = {}) {
+  QTemporaryDir fresh;
   return launch(QStringLiteral(KESTRIX_HOST_EXECUTABLE),
-                {QStringLiteral("--data-dir"), dataDirectory.path(), QStringLiteral("--quit-after-start")});
+                {QStringLiteral("--data-dir"), dataDirectory.isEmpty() ? fresh.path() : dataDirectory,
+                 QStringLiteral("--quit-after-start")});
 }
 
 Launch launchBareWindow() { return launch(QStringLiteral(BARE_WINDOW_EXECUTABLE), {}); }
@@ -98,10 +100,16 @@ struct Series {
   bool hasFrames() const { return !exitMs.empty() && frameMs.size() == exitMs.size(); }
 };
 
+// Argument 0: every launch is the App's first (fresh data directory). Argument 1: a later
+// launch (the data directory the uncounted warm-up launch left behind).
 void BM_ColdStart(benchmark::State& state) {
+  const bool laterLaunch = state.range(0) == 1;
+  state.SetLabel(laterLaunch ? "later launch" : "first launch");
+  QTemporaryDir kept;
+  const QString dataDirectory = laterLaunch ? kept.path() : QString();
   // One launch of each beforehand, not counted: both programs' files are then in the page
   // cache, as on a phone that has run the app before.
-  for (const Launch& warmUp : {launchBareWindow(), launchHost()}) {
+  for (const Launch& warmUp : {launchBareWindow(), launchHost(dataDirectory)}) {
     if (!warmUp.failure.isEmpty()) {
       state.SkipWithError(qPrintable(warmUp.failure));
       return;
@@ -112,8 +120,8 @@ void BM_ColdStart(benchmark::State& state) {
   bool hostFirst = false;
   for (auto _ : state) {
     hostFirst = !hostFirst;
-    const Launch first = hostFirst ? launchHost() : launchBareWindow();
-    const Launch second = hostFirst ? launchBareWindow() : launchHost();
+    const Launch first = hostFirst ? launchHost(dataDirectory) : launchBareWindow();
+    const Launch second = hostFirst ? launchBareWindow() : launchHost(dataDirectory);
     const Launch& hostLaunch = hostFirst ? first : second;
     const Launch& bareLaunch = hostFirst ? second : first;
     if (!hostLaunch.failure.isEmpty() || !bareLaunch.failure.isEmpty()) {
@@ -134,7 +142,7 @@ void BM_ColdStart(benchmark::State& state) {
     state.counters["frame kestrix/bare"] = median(host.frameMs) / median(bare.frameMs);
   }
 }
-BENCHMARK(BM_ColdStart)->UseManualTime()->Iterations(kLaunches)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ColdStart)->Arg(0)->Arg(1)->UseManualTime()->Iterations(kLaunches)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
