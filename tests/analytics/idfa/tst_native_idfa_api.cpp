@@ -106,6 +106,9 @@ class TstNativeIdfaApi : public QObject {
                               << std::optional(
                                      QStringLiteral("Unable to establish connection on channel."))
                               << EncodableValue();
+    QTest::newRow("empty reply") << std::optional<QByteArray>(QByteArray()) << QStringLiteral("channel-error")
+                                 << std::optional(QStringLiteral("Unable to establish connection on channel."))
+                                 << EncodableValue();
     QTest::newRow("error reply") << std::optional<QByteArray>("0c03" + text("E_TRACKING") +
                                                               text("Tracking is off") +
                                                               text("more"))

@@ -1,16 +1,15 @@
 #include <QtTest>
+#include <optional>
+
+#include "platform/support/recorded_reports.h"
 
 #include "kestrix_core/common/log_capture.h"
 #include "kestrix_mobile/deep_links/auto_login_handler.h"
 #include "kestrix_mobile/deep_links/dynamic_links_initializer.h"
-#include "platform/analytics/active_analytics_service.h"
-#include "platform/analytics/recording_analytics_service.h"
 #include "platform/channels/event_sink.h"
 #include "platform/channels/event_stream_handler.h"
 #include "platform/channels/local_messenger_pair.h"
 #include "platform/channels/platform_exception.h"
-#include "platform/crash/active_crash_reporter.h"
-#include "platform/crash/recording_crash_reporter.h"
 
 using namespace kestrix::mobile;
 using namespace kestrix::platform;
@@ -45,8 +44,7 @@ enum class InitialLink { none, value, error, noHandler };
 class TestDynamicLinksInitializer : public QObject {
   Q_OBJECT
 
-  std::shared_ptr<RecordingAnalyticsService> analytics_;
-  std::shared_ptr<RecordingCrashReporter> reporter_;
+  std::optional<kestrix::testing::RecordedReports> reports_;
   std::unique_ptr<LocalMessengerPair> pair_;
   std::shared_ptr<LinkEvents> events_;
   RecordingAutoLogin autoLogin_;
@@ -70,17 +68,13 @@ class TestDynamicLinksInitializer : public QObject {
 
   QStringList trackedNames() const {
     QStringList names;
-    for (const auto& event : analytics_->tracked()) names << event.name;
+    for (const auto& event : reports_->analytics->tracked()) names << event.name;
     return names;
   }
 
  private slots:
   void init() {
-    analytics_ = std::make_shared<RecordingAnalyticsService>();
-    reporter_ = std::make_shared<RecordingCrashReporter>();
-    QCoro::waitFor(reporter_->start({"dsn"}));
-    installAnalyticsService(analytics_);
-    installCrashReporter(reporter_);
+    reports_.emplace();
     pair_ = std::make_unique<LocalMessengerPair>();
     events_ = std::make_shared<LinkEvents>();
     autoLogin_.codes.clear();
@@ -89,8 +83,7 @@ class TestDynamicLinksInitializer : public QObject {
   void cleanup() {
     initializer_.reset();
     pair_.reset();
-    installAnalyticsService(nullptr);
-    installCrashReporter(nullptr);
+    reports_.reset();
   }
 
   void linksAreReportedAndCommandsRun_data() {
@@ -136,7 +129,7 @@ class TestDynamicLinksInitializer : public QObject {
     if (asEvent) {
       start(InitialLink::value, "https://kestrix.app/launch");
       QTRY_VERIFY(events_->sink);
-      QTRY_COMPARE(analytics_->tracked().size(), size_t(1));
+      QTRY_COMPARE(reports_->analytics->tracked().size(), size_t(1));
       events_->sink->success(link);
       events.prepend("DeepLinkReceived");
     } else {
@@ -146,26 +139,26 @@ class TestDynamicLinksInitializer : public QObject {
     QTRY_COMPARE(trackedNames(), events);
     QTest::qWait(5);
     QCOMPARE(trackedNames(), events);
-    const Json& properties = analytics_->tracked().back().properties;
+    const Json& properties = reports_->analytics->tracked().back().properties;
     if (reportedLink.isEmpty()) {
       QCOMPARE(properties.dump(), "{}");
     } else {
       QCOMPARE(properties.dump(), Json({{"link", reportedLink.toStdString()}}).dump());
     }
     QCOMPARE(autoLogin_.codes, codes);
-    QVERIFY(reporter_->events().isEmpty());
+    QVERIFY(reports_->reporter->events().isEmpty());
   }
 
   void invalidLinkIsReportedAsDeepLinkError() {
     start(InitialLink::value, "kestrix://open?command=auto-login-mobile&code=12 34");
 
     QTRY_COMPARE(trackedNames(), (QStringList{"DeepLinkReceived", "DeepLinkError"}));
-    QCOMPARE(analytics_->tracked().front().properties.dump(), R"({"link":"unparseable uri"})");
-    QCOMPARE(reporter_->events().size(), 1);
-    const auto& crash = reporter_->events().front();
+    QCOMPARE(reports_->analytics->tracked().front().properties.dump(), R"({"link":"unparseable uri"})");
+    QCOMPARE(reports_->reporter->events().size(), 1);
+    const auto& crash = reports_->reporter->events().front();
     QCOMPARE(crash.event.tags.value("eventName"), "DeepLinkError");
     QVERIFY(!crash.event.message.contains("12 34"));
-    QCOMPARE(analytics_->tracked().back().properties.dump(),
+    QCOMPARE(reports_->analytics->tracked().back().properties.dump(),
              Json({{"sentryEventId", crash.id.toStdString()}}).dump());
     QVERIFY(autoLogin_.codes.isEmpty());
   }
@@ -182,9 +175,9 @@ class TestDynamicLinksInitializer : public QObject {
     QFETCH(EncodableValue, answer);
     start(kind, answer);
 
-    QTRY_COMPARE(reporter_->events().size(), 1);
-    QCOMPARE(reporter_->events().front().event.tags.value("exceptionTag"), "");
-    QVERIFY(analytics_->tracked().empty());
+    QTRY_COMPARE(reports_->reporter->events().size(), 1);
+    QCOMPARE(reports_->reporter->events().front().event.tags.value("exceptionTag"), "");
+    QVERIFY(reports_->analytics->tracked().empty());
 
     QTRY_VERIFY(events_->sink);
     events_->sink->success("https://kestrix.app/later");
@@ -202,9 +195,9 @@ class TestDynamicLinksInitializer : public QObject {
     events_->sink->success("https://kestrix.app/after");
 
     QTRY_COMPARE(trackedNames(), (QStringList{"DeepLinkEmpty", "DeepLinkReceived"}));
-    QTRY_COMPARE(reporter_->events().size(), 1);
-    QCOMPARE(reporter_->events().front().event.tags.value("exceptionTag"), "");
-    QVERIFY(reporter_->events().front().event.message.contains("broken"));
+    QTRY_COMPARE(reports_->reporter->events().size(), 1);
+    QCOMPARE(reports_->reporter->events().front().event.tags.value("exceptionTag"), "");
+    QVERIFY(reports_->reporter->events().front().event.message.contains("broken"));
     bool ignored = false;
     for (const auto& line : log.inCategory("kestrix.mobile.deeplinks")) {
       ignored = ignored || line.text.contains("not text");

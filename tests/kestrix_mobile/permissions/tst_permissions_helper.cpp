@@ -1,13 +1,12 @@
 #include <QJsonObject>
 #include <QtTest>
+#include <optional>
+
+#include "platform/support/recorded_reports.h"
 
 #include "kestrix_core/common/log_capture.h"
 #include "kestrix_mobile/permissions/permissions_helper.h"
-#include "platform/analytics/active_analytics_service.h"
-#include "platform/analytics/recording_analytics_service.h"
 #include "platform/channels/local_messenger_pair.h"
-#include "platform/crash/active_crash_reporter.h"
-#include "platform/crash/recording_crash_reporter.h"
 #include "platform/permissions/channel_permission_service.h"
 #include "platform/permissions/simulated_permissions.h"
 #include "platform/push/channel_push_messaging.h"
@@ -25,8 +24,7 @@ const QString kPrefix = QStringLiteral("app.kestrix.test");
 class TestPermissionsHelper : public QObject {
   Q_OBJECT
 
-  std::shared_ptr<RecordingAnalyticsService> analytics_;
-  std::shared_ptr<RecordingCrashReporter> reporter_;
+  std::optional<kestrix::testing::RecordedReports> reports_;
   std::unique_ptr<LocalMessengerPair> pair_;
   std::unique_ptr<SimulatedPermissions> permissionsHost_;
   std::unique_ptr<SimulatedPushService> pushHost_;
@@ -36,7 +34,7 @@ class TestPermissionsHelper : public QObject {
 
   QStringList trackedNames() const {
     QStringList names;
-    for (const auto& event : analytics_->tracked()) names << event.name;
+    for (const auto& event : reports_->analytics->tracked()) names << event.name;
     return names;
   }
 
@@ -61,11 +59,7 @@ class TestPermissionsHelper : public QObject {
 
  private slots:
   void init() {
-    analytics_ = std::make_shared<RecordingAnalyticsService>();
-    reporter_ = std::make_shared<RecordingCrashReporter>();
-    QCoro::waitFor(reporter_->start({"dsn"}));
-    installAnalyticsService(analytics_);
-    installCrashReporter(reporter_);
+    reports_.emplace();
     pair_ = std::make_unique<LocalMessengerPair>();
     permissions_ = std::make_unique<ChannelPermissionService>(pair_->appSide(), kPrefix);
     messaging_ = std::make_unique<ChannelPushMessaging>(pair_->appSide(), kPrefix);
@@ -78,8 +72,7 @@ class TestPermissionsHelper : public QObject {
     pushHost_.reset();
     permissionsHost_.reset();
     pair_.reset();
-    installAnalyticsService(nullptr);
-    installCrashReporter(nullptr);
+    reports_.reset();
   }
 
   void trackingThenNotifications_data() {
@@ -112,13 +105,13 @@ class TestPermissionsHelper : public QObject {
     request(recordConsent());
 
     QCOMPARE(trackedNames(), (QStringList{"AppTrackingTransparencyPermissionRequest", notificationEvent}));
-    QCOMPARE(QString::fromStdString(analytics_->tracked().front().properties.dump()),
+    QCOMPARE(QString::fromStdString(reports_->analytics->tracked().front().properties.dump()),
              QString(R"({"status":"PermissionStatus.%1"})").arg(trackingAnswer));
     QCOMPARE(consents_, QList<bool>{consent});
     QCOMPARE(permissionsHost_->promptsShown("appTrackingTransparency"), 1);
     QCOMPARE(pushHost_->promptsShown(), 1);
     QCOMPARE(pushHost_->lastPermissionRequest(), NotificationPermissionRequest{});
-    QVERIFY(reporter_->events().isEmpty());
+    QVERIFY(reports_->reporter->events().isEmpty());
     const auto lines = log.inCategory("PermissionsHelper");
     QVERIFY(!lines.isEmpty());
     QCOMPARE(lines.front().text, "requestAppTracking started");
@@ -146,9 +139,9 @@ class TestPermissionsHelper : public QObject {
 
     QCOMPARE(trackedNames(), events);
     QCOMPARE(pushHost_->promptsShown(), 1);
-    QTRY_COMPARE(reporter_->events().size(), 1);
-    QCOMPARE(reporter_->events().front().event.tags.value("exceptionTag"), "");
-    QCOMPARE(reporter_->events().front().breadcrumbs.back(), std::nullopt);
+    QTRY_COMPARE(reports_->reporter->events().size(), 1);
+    QCOMPARE(reports_->reporter->events().front().event.tags.value("exceptionTag"), "");
+    QCOMPARE(reports_->reporter->events().front().breadcrumbs.back(), std::nullopt);
   }
 
   void failedNotificationRequestIsReportedNotThrown() {
@@ -158,8 +151,8 @@ class TestPermissionsHelper : public QObject {
     request(recordConsent());
 
     QCOMPARE(trackedNames(), QStringList{"AppTrackingTransparencyPermissionRequest"});
-    QTRY_COMPARE(reporter_->events().size(), 1);
-    QCOMPARE(reporter_->events().front().event.tags.value("exceptionTag"), "");
+    QTRY_COMPARE(reports_->reporter->events().size(), 1);
+    QCOMPARE(reports_->reporter->events().front().event.tags.value("exceptionTag"), "");
   }
 };
 

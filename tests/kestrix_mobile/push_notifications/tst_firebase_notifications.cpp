@@ -1,12 +1,11 @@
 #include <QtTest>
+#include <optional>
+
+#include "platform/support/recorded_reports.h"
 
 #include "fake_account_email_source.h"
 #include "kestrix_mobile/push_notifications/firebase_notifications.h"
-#include "platform/analytics/active_analytics_service.h"
-#include "platform/analytics/recording_analytics_service.h"
 #include "platform/channels/local_messenger_pair.h"
-#include "platform/crash/active_crash_reporter.h"
-#include "platform/crash/recording_crash_reporter.h"
 #include "platform/navigation/navigator_registry.h"
 #include "platform/push/channel_push_messaging.h"
 #include "platform/push/simulated_push_service.h"
@@ -24,8 +23,7 @@ const QString kPrefix = QStringLiteral("app.kestrix.test");
 class TestFirebaseNotifications : public QObject {
   Q_OBJECT
 
-  std::shared_ptr<RecordingAnalyticsService> analytics_;
-  std::shared_ptr<RecordingCrashReporter> reporter_;
+  std::optional<kestrix::testing::RecordedReports> reports_;
   std::unique_ptr<LocalMessengerPair> pair_;
   std::unique_ptr<SimulatedPushService> host_;
   std::unique_ptr<ChannelPushMessaging> messaging_;
@@ -48,12 +46,12 @@ class TestFirebaseNotifications : public QObject {
 
   QStringList trackedNames() const {
     QStringList names;
-    for (const auto& event : analytics_->tracked()) names << event.name;
+    for (const auto& event : reports_->analytics->tracked()) names << event.name;
     return names;
   }
 
   const Json& propertiesOf(const QString& name) const {
-    for (const auto& event : analytics_->tracked()) {
+    for (const auto& event : reports_->analytics->tracked()) {
       if (event.name == name) return event.properties;
     }
     static const Json none;
@@ -62,11 +60,7 @@ class TestFirebaseNotifications : public QObject {
 
  private slots:
   void init() {
-    analytics_ = std::make_shared<RecordingAnalyticsService>();
-    reporter_ = std::make_shared<RecordingCrashReporter>();
-    QCoro::waitFor(reporter_->start({"dsn"}));
-    installAnalyticsService(analytics_);
-    installCrashReporter(reporter_);
+    reports_.emplace();
     pair_ = std::make_unique<LocalMessengerPair>();
     messaging_ = std::make_unique<ChannelPushMessaging>(pair_->appSide(), kPrefix);
     registrations_.clear();
@@ -76,8 +70,7 @@ class TestFirebaseNotifications : public QObject {
     messaging_.reset();
     host_.reset();
     pair_.reset();
-    installAnalyticsService(nullptr);
-    installCrashReporter(nullptr);
+    reports_.reset();
   }
 
   void registersAtStartAndOnEveryEmailChange_data() {
@@ -103,7 +96,7 @@ class TestFirebaseNotifications : public QObject {
     account.change(std::nullopt);
     QTest::qWait(5);
     QCOMPARE(registrations_, atStart + QStringList{"bob@example.com"});
-    QVERIFY(reporter_->events().isEmpty());
+    QVERIFY(reports_->reporter->events().isEmpty());
   }
 
   void failedSetUpIsReportedAndEmailChangesStillRegister() {
@@ -113,8 +106,8 @@ class TestFirebaseNotifications : public QObject {
 
     QVERIFY(!notifications);
     QTRY_COMPARE(trackedNames(), QStringList{"ErrorInitializeFirebase"});
-    QCOMPARE(reporter_->events().size(), 1);
-    QCOMPARE(reporter_->events().front().event.tags.value("eventName"), "ErrorInitializeFirebase");
+    QCOMPARE(reports_->reporter->events().size(), 1);
+    QCOMPARE(reports_->reporter->events().front().event.tags.value("eventName"), "ErrorInitializeFirebase");
     QCOMPARE(registrations_, QStringList{"ann@example.com"});
     account.change("bob@example.com");
     QTRY_COMPARE(registrations_, (QStringList{"ann@example.com", "bob@example.com"}));
@@ -150,7 +143,7 @@ class TestFirebaseNotifications : public QObject {
 
     QCoro::waitFor(notifications->handleInitialMessage());
 
-    QVERIFY(analytics_->tracked().empty());
+    QVERIFY(reports_->analytics->tracked().empty());
   }
 
   void openedNotificationIsABackgroundMessage() {
@@ -193,10 +186,10 @@ class TestFirebaseNotifications : public QObject {
     QTRY_COMPARE(trackedNames(), events);
     if (events.front() == "PushTap") {
       QCOMPARE(propertiesOf("PushTap").at("action"), tappedAction);
-      QVERIFY(reporter_->events().isEmpty());
+      QVERIFY(reports_->reporter->events().isEmpty());
     } else {
-      QCOMPARE(reporter_->events().size(), 1);
-      QCOMPARE(reporter_->events().front().event.tags.value("eventName"), "ErrorPerformPushNotificationAction");
+      QCOMPARE(reports_->reporter->events().size(), 1);
+      QCOMPARE(reports_->reporter->events().front().event.tags.value("eventName"), "ErrorPerformPushNotificationAction");
     }
   }
 };

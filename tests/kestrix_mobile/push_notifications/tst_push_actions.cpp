@@ -1,12 +1,11 @@
 #include <QtTest>
+#include <optional>
+
+#include "platform/support/recorded_reports.h"
 
 #include "kestrix_mobile/push_notifications/firebase_notifications.h"
 #include "fake_account_email_source.h"
-#include "platform/analytics/active_analytics_service.h"
-#include "platform/analytics/recording_analytics_service.h"
 #include "platform/channels/local_messenger_pair.h"
-#include "platform/crash/active_crash_reporter.h"
-#include "platform/crash/recording_crash_reporter.h"
 #include "platform/navigation/fake_route_animator.h"
 #include "platform/navigation/navigation_scene.h"
 #include "platform/navigation/navigator.h"
@@ -49,24 +48,19 @@ const QString kPrefix = QStringLiteral("app.kestrix.test");
 class TestPushActions : public QObject {
   Q_OBJECT
 
-  std::shared_ptr<RecordingAnalyticsService> analytics_;
-  std::shared_ptr<RecordingCrashReporter> reporter_;
+  std::optional<kestrix::testing::RecordedReports> reports_;
   std::unique_ptr<NavigationScene> scene_;
   Navigator* navigator_ = nullptr;
 
   QStringList trackedNames() const {
     QStringList names;
-    for (const auto& event : analytics_->tracked()) names << event.name;
+    for (const auto& event : reports_->analytics->tracked()) names << event.name;
     return names;
   }
 
  private slots:
   void init() {
-    analytics_ = std::make_shared<RecordingAnalyticsService>();
-    reporter_ = std::make_shared<RecordingCrashReporter>();
-    QCoro::waitFor(reporter_->start({"dsn"}));
-    installAnalyticsService(analytics_);
-    installCrashReporter(reporter_);
+    reports_.emplace();
     scene_ = std::make_unique<NavigationScene>(kScene);
     QVERIFY2(scene_->root(), qPrintable(scene_->errors()));
     navigator_ = scene_->find<Navigator>("navigator");
@@ -76,8 +70,7 @@ class TestPushActions : public QObject {
 
   void cleanup() {
     scene_.reset();
-    installAnalyticsService(nullptr);
-    installCrashReporter(nullptr);
+    reports_.reset();
   }
 
   void actionOpensItsPageUntilClosed_data() {
@@ -136,7 +129,7 @@ class TestPushActions : public QObject {
     QCoro::waitFor(handler.handleBackgroundMessage(message));
 
     QCOMPARE(trackedNames(), QStringList{"PushTap"});
-    QCOMPARE(analytics_->tracked().front().properties.at("context"), Json("exist"));
+    QCOMPARE(reports_->analytics->tracked().front().properties.at("context"), Json("exist"));
   }
 
   void pageThatCannotOpenIsReported() {
@@ -146,8 +139,8 @@ class TestPushActions : public QObject {
 
     QTRY_COMPARE(trackedNames(), (QStringList{"PushTap", "PerformPushNotificationAction",
                                               "ErrorPerformPushNotificationAction"}));
-    QCOMPARE(reporter_->events().size(), 1);
-    QCOMPARE(reporter_->events().front().event.errorType, "kestrix::platform::NavigationError");
+    QCOMPARE(reports_->reporter->events().size(), 1);
+    QCOMPARE(reports_->reporter->events().front().event.errorType, "kestrix::platform::NavigationError");
     QCOMPARE(navigator_->depth(), 1);
   }
 
@@ -166,7 +159,7 @@ class TestPushActions : public QObject {
     QCoro::Task<> handled = notifications->handleInitialMessage();
 
     QTRY_COMPARE(navigator_->currentRouteName(), "AntiSpySetupPage");
-    QCOMPARE(analytics_->tracked().front().properties.at("context"), Json("exist"));
+    QCOMPARE(reports_->analytics->tracked().front().properties.at("context"), Json("exist"));
     QTest::qWait(5);
     QVERIFY(!handled.isReady());
     QVERIFY(navigator_->pop());

@@ -1,14 +1,13 @@
 #include <QtTest>
+#include <optional>
+
+#include "platform/support/recorded_reports.h"
 
 #include "kestrix_mobile/uni_links/init_uni_links.h"
-#include "platform/analytics/active_analytics_service.h"
-#include "platform/analytics/recording_analytics_service.h"
 #include "platform/channels/event_sink.h"
 #include "platform/channels/event_stream_handler.h"
 #include "platform/channels/local_messenger_pair.h"
 #include "platform/channels/platform_exception.h"
-#include "platform/crash/active_crash_reporter.h"
-#include "platform/crash/recording_crash_reporter.h"
 
 using namespace kestrix::mobile;
 using namespace kestrix::platform;
@@ -34,8 +33,7 @@ enum class Answer { value, error, noHandler };
 class TestInitUniLinks : public QObject {
   Q_OBJECT
 
-  std::shared_ptr<RecordingAnalyticsService> analytics_;
-  std::shared_ptr<RecordingCrashReporter> reporter_;
+  std::optional<kestrix::testing::RecordedReports> reports_;
   std::unique_ptr<LocalMessengerPair> pair_;
   std::shared_ptr<LinkEvents> events_;
   std::unique_ptr<EventStream> subscription_;
@@ -67,14 +65,14 @@ class TestInitUniLinks : public QObject {
 
   QStringList trackedNames() const {
     QStringList names;
-    for (const auto& event : analytics_->tracked()) names << event.name;
+    for (const auto& event : reports_->analytics->tracked()) names << event.name;
     return names;
   }
 
   // The "uri" reported by every "UniversalLinkHandled" so far.
   QStringList handledUris() const {
     QStringList uris;
-    for (const auto& event : analytics_->tracked()) {
+    for (const auto& event : reports_->analytics->tracked()) {
       if (event.name != "UniversalLinkHandled") continue;
       if (event.properties.size() != 1) return {"unexpected properties " + QString::fromStdString(event.properties.dump())};
       uris << QString::fromStdString(event.properties.value("uri", std::string("(none)")));
@@ -82,19 +80,10 @@ class TestInitUniLinks : public QObject {
     return uris;
   }
 
-  QStringList crashEventNames() const {
-    QStringList names;
-    for (const auto& recorded : reporter_->events()) names << recorded.event.tags.value("eventName");
-    return names;
-  }
 
  private slots:
   void init() {
-    analytics_ = std::make_shared<RecordingAnalyticsService>();
-    reporter_ = std::make_shared<RecordingCrashReporter>();
-    QCoro::waitFor(reporter_->start({"dsn"}));
-    installAnalyticsService(analytics_);
-    installCrashReporter(reporter_);
+    reports_.emplace();
     pair_ = std::make_unique<LocalMessengerPair>();
     events_ = std::make_shared<LinkEvents>();
   }
@@ -102,8 +91,7 @@ class TestInitUniLinks : public QObject {
   void cleanup() {
     subscription_.reset();
     pair_.reset();
-    installAnalyticsService(nullptr);
-    installCrashReporter(nullptr);
+    reports_.reset();
   }
 
   void launchingLinkIsReportedRedacted_data() {
@@ -124,15 +112,15 @@ class TestInitUniLinks : public QObject {
 
     QCOMPARE(trackedNames(), QStringList{"UniversalLinkHandled"});
     QCOMPARE(handledUris(), QStringList{reported});
-    QVERIFY(reporter_->events().isEmpty());
+    QVERIFY(reports_->reporter->events().isEmpty());
     QTRY_VERIFY(events_->sink);
   }
 
   void platformErrorOfTheLaunchingLinkIsReportedAndLinksStillArrive() {
     QVERIFY(!start(Answer::error));
 
-    QTRY_COMPARE(crashEventNames(), QStringList{"GetInitialUriError"});
-    QVERIFY(reporter_->events().front().event.message.contains("unavailable"));
+    QTRY_COMPARE(reports_->crashEventNames(), QStringList{"GetInitialUriError"});
+    QVERIFY(reports_->reporter->events().front().event.message.contains("unavailable"));
     QTRY_COMPARE(trackedNames(), QStringList{"GetInitialUriError"});
 
     QTRY_VERIFY(events_->sink);
@@ -155,8 +143,8 @@ class TestInitUniLinks : public QObject {
     QVERIFY(!subscription_);
     QTest::qWait(5);
     QVERIFY(!events_->sink);
-    QVERIFY(analytics_->tracked().empty());
-    QVERIFY(reporter_->events().isEmpty());
+    QVERIFY(reports_->analytics->tracked().empty());
+    QVERIFY(reports_->reporter->events().isEmpty());
   }
 
   void streamErrorsAreReportedAndTheSubscriptionStays() {
@@ -169,8 +157,8 @@ class TestInitUniLinks : public QObject {
     events_->sink->success("https://kestrix.app/after#top");
 
     QTRY_COMPARE(handledUris(), (QStringList{"empty uri", "empty uri", "https://kestrix.app/after"}));
-    QTRY_COMPARE(crashEventNames(), (QStringList{"ListenUriStreamError", "ListenUriStreamError"}));
-    QVERIFY(reporter_->events().front().event.message.contains("broken"));
+    QTRY_COMPARE(reports_->crashEventNames(), (QStringList{"ListenUriStreamError", "ListenUriStreamError"}));
+    QVERIFY(reports_->reporter->events().front().event.message.contains("broken"));
     QVERIFY(subscription_->isActive());
   }
 };
