@@ -63,7 +63,8 @@ class TestAccountRepository : public QObject {
 
  private slots:
   void init() {
-    fixture_ = std::make_unique<test::AccountFixture>(60ms);
+    // Refreshes answer well within this however busy the machine; the time-out case sets its own.
+    fixture_ = std::make_unique<test::AccountFixture>(5s);
     journal_.clear();
     createRepository();
   }
@@ -195,6 +196,8 @@ class TestAccountRepository : public QObject {
       backend().server().setRoute("GET", kRefreshPath, FakeHttpResponse{.status = 200, .body = "{}"});
     } else if (refresh == "slow") {
       backend().server().setRoute("GET", kRefreshPath, FakeHttpResponse{.status = 200, .delay = 400ms});
+      fixture_->installClient(60ms);
+      createRepository();
     }
     QCOMPARE(awaitTask(repository_->init()), kept);
     QCOMPARE(repository_->isAuthenticated(), kept);
@@ -219,7 +222,7 @@ class TestAccountRepository : public QObject {
   void concurrentRefreshesShareOne() {
     signIn("ann@example.com");
     backend().expireAccessTokens();
-    backend().setAnswerDelay(40ms);  // keeps the refresh in flight (time-out 60 ms) while the others come
+    backend().setAnswerDelay(40ms);  // keeps the refresh in flight while the others come
     auto first = repository_->reauthorize();
     auto second = repository_->reauthorize();
     auto start = repository_->init();
