@@ -58,22 +58,24 @@ std::shared_ptr<analytics::Analytics> installReportingServices(const platform::A
 std::vector<app::StartUpStep> startUpSteps(const QString& dataDirectory) {
   struct Shared {
     QString dataDirectory;
+    std::optional<platform::AppPaths> paths;  // made (and the directories with it) by the first step
     std::optional<core::RemoteConfig> remoteConfig;
     std::optional<core::AccountRemoteFlags> flags;
     std::shared_ptr<analytics::Analytics> analytics;
   };
-  auto shared = std::make_shared<Shared>(Shared{dataDirectory, {}, {}, {}});
+  auto shared = std::make_shared<Shared>(Shared{dataDirectory, {}, {}, {}, {}});
   auto step = [](const char* name, std::function<QCoro::Task<>()> run) {
     return app::StartUpStep{QString::fromLatin1(name), std::move(run)};
   };
   return {
       step("initSentry", [shared]() -> QCoro::Task<> {
-        shared->analytics = installReportingServices(platform::AppPaths(shared->dataDirectory));
+        shared->paths.emplace(shared->dataDirectory);
+        shared->analytics = installReportingServices(*shared->paths);
         co_await core::initSentry();
       }),
-      step("initHive", [dataDirectory]() -> QCoro::Task<> { co_await app::initHive(dataDirectory); }),
+      step("initHive", [shared]() -> QCoro::Task<> { co_await app::initHive(*shared->paths); }),
       step("RemoteConfig.create", [shared]() -> QCoro::Task<> {
-        platform::installRemoteConfigClient(platform::FileRemoteConfigClient::fromSettings(platform::AppPaths(shared->dataDirectory)));
+        platform::installRemoteConfigClient(platform::FileRemoteConfigClient::fromSettings(*shared->paths));
         core::RemoteConfig remoteConfig = co_await core::RemoteConfig::create();
         shared->flags = core::AccountRemoteFlags::from(remoteConfig);
         shared->remoteConfig = std::move(remoteConfig);

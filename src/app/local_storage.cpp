@@ -14,8 +14,8 @@ LocalStorage& LocalStorage::instance() {
   return *storage;
 }
 
-QCoro::Task<> initHive(const QString& dataRoot) {
-  std::unique_ptr<LocalStorage> opened(new LocalStorage(platform::AppPaths(dataRoot)));
+QCoro::Task<> initHive(platform::AppPaths paths) {
+  std::unique_ptr<LocalStorage> opened(new LocalStorage(std::move(paths)));
   opened->records_.init(opened->paths_.applicationSupportDir());
   registerRecordAdapters(opened->records_);
   opened->snapshots_ = co_await platform::BoxSnapshotStore::open(opened->records_);

@@ -21,7 +21,7 @@ class LocalStorage {
   const platform::AppPaths& paths() const { return paths_; }
 
  private:
-  friend QCoro::Task<> initHive(const QString& dataRoot);
+  friend QCoro::Task<> initHive(platform::AppPaths paths);
   explicit LocalStorage(platform::AppPaths paths) : paths_(std::move(paths)) {}
 
   platform::AppPaths paths_;
@@ -29,9 +29,9 @@ class LocalStorage {
   std::unique_ptr<platform::BoxSnapshotStore> snapshots_;
 };
 
-// Opens local storage under `dataRoot`: initialises the record store in the
-// application-support directory, registers the record adapters, and installs the snapshot
-// store that persisted state holders use.
-QCoro::Task<> initHive(const QString& dataRoot);
+// Opens local storage: initialises the record store in the application-support directory
+// of `paths`, registers the record adapters, and installs the snapshot store that persisted
+// state holders use.
+QCoro::Task<> initHive(platform::AppPaths paths);
 
 }  // namespace kestrix::app
