@@ -10,6 +10,9 @@ enum class Permission {
   appTrackingTransparency,
 };
 
+// Every permission, in declaration order.
+inline constexpr Permission kAllPermissions[] = {Permission::appTrackingTransparency};
+
 // The permission's name on the permissions channel ("appTrackingTransparency").
 QString permissionName(Permission permission);
 

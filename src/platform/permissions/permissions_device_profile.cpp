@@ -1,18 +1,22 @@
 #include "platform/permissions/permissions_device_profile.h"
 
+#include "platform/permissions/permission.h"
+
 #include <stdexcept>
 
 namespace kestrix::platform {
 
 PermissionsDeviceProfile PermissionsDeviceProfile::fromJson(const QJsonObject& json) {
   PermissionsDeviceProfile profile;
-  for (auto it = json.begin(); it != json.end(); ++it) {
-    const auto status = it.value().isString() ? parsePermissionStatus(it.value().toString()) : std::nullopt;
+  for (const Permission permission : kAllPermissions) {
+    const QString name = permissionName(permission);
+    if (!json.contains(name)) continue;
+    const QJsonValue value = json.value(name);
+    const auto status = value.isString() ? parsePermissionStatus(value.toString()) : std::nullopt;
     if (!status) {
-      throw std::invalid_argument("Permissions device profile: unusable value of \"" +
-                                  it.key().toStdString() + "\"");
+      throw std::invalid_argument("Permissions device profile: unusable value of \"" + name.toStdString() + "\"");
     }
-    profile.answers.insert(it.key(), *status);
+    profile.answers.insert(name, *status);
   }
   return profile;
 }

@@ -17,9 +17,10 @@ struct PermissionsDeviceProfile {
     return answers.value(permission, PermissionStatus::denied);
   }
 
-  // Reads an object of permission name -> status name, e.g.
-  // {"appTrackingTransparency": "granted"}. Throws std::invalid_argument naming the key of
-  // a value that is not a status name.
+  // Reads the permission names of a device profile, each mapped to a status name, e.g.
+  // {"appTrackingTransparency": "granted"}; the profile's other keys belong to other
+  // services. Throws std::invalid_argument naming the key of a value that is not a status
+  // name.
   static PermissionsDeviceProfile fromJson(const QJsonObject& json);
 };
 

@@ -4,7 +4,6 @@
 
 #include <qcoro/qcorosignal.h>
 
-#include "platform/async/completion_signal.h"
 #include "platform/async/detach.h"
 #include "platform/navigation/navigator.h"
 #include "shared_ui/dialogs/dialog_routes.h"
@@ -152,20 +151,6 @@ Route* KitDialogs::showCustomDialog(QQuickItem* context, QQmlComponent* builder)
 
 void KitDialogs::backClicked(const QString& popupName) const {
   PopupEvents::track(PopupEvents::backClickedName(popupName));
-}
-
-QCoro::Task<QVariant> KitDialogs::routeResult(QPointer<Route> route) {
-  if (!route || !route->isActive()) co_return QVariant();
-  // A route whose navigator goes away is destroyed without completing.
-  platform::CompletionSignal done;
-  QVariant result;
-  connect(route, &Route::completed, &done, [&](const QVariant& value) {
-    result = value;
-    done.complete();
-  });
-  connect(route, &QObject::destroyed, &done, [&] { done.complete(); });
-  if (!done.isCompleted()) co_await qCoro(&done, &platform::CompletionSignal::completed);
-  co_return result;
 }
 
 }  // namespace kestrix::shared_ui

@@ -15,8 +15,8 @@ namespace kestrix::shared_ui {
 
 // The kit's modal surfaces; in QML the singleton `Dialogs`. Each function takes an item of
 // the caller (its "context"), opens the surface and answers its route, whose
-// completed(result) signal tells the result it closed with (undefined when dismissed);
-// C++ callers await routeResult(route). Null when there is no navigator around `context`.
+// completed(result) signal tells the result it closed with (undefined when dismissed).
+// Null when there is no navigator around `context`.
 // - Alert dialogs (popup name = route name, "Show" + name + "Popup" tracked first) go on
 //   the root navigator: 54 % black barrier that dismisses, 150 ms fade, a card with 22
 //   point corners inset 16 / 40 from the screen edges. `content` may declare
@@ -65,8 +65,6 @@ class KitDialogs : public QObject {
 
   // The blocking page for an operation of C++; answers when the page has closed.
   static QCoro::Task<> showDisableScreenDialog(QQuickItem* context, QCoro::Task<> operation);
-  // The result a route closes with (empty when dismissed or when its navigator goes away).
-  static QCoro::Task<QVariant> routeResult(QPointer<platform::Route> route);
 
  private:
   static platform::Route* showImageDialogWith(QQuickItem* context, const QString& popupName, QVariantMap arguments);

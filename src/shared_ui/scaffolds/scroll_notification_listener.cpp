@@ -23,16 +23,17 @@ double offsetOf(QQuickItem* flickable, Qt::Orientation orientation) {
 }
 
 // Connects every Flickable of the subtree once, and watches every item of it for children
-// added later.
+// added later. A subtree is walked once: items already watched are skipped with all below them.
 void watch(QQuickItem* item) {
-  if (markOnce(item)) {
-    QObject::connect(item, &QQuickItem::childrenChanged, item, [item] { watch(item); });
-    if (item->inherits("QQuickFlickable")) {
-      // QQuickFlickable is private API: its signals are reached by name.
-      auto* relay = new ScrollRelay(item);
-      QObject::connect(item, SIGNAL(contentYChanged()), relay, SLOT(verticalMoved()));
-      QObject::connect(item, SIGNAL(contentXChanged()), relay, SLOT(horizontalMoved()));
-    }
+  if (!markOnce(item)) return;
+  QObject::connect(item, &QQuickItem::childrenChanged, item, [item] {
+    for (QQuickItem* child : item->childItems()) watch(child);
+  });
+  if (item->inherits("QQuickFlickable")) {
+    // QQuickFlickable is private API: its signals are reached by name.
+    auto* relay = new ScrollRelay(item);
+    QObject::connect(item, SIGNAL(contentYChanged()), relay, SLOT(verticalMoved()));
+    QObject::connect(item, SIGNAL(contentXChanged()), relay, SLOT(horizontalMoved()));
   }
   for (QQuickItem* child : item->childItems()) watch(child);
 }

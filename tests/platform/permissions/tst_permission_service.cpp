@@ -50,6 +50,13 @@ class TestPermissionService : public QObject {
     QVERIFY(runTask(app.request(Permission::appTrackingTransparency)).errorAs<MissingPluginException>());
   }
 
+  void profileReadsItsKeysOfAWholeDeviceProfile() {
+    const QJsonObject profile{{"modelId", "iPhone15,2"}, {"isPhysicalDevice", true},
+                              {"appTrackingTransparency", "granted"}};
+    QCOMPARE(PermissionsDeviceProfile::fromJson(profile).answerFor("appTrackingTransparency"),
+             PermissionStatus::granted);
+  }
+
   void profileRejectsUnknownStatuses_data() {
     QTest::addColumn<QJsonObject>("json");
     QTest::newRow("unknown name") << QJsonObject{{"appTrackingTransparency", "authorized"}};
