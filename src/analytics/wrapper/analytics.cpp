@@ -69,9 +69,11 @@ QCoro::Task<> sendTrack(std::shared_ptr<EventlineAnalytics> client, QString even
     co_await reportMessage(QStringLiteral("Error TrackAsync ") + eventName, hint);
     co_return;
   }
-  const QString propertiesText =
-      properties.empty() ? QString() : QString::fromStdString(redactedForLog(properties).dump());
-  qCInfo(lcAnalytics).noquote() << eventName + QLatin1Char(' ') + propertiesText;
+  if (lcAnalytics().isInfoEnabled()) {
+    const QString propertiesText =
+        properties.empty() ? QString() : QString::fromStdString(redactedForLog(properties).dump());
+    qCInfo(lcAnalytics).noquote() << eventName + QLatin1Char(' ') + propertiesText;
+  }
   co_await addBreadcrumb(eventName);
 }
 

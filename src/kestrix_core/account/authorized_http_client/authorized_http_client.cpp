@@ -46,19 +46,18 @@ QCoro::Task<platform::HttpResponse> AuthorizedHttpClient::sendWithRetry(platform
 }
 
 QCoro::Task<bool> AuthorizedHttpClient::reauthorize() {
-  if (reauthorizing_ && !reauthorizing_->isFinished()) {
-    const platform::SharedTask<bool> running = *reauthorizing_;
-    try {
-      co_await running.result();
-    } catch (...) {
-      // Its starter gets the failure; waiters send again in any case.
-    }
-    co_return true;
+  const bool joined = reauthorizing_.isRunning();
+  QCoro::Task<bool> reauthorizing = reauthorizing_.run([this] { return runReauthorize(); });
+  if (!joined) {
+    const bool reauthorized = co_await std::move(reauthorizing);
+    co_return reauthorized;
   }
-  reauthorizing_.emplace(runReauthorize());
-  const platform::SharedTask<bool> running = *reauthorizing_;
-  const bool reauthorized = co_await running.result();
-  co_return reauthorized;
+  try {
+    co_await std::move(reauthorizing);
+  } catch (...) {
+    // Its starter gets the failure; waiters send again in any case.
+  }
+  co_return true;
 }
 
 QCoro::Task<bool> AuthorizedHttpClient::runReauthorize() {

@@ -40,7 +40,7 @@ class AuthorizedHttpClient final : public platform::HttpClient {
 
   AccountRepository& repository_;
   std::shared_ptr<platform::HttpClient> inner_;
-  std::optional<platform::SharedTask<bool>> reauthorizing_;
+  platform::SharedTaskSlot<bool> reauthorizing_;
 };
 
 }  // namespace kestrix::core
