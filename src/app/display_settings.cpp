@@ -8,7 +8,6 @@
 #include <exception>
 
 #include "platform/analytics/active_analytics_service.h"
-#include "platform/analytics/analytics_service.h"
 #include "platform/async/detach.h"
 
 namespace kestrix::app {
@@ -35,9 +34,8 @@ nlohmann::ordered_json displaySettingsOf(const QQuickWindow& window) {
 
 void trackDisplaySettings(const QQuickWindow& window) {
   try {
-    const auto analytics = platform::activeAnalyticsService();
-    if (!analytics) throw std::runtime_error("no analytics service");
-    analytics->track(QStringLiteral("DisplaySettings"), displaySettingsOf(window));
+    if (platform::trackEvent(QStringLiteral("DisplaySettings"), displaySettingsOf(window))) return;
+    qDebug() << "Error _trackDisplaySettings" << "no analytics service";
   } catch (...) {
     qDebug().noquote() << "Error _trackDisplaySettings" << describeException(std::current_exception());
   }

@@ -62,9 +62,7 @@ QCoro::Task<> captureExceptionWithEventAsync(std::exception_ptr error, QString e
   event.tags.insert(QStringLiteral("eventName"), eventName);
   event.hint.insert(QStringLiteral("eventName"), eventName);
   const QString eventId = co_await report(error, eventName, std::move(stackTrace), std::move(event));
-  if (const auto analytics = platform::activeAnalyticsService()) {
-    analytics->track(eventName, mirrorProperties(eventId, props));
-  } else {
+  if (!platform::trackEvent(eventName, mirrorProperties(eventId, props))) {
     qCWarning(lcSentry).noquote() << "No analytics service for" << eventName;
   }
 }

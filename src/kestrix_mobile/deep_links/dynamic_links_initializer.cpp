@@ -21,9 +21,7 @@ Q_LOGGING_CATEGORY(lcDeepLinks, "kestrix.mobile.deeplinks")
 const QString kAutoLoginCommand = QStringLiteral("auto-login-mobile");
 
 void track(const QString& event, nlohmann::ordered_json properties = nlohmann::ordered_json::object()) {
-  if (const auto analytics = platform::activeAnalyticsService()) {
-    analytics->track(event, std::move(properties));
-  } else {
+  if (!platform::trackEvent(event, std::move(properties))) {
     qCWarning(lcDeepLinks).noquote() << "No analytics service for" << event;
   }
 }

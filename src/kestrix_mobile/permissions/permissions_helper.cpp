@@ -16,9 +16,7 @@ Q_LOGGING_CATEGORY(lcPermissions, "PermissionsHelper")
 using platform::PermissionStatus;
 
 void track(const QString& event, nlohmann::ordered_json properties) {
-  if (const auto analytics = platform::activeAnalyticsService()) {
-    analytics->track(event, std::move(properties));
-  } else {
+  if (!platform::trackEvent(event, std::move(properties))) {
     qCWarning(lcPermissions).noquote() << "No analytics service for" << event;
   }
 }

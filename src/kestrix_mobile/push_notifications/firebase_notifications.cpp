@@ -17,9 +17,7 @@ Q_LOGGING_CATEGORY(lcPush, "kestrix.mobile.push")
 using platform::NotificationAuthorizationStatus;
 
 void track(const QString& event) {
-  if (const auto analytics = platform::activeAnalyticsService()) {
-    analytics->track(event, nlohmann::ordered_json::object());
-  } else {
+  if (!platform::trackEvent(event, nlohmann::ordered_json::object())) {
     qCWarning(lcPush).noquote() << "No analytics service for" << event;
   }
 }

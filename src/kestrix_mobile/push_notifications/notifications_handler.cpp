@@ -16,9 +16,7 @@ Q_LOGGING_CATEGORY(lcPush, "kestrix.mobile.push")
 using Json = nlohmann::ordered_json;
 
 void track(const QString& event, Json properties = Json::object()) {
-  if (const auto analytics = platform::activeAnalyticsService()) {
-    analytics->track(event, std::move(properties));
-  } else {
+  if (!platform::trackEvent(event, std::move(properties))) {
     qCWarning(lcPush).noquote() << "No analytics service for" << event;
   }
 }

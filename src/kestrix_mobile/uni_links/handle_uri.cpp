@@ -15,9 +15,7 @@ Q_LOGGING_CATEGORY(lcUniLinks, "kestrix.mobile.unilinks")
 void handleUri(const std::optional<QUrl>& uri) {
   const QString redacted =
       redactUri(uri ? std::optional<QString>(uri->toString(QUrl::FullyEncoded)) : std::nullopt);
-  if (const auto analytics = platform::activeAnalyticsService()) {
-    analytics->track(QStringLiteral("UniversalLinkHandled"), {{"uri", redacted.toStdString()}});
-  } else {
+  if (!platform::trackEvent(QStringLiteral("UniversalLinkHandled"), {{"uri", redacted.toStdString()}})) {
     qCWarning(lcUniLinks) << "No analytics service for UniversalLinkHandled";
   }
 }

@@ -16,4 +16,11 @@ void installAnalyticsService(std::shared_ptr<AnalyticsService> service) {
 
 std::shared_ptr<AnalyticsService> activeAnalyticsService() { return slot(); }
 
+bool trackEvent(const QString& eventName, nlohmann::ordered_json properties) {
+  const std::shared_ptr<AnalyticsService> service = slot();
+  if (!service) return false;
+  service->track(eventName, std::move(properties));
+  return true;
+}
+
 }  // namespace kestrix::platform

@@ -11,4 +11,7 @@ namespace kestrix::platform {
 void installAnalyticsService(std::shared_ptr<AnalyticsService> service);
 std::shared_ptr<AnalyticsService> activeAnalyticsService();
 
+// Hands the event to the service in force; false (nothing sent) when none is installed.
+bool trackEvent(const QString& eventName, nlohmann::ordered_json properties);
+
 }  // namespace kestrix::platform

@@ -11,9 +11,7 @@ QString ButtonAnalytics::eventName(const QString& analyticsName) {
 
 void ButtonAnalytics::reportPress(const std::optional<QString>& analyticsName, nlohmann::ordered_json options) {
   if (!analyticsName) return;
-  if (const auto analytics = platform::activeAnalyticsService()) {
-    analytics->track(eventName(*analyticsName), std::move(options));
-  }
+  platform::trackEvent(eventName(*analyticsName), std::move(options));
 }
 
 void ButtonAnalytics::pressed(const QJSValue& analyticsName, const QJSValue& options) const {

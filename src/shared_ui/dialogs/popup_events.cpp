@@ -11,7 +11,7 @@ QString PopupEvents::shownName(const QString& popupName) {
 QString PopupEvents::backClickedName(const QString& popupName) { return popupName + QStringLiteral("BackClicked"); }
 
 void PopupEvents::track(const QString& eventName) {
-  if (const auto analytics = platform::activeAnalyticsService()) analytics->track(eventName, nlohmann::ordered_json());
+  platform::trackEvent(eventName, nlohmann::ordered_json());
 }
 
 }  // namespace kestrix::shared_ui

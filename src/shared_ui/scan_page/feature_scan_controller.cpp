@@ -52,9 +52,7 @@ milliseconds FeatureScanController::elapsed() const {
 void FeatureScanController::start() {
   if (startedAt_) return;
   startedAt_ = clock().now();
-  if (auto analytics = platform::activeAnalyticsService()) {
-    analytics->track(pageName_ + QStringLiteral("Shown"), nlohmann::ordered_json::object());
-  }
+  platform::trackEvent(pageName_ + QStringLiteral("Shown"), nlohmann::ordered_json::object());
   clock().singleShot(timeline().total(), this, [this] { finish(); });
   clock().singleShot(kFrame, this, [this] { tick(); });
   scheduleNextStep();

@@ -10,10 +10,8 @@ void ExpansionState::toggle() {
   bodyHeight_ = expanded_ ? 0.0 : expandedHeight_;
   expanded_ = !expanded_;
   emit changed();
-  if (auto analytics = platform::activeAnalyticsService()) {
-    analytics->track(analyticsName_ + (expanded_ ? QStringLiteral("Expanded") : QStringLiteral("Collapsed")),
-                     nlohmann::ordered_json::object());
-  }
+  platform::trackEvent(analyticsName_ + (expanded_ ? QStringLiteral("Expanded") : QStringLiteral("Collapsed")),
+                       nlohmann::ordered_json::object());
 }
 
 void ExpansionState::setAnalyticsName(const QString& name) {

@@ -86,9 +86,7 @@ void EnterEmailController::submit() { detach(processEmail(), QStringLiteral("Ent
 QCoro::Task<> EnterEmailController::processEmail() {
   QPointer<EnterEmailController> self(this);
   const QString email = text_;
-  if (const auto analytics = platform::activeAnalyticsService()) {
-    analytics->track(QStringLiteral("ProcessEmail"), nlohmann::ordered_json{{"email", email.toStdString()}});
-  }
+  platform::trackEvent(QStringLiteral("ProcessEmail"), nlohmann::ordered_json{{"email", email.toStdString()}});
   if (!isAcceptable(email)) {
     setNeedValidating(true);
     setButtonState(ButtonState::enabled);

@@ -39,9 +39,7 @@ QCoro::Task<> ResendController::resend() {
   setButtonState(ButtonState::progress);
   co_await model->sendCodeToEmail();
   if (!self) co_return;
-  if (const auto analytics = platform::activeAnalyticsService()) {
-    analytics->track(QStringLiteral("VerifyCodeReSent"), nlohmann::ordered_json());
-  }
+  platform::trackEvent(QStringLiteral("VerifyCodeReSent"), nlohmann::ordered_json());
   stateFromModel();
   emit labelChanged();
 }

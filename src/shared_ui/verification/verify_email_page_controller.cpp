@@ -36,8 +36,8 @@ QCoro::Task<bool> VerifyEmailPageController::verifyCode(QString code) {
   if (accepted) {
     emit verified();
     if (self) startRefresh();
-  } else if (const auto analytics = platform::activeAnalyticsService()) {
-    analytics->track(QStringLiteral("VerificationCodeWrong"), nlohmann::ordered_json());
+  } else {
+    platform::trackEvent(QStringLiteral("VerificationCodeWrong"), nlohmann::ordered_json());
   }
   co_return accepted;
 }

@@ -6,9 +6,7 @@
 namespace kestrix::core {
 
 void trackEvent(const QString& eventName, nlohmann::ordered_json properties) {
-  if (const auto analytics = platform::activeAnalyticsService()) {
-    analytics->track(eventName, std::move(properties));
-  } else {
+  if (!platform::trackEvent(eventName, std::move(properties))) {
     qCWarning(lcAccount).noquote() << "No analytics service for" << eventName;
   }
 }
