@@ -1,54 +1,31 @@
 #pragma once
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QEventLoop>
+#include <chrono>
 #include <exception>
-#include <memory>
-#include <optional>
-#include <type_traits>
 
-#include <qcoro/qcorotask.h>
+#include "platform/channels/channel_test_support.h"
 
 namespace kestrix::analytics::test {
 
 // What a task ended with (QCoro::waitFor passes neither values nor exceptions on reliably).
 template <typename T>
-struct Outcome {
-  bool finished = false;
-  std::optional<T> value;
-  std::exception_ptr error;
-};
+using Outcome = platform::TaskOutcome<T>;
 
 // Runs the event loop until `task` ends or `timeoutMs` passes.
 template <typename T>
 Outcome<T> runTask(QCoro::Task<T> task, int timeoutMs = 5000) {
-  auto outcome = std::make_shared<Outcome<T>>();
-  auto capture = [](QCoro::Task<T> inner, std::shared_ptr<Outcome<T>> out) -> QCoro::Task<> {
-    try {
-      T value = co_await std::move(inner);
-      out->value.emplace(std::move(value));
-    } catch (...) {
-      out->error = std::current_exception();
-    }
-    out->finished = true;
-  };
-  capture(std::move(task), outcome);
-  const QDeadlineTimer deadline(timeoutMs);
-  while (!outcome->finished && !deadline.hasExpired()) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-  }
-  return std::move(*outcome);
+  return platform::runTask(std::move(task), std::chrono::milliseconds(timeoutMs));
 }
 
 // Runs a task without result the same way; answers its failure (null when it completed).
-inline std::exception_ptr runVoidTask(QCoro::Task<> task, bool* finished = nullptr,
-                                      int timeoutMs = 5000) {
+inline std::exception_ptr runVoidTask(QCoro::Task<> task, bool* finished = nullptr, int timeoutMs = 5000) {
   auto wrap = [](QCoro::Task<> inner) -> QCoro::Task<bool> {
     co_await std::move(inner);
     co_return true;
   };
-  Outcome<bool> outcome = runTask(wrap(std::move(task)), timeoutMs);
+  const Outcome<bool> outcome = runTask(wrap(std::move(task)), timeoutMs);
   if (finished) *finished = outcome.finished;
   return outcome.error;
 }

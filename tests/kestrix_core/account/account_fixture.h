@@ -23,20 +23,6 @@ namespace kestrix::test {
 
 using platform::test::awaitTask;
 
-// The recording service, answering its anonymous id on every call.
-class TestAnalyticsService final : public platform::RecordingAnalyticsService {
- public:
-  explicit TestAnalyticsService(QString anonymousId)
-      : RecordingAnalyticsService(anonymousId), anonymousId_(std::move(anonymousId)) {}
-  QCoro::Task<QString> getAnonymousId() override {
-    const QString id = anonymousId_;
-    co_return id;
-  }
-
- private:
-  QString anonymousId_;
-};
-
 // The exception a task throws, as E; nothing when it completed or threw something else.
 template <typename E, typename T>
 std::optional<E> thrownBy(QCoro::Task<T> task) {
@@ -55,8 +41,8 @@ std::optional<E> thrownBy(QCoro::Task<T> task) {
 // adapters, and the account backend client (fixed sid, attrSid and app version).
 struct AccountFixture {
   fakes::LocalAccountServices services;
-  std::shared_ptr<TestAnalyticsService> analytics =
-      std::make_shared<TestAnalyticsService>(QStringLiteral("anon-1"));
+  std::shared_ptr<platform::RecordingAnalyticsService> analytics =
+      std::make_shared<platform::RecordingAnalyticsService>(QStringLiteral("anon-1"));
   std::shared_ptr<platform::RecordingCrashReporter> crashes =
       std::make_shared<platform::RecordingCrashReporter>();
   platform::InMemorySecureStore secureStore;
