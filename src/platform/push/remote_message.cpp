@@ -49,10 +49,6 @@ EncodableValue optionalValue(const std::optional<QString>& value) {
   return value ? EncodableValue(*value) : EncodableValue();
 }
 
-nlohmann::ordered_json optionalJson(const std::optional<QString>& value) {
-  return value ? nlohmann::ordered_json(value->toStdString()) : nlohmann::ordered_json();
-}
-
 }  // namespace
 
 EncodableValue RemoteMessage::toEncodable() const {
@@ -95,22 +91,6 @@ RemoteMessage RemoteMessage::fromEncodable(const EncodableValue& value) {
   return message;
 }
 
-nlohmann::ordered_json RemoteMessage::toMap() const {
-  nlohmann::ordered_json map = nlohmann::ordered_json::object();
-  map["senderId"] = optionalJson(senderId);
-  map["category"] = optionalJson(category);
-  map["collapseKey"] = optionalJson(collapseKey);
-  map["contentAvailable"] = contentAvailable;
-  map["data"] = toJson(data);
-  map["from"] = optionalJson(from);
-  map["messageId"] = optionalJson(messageId);
-  map["messageType"] = optionalJson(messageType);
-  map["mutableContent"] = mutableContent;
-  map["notification"] = notification ? toJson(*notification) : nlohmann::ordered_json();
-  map["sentTime"] = sentTime ? nlohmann::ordered_json(sentTime->toMSecsSinceEpoch()) : nlohmann::ordered_json();
-  map["threadId"] = optionalJson(threadId);
-  map["ttl"] = ttl ? nlohmann::ordered_json(*ttl) : nlohmann::ordered_json();
-  return map;
-}
+nlohmann::ordered_json RemoteMessage::toMap() const { return toJson(toEncodable()); }
 
 }  // namespace kestrix::platform
