@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "platform/device/device_build_settings.h"
+#include "platform/paths/json_object_file.h"
 
 namespace kestrix::platform {
 namespace {
@@ -51,17 +52,9 @@ DeviceProfile DeviceProfile::fromJson(const QJsonObject& json) {
 }
 
 DeviceProfile DeviceProfile::load(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    throw std::runtime_error("Cannot read the device profile " + path.toStdString());
-  }
-  QJsonParseError error;
-  const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
-  if (error.error != QJsonParseError::NoError || !document.isObject()) {
-    throw std::runtime_error("The device profile " + path.toStdString() +
-                             " is not a JSON object");
-  }
-  return fromJson(document.object());
+  const std::optional<QJsonObject> read = readJsonObjectFile(path, QStringLiteral("the device profile"));
+  if (!read) throw std::runtime_error("Cannot read the device profile " + path.toStdString());
+  return fromJson(*read);
 }
 
 }  // namespace kestrix::platform

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "platform/paths/app_paths.h"
+#include "platform/paths/json_object_file.h"
 #include "platform/paths/private_file.h"
 #include "platform/remote_config/remote_config_build_settings.h"
 #include "platform/remote_config/remote_config_fetch_exception.h"
@@ -22,17 +23,11 @@ Q_LOGGING_CATEGORY(lcRemoteConfig, "kestrix.remote_config")
 // The object in `path`, nothing when the file does not exist; throws
 // RemoteConfigFetchException when it cannot be read or holds no JSON object.
 std::optional<QJsonObject> readObject(const QString& path) {
-  QFile file(path);
-  if (!file.exists()) return std::nullopt;
-  if (!file.open(QIODevice::ReadOnly)) {
-    throw RemoteConfigFetchException("Cannot read " + path.toStdString());
+  try {
+    return readJsonObjectFile(path, QStringLiteral("the remote configuration"));
+  } catch (const std::runtime_error& error) {
+    throw RemoteConfigFetchException(error.what());
   }
-  QJsonParseError error;
-  const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
-  if (error.error != QJsonParseError::NoError || !document.isObject()) {
-    throw RemoteConfigFetchException(path.toStdString() + " is not a JSON object");
-  }
-  return document.object();
 }
 
 QByteArray valueBytes(const QJsonValue& value) {

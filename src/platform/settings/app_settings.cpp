@@ -5,6 +5,8 @@
 #include <QJsonObject>
 #include <stdexcept>
 
+#include "platform/paths/json_object_file.h"
+
 namespace kestrix::platform {
 
 QHash<QString, QString>& AppSettings::overrides() {
@@ -13,17 +15,9 @@ QHash<QString, QString>& AppSettings::overrides() {
 }
 
 void AppSettings::loadFile(const QString& path) {
-  QFile file(path);
-  if (!file.exists()) return;
-  if (!file.open(QIODevice::ReadOnly)) {
-    throw std::runtime_error("Cannot read the settings file " + path.toStdString());
-  }
-  QJsonParseError error;
-  const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &error);
-  if (error.error != QJsonParseError::NoError || !doc.isObject()) {
-    throw std::runtime_error("The settings file " + path.toStdString() + " is not a JSON object");
-  }
-  const QJsonObject object = doc.object();
+  const std::optional<QJsonObject> read = readJsonObjectFile(path, QStringLiteral("the settings file"));
+  if (!read) return;
+  const QJsonObject& object = *read;
   for (auto it = object.begin(); it != object.end(); ++it) {
     if (!it.value().isString()) {
       throw std::runtime_error("The setting " + it.key().toStdString() + " in " + path.toStdString() +

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QString>
+#include <optional>
+
+namespace kestrix::platform {
+
+// The JSON object in the file at `path`; nullopt when there is no such file. Throws
+// std::runtime_error naming `what` ("the device profile") and the path when the file
+// cannot be read or holds no JSON object.
+std::optional<QJsonObject> readJsonObjectFile(const QString& path, const QString& what);
+
+}  // namespace kestrix::platform
