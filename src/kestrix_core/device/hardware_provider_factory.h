@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 
 #include <qcoro/qcorotask.h>
 
@@ -22,13 +21,9 @@ class HardwareProviderFactory {
   QCoro::Task<std::shared_ptr<HardwareProvider>> create();
 
  private:
-  struct Build {
-    std::shared_ptr<bool> failed;
-    platform::SharedTask<std::shared_ptr<HardwareProvider>> task;
-  };
-
   HardwareSources sources_;
-  std::optional<Build> build_;
+  std::shared_ptr<HardwareProvider> provider_;  // the successful build, kept
+  platform::SharedTaskSlot<std::shared_ptr<HardwareProvider>> building_;
 };
 
 }  // namespace kestrix::core
