@@ -5,9 +5,14 @@ option(KESTRIX_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSaniti
 option(KESTRIX_FUZZ "Build the libFuzzer targets (needs clang)" OFF)
 option(KESTRIX_WERROR "Treat warnings as errors" OFF)
 
+# ccache with paths taken relative to the source tree and the working directory left out of
+# the hash, so a clone in another folder (CI's) reuses what an earlier build compiled.
 find_program(KESTRIX_CCACHE ccache)
 if(KESTRIX_CCACHE)
-  set(CMAKE_CXX_COMPILER_LAUNCHER "${KESTRIX_CCACHE}")
+  set(CMAKE_CXX_COMPILER_LAUNCHER
+      "${CMAKE_COMMAND}" -E env "CCACHE_BASEDIR=${CMAKE_SOURCE_DIR}" CCACHE_NOHASHDIR=1
+      CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+      "${KESTRIX_CCACHE}")
 endif()
 
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers)
