@@ -4,6 +4,11 @@ option(KESTRIX_BUILD_BENCH "Build the benchmarks" ON)
 option(KESTRIX_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 option(KESTRIX_FUZZ "Build the libFuzzer targets (needs clang)" OFF)
 option(KESTRIX_WERROR "Treat warnings as errors" OFF)
+option(KESTRIX_LINE_TABLES_ONLY "RelWithDebInfo keeps line tables only (-g1): backtraces, a third less compile time" ON)
+
+if(KESTRIX_LINE_TABLES_ONLY)
+  set(CMAKE_CXX_FLAGS_RELWITHDEBINFO "-O2 -g1 -DNDEBUG")
+endif()
 
 # ccache with paths taken relative to the source tree and the working directory left out of
 # the hash, so a clone in another folder (CI's) reuses what an earlier build compiled.
@@ -13,6 +18,12 @@ if(KESTRIX_CCACHE)
       "${CMAKE_COMMAND}" -E env "CCACHE_BASEDIR=${CMAKE_SOURCE_DIR}" CCACHE_NOHASHDIR=1
       CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
       "${KESTRIX_CCACHE}")
+endif()
+
+# mold links the many test executables in a fraction of the default linker's time.
+find_program(KESTRIX_MOLD mold)
+if(KESTRIX_MOLD)
+  add_link_options(-fuse-ld=mold)
 endif()
 
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers)
