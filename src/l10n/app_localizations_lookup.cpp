@@ -4,7 +4,7 @@
 
 namespace kestrix::l10n {
 
-std::shared_ptr<AppLocalizations> lookupAppLocalizations(const QLocale& locale) {
+std::shared_ptr<AppLocalizations> lookupAppLocalizations(const LocaleCodes& locale) {
   return LocalizationsDelegate<AppLocalizations>::load(locale);
 }
 

@@ -1,14 +1,12 @@
 #include "l10n/locale_resolution.h"
 
+#include "l10n/locale_codes.h"
+
 namespace kestrix::l10n {
-
-QString languageCodeOf(const QLocale& locale) { return QLocale::languageToCode(locale.language()); }
-
-QString localeText(const QLocale& locale) { return locale.bcp47Name().replace(u'-', u'_'); }
 
 QString resolveLanguage(const QList<QLocale>& preferred, const QStringList& supported, const QString& fallback) {
   for (const QLocale& locale : preferred) {
-    const QString code = languageCodeOf(locale);
+    const QString code = LocaleCodes(locale).languageCode();
     if (supported.contains(code)) return code;
   }
   return fallback;

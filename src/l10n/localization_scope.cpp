@@ -17,7 +17,7 @@ void LocalizationScope::setLanguageCode(const QString& code) {
       supported.contains(code) ? code : resolveLanguage({QLocale(code)}, supported, QStringLiteral("en"));
   if (resolved == m_languageCode && m_texts) return;
   auto& texts = m_loaded[resolved];
-  if (!texts) texts = LocalizationsDelegate<AppLocalizations>::load(QLocale(resolved));
+  if (!texts) texts = LocalizationsDelegate<AppLocalizations>::load(LocaleCodes(resolved));
   m_languageCode = resolved;
   m_texts = texts;
   emit languageChanged();

@@ -11,6 +11,26 @@
 using namespace kestrix::l10n;
 using namespace kestrix::l10n::test;
 
+namespace {
+
+QString unsupportedLocaleMessage(const QString& text) {
+  return "AppLocalizations.delegate failed to load unsupported locale \"" + text +
+         "\". This is likely an issue with the localizations generation tool. Please file an issue on "
+         "GitHub with a reproducible sample app and the gen-l10n configuration that was used.";
+}
+
+// The message of the lookup's UnsupportedLocaleError.
+QString lookupFailure(const LocaleCodes& locale) {
+  try {
+    lookupAppLocalizations(locale);
+  } catch (const UnsupportedLocaleError& error) {
+    return QString::fromStdString(error.what());
+  }
+  return QStringLiteral("(the lookup succeeded)");
+}
+
+}  // namespace
+
 class AppLocalizationsTest : public QObject {
   Q_OBJECT
 
@@ -46,31 +66,31 @@ class AppLocalizationsTest : public QObject {
     QCOMPARE(texts->commonNext(), catalogueFile(localeName).value("commonNext").toString());
   }
 
+  // The message names the locale by its codes as given: neither Qt's mapping of a
+  // deprecated code nor its dropping of an implied country shows.
   void unsupportedLanguages_data() {
-    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("country");
     QTest::addColumn<QString>("text");
-    QTest::newRow("Chinese") << "zh_CN"
-                             << "zh";
-    QTest::newRow("Chinese, Taiwan") << "zh_TW"
-                                     << "zh_TW";
-    QTest::newRow("Hebrew by its old code") << "iw_IL"
-                                            << "he";
-    QTest::newRow("Russian") << "ru_RU"
-                             << "ru";
+    QTest::newRow("Chinese") << "zh" << "CN" << "zh_CN";
+    QTest::newRow("Chinese, Taiwan") << "zh" << "TW" << "zh_TW";
+    QTest::newRow("Hebrew by its old code") << "iw" << "IL" << "iw_IL";
+    QTest::newRow("Hebrew") << "he" << "IL" << "he_IL";
+    QTest::newRow("Russian, no country") << "ru" << "" << "ru";
+    QTest::newRow("unknown code") << "xx" << "YY" << "xx_YY";
   }
   void unsupportedLanguages() {
-    QFETCH(QString, locale);
+    QFETCH(QString, language);
+    QFETCH(QString, country);
     QFETCH(QString, text);
-    QVERIFY(!LocalizationsDelegate<AppLocalizations>::isSupported(QLocale(locale)));
-    try {
-      lookupAppLocalizations(QLocale(locale));
-      QFAIL("lookup of an unsupported locale succeeded");
-    } catch (const UnsupportedLocaleError& error) {
-      QCOMPARE(QString::fromStdString(error.what()),
-               "AppLocalizations.delegate failed to load unsupported locale \"" + text +
-                   "\". This is likely an issue with the localizations generation tool. Please file an issue on "
-                   "GitHub with a reproducible sample app and the gen-l10n configuration that was used.");
-    }
+    const LocaleCodes locale(language, country);
+    QVERIFY(!LocalizationsDelegate<AppLocalizations>::isSupported(locale));
+    QCOMPARE(lookupFailure(locale), unsupportedLocaleMessage(text));
+  }
+
+  // A Qt locale keeps its country in the message too.
+  void unsupportedQtLocaleIsNamedWithItsCountry() {
+    QCOMPARE(lookupFailure(QLocale("zh_CN")), unsupportedLocaleMessage("zh_CN"));
   }
 
   // Every key, alias included, reads a non-empty text in every language, and the aliases

@@ -13,9 +13,9 @@
 namespace kestrix::platform {
 
 // Makes a cubit or bloc persistent: at creation it restores the snapshot stored under its
-// fixed name (State::fromJson; an unreadable snapshot is reported through onError and the
-// initial state kept), writes the resulting state back at once, and writes every later
-// state (State::toJson) in order.
+// fixed name (State::fromJson; an unreadable snapshot is reported to the detached-failure
+// handler as "snapshot restore of <name>" and the initial state kept), writes the resulting
+// state back at once, and writes every later state (State::toJson) in order.
 template <typename Base, typename State>
 class Hydrated : public Base {
  public:
@@ -28,7 +28,9 @@ class Hydrated : public Base {
     try {
       if (auto text = store_->read(storageName_)) this->restoreState(decode(*text));
     } catch (...) {
-      this->onError(std::current_exception());
+      // Reported here rather than through onError: a holder's own override of it is not
+      // callable while the holder is still being constructed.
+      reportDetachedFailure(std::current_exception(), QStringLiteral("snapshot restore of ") + storageName_);
     }
     persist(this->state());
   }
@@ -45,9 +47,10 @@ class Hydrated : public Base {
   static State decode(const QString& text) {
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8(), &error);
-    if (error.error != QJsonParseError::NoError || !doc.isObject()) {
+    if (error.error != QJsonParseError::NoError) {
       throw std::runtime_error("Unreadable snapshot: " + error.errorString().toStdString());
     }
+    if (!doc.isObject()) throw std::runtime_error("Unreadable snapshot: not a JSON object");
     return State::fromJson(doc.object());
   }
 

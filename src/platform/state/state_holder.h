@@ -21,8 +21,8 @@ class StateHolder : public QObject {
   void stateChanged();
 
  protected:
-  // Called with every failure of the holder's own work (event handlers, unreadable
-  // snapshots). The default reports it like any detached failure.
+  // Called with every failure of the holder's own event handlers. The default reports it
+  // like any detached failure.
   virtual void onError(std::exception_ptr error);
 
   void throwIfClosed(const char* what) const;

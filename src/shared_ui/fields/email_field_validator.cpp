@@ -1,6 +1,6 @@
 #include "shared_ui/fields/email_field_validator.h"
 
-#include "shared_ui/email/email_syntax.h"
+#include "platform/email/email_syntax.h"
 
 namespace kestrix::shared_ui {
 
@@ -9,7 +9,7 @@ std::optional<QString> EmailFieldValidator::validate(const QString& value, bool 
   if (value.isEmpty()) return std::nullopt;
   if (!needValidating) return std::nullopt;
   if (custom) return custom(value);
-  if (isValidEmail(value)) return std::nullopt;
+  if (platform::isValidEmail(value)) return std::nullopt;
   return invalidEmailText();
 }
 

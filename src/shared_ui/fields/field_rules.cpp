@@ -2,7 +2,7 @@
 
 #include <QLoggingCategory>
 
-#include "shared_ui/email/email_syntax.h"
+#include "platform/email/email_syntax.h"
 #include "shared_ui/fields/email_field_validator.h"
 
 namespace kestrix::shared_ui {
@@ -30,6 +30,6 @@ QVariant FieldRules::emailError(const QString& value, bool needValidating, const
   return error ? QVariant(*error) : QVariant();
 }
 
-bool FieldRules::isValidEmail(const QString& text) const { return shared_ui::isValidEmail(text); }
+bool FieldRules::isValidEmail(const QString& text) const { return platform::isValidEmail(text); }
 
 }  // namespace kestrix::shared_ui

@@ -4,7 +4,7 @@
 
 #include "platform/analytics/active_analytics_service.h"
 #include "platform/async/detach.h"
-#include "shared_ui/email/email_syntax.h"
+#include "platform/email/email_syntax.h"
 #include "shared_ui/js_bridge/js_callback.h"
 
 namespace kestrix::shared_ui {
@@ -62,7 +62,7 @@ void EnterEmailController::setEmailCallbackJs(const QJSValue& callback) {
 
 bool EnterEmailController::isAcceptable(const QString& text) const {
   if (customValidator_) return !customValidator_(text).has_value();
-  return isValidEmail(text);
+  return platform::isValidEmail(text);
 }
 
 void EnterEmailController::recomputeButtonState() {

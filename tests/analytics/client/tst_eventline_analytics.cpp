@@ -1,4 +1,5 @@
 #include <QtTest>
+#include <stdexcept>
 
 #include "analytics/client/inject_context.h"
 #include "analytics/client/inject_user_info.h"
@@ -13,6 +14,27 @@
 
 using namespace kestrix::analytics;
 using namespace kestrix::analytics::test;
+
+namespace {
+
+// The app's lifecycle, refusing to be listened to until `available` is set.
+class UnavailableLifeCycle : public LifeCycle {
+ public:
+  explicit UnavailableLifeCycle(kestrix::platform::Broadcast<kestrix::platform::AppLifecycleState>& states)
+      : inner_(states) {}
+
+  bool available = false;
+
+  kestrix::platform::Subscription listen(QObject* context, std::function<void(AppStatus)> onStatus) override {
+    if (!available) throw std::runtime_error("lifecycle unavailable");
+    return inner_.listen(context, std::move(onStatus));
+  }
+
+ private:
+  LifeCycleImpl inner_;
+};
+
+}  // namespace
 
 class TestEventlineAnalytics : public QObject {
   Q_OBJECT
@@ -179,16 +201,49 @@ class TestEventlineAnalytics : public QObject {
     QCOMPARE(destination->flushes, before + 1);
   }
 
-  void failedStartUpIsLoggedAndLeavesTheClientWorking() {
+  // An unreadable stored context is reported and rebuilt; the client gets ready and starts.
+  void unreadableContextIsReportedAndRebuilt() {
     LogCapture logs;
     ClientFixture fixture;
     fixture.store->values.insert(QStringLiteral("context"), Json{{"not", "a context"}});
     auto client = fixture.makeClient();
-    QTRY_VERIFY(client->state().isReady());  // the unreadable context is rebuilt
+    QTRY_VERIFY(client->state().isReady());
     QVERIFY(logs->errors().constFirst().startsWith(
         "An internal error occurred: Error loading storage: "));
     QVERIFY(!runVoidTask(client->init()));
     QVERIFY(client->isInitialized());
+  }
+
+  // A failing start-up step is logged and ends the start-up there: no install or open
+  // events, and the client stays uninitialised, so a later init() runs the start-up again.
+  // Events go on in between.
+  void failedStartUpIsLoggedAndLeavesTheClientUninitialised() {
+    LogCapture logs;
+    ClientFixture fixture;
+    auto lifecycle = std::make_shared<UnavailableLifeCycle>(fixture.lifecycleStates);
+    ClientServices services = fixture.services();
+    services.lifecycle = lifecycle;
+    auto client = std::make_shared<EventlineAnalytics>(ClientFixture::configuration(), fixture.store,
+                                                       std::move(services));
+    auto destination = std::make_shared<RecordingDestination>(QStringLiteral("Recorder"));
+    client->addPlugin(destination);
+
+    QVERIFY(!runVoidTask(client->init()));
+    drainEvents();
+    QCOMPARE(logs->errors(), QStringList{"Error initializing EventlineClient: lifecycle unavailable"});
+    QVERIFY(!client->isInitialized());
+    QVERIFY(destination->trackedNames().isEmpty());
+
+    QVERIFY(runTask(client->track(QStringLiteral("Scan Started"))).finished);
+    QCOMPARE(destination->trackedNames(), QStringList{"Scan Started"});
+
+    lifecycle->available = true;
+    QVERIFY(!runVoidTask(client->init()));
+    drainEvents();
+    QVERIFY(client->isInitialized());
+    QVERIFY(!logs->warnings().contains("EventlineClient already initialized"));
+    QCOMPARE(destination->trackedNames(),
+             (QStringList{"Scan Started", "Application Installed", "Application Opened"}));
   }
 };
 

@@ -1,6 +1,7 @@
 #include <QTest>
 
 #include "account_fixture.h"
+#include "counting_account_repository.h"
 #include "kestrix_core/account/account_repository/account_repository.h"
 #include "kestrix_core/account/authorized_http_client/authorized_http_client.h"
 #include "kestrix_core/account/helpers/lambdas_api_helper/api_helper.h"
@@ -10,7 +11,6 @@ using namespace kestrix;
 using namespace kestrix::core;
 using fakes::FakeHttpResponse;
 using test::awaitTask;
-using namespace std::chrono_literals;
 
 namespace {
 
@@ -22,6 +22,27 @@ QList<FakeHttpResponse> answers(std::initializer_list<int> statuses) {
   return list;
 }
 
+// A server that answers at once, without the network: 401 to requests that carry the
+// refused token, 200 to every other. So requests started one after the other all have
+// their answer before any re-authorisation can finish.
+class RefusingHttpClient final : public platform::HttpClient {
+ public:
+  explicit RefusingHttpClient(QString refusedToken) : refusedBearer_("Bearer " + refusedToken) {}
+
+  QCoro::Task<platform::HttpResponse> send(platform::HttpRequest request) override {
+    const bool refused = request.headers.value(u"Authorization") == refusedBearer_;
+    sent_[request.url.path()].append(*request.headers.value(u"Authorization"));
+    co_return platform::HttpResponse{.statusCode = refused ? 401 : 200};
+  }
+
+  // The bearer header of every request sent to `path`, in order.
+  QStringList bearers(const QString& path) const { return sent_.value(path); }
+
+ private:
+  QString refusedBearer_;
+  QHash<QString, QStringList> sent_;
+};
+
 }  // namespace
 
 class TestAuthorizedHttpClient : public QObject {
@@ -29,11 +50,12 @@ class TestAuthorizedHttpClient : public QObject {
 
   std::unique_ptr<test::AccountFixture> fixture_;
   std::unique_ptr<AccountRepository> repository_;
+  std::unique_ptr<test::CountingAccountRepository> counting_;
   std::unique_ptr<fakes::FakeHttpServer> resource_;
   std::unique_ptr<AuthorizedHttpClient> client_;
 
   fakes::FakeAccountBackend& backend() { return fixture_->services.accounts(); }
-  int refreshes() { return int(backend().server().requests(kRefreshPath).size()); }
+  int reauthorizations() const { return counting_->reauthorizations(); }
   QStringList bearers(const QString& path) {
     QStringList seen;
     for (const auto& request : resource_->requests(path)) seen.append(*request.headers.value(u"Authorization"));
@@ -53,13 +75,15 @@ class TestAuthorizedHttpClient : public QObject {
     fixture_ = std::make_unique<test::AccountFixture>();
     repository_ = awaitTask(
         AccountRepository::create(std::make_shared<ApiHelper>(), *fixture_->store, fixture_->secureStore));
+    counting_ = std::make_unique<test::CountingAccountRepository>(*repository_);
     resource_ = std::make_unique<fakes::FakeHttpServer>();
-    client_ = std::make_unique<AuthorizedHttpClient>(*repository_);
+    client_ = std::make_unique<AuthorizedHttpClient>(*counting_);
     signIn();
   }
   void cleanup() {
     client_.reset();
     resource_.reset();
+    counting_.reset();
     repository_.reset();
     fixture_.reset();
   }
@@ -99,7 +123,7 @@ class TestAuthorizedHttpClient : public QObject {
     QCOMPARE(sent[1].method, method);
     QCOMPARE(sent[1].body, request.body);
     QCOMPARE(sent[1].headers.value(u"X-Trace"), QStringLiteral("t1"));
-    QCOMPARE(refreshes(), 1);
+    QCOMPARE(reauthorizations(), 1);
   }
 
   void threeRefusalsEndTheRetries() {
@@ -108,39 +132,44 @@ class TestAuthorizedHttpClient : public QObject {
     QVERIFY(error);
     QCOMPARE(error->message(), QStringLiteral("Failed to send auth request, retry number exceeded, 4"));
     QCOMPARE(resource_->requests("/items").size(), 3);
-    QCOMPARE(refreshes(), 3);
+    QCOMPARE(reauthorizations(), 3);
   }
 
-  // Requests refused while one re-authorisation runs wait for it: one refresh, and every
-  // request is sent again.
-  void concurrentRefusalsShareOneRefresh() {
-    backend().setAnswerDelay(150ms);
-    resource_->setRoute("GET", "/a", answers({401, 200}));
-    resource_->setRoute("GET", "/b", answers({401, 200}));
-    resource_->setRoute("GET", "/c", answers({401, 200}));
-    auto a = client_->get(resource_->url("/a"));
-    auto b = client_->get(resource_->url("/b"));
-    auto c = client_->get(resource_->url("/c"));
+  // Requests refused while one re-authorisation runs wait for it: the repository is asked
+  // once (it would merge the backend refreshes by itself, so those prove nothing), and every
+  // request is sent again with the new token.
+  void concurrentRefusalsShareOneReauthorization() {
+    const QString firstToken = *repository_->getAccessToken();
+    auto server = std::make_shared<RefusingHttpClient>(firstToken);
+    AuthorizedHttpClient client(*counting_, server);
+    auto a = client.get(QUrl("http://127.0.0.1/a"));
+    auto b = client.get(QUrl("http://127.0.0.1/b"));
+    auto c = client.get(QUrl("http://127.0.0.1/c"));
+    QCOMPARE(reauthorizations(), 1);
     QCOMPARE(awaitTask(std::move(a)).statusCode, 200);
     QCOMPARE(awaitTask(std::move(b)).statusCode, 200);
     QCOMPARE(awaitTask(std::move(c)).statusCode, 200);
-    QCOMPARE(refreshes(), 1);
-    for (const QString path : {"/a", "/b", "/c"}) QCOMPARE(resource_->requests(path).size(), 2);
+    QCOMPARE(reauthorizations(), 1);
+    const QString newToken = *repository_->getAccessToken();
+    QVERIFY(newToken != firstToken);
+    for (const QString path : {"/a", "/b", "/c"}) {
+      QCOMPARE(server->bearers(path), (QStringList{"Bearer " + firstToken, "Bearer " + newToken}));
+    }
   }
 
   // A refused refresh: the request that started it gets its 401; one that waited sends
   // again (and then tries a re-authorisation of its own). Nobody is signed out here.
   void failedReauthorizationAnswersTheRefusal() {
-    backend().server().setRoute("GET", kRefreshPath, FakeHttpResponse{.status = 401, .delay = 150ms});
-    resource_->setRoute("GET", "/a", answers({401}));
-    resource_->setRoute("GET", "/b", FakeHttpResponse{.status = 401, .delay = 20ms});
-    auto a = client_->get(resource_->url("/a"));
-    auto b = client_->get(resource_->url("/b"));
+    backend().server().setRoute("GET", kRefreshPath, FakeHttpResponse{.status = 401});
+    auto server = std::make_shared<RefusingHttpClient>(*repository_->getAccessToken());
+    AuthorizedHttpClient client(*counting_, server);
+    auto a = client.get(QUrl("http://127.0.0.1/a"));
+    auto b = client.get(QUrl("http://127.0.0.1/b"));
     QCOMPARE(awaitTask(std::move(a)).statusCode, 401);
     QCOMPARE(awaitTask(std::move(b)).statusCode, 401);
-    QCOMPARE(resource_->requests("/a").size(), 1);
-    QCOMPARE(resource_->requests("/b").size(), 2);
-    QCOMPARE(refreshes(), 2);
+    QCOMPARE(server->bearers("/a").size(), 1);
+    QCOMPARE(server->bearers("/b").size(), 2);
+    QCOMPARE(reauthorizations(), 2);
     QVERIFY(repository_->isAuthenticated());
   }
 

@@ -6,6 +6,7 @@
 #include "kestrix_mobile/app/app_bloc.h"
 #include "kestrix_mobile/app/first_screen.h"
 #include "platform/state/in_memory_snapshot_store.h"
+#include "platform/support/recorded_failures.h"
 
 using namespace kestrix::mobile;
 using kestrix::core::AuthStatus;
@@ -77,21 +78,23 @@ class TestAppBloc : public QObject {
     QTRY_COMPARE(bloc.state().status, AuthStatus::unauthenticated);
   }
 
-  void unreadableSnapshotKeepsSignedOut_data() {
+  void unreadableSnapshotIsReportedAndKeepsSignedOut_data() {
     QTest::addColumn<QString>("snapshot");
-    QTest::newRow("index outside") << R"({"statusIndex":4})";
-    QTest::newRow("not an integer") << R"({"statusIndex":1.5})";
-    QTest::newRow("missing") << R"({"status":2})";
+    QTest::addColumn<QString>("problem");
+    QTest::newRow("index outside") << R"({"statusIndex":4})" << "statusIndex is outside 0-3";
+    QTest::newRow("not an integer") << R"({"statusIndex":1.5})" << "statusIndex is not an integer";
+    QTest::newRow("missing") << R"({"status":2})" << "statusIndex is not an integer";
   }
 
-  void unreadableSnapshotKeepsSignedOut() {
+  void unreadableSnapshotIsReportedAndKeepsSignedOut() {
     QFETCH(QString, snapshot);
+    QFETCH(QString, problem);
     InMemorySnapshotStore store;
     QCoro::waitFor(store.write("AppBloc", snapshot));
-    kestrix::setDetachedFailureHandler([](std::exception_ptr, const QString&) {});
+    kestrix::testing::RecordedFailures failures;
     FakeAccountRepository account;
     AppBloc bloc(account, &store);
-    kestrix::setDetachedFailureHandler({});
+    QCOMPARE(failures.lines(), QStringList{"snapshot restore of AppBloc: " + problem});
     QCOMPARE(bloc.state().status, AuthStatus::unauthenticated);
   }
 

@@ -14,6 +14,7 @@
 #include "platform/state/cubit.h"
 #include "platform/state/hydrated.h"
 #include "platform/state/in_memory_snapshot_store.h"
+#include "platform/support/recorded_failures.h"
 
 using namespace kestrix::platform;
 
@@ -138,23 +139,24 @@ class TestStateHolders : public QObject {
     QCOMPARE(counter.state().value, 4);
   }
 
-  void unreadableSnapshotKeepsInitialStateAndIsReplaced_data() {
+  void unreadableSnapshotIsReportedAndReplaced_data() {
     QTest::addColumn<QString>("stored");
-    QTest::newRow("not json") << "{value";
-    QTest::newRow("not an object") << "[1]";
-    QTest::newRow("wrong field type") << R"({"value":"five"})";
+    QTest::addColumn<QString>("problem");
+    QTest::newRow("not json") << "{value" << "Unreadable snapshot: unterminated object";
+    QTest::newRow("not an object") << "[1]" << "Unreadable snapshot: not a JSON object";
+    QTest::newRow("wrong field type") << R"({"value":"five"})" << "value is not a number";
   }
 
-  void unreadableSnapshotKeepsInitialStateAndIsReplaced() {
+  // The initial state is kept and written over the unreadable snapshot.
+  void unreadableSnapshotIsReportedAndReplaced() {
     QFETCH(QString, stored);
+    QFETCH(QString, problem);
     InMemorySnapshotStore store;
     QCoro::waitFor(store.write("StoredCounter", stored));
-    QStringList reports;
-    kestrix::setDetachedFailureHandler([&](std::exception_ptr, const QString& what) { reports << what; });
+    kestrix::testing::RecordedFailures failures;
     StoredCounter counter(&store);
-    kestrix::setDetachedFailureHandler({});
     QCOMPARE(counter.state().value, 0);
-    QCOMPARE(reports.size(), 1);
+    QCOMPARE(failures.lines(), QStringList{"snapshot restore of StoredCounter: " + problem});
     QCOMPARE(store.read("StoredCounter").value_or(""), QStringLiteral(R"({"value":0})"));
   }
 };

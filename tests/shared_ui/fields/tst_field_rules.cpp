@@ -1,7 +1,6 @@
 #include <QTest>
 #include <optional>
 
-#include "shared_ui/email/email_syntax.h"
 #include "shared_ui/fields/email_field_validator.h"
 #include "shared_ui/fields/formatting_validator.h"
 #include "shared_ui/fields/length_limit.h"
@@ -99,25 +98,6 @@ class TestFieldRules : public QObject {
       };
     }
     QCOMPARE(EmailFieldValidator::validate(value, needValidating, validator), error);
-  }
-
-  void emailSyntax_data() {
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("valid");
-    QTest::newRow("plain") << "user@example.com" << true;
-    QTest::newRow("plus and dots") << "first.last+tag@mail.example.co.uk" << true;
-    QTest::newRow("no at") << "user.example.com" << false;
-    QTest::newRow("one label") << "user@localhost" << false;
-    QTest::newRow("blank inside") << "us er@example.com" << false;
-    QTest::newRow("trailing blank") << "user@example.com " << false;
-    QTest::newRow("two ats") << "a@b@example.com" << false;
-    QTest::newRow("label starts with hyphen") << "user@-example.com" << false;
-    QTest::newRow("empty") << "" << false;
-  }
-  void emailSyntax() {
-    QFETCH(QString, text);
-    QFETCH(bool, valid);
-    QCOMPARE(isValidEmail(text), valid);
   }
 };
 

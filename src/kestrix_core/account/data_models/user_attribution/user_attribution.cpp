@@ -8,7 +8,7 @@
 #include "kestrix_core/account/data_models/json_fields.h"
 #include "kestrix_core/account/data_models/user_attribution/json_variant.h"
 #include "kestrix_core/account/helpers/analytics_events.h"
-#include "kestrix_core/account/helpers/email_syntax.h"
+#include "platform/email/email_syntax.h"
 #include "kestrix_core/account/helpers/orvelle_auth_helper/auth_api_client.h"
 #include "kestrix_core/common/capture_exception.h"
 #include "kestrix_core/common/format_exception.h"
@@ -121,7 +121,7 @@ std::optional<QString> nonEmpty(std::optional<QString> value) {
   return value;
 }
 
-bool isEmail(const std::optional<QString>& value) { return value && isValidEmail(*value); }
+bool isEmail(const std::optional<QString>& value) { return value && platform::isValidEmail(*value); }
 
 // The UTF-8 text of the Base64 value appsflyer "sid_user_base64", or nothing.
 std::optional<QString> decodedSidUser() {

@@ -2,11 +2,11 @@
 
 #include <QString>
 
-namespace kestrix::shared_ui {
+namespace kestrix::platform {
 
 // The one e-mail syntax check of the application: whether `text` is written like an
 // e-mail address: a local part, "@", and a domain of at least two labels, without white
 // space; the local part and the labels use the characters that addresses commonly use.
 bool isValidEmail(const QString& text);
 
-}  // namespace kestrix::shared_ui
+}  // namespace kestrix::platform

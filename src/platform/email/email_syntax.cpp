@@ -1,8 +1,8 @@
-#include "shared_ui/email/email_syntax.h"
+#include "platform/email/email_syntax.h"
 
 #include <QRegularExpression>
 
-namespace kestrix::shared_ui {
+namespace kestrix::platform {
 
 bool isValidEmail(const QString& text) {
   static const QRegularExpression pattern(QStringLiteral(
@@ -11,4 +11,4 @@ bool isValidEmail(const QString& text) {
   return pattern.match(text).hasMatch();
 }
 
-}  // namespace kestrix::shared_ui
+}  // namespace kestrix::platform
