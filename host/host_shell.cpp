@@ -31,6 +31,7 @@
 #include "platform/secure_store/in_memory_secure_store.h"
 #include "platform/secure_store/keychain_availability.h"
 #include "platform/secure_store/keychain_secure_store.h"
+#include "platform/secure_store/locked_secure_store.h"
 #include "tessaly/plugin_idfa_plugin.h"
 #include "tessaly/simulated_tracking_services.h"
 
@@ -65,14 +66,19 @@ HostShell::~HostShell() {
   QCoreApplication::sendPostedEvents();
 }
 
-QCoro::Task<std::unique_ptr<platform::SecureStore>> HostShell::openSecureStore() {
+QCoro::Task<std::unique_ptr<platform::SecureStore>> HostShell::openSecureStore(const QJsonObject& profile) {
+  if (profile.value(QStringLiteral("keychain")).toString() == QLatin1String("locked")) {
+    err() << "The device's keychain is locked: it refuses every request.\n";
+    err().flush();
+    co_return std::make_unique<platform::LockedSecureStore>();
+  }
   const bool keychainWorks = co_await platform::isKeychainAvailable(kKeychainService);
   if (keychainWorks) {
     co_return std::make_unique<platform::KeychainSecureStore>(kKeychainService);
   }
   err() << "No keyring is available: secrets are kept in memory for this run only.\n";
   err().flush();
-  co_return std::make_unique<platform::InMemorySecureStore>();
+  co_return std::make_unique<platform::InMemorySecureStore>(platform::InMemorySecureStore::Lifetime::thisRun);
 }
 
 void HostShell::showRoot(const QUrl& rootComponent) {
@@ -193,7 +199,7 @@ QCoro::Task<> HostShell::start() {
     QCoreApplication::exit(2);
     co_return;
   }
-  secureStore_ = co_await openSecureStore();
+  secureStore_ = co_await openSecureStore(profile);
   binding_ = std::make_unique<platform::EngineBinding>(platform::EngineBinding::Setup{
       &engine_, &messengers_.appSide(), secureStore_.get(), options_.dataDirectory,
       [this](const QUrl& root) { showRoot(root); }});

@@ -43,7 +43,9 @@ class HostShell {
   bool hasFinishedStarting() const { return finishedStarting_; }
 
  private:
-  QCoro::Task<std::unique_ptr<platform::SecureStore>> openSecureStore();
+  // The device's keychain: the keyring when it works, else secrets for this run only; a
+  // profile with "keychain": "locked" gets one that refuses every request.
+  QCoro::Task<std::unique_ptr<platform::SecureStore>> openSecureStore(const QJsonObject& profile);
   void registerPlugins(const QJsonObject& profile);
   void startDeviceServices(const QJsonObject& profile);
   void listenForControl();

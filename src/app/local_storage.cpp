@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "app/record_adapters.h"
+#include "kestrix_core/common/capture_exception.h"
 
 namespace kestrix::app {
 namespace {
@@ -17,6 +18,9 @@ LocalStorage& LocalStorage::instance() {
 QCoro::Task<> initHive(platform::AppPaths paths) {
   std::unique_ptr<LocalStorage> opened(new LocalStorage(std::move(paths)));
   opened->records_.init(opened->paths_.applicationSupportDir());
+  opened->records_.setDamageReporter([](const QString& name, const platform::StorageError& damage) {
+    core::captureException(std::make_exception_ptr(damage), QStringLiteral("Damaged box ") + name);
+  });
   registerRecordAdapters(opened->records_);
   opened->snapshots_ = co_await platform::BoxSnapshotStore::open(opened->records_);
   platform::SnapshotStore::setGlobal(opened->snapshots_.get());

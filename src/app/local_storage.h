@@ -31,7 +31,7 @@ class LocalStorage {
 
 // Opens local storage: initialises the record store in the application-support directory
 // of `paths`, registers the record adapters, and installs the snapshot store that persisted
-// state holders use.
+// state holders use. A box opened past damage is reported as "Damaged box <name>".
 QCoro::Task<> initHive(platform::AppPaths paths);
 
 }  // namespace kestrix::app

@@ -26,18 +26,44 @@ class TestHost : public QObject {
   }
 
   // Starts the host offscreen with its control socket in `dir` and connects to it.
-  static void startDriven(QProcess& host, QLocalSocket& control, const QTemporaryDir& dir) {
+  static void startDriven(QProcess& host, QLocalSocket& control, const QTemporaryDir& dir,
+                          const QStringList& moreArguments = {}) {
     const QString socketPath = dir.filePath("control.sock");
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
     host.setProcessEnvironment(env);
-    host.start(KESTRIX_HOST_PATH, {"--data-dir", dir.filePath("device"), "--control", socketPath});
+    host.start(KESTRIX_HOST_PATH,
+               QStringList{"--data-dir", dir.filePath("device"), "--control", socketPath} + moreArguments);
     QTRY_VERIFY_WITH_TIMEOUT((control.connectToServer(socketPath), control.waitForConnected(100)), 30000);
   }
 
   // The visible items as JSON text.
   static QByteArray itemsText(QLocalSocket& control) {
     return QJsonDocument(askHost(control, "items").value("result").toArray()).toJson();
+  }
+
+  static bool ask(QLocalSocket& control, const QByteArray& line) {
+    return askHost(control, line).value("ok").toBool();
+  }
+
+  // Fills in the sign-in form on the first screen.
+  static void fillSignInForm(QLocalSocket& control, const QByteArray& email) {
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("LoginRootPage"), 30000);
+    QVERIFY(ask(control, "tap loginEmailField") && ask(control, "type " + email));
+    QVERIFY(ask(control, "tap loginPasswordField") && ask(control, "type Secret123"));
+  }
+
+  // Signs up with the form as filled in and waits for the signed-in screens.
+  static void signUpInstead(QLocalSocket& control) {
+    QVERIFY(ask(control, "tap loginSwitchModeButton"));
+    QVERIFY(ask(control, "tap loginSubmitButton"));
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("ActivationFlowPage"), 10000);
+  }
+
+  // Quits the host through its control interface; answers what it wrote to stderr.
+  static QString quitHost(QProcess& host, QLocalSocket& control) {
+    if (!ask(control, "quit") || !host.waitForFinished(30000)) return QStringLiteral("(did not quit)");
+    return QString::fromUtf8(host.readAllStandardError());
   }
 
   static Run runHost(const QString& dataDir) {
@@ -101,25 +127,43 @@ class TestHost : public QObject {
     QProcess host;
     QLocalSocket control;
     startDriven(host, control, dir);
-    auto ask = [&control](const QByteArray& line) { return askHost(control, line).value("ok").toBool(); };
-    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("LoginRootPage"), 30000);
 
     // Signing in with an address that has no account says so.
-    QVERIFY(ask("tap loginEmailField") && ask("type nobody@example.com"));
-    QVERIFY(ask("tap loginPasswordField") && ask("type Secret123"));
+    fillSignInForm(control, "nobody@example.com");
     QVERIFY(!itemsText(control).contains("Secret123"));
-    QVERIFY(ask("tap loginSubmitButton"));
+    QVERIFY(ask(control, "tap loginSubmitButton"));
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("find your account"), 10000);
 
     // Signing up instead opens the signed-in screens.
-    QVERIFY(ask("tap loginSwitchModeButton"));
-    QVERIFY(ask("tap loginSubmitButton"));
-    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("ActivationFlowPage"), 10000);
-
-    QVERIFY(ask("quit"));
-    QVERIFY(host.waitForFinished(30000));
+    signUpInstead(control);
+    const QString log = quitHost(host, control);
     QCOMPARE(host.exitCode(), 0);
-    QVERIFY(QString::fromUtf8(host.readAllStandardError()).contains("analytics: SignUpSuccess"));
+    QVERIFY2(log.contains("analytics: SignUpSuccess"), qPrintable(log));
+  }
+
+  // A keychain that refuses every request costs the stored sign-in for one run, not the
+  // start: the App opens signed out, a sign-up works for that run, and the failure is reported.
+  void aLockedKeychainStillLetsTheUserSignIn() {
+    QTemporaryDir dir;
+    QFile profile(dir.filePath("profile.json"));
+    QVERIFY(profile.open(QIODevice::WriteOnly));
+    profile.write(R"({"keychain": "locked"})");
+    profile.close();
+    QProcess host;
+    QLocalSocket control;
+    startDriven(host, control, dir, {"--device-profile", profile.fileName()});
+    fillSignInForm(control, "locked@example.com");
+    signUpInstead(control);
+
+    const QString log = quitHost(host, control);
+    QCOMPARE(host.exitCode(), 0);
+    QVERIFY2(log.contains("keychain is locked") && log.contains("analytics: SignUpSuccess"), qPrintable(log));
+    QVERIFY(!QFile::exists(dir.filePath("device/application-support/sensitives_account_info_box_key.box")));
+    QFile reports(dir.filePath("device/application-support/crash_events.jsonl"));
+    QVERIFY(reports.open(QIODevice::ReadOnly));
+    const QByteArray reported = reports.readAll();
+    QVERIFY(reported.contains("EncryptionKeyError"));
+    QVERIFY(!reported.contains("MainError"));
   }
 
   void quitsCleanlyWhileTheAppIsStarting() {

@@ -2,12 +2,19 @@
 
 #include <qcoro/qcorosignal.h>
 
+#include "analytics/state/store_read_error.h"
 #include "analytics/utils/analytics_log.h"
 #include "analytics/utils/error_loading_storage.h"
 #include "analytics/utils/inconsistent_state_error.h"
 #include "platform/async/detach.h"
 
 namespace kestrix::analytics {
+
+namespace {
+
+constexpr int kReadAttempts = 2;
+
+}  // namespace
 
 PersistedStateBase::PersistedStateBase(QString key, std::shared_ptr<Store> store)
     : key_(std::move(key)), store_(std::move(store)) {}
@@ -17,13 +24,27 @@ void PersistedStateBase::init(ErrorHandler onError) {
   detach(load(), QStringLiteral("analytics state load"));
 }
 
+QCoro::Task<std::optional<Json>> PersistedStateBase::readStored() {
+  for (int attempt = 1;; ++attempt) {
+    try {
+      QCoro::Task<std::optional<Json>> reading = store_->getPersisted(key_);
+      std::optional<Json> read = co_await std::move(reading);
+      co_return read;
+    } catch (const StoreReadError&) {
+      if (attempt == kReadAttempts) throw;
+    }
+  }
+}
+
 QCoro::Task<> PersistedStateBase::load() {
   std::optional<Json> stored;
   try {
-    QCoro::Task<std::optional<Json>> reading = store_->getPersisted(key_);
-    std::optional<Json> read = co_await std::move(reading);
+    std::optional<Json> read = co_await readStored();
     stored = std::move(read);
     if (stored) setFromJson(*stored);
+  } catch (const StoreReadError&) {
+    keepsStoreUntouched_ = true;
+    report(std::make_exception_ptr(ErrorLoadingStorage(std::current_exception())));
   } catch (...) {
     stored.reset();
     report(std::make_exception_ptr(ErrorLoadingStorage(std::current_exception())));
@@ -63,6 +84,7 @@ void PersistedStateBase::warnIfNotReady() const {
 }
 
 void PersistedStateBase::onValueChanged() {
+  if (keepsStoreUntouched_) return;
   switch (writeState_) {
     case WriteState::idle:
       scheduleWrite();

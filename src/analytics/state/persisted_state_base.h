@@ -17,9 +17,12 @@ namespace kestrix::analytics {
 
 // Loading and writing of one persisted slice, whatever its value type.
 //
-// Loading reads the stored object; when there is none, or it cannot be read (reported as
-// ErrorLoadingStorage, so one bad file never blocks the client), the slice is made anew
-// from its first value. The slice is then ready.
+// Loading reads the stored object; when there is none, or what is stored is not a valid
+// value (reported as ErrorLoadingStorage, so one bad file never blocks the client), the
+// slice is made anew from its first value. A read that fails (StoreReadError) is tried once
+// more; if it fails again it is reported, the slice runs on its first value for this run and
+// writes nothing, so the stored value (the install's anonymous id, say) is kept for the next
+// start. The slice is then ready.
 //
 // Every present value the slice takes is written back; the write runs from the event loop
 // after the work already queued there, with the newest value, and changes that arrive while
@@ -48,6 +51,8 @@ class PersistedStateBase {
   std::exception_ptr loadError() const { return loadError_; }
   // Writes started so far.
   int writeCount() const { return writeCount_; }
+  // True when the stored value could not be read: the slice then leaves the store alone.
+  bool keepsStoreUntouched() const { return keepsStoreUntouched_; }
 
  protected:
   PersistedStateBase(QString key, std::shared_ptr<Store> store);
@@ -70,6 +75,8 @@ class PersistedStateBase {
   enum class WriteState { idle, scheduled, writing };
 
   QCoro::Task<> load();
+  // The stored object; a StoreReadError is tried again once.
+  QCoro::Task<std::optional<Json>> readStored();
   void scheduleWrite();
   QCoro::Task<> write();
   void report(std::exception_ptr error) const;
@@ -79,6 +86,7 @@ class PersistedStateBase {
   ErrorHandler onError_;
   bool ready_ = false;
   bool hadStoredValue_ = false;
+  bool keepsStoreUntouched_ = false;
   std::exception_ptr loadError_;
   platform::CompletionSignal readySignal_;
   platform::CompletionSignal settled_;  // ready or failed

@@ -14,8 +14,9 @@ class Store {
  public:
   virtual ~Store() = default;
 
-  // The object stored under `key`, or nullopt when there is none. Throws for a stored value
-  // that cannot be read.
+  // The object stored under `key`, or nullopt when there is none. Throws StoreReadError when
+  // the stored value cannot be read at all (I/O), anything else for a value that is not a
+  // valid object.
   virtual QCoro::Task<std::optional<Json>> getPersisted(QString key) = 0;
   // Throws when the object cannot be stored.
   virtual QCoro::Task<> setPersisted(QString key, Json value) = 0;

@@ -4,6 +4,7 @@
 #include <QStringDecoder>
 
 #include "analytics/event/json_format_error.h"
+#include "analytics/state/store_read_error.h"
 #include "analytics/utils/platform_not_supported_error.h"
 #include "platform/paths/private_directory.h"
 #include "platform/paths/private_file.h"
@@ -29,10 +30,12 @@ std::optional<Json> StoreImpl::readFile(const QString& key) const {
   QFile file(path);
   if (!file.exists()) return std::nullopt;
   if (!file.open(QIODevice::ReadOnly)) {
-    throw std::runtime_error("Cannot read " + path.toStdString() + ": " +
-                             file.errorString().toStdString());
+    throw StoreReadError(QStringLiteral("Cannot open %1: %2").arg(path, file.errorString()));
   }
   const QByteArray bytes = file.readAll();
+  if (file.error() != QFileDevice::NoError) {
+    throw StoreReadError(QStringLiteral("Cannot read %1: %2").arg(path, file.errorString()));
+  }
   QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
   const QString text = utf8.decode(bytes);
   if (utf8.hasError()) throw JsonFormatError(QStringLiteral("%1 is not UTF-8 text").arg(path));

@@ -18,6 +18,9 @@ class SecureStore {
   virtual QCoro::Task<> write(QString key, QString value) = 0;
   // Deleting a key that is not there succeeds.
   virtual QCoro::Task<> remove(QString key) = 0;
+  // False when the values end with the process (a device without a keyring): whatever is
+  // encrypted under them cannot be read after a restart.
+  virtual bool keepsSecretsAcrossRestarts() const = 0;
 };
 
 }  // namespace kestrix::platform

@@ -105,6 +105,15 @@ void syncDirectory(const QString& filePath) {
   if (fd >= 0) ::close(fd);
 }
 
+// Boxes written before files were created 0600 may be readable by others.
+void makePrivate(int fd, const QString& path) {
+  struct stat status {};
+  if (::fstat(fd, &status) == 0 && (status.st_mode & 0077) == 0) return;
+  if (::fchmod(fd, 0600) != 0) {
+    qCWarning(lcBoxFile) << "Cannot make" << path << "private:" << qt_error_string(errno);
+  }
+}
+
 int createExclusive(const QString& path) {
   const int fd =
       ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
@@ -140,6 +149,7 @@ std::unique_ptr<BoxFile> BoxFile::open(const QString& path,
   }
   lockOrThrow(fd);
   file->m_fd = fd;
+  makePrivate(fd, path);
   // A compaction that never reached its rename leaves its file behind.
   ::unlink(QFile::encodeName(path + QStringLiteral(".tmp")).constData());
   file->m_size = ::lseek(fd, 0, SEEK_END);
@@ -226,13 +236,14 @@ void BoxFile::readHeader(const QByteArray& contents) {
   m_headerSize = size;
 }
 
-void BoxFile::readFrames(const FrameHandler& handler) {
+std::optional<QString> BoxFile::readFrames(const FrameHandler& handler) {
   const QByteArray contents = readAll(m_fd);
   if (m_headerSize == 0) readHeader(contents);
   const QByteArray associatedData = prefix(true);
 
   qsizetype position = m_headerSize;
   bool torn = false;
+  std::optional<QString> damage;
   while (position < contents.size()) {
     const qsizetype remaining = contents.size() - position;
     if (remaining < kFrameHeaderSize) {
@@ -247,10 +258,12 @@ void BoxFile::readFrames(const FrameHandler& handler) {
         torn = true;
         break;
       }
-      throw StorageError(QStringLiteral("Damaged record frame at offset %1").arg(position));
+      damage = QStringLiteral("Damaged record frame at offset %1").arg(position);
+      break;
     }
     if (length == 0) {
-      throw StorageError(QStringLiteral("Empty record frame at offset %1").arg(position));
+      damage = QStringLiteral("Empty record frame at offset %1").arg(position);
+      break;
     }
     if (qint64(length) > remaining - kFrameHeaderSize) {
       torn = true;
@@ -264,7 +277,8 @@ void BoxFile::readFrames(const FrameHandler& handler) {
         torn = true;
         break;
       }
-      throw StorageError(QStringLiteral("Damaged record frame at offset %1").arg(position));
+      damage = QStringLiteral("Damaged record frame at offset %1").arg(position);
+      break;
     }
     if (m_cipher) {
       std::optional<QByteArray> payload = m_cipher->open(body, associatedData);
@@ -287,11 +301,21 @@ void BoxFile::readFrames(const FrameHandler& handler) {
     }
   }
   m_size = position;
+  // Appending behind damage would hide the new frames; the file must be rewritten first.
+  if (damage) m_broken = true;
+  return damage;
+}
+
+void BoxFile::renameTo(const QString& target) {
+  if (::rename(QFile::encodeName(m_path).constData(), QFile::encodeName(target).constData()) != 0) {
+    throw StorageError(systemError(QStringLiteral("Cannot rename the box file"), errno));
+  }
+  syncDirectory(m_path);
 }
 
 qint64 BoxFile::append(const QByteArray& payload) {
   if (m_broken) {
-    throw StorageError(QStringLiteral("The box takes no more writes after a failed flush"));
+    throw StorageError(QStringLiteral("The box takes no more writes until it is rewritten"));
   }
   const QByteArray bytes = frame(payload);
   const bool written = writeAll(m_fd, bytes, m_size);

@@ -20,12 +20,15 @@ class BoxCipher;
 //
 // An append is durable (fdatasync) when it returns; a failed append is cut off again. On
 // reading, an incomplete last frame (or a zero-filled tail) is a write that never finished:
-// it is dropped and the file truncated. Any other damage throws StorageError.
+// it is dropped and the file truncated. A frame whose checksums fail before the end is
+// damage: reading stops there and answers it (the frames before it are intact), and the
+// file takes no more writes until it is rewritten. Any other damage throws StorageError.
 class BoxFile {
  public:
   using FrameHandler = std::function<void(const QByteArray& payload, qint64 frameSize)>;
 
-  // Opens the file at `path`, creating it (atomically, 0600) when missing. Throws
+  // Opens the file at `path`, creating it (atomically, 0600) when missing; an existing file
+  // that others may read is tightened to 0600. Throws
   // StorageError for a damaged header, a wrong or missing key, a key given for a plain box,
   // or a file locked by another process.
   static std::unique_ptr<BoxFile> open(const QString& path,
@@ -41,8 +44,12 @@ class BoxFile {
   // Bytes a frame adds around its payload.
   qint64 frameOverhead() const;
 
-  // Calls `handler` with every frame's payload in file order.
-  void readFrames(const FrameHandler& handler);
+  // Calls `handler` with every frame's payload in file order, up to damage if there is
+  // any; answers the damage found (where, what), nothing for an intact file.
+  std::optional<QString> readFrames(const FrameHandler& handler);
+  // Renames the file to `target`, keeping it open; rewrite() then starts a new file at the
+  // box's path. Throws StorageError.
+  void renameTo(const QString& target);
   // Appends one frame; answers its size.
   qint64 append(const QByteArray& payload);
   // Replaces the file atomically by one holding the header and these frames.
@@ -62,8 +69,8 @@ class BoxFile {
   int m_fd = -1;
   qint64 m_size = 0;
   qint64 m_headerSize = 0;
-  // Set after a failed flush, or a failed append that could not be cut off: the box takes
-  // no more writes.
+  // Set after a failed flush, a failed append that could not be cut off, or damage found by
+  // readFrames(): the box takes no more writes until rewrite().
   bool m_broken = false;
 };
 

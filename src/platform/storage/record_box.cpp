@@ -58,12 +58,21 @@ std::shared_ptr<RecordBox> RecordBox::open(QString name, QString path, QMetaType
                                                std::move(adapters), compactionThreshold));
   try {
     box->m_file = BoxFile::open(box->m_path, encryptionKey);
+    box->m_open = true;
     box->load();
   } catch (const std::exception& error) {
     throw StorageError(QStringLiteral("Cannot open box '%1': %2")
                            .arg(box->m_name, QString::fromUtf8(error.what())));
   }
-  box->compactIfWorthIt();
+  if (!box->m_damage) box->compactIfWorthIt();
+  return box;
+}
+
+std::shared_ptr<RecordBox> RecordBox::inMemory(QString name, QMetaType valueType,
+                                               std::shared_ptr<const AdapterRegistry> adapters) {
+  std::shared_ptr<RecordBox> box(
+      new RecordBox(std::move(name), QString(), valueType, std::move(adapters), 0));
+  box->m_open = true;
   return box;
 }
 
@@ -71,19 +80,35 @@ const QString& RecordBox::name() const { return m_name; }
 
 const QString& RecordBox::path() const { return m_path; }
 
+const std::optional<QString>& RecordBox::damage() const { return m_damage; }
+
+void RecordBox::setDamagedFileAside(const QString& target) {
+  ensureOpen();
+  if (!m_damage) return;
+  try {
+    m_file->renameTo(target);
+  } catch (const StorageError& error) {
+    throw StorageError(QStringLiteral("Cannot set box '%1' aside: %2")
+                           .arg(m_name, QString::fromUtf8(error.what())));
+  }
+  rewrite(true);
+  m_damage.reset();
+}
+
 QMetaType RecordBox::valueType() const { return m_valueType; }
 
 bool RecordBox::isEncrypted() const {
   ensureOpen();
-  return m_file->isEncrypted();
+  return m_file && m_file->isEncrypted();
 }
 
 bool RecordBox::hasKey(const std::optional<QByteArray>& encryptionKey) const {
   ensureOpen();
+  if (!m_file) return !encryptionKey;
   return encryptionKey ? m_file->hasKey(*encryptionKey) : !m_file->isEncrypted();
 }
 
-bool RecordBox::isOpen() const { return m_file != nullptr; }
+bool RecordBox::isOpen() const { return m_open; }
 
 std::optional<QVariant> RecordBox::get(const BoxKey& key) const {
   ensureOpen();
@@ -183,6 +208,7 @@ QCoro::Task<void> RecordBox::compact() {
 }
 
 void RecordBox::close() {
+  m_open = false;
   m_file.reset();
   m_entries.clear();
   m_liveBytes.clear();
@@ -190,7 +216,7 @@ void RecordBox::close() {
 }
 
 void RecordBox::ensureOpen() const {
-  if (!m_file) throw StorageError(QStringLiteral("Box '%1' is closed").arg(m_name));
+  if (!m_open) throw StorageError(QStringLiteral("Box '%1' is closed").arg(m_name));
 }
 
 void RecordBox::checkValueType(const BoxKey& key, const QVariant& value) const {
@@ -203,7 +229,7 @@ void RecordBox::checkValueType(const BoxKey& key, const QVariant& value) const {
 }
 
 void RecordBox::load() {
-  m_file->readFrames([this](const QByteArray& payload, qint64 frameSize) {
+  m_damage = m_file->readFrames([this](const QByteArray& payload, qint64 frameSize) {
     QList<qint64> sizes;
     const QList<Change> changes = decode(payload, sizes);
     applyChanges(changes, sizes, frameSize);
@@ -268,9 +294,9 @@ void RecordBox::commit(const QList<Change>& changes) {
   // its adapter cannot read back is refused before it can make the box unreadable.
   QList<qint64> sizes;
   const QList<Change> stored = decode(payload, sizes);
-  qint64 frameSize = 0;
+  qint64 frameSize = payload.size();
   try {
-    frameSize = m_file->append(payload);
+    if (m_file) frameSize = m_file->append(payload);
   } catch (const StorageError& error) {
     throw StorageError(QStringLiteral("Cannot write to box '%1': %2")
                            .arg(m_name, QString::fromUtf8(error.what())));
@@ -286,7 +312,7 @@ void RecordBox::rewrite(bool keepEntries) {
     for (const auto& [key, value] : m_entries) payloads.append(encode({Change{key, value}}));
   }
   try {
-    m_file->rewrite(payloads);
+    if (m_file) m_file->rewrite(payloads);
   } catch (const StorageError& error) {
     throw StorageError(
         QStringLiteral("Cannot rewrite box '%1': %2").arg(m_name, QString::fromUtf8(error.what())));
@@ -296,13 +322,14 @@ void RecordBox::rewrite(bool keepEntries) {
   m_liveTotal = 0;
   qsizetype index = 0;
   for (const auto& entry : m_entries) {
-    const qint64 bytes = payloads[index++].size() + m_file->frameOverhead();
+    const qint64 bytes = payloads[index++].size() + (m_file ? m_file->frameOverhead() : 0);
     m_liveBytes.insert(entry.first, bytes);
     m_liveTotal += bytes;
   }
 }
 
 void RecordBox::compactIfWorthIt() {
+  if (!m_file) return;
   const qint64 dead = m_file->size() - m_file->headerSize() - m_liveTotal;
   if (dead <= m_compactionThreshold || dead <= m_liveTotal) return;
   try {

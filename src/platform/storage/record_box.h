@@ -32,6 +32,9 @@ class BoxFile;
 // the state of the file is unknown and the box refuses further writes until it is reopened
 // or rewritten (compact, clear).
 //
+// A box may also live in memory only: it has no file and no path, takes writes the same
+// way (encoded and read back, so values read as from a file) and loses them when closed.
+//
 // Once the box is closed, everything but name(), path(), valueType() and isOpen() throws
 // StorageError. Writing to the box while iterating over entries() invalidates the
 // iteration.
@@ -39,17 +42,28 @@ class RecordBox {
  public:
   // Use RecordStore::openRecordBox. Opens (or creates) the log at `path` and reads every
   // record; a record that cannot be read, a wrong key or a record whose type is not
-  // `valueType` (when valid) throws StorageError.
+  // `valueType` (when valid) throws StorageError. A log damaged before its end gives the
+  // records in front of the damage, and damage() says so.
   static std::shared_ptr<RecordBox> open(QString name, QString path, QMetaType valueType,
                                          std::optional<QByteArray> encryptionKey,
                                          std::shared_ptr<const AdapterRegistry> adapters,
                                          qint64 compactionThreshold);
+  // Use RecordStore::openMemoryBox. An empty box without a file.
+  static std::shared_ptr<RecordBox> inMemory(QString name, QMetaType valueType,
+                                             std::shared_ptr<const AdapterRegistry> adapters);
   ~RecordBox();
   RecordBox(const RecordBox&) = delete;
   RecordBox& operator=(const RecordBox&) = delete;
 
   const QString& name() const;
+  // Empty for a box in memory.
   const QString& path() const;
+  // The damage found when opening (where, what), until setDamagedFileAside(); the box
+  // refuses writes meanwhile.
+  const std::optional<QString>& damage() const;
+  // Renames the damaged file to `target` and writes the records read in front of the damage
+  // to a new file at path(). Throws StorageError (the box then still refuses writes).
+  void setDamagedFileAside(const QString& target);
   // The type every value must have; invalid for a box of any values.
   QMetaType valueType() const;
   bool isEncrypted() const;
@@ -81,7 +95,8 @@ class RecordBox {
   // more than `compactionThreshold` bytes of overwritten records and more dead than live).
   QCoro::Task<void> compact();
 
-  // Releases the file; the box stays readable on disk. Closing twice is harmless.
+  // Releases the file; the box stays readable on disk (a box in memory forgets its
+  // records). Closing twice is harmless.
   void close();
 
  private:
@@ -109,7 +124,9 @@ class RecordBox {
   QMetaType m_valueType;
   std::shared_ptr<const AdapterRegistry> m_adapters;
   qint64 m_compactionThreshold;
-  std::unique_ptr<BoxFile> m_file;
+  std::unique_ptr<BoxFile> m_file;  // none for a box in memory
+  bool m_open = false;
+  std::optional<QString> m_damage;
   std::map<BoxKey, QVariant> m_entries;
   // Bytes of the log that hold each key's current record, to tell live from dead bytes.
   QHash<BoxKey, qint64> m_liveBytes;

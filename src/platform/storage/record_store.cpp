@@ -7,9 +7,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <cerrno>
 
 #include "platform/storage/storage_error.h"
+
+Q_LOGGING_CATEGORY(lcRecordStore, "kestrix.storage")
 
 namespace kestrix::platform {
 
@@ -17,6 +20,17 @@ namespace {
 
 constexpr qsizetype kMaxNameBytes = 200;
 const QString kBoxSuffix = QStringLiteral(".box");
+const QString kAsideInfix = QStringLiteral(".aside-");
+
+// Owner-only, for files kept from before boxes were created 0600.
+void makePrivate(const QString& path) {
+  struct stat status {};
+  const QByteArray file = QFile::encodeName(path);
+  if (::stat(file.constData(), &status) != 0 || (status.st_mode & 0077) == 0) return;
+  if (::chmod(file.constData(), 0600) != 0) {
+    qCWarning(lcRecordStore) << "Cannot make" << path << "private:" << qt_error_string(errno);
+  }
+}
 
 void syncDirectory(const QString& directory) {
   const int fd =
@@ -61,6 +75,10 @@ const AdapterRegistry& RecordStore::adapters() const { return *m_adapters; }
 
 void RecordStore::setCompactionThreshold(qint64 bytes) { m_compactionThreshold = bytes; }
 
+void RecordStore::setDamageReporter(DamageReporter reporter) {
+  m_damageReporter = std::move(reporter);
+}
+
 QCoro::Task<std::shared_ptr<RecordBox>> RecordStore::openRecordBox(
     QString name, QMetaType valueType, std::optional<QByteArray> encryptionKey) {
   validateBoxName(name);
@@ -78,6 +96,18 @@ QCoro::Task<std::shared_ptr<RecordBox>> RecordStore::openRecordBox(
   }
   std::shared_ptr<RecordBox> box = RecordBox::open(
       name, boxPath(name), valueType, std::move(encryptionKey), m_adapters, m_compactionThreshold);
+  if (const std::optional<QString> damage = box->damage()) {
+    const QString aside = asidePath(name);
+    try {
+      box->setDamagedFileAside(aside);
+    } catch (const StorageError& error) {
+      box->close();
+      throw StorageError(QStringLiteral("Cannot open box '%1': %2 (%3)")
+                             .arg(name, *damage, QString::fromUtf8(error.what())));
+    }
+    reportDamage(name, *damage, aside);
+  }
+  makeAsideCopiesPrivate(name);
   m_open.insert(name, box);
   co_return box;
 }
@@ -122,17 +152,12 @@ QCoro::Task<QString> RecordStore::moveBoxAside(QString name) {
   if (!QFileInfo::exists(path)) {
     throw StorageError(QStringLiteral("Box '%1' has no file to move aside").arg(name));
   }
-  const QString stem = path + QStringLiteral(".aside-") +
-                       m_clock.now().toUTC().toString(QStringLiteral("yyyyMMdd'T'HHmmsszzz'Z'"));
-  QString target = stem;
-  for (int n = 1; QFileInfo::exists(target); ++n)
-    target = stem + QLatin1Char('-') + QString::number(n);
-  // Neither rename(2) nor this check is atomic against a parallel mover; one process owns
-  // the directory.
+  const QString target = asidePath(name);
   if (::rename(QFile::encodeName(path).constData(), QFile::encodeName(target).constData()) != 0) {
     throw StorageError(
         QStringLiteral("Cannot move box '%1' aside: %2").arg(name, qt_error_string(errno)));
   }
+  makePrivate(target);
   syncDirectory(m_directory);
   co_return target;
 }
@@ -159,6 +184,38 @@ void RecordStore::validateBoxName(const QString& name) {
 
 QString RecordStore::boxPath(const QString& name) const {
   return m_directory + QLatin1Char('/') + name + kBoxSuffix;
+}
+
+QString RecordStore::asidePath(const QString& name) const {
+  const QString stem = boxPath(name) + kAsideInfix +
+                       m_clock.now().toUTC().toString(QStringLiteral("yyyyMMdd'T'HHmmsszzz'Z'"));
+  QString target = stem;
+  // Neither the rename that follows nor this check is atomic against a parallel mover; one
+  // process owns the directory.
+  for (int n = 1; QFileInfo::exists(target); ++n)
+    target = stem + QLatin1Char('-') + QString::number(n);
+  return target;
+}
+
+void RecordStore::makeAsideCopiesPrivate(const QString& name) const {
+  const QString prefix = name + kBoxSuffix + kAsideInfix;
+  const QDir directory(m_directory);
+  for (const QString& file : directory.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+    if (file.startsWith(prefix)) makePrivate(directory.filePath(file));
+  }
+}
+
+void RecordStore::reportDamage(const QString& name, const QString& damage,
+                               const QString& asideFile) const {
+  const StorageError error(
+      QStringLiteral("Box '%1' was damaged (%2); the records in front of the damage are kept "
+                     "and the damaged file is set aside as %3")
+          .arg(name, damage, QFileInfo(asideFile).fileName()));
+  if (m_damageReporter) {
+    m_damageReporter(name, error);
+  } else {
+    qCWarning(lcRecordStore) << error.what();
+  }
 }
 
 void RecordStore::ensureInitialised() const {

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QMetaType>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -13,6 +14,7 @@
 #include "platform/storage/adapter_registry.h"
 #include "platform/storage/box.h"
 #include "platform/storage/record_box.h"
+#include "platform/storage/storage_error.h"
 
 namespace kestrix::platform {
 
@@ -22,13 +24,20 @@ namespace kestrix::platform {
 // without '/', '\\' or control characters. A box lives in the file "<name>.box": an
 // append-only log of checksummed frames, flushed before each write is acknowledged, so a
 // process killed at any moment keeps every acknowledged write. Directories are created
-// 0700 and files 0600. A box may be encrypted with a 32-byte key (AES-256-GCM per frame).
+// 0700 and files 0600; a box file and its set-aside copies are made 0600 when the box is
+// opened. A box may be encrypted with a 32-byte key (AES-256-GCM per frame).
+//
+// A log damaged before its end (a frame whose checksums fail) opens with the records in
+// front of the damage: the damaged file is set aside (see moveBoxAside), the kept records
+// go to a new file, and the damage is reported to the damage reporter.
 //
 // Everything runs on the caller's thread; the tasks complete without waiting on the event
 // loop (the file work is small and synchronous). Errors are StorageError.
 class RecordStore {
  public:
   static constexpr qint64 kDefaultCompactionThreshold = 64 * 1024;
+  // Told about a box opened past damage; the error names the damage and the set-aside file.
+  using DamageReporter = std::function<void(const QString& boxName, const StorageError& damage)>;
 
   explicit RecordStore(Clock& clock = Clock::system());
   ~RecordStore();  // closes every open box
@@ -48,6 +57,8 @@ class RecordStore {
   // Overwritten records a box's log may gather before it is compacted; applies to boxes
   // opened afterwards.
   void setCompactionThreshold(qint64 bytes);
+  // Without a reporter, damage is logged as a warning.
+  void setDamageReporter(DamageReporter reporter);
 
   // Opens the box `name`, creating it when missing, and reads every record. Opening a box
   // that is already open answers the same box, provided the type and key match. Throws
@@ -65,6 +76,15 @@ class RecordStore {
   // The untyped form of openBox; `valueType` invalid for a box of any values.
   QCoro::Task<std::shared_ptr<RecordBox>> openRecordBox(QString name, QMetaType valueType,
                                                         std::optional<QByteArray> encryptionKey);
+
+  // A new, empty box that lives in memory only, for records that must not outlive the
+  // process. It touches no file, is not one of the store's open boxes (isBoxOpen() does not
+  // see it) and forgets its records when closed. Throws StorageError for an invalid name.
+  template <typename T>
+  Box<T> openMemoryBox(const QString& name) const {
+    validateBoxName(name);
+    return Box<T>(RecordBox::inMemory(name, detail::boxValueType<T>(), m_adapters));
+  }
 
   bool isBoxOpen(const QString& name) const;
   // Closing a box that is not open does nothing.
@@ -85,12 +105,17 @@ class RecordStore {
 
  private:
   QString boxPath(const QString& name) const;
+  // A free name for a set-aside copy of the box file, stamped with the time.
+  QString asidePath(const QString& name) const;
+  void makeAsideCopiesPrivate(const QString& name) const;
+  void reportDamage(const QString& name, const QString& damage, const QString& asideFile) const;
   void ensureInitialised() const;
 
   Clock& m_clock;
   QString m_directory;
   std::shared_ptr<AdapterRegistry> m_adapters;
   qint64 m_compactionThreshold = kDefaultCompactionThreshold;
+  DamageReporter m_damageReporter;
   QHash<QString, std::shared_ptr<RecordBox>> m_open;
 };
 

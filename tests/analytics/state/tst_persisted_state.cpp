@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -6,6 +7,7 @@
 
 #include "analytics/state/state_manager.h"
 #include "analytics/state/store_impl.h"
+#include "analytics/state/store_read_error.h"
 #include "analytics/support/memory_store.h"
 #include "analytics/support/recording_log_target.h"
 #include "analytics/support/run_task.h"
@@ -155,6 +157,55 @@ class TestPersistedState : public QObject {
     QCOMPARE(logs->errors().size(), reported ? 1 : 0);
     if (reported)
       QVERIFY(logs->errors()[0].startsWith("An internal error occurred: Error loading storage: "));
+  }
+
+  // Unlike a file whose content is not a valid value, a read that fails keeps what is
+  // stored: it is tried again, and when it fails again the slice runs on a new first value
+  // for this run without writing it over the stored one.
+  void failedReadsKeepTheStoredValue_data() {
+    QTest::addColumn<int>("failingReads");
+    QTest::addColumn<bool>("storedIdUsed");
+    QTest::newRow("once") << 1 << true;
+    QTest::newRow("again on retry") << 2 << false;
+  }
+
+  void failedReadsKeepTheStoredValue() {
+    QFETCH(int, failingReads);
+    QFETCH(bool, storedIdUsed);
+    LogCapture logs;
+    auto store = std::make_shared<MemoryStore>();
+    const Json stored = {{"anonymousId", "stored-id"}};
+    store->values.insert(QStringLiteral("userInfo"), stored);
+    StateFixture fixture(store);
+    store->failingReads.insert(QStringLiteral("userInfo"), failingReads);
+    fixture.start();
+    QTRY_VERIFY(fixture.state.isReady());
+    auto& userInfo = fixture.state.userInfo();
+    QCOMPARE(userInfo.value()->anonymousId == QStringLiteral("stored-id"), storedIdUsed);
+    QCOMPARE(userInfo.keepsStoreUntouched(), !storedIdUsed);
+    UserInfo identified = *userInfo.value();
+    identified.userId = QStringLiteral("u");
+    userInfo.setState(identified);
+    drainEvents();
+    if (storedIdUsed) {
+      QTRY_COMPARE(store->values.value(QStringLiteral("userInfo"))["userId"], Json("u"));
+      QVERIFY(logs->errors().isEmpty());
+    } else {
+      QCOMPARE(store->writeCount(QStringLiteral("userInfo")), 0);
+      QCOMPARE(store->values.value(QStringLiteral("userInfo")), stored);
+      QCOMPARE(logs->errors(), QStringList{"An internal error occurred: Error loading storage: "
+                                           "Cannot read userInfo: input/output error"});
+    }
+  }
+
+  // The file store tells a file it cannot read from one whose content is not valid.
+  void fileThatWillNotOpenIsAReadError() {
+    QTemporaryDir dir;
+    StoreImpl store(dir.path());
+    QVERIFY(QDir().mkpath(store.fileFor(QStringLiteral("userInfo"))));
+    const auto outcome = runTask(store.getPersisted(QStringLiteral("userInfo")));
+    QVERIFY(outcome.finished);
+    QVERIFY(outcome.errorAs<StoreReadError>());
   }
 
   void writesAreCoalescedAndEndWithTheNewest() {

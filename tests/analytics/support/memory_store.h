@@ -5,17 +5,23 @@
 #include <stdexcept>
 
 #include "analytics/state/store.h"
+#include "analytics/state/store_read_error.h"
 
 namespace kestrix::analytics::test {
 
-// A store in memory that counts its writes and can be made to fail them.
+// A store in memory that counts its writes and can be made to fail them, and its reads.
 class MemoryStore : public Store {
  public:
   QHash<QString, Json> values;
   QStringList writes;  // the key of every write, in order
   bool failWrites = false;
+  QHash<QString, int> failingReads;  // per key, the next reads that fail as I/O errors
 
   QCoro::Task<std::optional<Json>> getPersisted(QString key) override {
+    if (failingReads.value(key) > 0) {
+      --failingReads[key];
+      throw StoreReadError(QStringLiteral("Cannot read %1: input/output error").arg(key));
+    }
     const auto it = values.constFind(key);
     if (it == values.constEnd()) co_return std::nullopt;
     co_return *it;

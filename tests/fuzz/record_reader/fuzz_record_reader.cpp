@@ -1,9 +1,11 @@
 // Feeds arbitrary bytes to the typed-value reader and, as a box file, to box opening.
 // The first input byte picks the mode: bit 0 clear reads typed values, set opens a box
 // (bit 1: with the fuzzing key). Whatever reads without error must survive a round trip:
-// values re-encode to a fixed point, and a box reads back the same after compaction.
+// values re-encode to a fixed point, and a box (damaged ones set aside and rewritten on
+// opening) reads back the same after compaction.
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstdint>
@@ -84,6 +86,11 @@ void openBox(QByteArrayView input, bool encrypted) {
   } catch (const StorageError&) {
   }
   f.store.closeBox(name);
+  // A damaged log is set aside on opening; the copies would pile up over a run.
+  QDir directory(f.directory.path());
+  for (const QString& aside : directory.entryList({name + QStringLiteral(".box.aside-*")}, QDir::Files)) {
+    directory.remove(aside);
+  }
 }
 
 }  // namespace

@@ -173,6 +173,25 @@ class TestAccountRepository : public QObject {
     QVERIFY(backend().emailForAccessToken(*repository_->getAccessToken()));
   }
 
+  // A keychain that cannot be read at start-up leaves the user signed out for that run, able
+  // to sign in; the next start finds the stored sign-in again.
+  void failingKeychainRunsSignedOutUntilTheNextStart() {
+    signIn("ann@example.com");
+    repository_.reset();
+    fixture_->openStore();
+    fixture_->secureStore.failNext(platform::InMemorySecureStore::Operation::Read);
+    createRepository();
+    QVERIFY(!repository_->isAuthenticated());
+    QCOMPARE(fixture_->reportedEvents(), QStringList{"EncryptionKeyError"});
+    signIn("bob@example.com");
+    QCOMPARE(repository_->getEmail(), QStringLiteral("bob@example.com"));
+
+    repository_.reset();
+    fixture_->openStore();
+    createRepository();
+    QCOMPARE(repository_->getEmail(), QStringLiteral("ann@example.com"));
+  }
+
   void startUpRefresh_data() {
     QTest::addColumn<QString>("refresh");  // how the backend answers the refresh
     QTest::addColumn<bool>("kept");

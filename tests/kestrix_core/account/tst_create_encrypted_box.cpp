@@ -4,7 +4,6 @@
 
 #include "account_fixture.h"
 #include "kestrix_core/account/helpers/create_encrypted_box.h"
-#include "platform/secure_store/secure_store_exception.h"
 
 using namespace kestrix;
 using namespace kestrix::core;
@@ -32,6 +31,10 @@ class TestCreateEncryptedBox : public QObject {
     return createEncryptedBox<SensitiveAccountInfo>(*fixture_->store, fixture_->secureStore);
   }
   std::optional<QString> storedKey() { return awaitTask(fixture_->secureStore.read(kAccountBoxName)); }
+  QByteArray boxFileBytes() const {
+    QFile file(QDir(fixture_->directory.path()).filePath(kAccountBoxName + ".box"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }
 
  private slots:
   void init() { fixture_ = std::make_unique<test::AccountFixture>(); }
@@ -56,31 +59,64 @@ class TestCreateEncryptedBox : public QObject {
     QVERIFY(fixture_->crashes->events().isEmpty());
   }
 
-  // A keychain that fails to answer (locked, unavailable) must not cost the key: the
-  // failure is reported and raised, and the key stays for the next attempt.
-  void failedKeyReadKeepsTheKey_data() {
+  // A keychain that fails to answer (locked, refusing) costs neither the key nor the stored
+  // record: the failure is reported, the record lives in memory for this run and the box
+  // file stays as it was, so the next start reads it again.
+  void failingKeychainLeavesTheBoxForTheNextStart_data() {
     QTest::addColumn<InMemorySecureStore::Operation>("failing");
-    QTest::addColumn<bool>("reported");
-    QTest::newRow("read") << InMemorySecureStore::Operation::Read << true;
-    QTest::newRow("presence check") << InMemorySecureStore::Operation::ContainsKey << false;
+    QTest::newRow("read") << InMemorySecureStore::Operation::Read;
+    QTest::newRow("presence check") << InMemorySecureStore::Operation::ContainsKey;
   }
-  void failedKeyReadKeepsTheKey() {
+  void failingKeychainLeavesTheBoxForTheNextStart() {
     QFETCH(InMemorySecureStore::Operation, failing);
-    QFETCH(bool, reported);
-    awaitTask(open());
+    awaitTask(awaitTask(open()).put("account_key", kSignedIn));
     const std::optional<QString> key = storedKey();
     fixture_->openStore();
+    const QByteArray stored = boxFileBytes();
     fixture_->secureStore.failNext(failing);
-    QVERIFY(test::thrownBy<platform::SecureStoreException>(open()));
-    QCOMPARE(fixture_->reportedEvents().contains("EncryptionKeyError"), reported);
+
+    auto forThisRun = awaitTask(open());
+    QVERIFY(forThisRun.isEmpty());
+    awaitTask(forThisRun.put("account_key", SensitiveAccountInfo{.authStatus = AuthStatus::authenticated}));
+    QCOMPARE(fixture_->reportedEvents(), QStringList{"EncryptionKeyError"});
+    QCOMPARE(boxFileBytes(), stored);
     QCOMPARE(storedKey(), key);
-    QVERIFY(awaitTask(open()).isEmpty());
+    QVERIFY(setAside(fixture_->directory.path()).isEmpty());
+
+    fixture_->openStore();
+    QCOMPARE(awaitTask(open()).get("account_key"), kSignedIn);
   }
 
-  void failedKeyWriteStopsTheOpening() {
+  void failedKeyWriteOnFirstLaunchRunsInMemory() {
     fixture_->secureStore.failNext(InMemorySecureStore::Operation::Write);
-    QVERIFY(test::thrownBy<platform::SecureStoreException>(open()));
-    QVERIFY(!fixture_->store->isBoxOpen(kAccountBoxName));
+    auto forThisRun = awaitTask(open());
+    QVERIFY(forThisRun.isEmpty());
+    QCOMPARE(fixture_->reportedEvents(), QStringList{"EncryptionKeyError"});
+    QVERIFY(!fixture_->store->boxExists(kAccountBoxName));
+    QVERIFY(!storedKey());
+  }
+
+  // Without a keyring the key dies with the process, so the record lives in memory: a box
+  // file from an earlier start with a keyring stays as it is, and restarts add no copy set
+  // aside and no report.
+  void withoutKeyringNothingIsWritten() {
+    awaitTask(awaitTask(open()).put("account_key", kSignedIn));
+    fixture_->openStore();
+    const QDir directory(fixture_->directory.path());
+    const QStringList files = directory.entryList(QDir::Files);
+    const QByteArray stored = boxFileBytes();
+
+    for (int start = 0; start < 2; ++start) {
+      InMemorySecureStore noKeyring(InMemorySecureStore::Lifetime::thisRun);
+      auto forThisRun = awaitTask(createEncryptedBox<SensitiveAccountInfo>(*fixture_->store, noKeyring));
+      QVERIFY(forThisRun.isEmpty());
+      awaitTask(forThisRun.put("account_key", kSignedIn));
+      QVERIFY(!awaitTask(noKeyring.containsKey(kAccountBoxName)));
+      fixture_->openStore();
+    }
+    QCOMPARE(directory.entryList(QDir::Files), files);
+    QCOMPARE(boxFileBytes(), stored);
+    QVERIFY(fixture_->crashes->events().isEmpty());
   }
 
   // A stored key that is not 32 bytes of URL-safe Base64 is replaced; the old box cannot
@@ -108,10 +144,14 @@ class TestCreateEncryptedBox : public QObject {
     }
   }
 
-  void corruptBoxIsSetAsideAndOpensEmpty() {
+  // The record's frame is damaged: the file is set aside and reported, the box opens empty.
+  void damagedBoxIsSetAsideAndOpensEmpty() {
     auto box = awaitTask(open());
     awaitTask(box.put("account_key", kSignedIn));
     fixture_->openStore();
+    QStringList damaged;
+    fixture_->store->setDamageReporter(
+        [&damaged](const QString& name, const platform::StorageError&) { damaged.append(name); });
     QFile file(QDir(fixture_->directory.path()).filePath(kAccountBoxName + ".box"));
     QVERIFY(file.open(QIODevice::ReadWrite));
     QByteArray bytes = file.readAll();
@@ -123,7 +163,8 @@ class TestCreateEncryptedBox : public QObject {
 
     auto reopened = awaitTask(open());
     QVERIFY(reopened.isEmpty());
-    QCOMPARE(fixture_->reportedEvents(), QStringList{"Failed open box " + kAccountBoxName});
+    QCOMPARE(damaged, QStringList{kAccountBoxName});
+    QVERIFY(fixture_->reportedEvents().isEmpty());
     QCOMPARE(setAside(fixture_->directory.path()).size(), 1);
     awaitTask(reopened.put("account_key", kSignedIn));
   }

@@ -131,33 +131,74 @@ class TestBoxFileRecovery : public QObject {
     QCOMPARE(box.get(9), sampleNote(9));
   }
 
-  void damageBeforeTheEndFailsOpening_data() {
+  // A frame damaged before the end of the log (a flipped byte, a zeroed header) costs the
+  // frames from there on: the ones in front of it are kept, the damaged file is set aside
+  // and reported, and the box goes on in a new file.
+  void damageInsideTheLogKeepsTheRecordsInFront_data() {
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("anchor");
     QTest::addColumn<qint64>("offset");
-    QTest::addColumn<QString>("reason");
-    QTest::newRow("first frame body")
-        << int(Damage::FlipByteAt) << 0 << qint64(14) << "Damaged record frame at offset";
-    QTest::newRow("first frame length")
-        << int(Damage::FlipByteAt) << 0 << qint64(0) << "Damaged record frame at offset";
-    QTest::newRow("first frame header zeroed")
-        << int(Damage::ZeroRange) << 0 << qint64(0) << "Damaged record frame at offset";
-    QTest::newRow("middle frame body")
-        << int(Damage::FlipByteAt) << 1 << qint64(20) << "Damaged record frame at offset";
-    QTest::newRow("file magic") << int(Damage::FlipByteAt) << -1 << qint64(0) << "Not a box file";
-    QTest::newRow("header flags") << int(Damage::FlipByteAt) << -1 << qint64(6)
-                                  << "Damaged box file header";
-    QTest::newRow("file cut inside header")
-        << int(Damage::CutTo) << -1 << qint64(5) << "Not a box file";
+    QTest::addColumn<int>("kept");
+    QTest::newRow("first frame body") << int(Damage::FlipByteAt) << 0 << qint64(14) << 0;
+    QTest::newRow("first frame length") << int(Damage::FlipByteAt) << 0 << qint64(0) << 0;
+    QTest::newRow("first frame header zeroed") << int(Damage::ZeroRange) << 0 << qint64(0) << 0;
+    QTest::newRow("middle frame body") << int(Damage::FlipByteAt) << 1 << qint64(20) << 1;
+    QTest::newRow("middle frame checksum") << int(Damage::FlipByteAt) << 1 << qint64(5) << 1;
   }
 
-  void damageBeforeTheEndFailsOpening() {
+  void damageInsideTheLogKeepsTheRecordsInFront() {
     QFETCH(int, kind);
     QFETCH(int, anchor);
     QFETCH(qint64, offset);
+    QFETCH(int, kept);
+    writeThreeNotes();
+    damage(m_path, Damage(kind), m_sizes[anchor] + offset);
+    QFile damagedFile(m_path);
+    QVERIFY(damagedFile.open(QIODevice::ReadOnly));
+    const QByteArray damaged = damagedFile.readAll();
+    damagedFile.close();
+    QStringList reports;
+    m_store->setDamageReporter([&reports](const QString& name, const StorageError& error) {
+      reports.append(name + QStringLiteral(": ") + QString::fromUtf8(error.what()));
+    });
+
+    Box<Note> box = openNotes();
+    QCOMPARE(box.length(), kept);
+    for (int n = 1; n <= kept; ++n) QCOMPARE(box.get(n), sampleNote(n));
+    const QStringList aside = QDir(m_root.path()).entryList({QStringLiteral("notes.box.aside-*")});
+    QCOMPARE(aside.size(), 1);
+    QCOMPARE(reports.size(), 1);
+    QVERIFY2(reports[0].startsWith(QStringLiteral("notes: Box 'notes' was damaged (Damaged record frame at offset ")),
+             qPrintable(reports[0]));
+    QVERIFY2(reports[0].contains(aside[0]), qPrintable(reports[0]));
+    QFile copy(m_root.filePath(aside[0]));
+    QVERIFY(copy.open(QIODevice::ReadOnly));
+    QCOMPARE(copy.readAll(), damaged);
+    QCOMPARE(fileSize(m_path), m_sizes[kept]);  // the new file holds the kept records only
+
+    awaitTask(box.put(9, sampleNote(9)));
+    restart();
+    box = openNotes();
+    QCOMPARE(box.length(), kept + 1);
+    QCOMPARE(box.get(9), sampleNote(9));
+    QCOMPARE(QDir(m_root.path()).entryList({QStringLiteral("notes.box.aside-*")}), aside);
+  }
+
+  void damagedHeaderFailsOpening_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<qint64>("offset");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("file magic") << int(Damage::FlipByteAt) << qint64(0) << "Not a box file";
+    QTest::newRow("header flags") << int(Damage::FlipByteAt) << qint64(6) << "Damaged box file header";
+    QTest::newRow("file cut inside header") << int(Damage::CutTo) << qint64(5) << "Not a box file";
+  }
+
+  void damagedHeaderFailsOpening() {
+    QFETCH(int, kind);
+    QFETCH(qint64, offset);
     QFETCH(QString, reason);
     writeThreeNotes();
-    damage(m_path, Damage(kind), (anchor < 0 ? 0 : m_sizes[anchor]) + offset);
+    damage(m_path, Damage(kind), offset);
     const QString message = thrownMessage<StorageError>([&] { openNotes(); });
     QVERIFY2(message.startsWith(QStringLiteral("Cannot open box 'notes': ") + reason),
              qPrintable(message));

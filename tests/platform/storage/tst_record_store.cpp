@@ -257,6 +257,52 @@ class TestRecordStore : public QObject {
             }).contains(QStringLiteral("no file")));
   }
 
+  // Boxes and set-aside copies written before files were made 0600 are tightened when the
+  // box opens; a copy set aside later is private too.
+  void tightensLooseBoxFilesOnOpen() {
+    const QString path = m_directory + QStringLiteral("/loose.box");
+    awaitTask(open<QString>(QStringLiteral("loose")).put("k", QStringLiteral("v")));
+    m_store->closeBox(QStringLiteral("loose"));
+    const QString oldCopy = path + QStringLiteral(".aside-20250101T000000000Z");
+    QVERIFY(QFile::copy(path, oldCopy));
+    const QString otherBoxCopy = m_directory + QStringLiteral("/other.box.aside-20250101T000000000Z");
+    QVERIFY(QFile::copy(path, otherBoxCopy));
+    for (const QString& file : {path, oldCopy, otherBoxCopy}) {
+      QVERIFY(::chmod(QFile::encodeName(file).constData(), 0644) == 0);
+    }
+
+    Box<QString> box = open<QString>(QStringLiteral("loose"));
+    QCOMPARE(box.get("k"), QStringLiteral("v"));
+    QCOMPARE(permissions(path), mode_t(0600));
+    QCOMPARE(permissions(oldCopy), mode_t(0600));
+    QCOMPARE(permissions(otherBoxCopy), mode_t(0644));  // not this box's
+
+    m_store->closeBox(QStringLiteral("loose"));
+    QVERIFY(::chmod(QFile::encodeName(path).constData(), 0644) == 0);
+    QCOMPARE(permissions(awaitTask(m_store->moveBoxAside(QStringLiteral("loose")))), mode_t(0600));
+  }
+
+  // A box in memory takes records like any box and leaves nothing on disk.
+  void memoryBoxLeavesNoFile() {
+    Box<Note> box = m_store->openMemoryBox<Note>(QStringLiteral("notes"));
+    QVERIFY(box.isOpen());
+    QVERIFY(!box.isEncrypted());
+    QVERIFY(!m_store->isBoxOpen(QStringLiteral("notes")));
+    awaitTask(box.put(1, sampleNote(1)));
+    QCOMPARE(awaitTask(box.add(sampleNote(2))), qint64(2));
+    QCOMPARE(box.get(1), sampleNote(1));
+    awaitTask(box.compact());
+    QCOMPARE(box.length(), 2);
+    awaitTask(box.clear());
+    QVERIFY(box.isEmpty());
+    QVERIFY(QDir(m_directory).entryList(QDir::Files | QDir::Hidden).isEmpty());
+
+    awaitTask(box.put(1, sampleNote(1)));
+    box.untyped()->close();
+    QVERIFY(!box.isOpen());
+    QVERIFY(open<Note>(QStringLiteral("notes")).isEmpty());
+  }
+
   void validatesBoxNames_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("error");

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "kestrix_core/common/capture_exception.h"
+#include "platform/secure_store/secure_store_exception.h"
 #include "platform/storage/box_cipher.h"
 
 namespace kestrix::core {
@@ -22,19 +23,8 @@ QCoro::Task<> generateKey(platform::SecureStore& secureStore) {
   co_await secureStore.write(kAccountBoxName, text);
 }
 
-// The stored text, reporting a failed read before raising it.
 QCoro::Task<QString> readKeyText(platform::SecureStore& secureStore) {
-  std::optional<QString> text;
-  std::exception_ptr failure;
-  try {
-    text = co_await secureStore.read(kAccountBoxName);
-  } catch (...) {
-    failure = std::current_exception();
-  }
-  if (failure) {
-    co_await captureExceptionAsync(failure, QStringLiteral("EncryptionKeyError"));
-    std::rethrow_exception(failure);
-  }
+  const std::optional<QString> text = co_await secureStore.read(kAccountBoxName);
   if (!text) {
     throw std::runtime_error(
         "Encryption key not found in secure storage for boxKey: sensitives_account_info_box_key");
@@ -66,6 +56,19 @@ QCoro::Task<QByteArray> getEncryptionKey(platform::SecureStore& secureStore) {
   std::optional<QByteArray> key = decodeKey(replaced);
   if (!key) throw std::runtime_error("The account box key could not be replaced");
   co_return *key;
+}
+
+QCoro::Task<std::optional<QByteArray>> accountBoxKey(platform::SecureStore& secureStore) {
+  if (!secureStore.keepsSecretsAcrossRestarts()) co_return std::nullopt;
+  std::exception_ptr failure;
+  try {
+    const QByteArray key = co_await getEncryptionKey(secureStore);
+    co_return key;
+  } catch (const platform::SecureStoreException&) {
+    failure = std::current_exception();
+  }
+  co_await captureExceptionAsync(failure, QStringLiteral("EncryptionKeyError"));
+  co_return std::nullopt;
 }
 
 }  // namespace kestrix::core
