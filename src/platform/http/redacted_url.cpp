@@ -13,8 +13,12 @@ bool holdsEmailAddress(const QString& encodedSegment) {
 }  // namespace
 
 QString redactedUrl(const QUrl& url, int privateTrailingSegments) {
-  const QString origin = url.toString(QUrl::RemoveUserInfo | QUrl::RemovePath | QUrl::RemoveQuery |
-                                      QUrl::RemoveFragment | QUrl::FullyEncoded);
+  return url.toString(QUrl::RemoveUserInfo | QUrl::RemovePath | QUrl::RemoveQuery |
+                      QUrl::RemoveFragment | QUrl::FullyEncoded) +
+         redactedPath(url, privateTrailingSegments);
+}
+
+QString redactedPath(const QUrl& url, int privateTrailingSegments) {
   QStringList segments = url.path(QUrl::FullyEncoded).split(u'/');
   int privateLeft = privateTrailingSegments;
   for (qsizetype i = segments.size() - 1; i >= 0; --i) {
@@ -22,7 +26,7 @@ QString redactedUrl(const QUrl& url, int privateTrailingSegments) {
     if (privateLeft > 0 || holdsEmailAddress(segments[i])) segments[i] = kRedactedSegment;
     --privateLeft;
   }
-  return origin + segments.join(u'/');
+  return segments.join(u'/');
 }
 
 }  // namespace kestrix::platform

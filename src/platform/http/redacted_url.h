@@ -13,5 +13,7 @@ inline constexpr QLatin1String kRedactedSegment("<redacted>");
 // that hold an e-mail address (an "@", also percent-encoded) and the last
 // `privateTrailingSegments` non-empty segments are shown as kRedactedSegment.
 QString redactedUrl(const QUrl& url, int privateTrailingSegments = 0);
+// The percent-encoded path of `url` with those segments redacted.
+QString redactedPath(const QUrl& url, int privateTrailingSegments = 0);
 
 }  // namespace kestrix::platform
