@@ -23,6 +23,9 @@ struct ClientServices {
 
   struct Timeouts {
     std::chrono::milliseconds settingsFetch{15000};
+    // How long start-up waits for the settings fetch before it goes on with the built-in
+    // settings; the fetched ones still apply when they arrive.
+    std::chrono::milliseconds settingsWait{2000};
     std::chrono::milliseconds nativeContext{5000};
     std::chrono::milliseconds deviceToken{5000};
   };

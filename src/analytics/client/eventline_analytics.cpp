@@ -12,6 +12,7 @@
 #include "analytics/native_context/context_from_native.h"
 #include "analytics/state/store_impl.h"
 #include "analytics/utils/analytics_log.h"
+#include "analytics/utils/bounded_wait.h"
 #include "analytics/utils/log_factory.h"
 #include "platform/async/detach.h"
 
@@ -160,25 +161,44 @@ QCoro::Task<> EventlineAnalytics::init() {
 }
 
 QCoro::Task<> EventlineAnalytics::runInit() {
-  co_await fetchSettings();
+  co_await fetchSettingsAtStartUp();
   flushPolicyExecuter_.manualFlush();
   setupLifecycleEvents();
   co_await checkInstalledVersion();
   initialized_ = true;
 }
 
-QCoro::Task<> EventlineAnalytics::fetchSettings() {
+QCoro::Task<> EventlineAnalytics::fetchSettingsAtStartUp() {
+  // A silent settings server must not hold start-up (and the first screen) back for the
+  // whole fetch time-out.
+  const std::chrono::milliseconds limit = services_.timeouts.settingsWait;
+  QCoro::Task<std::optional<bool>> waiting = boundedWait(fetchSettings(), *services_.clock, limit);
+  const std::optional<bool> fetched = co_await std::move(waiting);
+  if (fetched) co_return;
+  log(QStringLiteral("No settings from Eventline within %1 ms. Will use the default settings "
+                     "until they arrive.")
+          .arg(limit.count()),
+      LogFilterKind::warning);
+  useDefaultSettings();
+}
+
+QCoro::Task<bool> EventlineAnalytics::fetchSettings() {
   QCoro::Task<std::optional<EventlineAPISettings>> fetching =
       httpClient_.settingsFor(state_.configuration().writeKey);
   const std::optional<EventlineAPISettings> settings = co_await std::move(fetching);
   if (!settings) {
     log(QStringLiteral("Could not receive settings from Eventline. Will use the default settings."),
         LogFilterKind::warning);
-    state_.integrations().setValue(
-        std::make_shared<Json>(state_.configuration().defaultIntegrationSettings));
-    co_return;
+    useDefaultSettings();
+    co_return false;
   }
   state_.integrations().setValue(std::make_shared<Json>(settings->integrations));
+  co_return true;
+}
+
+void EventlineAnalytics::useDefaultSettings() {
+  state_.integrations().setValue(
+      std::make_shared<Json>(state_.configuration().defaultIntegrationSettings));
 }
 
 std::shared_ptr<EventlineAnalytics> createClient(Configuration configuration,

@@ -74,7 +74,12 @@ class EventlineAnalytics : public ClientMethods {
   void trackInBackground(const QString& event, Json properties);
 
   QCoro::Task<> runInit();
-  QCoro::Task<> fetchSettings();
+  // Fetches and applies the settings: true when the fetched document is in use, false when
+  // the built-in settings took its place.
+  QCoro::Task<bool> fetchSettings();
+  // The start-up fetch, waited for at most the settings wait.
+  QCoro::Task<> fetchSettingsAtStartUp();
+  void useDefaultSettings();
   void setupLifecycleEvents();
   QCoro::Task<> handleAppStateChange(AppStatus status);
   QCoro::Task<> checkInstalledVersion();

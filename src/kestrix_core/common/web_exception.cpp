@@ -1,5 +1,7 @@
 #include "kestrix_core/common/web_exception.h"
 
+#include "platform/http/redacted_url.h"
+
 namespace kestrix::core {
 namespace {
 
@@ -7,8 +9,7 @@ QString textForm(int statusCode, const QString& body, const QUrl& uri,
                  const std::optional<QString>& reasonPhrase) {
   const QString shownBody =
       body.size() > WebException::kBodyLimit ? body.left(WebException::kBodyLimit) + QStringLiteral("...") : body;
-  const QString shownUri =
-      uri.toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment);
+  const QString shownUri = platform::redactedUrl(uri);
   return QStringLiteral("WebException{statusCode: %1, body: %2, uri: %3, reasonPhrase: %4}")
       .arg(QString::number(statusCode), shownBody, shownUri,
            reasonPhrase ? *reasonPhrase : QStringLiteral("null"));

@@ -8,8 +8,9 @@
 namespace kestrix::core {
 
 // A server answered with a status outside 200-299. The fields keep everything for the
-// caller; the text form (what()) is safe for logs and crash reports: it shows the URI
-// without user info, query and fragment (they carry tokens and codes) and the body cut
+// caller; the text form (what()) is safe for logs and crash reports: it shows the URI as
+// platform::redactedUrl() does (no user info, query or fragment, which carry tokens and
+// codes; no e-mail address in the path) and the body cut
 // to its first kBodyLimit characters (then "..."):
 //   WebException{statusCode: 404, body: ..., uri: https://host/path, reasonPhrase: null}
 class WebException : public std::runtime_error {

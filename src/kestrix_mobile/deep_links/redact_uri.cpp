@@ -2,6 +2,8 @@
 
 #include <QUrl>
 
+#include "platform/http/redacted_url.h"
+
 namespace kestrix::mobile {
 
 QString redactUri(const std::optional<QString>& link) {
@@ -9,9 +11,10 @@ QString redactUri(const std::optional<QString>& link) {
   const QUrl url(*link, QUrl::StrictMode);
   if (!url.isValid()) return QStringLiteral("unparseable uri");
   // Without the scheme the text starts with "//" exactly when there is an authority.
-  const QString rest = url.toString(QUrl::RemoveScheme | QUrl::RemoveUserInfo | QUrl::RemovePort |
-                                    QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::FullyEncoded);
-  return url.scheme() + QLatin1Char(':') + rest;
+  const QString authority =
+      url.toString(QUrl::RemoveScheme | QUrl::RemoveUserInfo | QUrl::RemovePort | QUrl::RemovePath |
+                   QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::FullyEncoded);
+  return url.scheme() + QLatin1Char(':') + authority + platform::redactedPath(url);
 }
 
 }  // namespace kestrix::mobile

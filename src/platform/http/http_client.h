@@ -11,7 +11,8 @@
 namespace kestrix::platform {
 
 // Sends HTTP requests. Every status the server answers, 4xx and 5xx included, arrives as an
-// HttpResponse; a request that gets no response raises HttpTransportException. Repositories
+// HttpResponse; a request that gets no response raises HttpTransportException, one whose
+// body passes the limit HttpResponseTooLargeException. Repositories
 // take an HttpClient& so tests can hand them a subclass; the request methods below all end
 // in send().
 class HttpClient {

@@ -23,12 +23,13 @@ QString kindText(HttpTransportException::Kind kind) {
 }  // namespace
 
 HttpTransportException::HttpTransportException(Kind kind, const QByteArray& method,
-                                               const QUrl& url, const QString& detail)
+                                               const QUrl& url, const QString& detail,
+                                               int privateTrailingSegments)
     : std::runtime_error(QStringLiteral("%1 %2 %3 (%4)")
-                             .arg(QString::fromLatin1(method), redactedUrl(url), kindText(kind),
-                                  detail)
+                             .arg(QString::fromLatin1(method),
+                                  redactedUrl(url, privateTrailingSegments), kindText(kind), detail)
                              .toStdString()),
       kind_(kind),
-      url_(redactedUrl(url)) {}
+      url_(redactedUrl(url, privateTrailingSegments)) {}
 
 }  // namespace kestrix::platform

@@ -9,13 +9,14 @@ namespace kestrix::platform {
 
 // A request that got no complete HTTP response: the connection, name resolution or TLS
 // failed, or the time-out ran out. Never raised for an HTTP status. Its text shows the URL
-// without query string and never a header or body.
+// as redactedUrl() does (without query string, personal path segments redacted) and never a
+// header or body.
 class HttpTransportException : public std::runtime_error {
  public:
   enum class Kind { Timeout, Connection, Tls, Other };
 
   HttpTransportException(Kind kind, const QByteArray& method, const QUrl& url,
-                         const QString& detail);
+                         const QString& detail, int privateTrailingSegments = 0);
 
   Kind kind() const { return kind_; }
   const QString& url() const { return url_; }

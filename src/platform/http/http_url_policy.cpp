@@ -18,8 +18,9 @@ bool isAllowedHttpUrl(const QUrl& url) {
   return url.scheme() == u"http" && isLoopbackHost(url.host());
 }
 
-void requireAllowedHttpUrl(const QByteArray& method, const QUrl& url) {
-  if (!isAllowedHttpUrl(url)) throw HttpUrlPolicyException(method, url);
+void requireAllowedHttpUrl(const QByteArray& method, const QUrl& url,
+                           int privateTrailingSegments) {
+  if (!isAllowedHttpUrl(url)) throw HttpUrlPolicyException(method, url, privateTrailingSegments);
 }
 
 }  // namespace kestrix::platform

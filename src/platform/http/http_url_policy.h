@@ -12,6 +12,7 @@ namespace kestrix::platform {
 bool isLoopbackHost(const QString& host);
 bool isAllowedHttpUrl(const QUrl& url);
 // Raises HttpUrlPolicyException when `url` is not allowed.
-void requireAllowedHttpUrl(const QByteArray& method, const QUrl& url);
+void requireAllowedHttpUrl(const QByteArray& method, const QUrl& url,
+                           int privateTrailingSegments = 0);
 
 }  // namespace kestrix::platform

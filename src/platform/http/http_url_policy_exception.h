@@ -8,10 +8,11 @@
 namespace kestrix::platform {
 
 // A request refused before anything was sent, because its URL is neither https nor plain
-// http to a loopback host. Its text shows the URL without query string.
+// http to a loopback host. Its text shows the URL as redactedUrl() does.
 class HttpUrlPolicyException : public std::runtime_error {
  public:
-  HttpUrlPolicyException(const QByteArray& method, const QUrl& url);
+  HttpUrlPolicyException(const QByteArray& method, const QUrl& url,
+                         int privateTrailingSegments = 0);
 
   const QString& url() const { return url_; }
 

@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <qcoro/qcoronetworkreply.h>
 
+#include "platform/http/http_response_too_large_exception.h"
 #include "platform/http/http_transport_exception.h"
 #include "platform/http/http_url_policy.h"
 #include "platform/http/redacted_url.h"
@@ -138,7 +139,8 @@ std::optional<HttpRequest> followUp(const HttpRequest& request, const HttpRespon
   if (!location || location->isEmpty()) return std::nullopt;
   const QUrl target = request.url.resolved(QUrl(*location, QUrl::StrictMode));
   if (!target.isValid() || target.scheme() != request.url.scheme() || !isAllowedHttpUrl(target)) {
-    qCInfo(lcHttp) << "Not following redirect from" << redactedUrl(request.url) << "to"
+    qCInfo(lcHttp) << "Not following redirect from"
+                   << redactedUrl(request.url, request.privateTrailingSegments) << "to"
                    << redactedUrl(target);
     return std::nullopt;
   }
@@ -161,11 +163,18 @@ std::optional<HttpRequest> followUp(const HttpRequest& request, const HttpRespon
   return next;
 }
 
+// How one request is bounded: its deadline and the largest body its responses may have.
+struct Limits {
+  QDeadlineTimer deadline;
+  qint64 maxBodyBytes;
+};
+
 QCoro::Task<HttpResponse> sendOnce(QNetworkAccessManager& manager, const HttpRequest& request,
-                                   std::optional<QDeadlineTimer> deadline) {
-  if (deadline && deadline->hasExpired()) {
+                                   Limits limits) {
+  if (limits.deadline.hasExpired()) {
     throw HttpTransportException(HttpTransportException::Kind::Timeout, request.method,
-                                 request.url, QStringLiteral("deadline passed before sending"));
+                                 request.url, QStringLiteral("deadline passed before sending"),
+                                 request.privateTrailingSegments);
   }
   const QNetworkRequest networkRequest = toNetworkRequest(request);
   // HEAD must go through head(): as a custom verb Qt would wait for the announced body.
@@ -173,46 +182,59 @@ QCoro::Task<HttpResponse> sendOnce(QNetworkAccessManager& manager, const HttpReq
                  : request.body.isEmpty()
                      ? manager.sendCustomRequest(networkRequest, request.method)
                      : manager.sendCustomRequest(networkRequest, request.method, request.body));
+  QNetworkReply* raw = reply.get();
   auto timedOut = std::make_shared<bool>(false);
-  if (deadline) {
-    QNetworkReply* raw = reply.get();
-    const auto remaining =
-        std::chrono::ceil<std::chrono::milliseconds>(deadline->remainingTimeAsDuration());
-    QTimer::singleShot(remaining, raw, [raw, timedOut] {
-      *timedOut = true;
-      raw->abort();
-    });
-  }
-  co_await reply.get();
+  const auto remaining =
+      std::chrono::ceil<std::chrono::milliseconds>(limits.deadline.remainingTimeAsDuration());
+  QTimer::singleShot(remaining, raw, [raw, timedOut] {
+    *timedOut = true;
+    raw->abort();
+  });
+  // Stopped as soon as the announced length or the bytes so far pass the limit, so an
+  // oversized body is never held in memory.
+  auto tooLarge = std::make_shared<bool>(false);
+  QObject::connect(raw, &QNetworkReply::downloadProgress, raw,
+                   [raw, tooLarge, limit = limits.maxBodyBytes](qint64 received, qint64 total) {
+                     if (received <= limit && total <= limit) return;
+                     *tooLarge = true;
+                     raw->abort();
+                   });
+  co_await raw;
 
-  if (*timedOut || isTransportFailure(*reply)) {
-    const QString detail = QString::fromLatin1(
-        QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(reply->error()));
-    throw HttpTransportException(transportKind(reply->error(), *timedOut), request.method,
-                                 request.url, detail);
+  if (*tooLarge || (!*timedOut && raw->bytesAvailable() > limits.maxBodyBytes)) {
+    throw HttpResponseTooLargeException(request.method, request.url, limits.maxBodyBytes,
+                                        request.privateTrailingSegments);
   }
-  HttpResponse response = toResponse(*reply);
-  response.body = reply->readAll();
+  if (*timedOut || isTransportFailure(*raw)) {
+    const QString detail = QString::fromLatin1(
+        QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(raw->error()));
+    throw HttpTransportException(transportKind(raw->error(), *timedOut), request.method,
+                                 request.url, detail, request.privateTrailingSegments);
+  }
+  HttpResponse response = toResponse(*raw);
+  response.body = raw->readAll();
   co_return response;
 }
 
 // A free coroutine holding its own reference to the manager, so nothing in it depends on
 // the client object once it has started.
 QCoro::Task<HttpResponse> sendWith(std::shared_ptr<QNetworkAccessManager> manager,
-                                   HttpRequest request) {
-  requireAllowedHttpUrl(request.method, request.url);
+                                   NetworkHttpClient::Options defaults, HttpRequest request) {
+  requireAllowedHttpUrl(request.method, request.url, request.privateTrailingSegments);
   requireSendableHeaders(request.headers);
-  std::optional<QDeadlineTimer> deadline;
-  if (request.timeout) deadline = QDeadlineTimer(*request.timeout);
+  const Limits limits{QDeadlineTimer(request.timeout.value_or(defaults.defaultTimeout)),
+                      request.maxBodyBytes.value_or(defaults.maxBodyBytes)};
 
   for (int redirects = 0;; ++redirects) {
-    HttpResponse response = co_await sendOnce(*manager, request, deadline);
-    qCDebug(lcHttp) << request.method << redactedUrl(request.url) << "->" << response.statusCode;
+    HttpResponse response = co_await sendOnce(*manager, request, limits);
+    qCDebug(lcHttp) << request.method << redactedUrl(request.url, request.privateTrailingSegments)
+                    << "->" << response.statusCode;
     std::optional<HttpRequest> next = followUp(request, response);
     if (!next) co_return response;
     if (redirects == kMaxRedirects) {
       throw HttpTransportException(HttpTransportException::Kind::Other, request.method,
-                                   request.url, QStringLiteral("too many redirects"));
+                                   request.url, QStringLiteral("too many redirects"),
+                                   request.privateTrailingSegments);
     }
     request = std::move(*next);
   }
@@ -220,13 +242,15 @@ QCoro::Task<HttpResponse> sendWith(std::shared_ptr<QNetworkAccessManager> manage
 
 }  // namespace
 
-NetworkHttpClient::NetworkHttpClient()
-    : manager_(new QNetworkAccessManager, DeleteLater()) {}
+NetworkHttpClient::NetworkHttpClient() : NetworkHttpClient(Options{}) {}
+
+NetworkHttpClient::NetworkHttpClient(Options options)
+    : manager_(new QNetworkAccessManager, DeleteLater()), options_(options) {}
 
 NetworkHttpClient::~NetworkHttpClient() = default;
 
 QCoro::Task<HttpResponse> NetworkHttpClient::send(HttpRequest request) {
-  return sendWith(manager_, std::move(request));
+  return sendWith(manager_, options_, std::move(request));
 }
 
 }  // namespace kestrix::platform

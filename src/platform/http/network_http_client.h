@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+#include <chrono>
 #include <memory>
 
 #include "platform/http/http_client.h"
@@ -20,18 +22,30 @@ namespace kestrix::platform {
 //   target keeps the scheme and passes the URL policy; otherwise the redirect response itself
 //   is answered. 303, and 301/302 after a POST, continue as a GET without body; headers that
 //   carry credentials are dropped when the target is another origin.
+// - Every request is bounded in time: by its own time-out, else by the client's default
+//   (20 s); running out raises a transport error of kind Timeout.
+// - Every response body is capped: by the request's limit, else by the client's default
+//   (4 MiB). A longer body (announced or arriving) stops the transfer and raises
+//   HttpResponseTooLargeException. Large files need a streaming download, not this client.
 // - No cookies are stored or sent on the client's own account, and nothing is cached.
 // - The manager is shared with every request in flight, so it outlives them even when the
 //   client is destroyed first.
 class NetworkHttpClient final : public HttpClient {
  public:
+  struct Options {
+    std::chrono::milliseconds defaultTimeout = std::chrono::seconds(20);
+    qint64 maxBodyBytes = 4 * 1024 * 1024;
+  };
+
   NetworkHttpClient();
+  explicit NetworkHttpClient(Options options);
   ~NetworkHttpClient() override;
 
   QCoro::Task<HttpResponse> send(HttpRequest request) override;
 
  private:
   std::shared_ptr<QNetworkAccessManager> manager_;
+  Options options_;
 };
 
 }  // namespace kestrix::platform

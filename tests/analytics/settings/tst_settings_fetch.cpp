@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "analytics/support/client_fixture.h"
+#include "analytics/support/held_http_client.h"
 #include "analytics/support/recording_destination.h"
 #include "analytics/support/recording_log_target.h"
 #include "analytics/support/run_task.h"
@@ -13,6 +14,7 @@ using namespace kestrix::analytics;
 using namespace kestrix::analytics::test;
 using kestrix::fakes::FakeAnalyticsSettingsServer;
 using kestrix::fakes::FakeHttpResponse;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -102,6 +104,43 @@ class TestSettingsFetch : public QObject {
     QCOMPARE(request.headers.value(u"Content-Type"),
              QStringLiteral("application/json; charset=utf-8"));
     QCOMPARE(request.headers.value(u"User-Agent"), QStringLiteral("analytics-flutter/1.0.0"));
+  }
+
+  // A silent settings server holds start-up back only for the settings wait: the client
+  // starts with the built-in settings, and the fetched ones replace them on arrival.
+  void startUpWaitsForSettingsOnlyBriefly() {
+    LogCapture logs;
+    ClientFixture fixture;
+    auto server = std::make_shared<HeldHttpClient>();
+    fixture.http = server;
+    const Configuration configuration = ClientFixture::configuration();
+    EventlineAnalytics client(configuration, fixture.store, fixture.services());
+    auto destination = std::make_shared<RecordingDestination>(QStringLiteral("AppsFlyer"));
+    client.addPlugin(destination);
+    const auto integrations = [&client] {
+      return QString::fromStdString(client.state().integrations().value()->dump());
+    };
+
+    QCoro::Task<> starting = client.init();
+    QTRY_COMPARE(server->requestCount, 1);
+    fixture.clock.advance(1999ms);
+    drainEvents();
+    QVERIFY(!client.isInitialized());
+    fixture.clock.advance(1ms);
+    QVERIFY(!runVoidTask(std::move(starting)));
+
+    QVERIFY(client.isInitialized());
+    const QString defaults = QString::fromStdString(configuration.defaultIntegrationSettings.dump());
+    QCOMPARE(integrations(), defaults);
+    QCOMPARE(QString::fromStdString(destination->updates.back().dump()), defaults);
+    QVERIFY(logs->warnings().contains(QStringLiteral(
+        "No settings from Eventline within 2000 ms. Will use the default settings until they arrive.")));
+
+    server->release();
+    const QString fetched = QStringLiteral(R"({"Fetched":{}})");
+    QTRY_COMPARE(integrations(), fetched);
+    QCOMPARE(QString::fromStdString(destination->updates.back().dump()), fetched);
+    QVERIFY(logs->errors().isEmpty());
   }
 
   void settingsUrlIsHttpsUnlessTheHostSaysOtherwise() {

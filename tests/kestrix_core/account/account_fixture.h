@@ -67,11 +67,14 @@ struct AccountFixture {
     platform::AppSettings::clear();
   }
 
-  void installClient(std::chrono::milliseconds refreshTimeout, bool isNewBackend = true) {
+  // `http` replaces the client's own network HTTP client when given.
+  void installClient(std::chrono::milliseconds refreshTimeout, bool isNewBackend = true,
+                     std::shared_ptr<platform::HttpClient> http = nullptr) {
     core::AuthApiClient::Options options = core::AuthApiClient::Options::fromSettings(
         {.isNewBackend = isNewBackend}, [] { return deviceFacts(); });
     options.attributionSid = [this] { return attributionSid; };
     options.refreshTimeout = refreshTimeout;
+    if (http) options.http = std::move(http);
     core::AuthApiClient::initialize(std::make_shared<core::AuthApiClient>(std::move(options)));
   }
 

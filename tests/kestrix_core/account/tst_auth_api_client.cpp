@@ -7,6 +7,7 @@
 #include "kestrix_core/common/type_exception.h"
 #include "kestrix_core/common/web_exception.h"
 #include "platform/http/http_transport_exception.h"
+#include "platform/http/network_http_client.h"
 
 using namespace kestrix;
 using namespace kestrix::core;
@@ -212,6 +213,61 @@ class TestAuthApiClient : public QObject {
     QVERIFY(timer.elapsed() < 400);
   }
 
+  // A backend that never answers: every call ends at the HTTP client's default time-out,
+  // and the user check's text keeps the address out.
+  void callsEndAtTheDefaultTimeOut_data() {
+    QTest::addColumn<QString>("call");
+    for (const char* call : {"isUserExist", "loginPassword", "signUpPassword", "getAccountInfo"}) {
+      QTest::newRow(call) << QString::fromLatin1(call);
+    }
+  }
+  void callsEndAtTheDefaultTimeOut() {
+    QFETCH(QString, call);
+    fixture_->installClient(AuthApiClient::kRefreshTimeout, true,
+                            std::make_shared<platform::NetworkHttpClient>(
+                                platform::NetworkHttpClient::Options{.defaultTimeout = 50ms}));
+    const QString email = QStringLiteral("silent.user@mail.co");
+    fixture_->services.accounts().addUser(email);
+    fixture_->services.accounts().setAnswerDelay(10min);
+    std::optional<platform::HttpTransportException> error;
+    if (call == "isUserExist") error = thrownBy<platform::HttpTransportException>(client()->isUserExist(email));
+    if (call == "loginPassword") {
+      error = thrownBy<platform::HttpTransportException>(client()->loginPassword(email, "pw"));
+    }
+    if (call == "signUpPassword") {
+      error = thrownBy<platform::HttpTransportException>(client()->signUpPassword(email, "pw"));
+    }
+    if (call == "getAccountInfo") error = thrownBy<platform::HttpTransportException>(client()->getAccountInfo("at-1"));
+    QVERIFY(error);
+    QCOMPARE(error->kind(), platform::HttpTransportException::Kind::Timeout);
+    QVERIFY2(!QString::fromUtf8(error->what()).contains("silent"), error->what());
+  }
+
+  void tokensOfAbsurdLengthAreRefused_data() {
+    QTest::addColumn<qsizetype>("accessLength");
+    QTest::addColumn<qsizetype>("refreshLength");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("at the limit") << qsizetype(16384) << qsizetype(16384) << true;
+    QTest::newRow("access token past the limit") << qsizetype(16385) << qsizetype(4) << false;
+    QTest::newRow("refresh token past the limit") << qsizetype(4) << qsizetype(16385) << false;
+  }
+  void tokensOfAbsurdLengthAreRefused() {
+    QFETCH(qsizetype, accessLength);
+    QFETCH(qsizetype, refreshLength);
+    QFETCH(bool, accepted);
+    const QByteArray body = "{\"accessToken\":\"" + QByteArray(accessLength, 'a') + "\",\"refreshToken\":\"" +
+                            QByteArray(refreshLength, 'r') + "\"}";
+    server().setRoute("GET", "/account/vault/verify-code", answer(200, body));
+    if (accepted) {
+      const AuthResponse pair = awaitTask(client()->verifyLoginCode("a@b.co", "1234"));
+      QCOMPARE(pair.accessToken.size(), accessLength);
+      return;
+    }
+    const auto error = thrownBy<FormatException>(client()->verifyLoginCode("a@b.co", "1234"));
+    QVERIFY(error);
+    QVERIFY(QByteArray(error->what()).contains("is longer than 16384 characters"));
+  }
+
   void accountRecordAnswers_data() {
     QTest::addColumn<int>("status");
     QTest::addColumn<QByteArray>("body");
@@ -227,6 +283,15 @@ class TestAuthApiClient : public QObject {
     QTest::newRow("malformed") << 200 << QByteArray("{\"_id\":") << false << true;
     QTest::newRow("empty body") << 200 << QByteArray() << false << false;
     QTest::newRow("401") << 401 << record << false << false;
+    const auto withName = [&record](qsizetype length) {
+      return QByteArray(record).replace("\"name\":\"A\"", "\"name\":\"" + QByteArray(length, 'n') + "\"");
+    };
+    QTest::newRow("name at the limit") << 200 << withName(1024) << true << false;
+    QTest::newRow("name past the limit") << 200 << withName(1025) << false << true;
+    QByteArray sids = "\"s\"";
+    for (int i = 1; i < 1001; ++i) sids += ",\"s\"";
+    QTest::newRow("too many install ids")
+        << 200 << QByteArray(record).replace("\"sids\":[]", "\"sids\":[" + sids + "]") << false << true;
   }
   void accountRecordAnswers() {
     QFETCH(int, status);

@@ -74,6 +74,9 @@ class TestWebException : public QObject {
         << "x" << QUrl("https://user:pw@h.test/verify?email=a%40b.test&code=123456#token=abc")
         << std::optional<QString>("Bad Request")
         << "WebException{statusCode: 404, body: x, uri: https://h.test/verify, reasonPhrase: Bad Request}";
+    QTest::newRow("e-mail address in the path redacted")
+        << "x" << QUrl("https://h.test/users/exist/a%40b.test") << std::optional<QString>()
+        << "WebException{statusCode: 404, body: x, uri: https://h.test/users/exist/<redacted>, reasonPhrase: null}";
     const QString longBody = QString(WebException::kBodyLimit, 'a') + QStringLiteral("SECRET");
     QTest::newRow("long body capped")
         << longBody << QUrl("https://h.test/") << std::optional<QString>()

@@ -15,7 +15,10 @@ class TestRedactUri : public QObject {
         << "https://user:secret@Example.COM:8443/a/b?code=123456#top" << "https://example.com/a/b";
     QTest::newRow("command link keeps no code")
         << "kestrix://open?command=auto-login-mobile&code=123456" << "kestrix://open";
-    QTest::newRow("no authority") << "mailto:someone@example.com" << "mailto:someone@example.com";
+    QTest::newRow("no authority") << "tel:+15550100" << "tel:+15550100";
+    QTest::newRow("e-mail address as path") << "mailto:someone@example.com" << "mailto:<redacted>";
+    QTest::newRow("e-mail address in a segment")
+        << "https://kestrix.app/invite/someone%40example.com/accept" << "https://kestrix.app/invite/<redacted>/accept";
     QTest::newRow("no scheme") << "/relative/path?x=1" << ":/relative/path";
     QTest::newRow("authority without scheme") << "//host/path" << "://host/path";
     QTest::newRow("empty authority") << "file:///tmp/x" << "file:///tmp/x";

@@ -49,9 +49,29 @@ class TestHttpValues : public QObject {
     QCOMPARE(isAllowedHttpUrl(QUrl(url)), allowed);
   }
 
+  void redactedUrlKeepsNoSecrets_data() {
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<int>("privateTrailingSegments");
+    QTest::addColumn<QString>("redacted");
+    QTest::newRow("user info, query, fragment")
+        << "https://user:pw@api.example.com:8443/v1/a%20b?token=s3cret#frag" << 0
+        << "https://api.example.com:8443/v1/a%20b";
+    QTest::newRow("encoded address in path")
+        << "https://h.example/account/users/exist/a.b%40c.co" << 0
+        << "https://h.example/account/users/exist/<redacted>";
+    QTest::newRow("address mid-path") << "https://h.example/u/a@c.co/x" << 0
+                                      << "https://h.example/u/<redacted>/x";
+    QTest::newRow("private last segment") << "https://h.example/users/exist/someone" << 1
+                                          << "https://h.example/users/exist/<redacted>";
+    QTest::newRow("trailing slash skipped") << "https://h.example/a/b/" << 1
+                                            << "https://h.example/a/<redacted>/";
+    QTest::newRow("no path") << "https://h.example" << 1 << "https://h.example";
+  }
   void redactedUrlKeepsNoSecrets() {
-    const QUrl url("https://user:pw@api.example.com:8443/v1/a%20b?token=s3cret#frag");
-    QCOMPARE(redactedUrl(url), QStringLiteral("https://api.example.com:8443/v1/a%20b"));
+    QFETCH(QString, url);
+    QFETCH(int, privateTrailingSegments);
+    QFETCH(QString, redacted);
+    QCOMPARE(redactedUrl(QUrl(url), privateTrailingSegments), redacted);
   }
 
   void textUsesDeclaredCharset_data() {

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "fakes/http/fake_http_server.h"
+#include "platform/http/http_response_too_large_exception.h"
 #include "platform/http/http_transport_exception.h"
 #include "platform/http/http_url_policy_exception.h"
 #include "platform/http/network_http_client.h"
@@ -144,6 +145,81 @@ class TestNetworkHttpClient : public QObject {
     QVERIFY(QByteArray(error->what()).contains("/slow"));
     QVERIFY(!QByteArray(error->what()).contains("s3cret"));
     QVERIFY(!error->url().contains("s3cret"));
+  }
+
+  // A server that never answers: the client's default time-out ends requests that set none,
+  // while a request's own time-out takes precedence over the default.
+  void requestsWithoutTimeOutGetTheDefault() {
+    FakeHttpServer server;
+    server.setRoute("GET", "/silent", FakeHttpResponse{.delay = 10min});
+    server.setRoute("GET", "/late", FakeHttpResponse{.body = "late", .delay = 200ms});
+    NetworkHttpClient client(NetworkHttpClient::Options{.defaultTimeout = 50ms});
+
+    const auto error = errorOf<HttpTransportException>(await(client.get(server.url("/silent"))));
+    QVERIFY(error);
+    QCOMPARE(error->kind(), HttpTransportException::Kind::Timeout);
+
+    const Outcome own = await(client.send({.url = server.url("/late"), .timeout = 10s}));
+    QVERIFY(!own.error);
+    QCOMPARE(own.response->body, QByteArray("late"));
+  }
+
+  void responseBodiesAreCapped_data() {
+    QTest::addColumn<qint64>("bodySize");
+    QTest::addColumn<std::optional<qint64>>("requestLimit");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("at the default") << qint64(1024) << std::optional<qint64>() << true;
+    QTest::newRow("past the default") << qint64(1025) << std::optional<qint64>() << false;
+    QTest::newRow("far past the default") << qint64(8 << 20) << std::optional<qint64>() << false;
+    QTest::newRow("raised by the caller") << qint64(4096) << std::optional<qint64>(4096) << true;
+    QTest::newRow("past the raised limit") << qint64(4097) << std::optional<qint64>(4096) << false;
+  }
+  void responseBodiesAreCapped() {
+    QFETCH(qint64, bodySize);
+    QFETCH(std::optional<qint64>, requestLimit);
+    QFETCH(bool, accepted);
+    FakeHttpServer server;
+    server.setRoute("GET", "/big", FakeHttpResponse{.body = QByteArray(bodySize, 'x')});
+    NetworkHttpClient client(NetworkHttpClient::Options{.maxBodyBytes = 1024});
+
+    const Outcome outcome = await(
+        client.send({.url = server.url("/big?token=s3cret"), .maxBodyBytes = requestLimit}));
+
+    if (accepted) {
+      QVERIFY(!outcome.error);
+      QCOMPARE(outcome.response->body.size(), bodySize);
+      return;
+    }
+    const auto error = errorOf<HttpResponseTooLargeException>(outcome);
+    QVERIFY(error);
+    QCOMPARE(error->limitBytes(), requestLimit.value_or(1024));
+    QVERIFY(QByteArray(error->what()).contains("/big: response body larger than"));
+    QVERIFY(!QByteArray(error->what()).contains("s3cret"));
+  }
+
+  // Personal path segments stay out of exception texts: e-mail addresses always, other
+  // segments when the request marks them private.
+  void exceptionTextsRedactPersonalPathSegments_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("privateTrailingSegments");
+    QTest::addColumn<QString>("secret");
+    QTest::newRow("encoded address") << "/users/exist/nobody%40example.com" << 0 << "nobody";
+    QTest::newRow("plain address") << "/users/exist/nobody@example.com" << 0 << "nobody";
+    QTest::newRow("marked private") << "/users/exist/nobody" << 1 << "nobody";
+  }
+  void exceptionTextsRedactPersonalPathSegments() {
+    QFETCH(QString, path);
+    QFETCH(int, privateTrailingSegments);
+    QFETCH(QString, secret);
+    NetworkHttpClient client;
+    const QUrl url(QStringLiteral("http://127.0.0.1:%1%2").arg(closedPort()).arg(path));
+
+    const auto error = errorOf<HttpTransportException>(
+        await(client.send({.url = url, .privateTrailingSegments = privateTrailingSegments})));
+
+    QVERIFY(error);
+    QVERIFY2(!QByteArray(error->what()).contains(secret.toUtf8()), error->what());
+    QVERIFY(QByteArray(error->what()).contains("/users/exist/<redacted>"));
   }
 
   void connectionRefusedRaisesTransportConnection() {

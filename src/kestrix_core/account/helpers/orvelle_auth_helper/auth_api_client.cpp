@@ -9,6 +9,7 @@
 #include "kestrix_core/account/helpers/account_log.h"
 #include "kestrix_core/account/helpers/analytics_events.h"
 #include "kestrix_core/account/helpers/errors/account_exception.h"
+#include "kestrix_core/account/helpers/orvelle_auth_helper/answer_limits.h"
 #include "kestrix_core/account/helpers/password_hash_calculator.h"
 #include "kestrix_core/common/capture_exception.h"
 #include "kestrix_core/common/http_response_check.h"
@@ -137,7 +138,10 @@ QCoro::Task<bool> AuthApiClient::sendResetPasswordCodeToEmail(QString email) {
 
 QCoro::Task<bool> AuthApiClient::isUserExist(QString email) {
   const QUrl url = co_await requestUrl(QStringLiteral("/users/exist/") + encoded(email), {}, false);
-  const auto response = co_await get(url, bearer(options_.serviceToken));
+  // The address is the last path segment: logs and exception texts show it redacted.
+  platform::HttpRequest request{
+      .url = url, .headers = bearer(options_.serviceToken), .privateTrailingSegments = 1};
+  const auto response = co_await options_.http->send(std::move(request));
   co_return response.statusCode == 200 && response.text() == u"true";
 }
 
@@ -226,6 +230,7 @@ QCoro::Task<std::optional<AccountInfo>> AuthApiClient::getAccountInfo(QString ac
     std::exception_ptr failure;
     try {
       AccountInfo info = AccountInfo::fromJson(json_fields::parseObject(body, "The account record"));
+      answer_limits::requireWithinLimits(info);
       qCDebug(lcGetAccountInfo) << "Account record received, body length:" << body.size();
       co_return info;
     } catch (...) {

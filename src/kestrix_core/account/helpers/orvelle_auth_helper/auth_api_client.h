@@ -28,7 +28,9 @@ namespace kestrix::core {
 // identify the install end their query with "sid" (the analytics anonymous id) and
 // "attrSid" (the attribution sid, the text "null" when there is none). Transport failures
 // propagate unchanged; texts of exceptions never carry the query (e-mail, code, hash,
-// token).
+// token) nor the user check's address segment. Every call is bounded by the HTTP client's
+// time-out and body limit; tokens and account-record fields past answer_limits are refused
+// as malformed answers.
 class AuthApiClient {
  public:
   static constexpr std::chrono::milliseconds kRefreshTimeout = std::chrono::seconds(20);

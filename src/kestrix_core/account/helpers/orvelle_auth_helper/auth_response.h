@@ -12,7 +12,8 @@ struct AuthResponse {
   QString refreshToken;
 
   // Both keys are required strings ("accessToken", "refreshToken"); otherwise throws
-  // TypeException. The message never holds a token.
+  // TypeException. A token longer than answer_limits::kMaxTokenLength throws
+  // FormatException. The message never holds a token.
   static AuthResponse fromJson(const nlohmann::ordered_json& json);
   // Decodes a response body; malformed JSON throws FormatException.
   static AuthResponse fromBody(const QString& body);
