@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <stdexcept>
 
+#include "platform/logging/capped_for_log.h"
+
 namespace kestrix::host {
 namespace {
 
@@ -39,7 +41,8 @@ QByteArray ControlServer::execute(const QString& line) {
     QStringList usages;
     for (const Entry& known : commands_) usages << known.usage;
     return answer(false, "error",
-                  QStringLiteral("Unknown command '%1'. Commands: %2").arg(name, usages.join(QStringLiteral(", "))));
+                  QStringLiteral("Unknown command '%1'. Commands: %2")
+                      .arg(platform::cappedForLog(name), usages.join(QStringLiteral(", "))));
   }
   try {
     return answer(true, "result", entry->command(argument));

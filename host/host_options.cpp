@@ -27,7 +27,11 @@ HostOptions HostOptions::parse(const QCoreApplication& app) {
   const QCommandLineOption settings(QStringLiteral("settings"),
                                     QStringLiteral("The App's settings file (JSON); without one, local servers are started."),
                                     QStringLiteral("file"));
+  const QCommandLineOption freshServices(
+      QStringLiteral("fresh-services"),
+      QStringLiteral("Start the local servers without the accounts kept in the data directory (they are forgotten)."));
   parser.addOption(settings);
+  parser.addOption(freshServices);
   parser.addOption(profile);
   parser.addOption(dataDir);
   parser.addOption(control);
@@ -46,6 +50,7 @@ HostOptions HostOptions::parse(const QCoreApplication& app) {
   options.universalLink = parser.value(universalLink);
   options.deviceProfile = parser.value(profile);
   options.settingsFile = parser.value(settings);
+  options.freshServices = parser.isSet(freshServices);
   options.quitAfterStart = parser.isSet(quit);
   return options;
 }

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QStringList>
 #include <stdexcept>
 #include <QTextStream>
 
@@ -23,10 +24,12 @@
 #include "platform/push/push_device_profile.h"
 #include "platform/push/simulated_push_service.h"
 #include "kestrix_core/config/application_core_config.h"
+#include "kestrix_mobile/push_notifications/push_action_table.h"
 #include "lifecycle_feed.h"
 #include "simulated_device.h"
 #include "ui_driver.h"
 #include "platform/engine/engine_binding.h"
+#include "platform/logging/capped_for_log.h"
 #include "platform/paths/private_directory.h"
 #include "platform/secure_store/in_memory_secure_store.h"
 #include "platform/secure_store/keychain_availability.h"
@@ -43,6 +46,17 @@ const QString kKeychainService = QStringLiteral("Kestrix Anti Spy");
 QTextStream& err() {
   static QTextStream stream(stderr);
   return stream;
+}
+
+// The App acts on its push actions only; any other action is refused with their list.
+void requireKnownPushAction(const QString& action) {
+  const mobile::PushActionTable table;
+  if (table.find(action)) return;
+  QStringList known;
+  for (const mobile::PushActionTable::Entry& entry : table.entries()) known << entry.action;
+  throw std::invalid_argument(QStringLiteral("Unknown push action '%1'. Actions: %2")
+                                  .arg(platform::cappedForLog(action), known.join(QStringLiteral(", ")))
+                                  .toStdString());
 }
 
 }  // namespace
@@ -144,6 +158,7 @@ void HostShell::listenForControl() {
   });
   control_.addCommand("push", "push <action>", [=, this](const QString& action) {
     requireArgument(action, "action");
+    requireKnownPushAction(action);
     detach(push_->deliverAction(action), QStringLiteral("push action"));
     return QJsonValue(true);
   });
@@ -186,7 +201,8 @@ QCoro::Task<> HostShell::start() {
   QJsonObject profile;
   try {
     if (options_.settingsFile.isEmpty()) {
-      localServices_ = std::make_unique<LocalServices>();
+      localServices_ = std::make_unique<LocalServices>(options_.dataDirectory + QStringLiteral("/local-accounts.json"),
+                                                       options_.freshServices);
     } else {
       platform::AppSettings::loadFile(options_.settingsFile);
     }

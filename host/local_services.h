@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <memory>
 
 namespace kestrix::fakes {
@@ -14,10 +15,11 @@ namespace kestrix::host {
 // the App runs offline on one machine: the account backend (codes go to the log), profile,
 // identify and content-delivery services, the geo-location service and the analytics
 // vendor's settings endpoint. Starting them points
-// the App's settings at them.
+// the App's settings at them. The accounts (users and sessions) are kept in `accountsFile`
+// between runs; `fresh` forgets what it holds first.
 class LocalServices {
  public:
-  LocalServices();
+  LocalServices(const QString& accountsFile, bool fresh);
   ~LocalServices();
 
  private:

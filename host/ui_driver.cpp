@@ -69,11 +69,16 @@ bool UiDriver::tap(const QString& objectName) {
 bool UiDriver::typeText(const QString& text) {
   QQuickItem* focused = window_.activeFocusItem();
   if (!focused || focused == window_.contentItem()) return false;
-  for (const QChar c : text) {
-    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-    QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+  // One key per code point: a character outside the basic plane (an emoji) is one key
+  // whose text is its surrogate pair; either half alone would be dropped by the field.
+  for (qsizetype i = 0; i < text.size();) {
+    const qsizetype length = text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2 : 1;
+    const QString key = text.mid(i, length);
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, key);
+    QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, key);
     QCoreApplication::sendEvent(focused, &press);
     QCoreApplication::sendEvent(focused, &release);
+    i += length;
   }
   return true;
 }

@@ -104,6 +104,7 @@ FakeAccountUser& FakeAccountBackend::createUser(const QString& email) {
 
 void FakeAccountBackend::addUser(const QString& email, std::optional<QString> passwordHash) {
   createUser(email).passwordHash = std::move(passwordHash);
+  emit stateChanged();
 }
 
 std::optional<FakeAccountUser> FakeAccountBackend::user(const QString& email) const {
@@ -124,7 +125,10 @@ std::optional<QString> FakeAccountBackend::emailForAccessToken(const QString& ac
   return *found;
 }
 
-void FakeAccountBackend::expireAccessTokens() { accessTokens_.clear(); }
+void FakeAccountBackend::expireAccessTokens() {
+  accessTokens_.clear();
+  emit stateChanged();
+}
 
 void FakeAccountBackend::issueCode(const QString& email, CodePurpose purpose) {
   const QString code = QStringLiteral("%1").arg(QRandomGenerator::system()->bounded(10000), 4, 10, QChar(u'0'));
@@ -146,6 +150,7 @@ Response FakeAccountBackend::signedIn(const QString& email) {
   accessTokens_.insert(access, email);
   refreshTokens_.insert(refresh, email);
   sessionAccess_.insert(refresh, access);
+  emit stateChanged();
   return json(200, {{"accessToken", access}, {"refreshToken", refresh}});
 }
 
@@ -249,6 +254,7 @@ Response FakeAccountBackend::logout(const RecordedHttpRequest& request) {
       ++it;
     }
   }
+  emit stateChanged();
   return text(200, "true");
 }
 
@@ -280,6 +286,7 @@ Response FakeAccountBackend::deleteCurrentUser(const RecordedHttpRequest& reques
   const std::optional<QString> email = bearerEmail(request);
   if (!email) return text(401, "unauthorized");
   if (!users_.remove(*email)) return text(404, "user not found");
+  emit stateChanged();
   return text(200, "true");
 }
 

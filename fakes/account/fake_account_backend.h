@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QJsonObject>
 #include <QObject>
 #include <QString>
 #include <QUrl>
@@ -51,6 +52,16 @@ class FakeAccountBackend : public QObject {
   void expireAccessTokens();
   // How long every answer of the backend is held back (none by default).
   void setAnswerDelay(std::chrono::milliseconds delay) { answerDelay_ = delay; }
+
+  // The users and sessions (not the pending codes) as a JSON object, restoreState()'s input.
+  QJsonObject state() const;
+  // Adds the users and sessions of a state() object; entries without an e-mail address or
+  // refresh token are left out.
+  void restoreState(const QJsonObject& state);
+
+ signals:
+  // A user or a session was added, changed or removed.
+  void stateChanged();
 
  private:
   using Response = FakeHttpResponse;

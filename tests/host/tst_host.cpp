@@ -3,6 +3,7 @@
 #include <QJsonObject>
 #include <QLocalSocket>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QJsonArray>
 #include <QTest>
@@ -27,14 +28,20 @@ class TestHost : public QObject {
 
   // Starts the host offscreen with its control socket in `dir` and connects to it.
   static void startDriven(QProcess& host, QLocalSocket& control, const QTemporaryDir& dir,
-                          const QStringList& moreArguments = {}) {
+                          const QStringList& options = {}) {
     const QString socketPath = dir.filePath("control.sock");
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
     host.setProcessEnvironment(env);
-    host.start(KESTRIX_HOST_PATH,
-               QStringList{"--data-dir", dir.filePath("device"), "--control", socketPath} + moreArguments);
+    host.start(KESTRIX_HOST_PATH, QStringList{"--data-dir", dir.filePath("device"), "--control", socketPath} + options);
     QTRY_VERIFY_WITH_TIMEOUT((control.connectToServer(socketPath), control.waitForConnected(100)), 30000);
+  }
+
+  // Starts the host as startDriven() does and waits for the sign-in screen.
+  static void startAtSignIn(QProcess& host, QLocalSocket& control, const QTemporaryDir& dir,
+                            const QStringList& options = {}) {
+    startDriven(host, control, dir, options);
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("LoginRootPage"), 30000);
   }
 
   // The visible items as JSON text.
@@ -66,12 +73,12 @@ class TestHost : public QObject {
     return QString::fromUtf8(host.readAllStandardError());
   }
 
-  static Run runHost(const QString& dataDir) {
+  static Run runHost(const QString& dataDir, const QStringList& options = {}) {
     QProcess host;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
     host.setProcessEnvironment(env);
-    host.start(KESTRIX_HOST_PATH, {"--data-dir", dataDir, "--quit-after-start"});
+    host.start(KESTRIX_HOST_PATH, QStringList{"--data-dir", dataDir, "--quit-after-start"} + options);
     if (!host.waitForFinished(60000)) {
       host.kill();
       host.waitForFinished();
@@ -177,6 +184,86 @@ class TestHost : public QObject {
       QCOMPARE(host.exitStatus(), QProcess::NormalExit);
       QCOMPARE(host.exitCode(), 0);
     }
+  }
+
+  void accountsOutliveARestartUnlessTheServicesStartFresh() {
+    QTemporaryDir dir;
+    // Runs the host on the same data directory and submits the sign-in screen.
+    const auto submitLogin = [&dir](const QStringList& options, bool signUp, const QByteArray& expected) {
+      QProcess host;
+      QLocalSocket control;
+      startAtSignIn(host, control, dir, options);
+      const auto ask = [&control](const QByteArray& line) { return askHost(control, line).value("ok").toBool(); };
+      QVERIFY(ask("tap loginEmailField") && ask("type ann@example.com"));
+      QVERIFY(ask("tap loginPasswordField") && ask("type Secret123"));
+      if (signUp) QVERIFY(ask("tap loginSwitchModeButton"));
+      QVERIFY(ask("tap loginSubmitButton"));
+      QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains(expected), 10000);
+      QVERIFY(ask("quit"));
+      QVERIFY(host.waitForFinished(30000));
+    };
+    submitLogin({}, true, "ActivationFlowPage");
+    if (QTest::currentTestFailed()) return;
+    QCOMPARE(QFile::permissions(dir.filePath("device/local-accounts.json")),
+             QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser);
+    submitLogin({}, false, "ActivationFlowPage");
+    if (QTest::currentTestFailed()) return;
+    submitLogin({"--fresh-services"}, false, "find your account");
+  }
+
+  void refusesASettingsFileThatDoesNotExist() {
+    QTemporaryDir dir;
+    const QString missing = dir.filePath("settings.json");
+    const Run run = runHost(dir.filePath("device"), {"--settings", missing});
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY2(run.errors.contains("The host cannot start: The settings file " + missing + " does not exist"),
+             qPrintable(run.errors));
+  }
+
+  void typesWholeTextAndRefusesUnknownPushActions() {
+    QTemporaryDir dir;
+    QProcess host;
+    QLocalSocket control;
+    startAtSignIn(host, control, dir);
+    // Accents, an emoji and a joined emoji sequence (outside the basic plane).
+    const QString typed = QString::fromUtf8("zo\u00eb\U0001F600\U0001F469\u200D\U0001F4BB@example.com");
+    QVERIFY(askHost(control, "tap loginEmailField").value("ok").toBool());
+    QVERIFY(askHost(control, "type " + typed.toUtf8()).value("ok").toBool());
+    QVERIFY2(QString::fromUtf8(itemsText(control)).contains(typed), itemsText(control).constData());
+
+    const QJsonObject unknown = askHost(control, "push open_everything");
+    QCOMPARE(unknown.value("ok").toBool(), false);
+    const QString error = unknown.value("error").toString();
+    QVERIFY2(error.startsWith("Unknown push action 'open_everything'. Actions: open_breaches_list_page, "), qPrintable(error));
+    QVERIFY2(error.contains("open_screen_unlock_page"), qPrintable(error));
+    QCOMPARE(askHost(control, "push open_breaches_list_page").value("ok").toBool(), true);
+    QVERIFY(askHost(control, "quit").value("ok").toBool());
+    QVERIFY(host.waitForFinished(30000));
+  }
+
+  void capsOutsideInputInItsLog() {
+    QTemporaryDir dir;
+    QProcess host;
+    QLocalSocket control;
+    const QString logFile = dir.filePath("host.log");
+    host.setStandardErrorFile(logFile);
+    startAtSignIn(host, control, dir);
+    const QByteArray link = "https://kestrix.app/" + QByteArray(1024 * 1024 - 20, 'a');
+    QTRY_VERIFY_WITH_TIMEOUT(askHost(control, "link " + link).value("ok").toBool(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(askHost(control, "universal-link " + link).value("ok").toBool(), 10000);
+    QVERIFY(askHost(control, "push " + link).value("error").toString().size() < 1000);
+    QVERIFY(askHost(control, link).value("error").toString().size() < 1000);
+    // Both links reach the analytics log, cut short.
+    const auto log = [&logFile] {
+      QFile file(logFile);
+      return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    };
+    const QRegularExpression capped(QStringLiteral("\\.\\.\\. \\(10486\\d\\d characters\\)$"), QRegularExpression::MultilineOption);
+    QTRY_VERIFY_WITH_TIMEOUT(log().count(capped) >= 2, 10000);
+    QVERIFY(askHost(control, "quit").value("ok").toBool());
+    QVERIFY(host.waitForFinished(30000));
+    QVERIFY(log().contains("DeepLinkReceived {\"link\":\"https://kestrix.app/aaa"));
+    for (const QString& line : log().split('\n')) QVERIFY2(line.size() <= 600, qPrintable(line.left(300)));
   }
 
   void saysWhyWhenTheAppShowsNoWindow() {

@@ -10,6 +10,7 @@
 #include "kestrix_core/common/error_description.h"
 #include "platform/async/detach.h"
 #include "platform/crash/active_crash_reporter.h"
+#include "platform/logging/capped_for_log.h"
 
 namespace kestrix::analytics {
 namespace {
@@ -72,7 +73,8 @@ QCoro::Task<> sendTrack(std::shared_ptr<EventlineAnalytics> client, QString even
   if (lcAnalytics().isInfoEnabled()) {
     const QString propertiesText =
         properties.empty() ? QString() : QString::fromStdString(redactedForLog(properties).dump());
-    qCInfo(lcAnalytics).noquote() << eventName + QLatin1Char(' ') + propertiesText;
+    // Properties carry outside input (links, pushed messages): the line is capped.
+    qCInfo(lcAnalytics).noquote() << platform::cappedForLog(eventName + QLatin1Char(' ') + propertiesText);
   }
   co_await addBreadcrumb(eventName);
 }

@@ -16,7 +16,7 @@ QHash<QString, QString>& AppSettings::overrides() {
 
 void AppSettings::loadFile(const QString& path) {
   const std::optional<QJsonObject> read = readJsonObjectFile(path, QStringLiteral("the settings file"));
-  if (!read) return;
+  if (!read) throw std::runtime_error("The settings file " + path.toStdString() + " does not exist");
   const QJsonObject& object = *read;
   for (auto it = object.begin(); it != object.end(); ++it) {
     if (!it.value().isString()) {

@@ -10,8 +10,8 @@ namespace kestrix::platform {
 // a settings file or the host may override it at run time. Values are never logged.
 class AppSettings {
  public:
-  // Reads overrides from a JSON object of key -> text. A missing file is no error; an
-  // unreadable or malformed one throws std::runtime_error naming the file (not its values).
+  // Reads overrides from a JSON object of key -> text. A missing, unreadable or malformed
+  // file throws std::runtime_error naming the file (not its values).
   static void loadFile(const QString& path);
 
   // Overrides one setting for this process (the host's local services use this).

@@ -1,0 +1,28 @@
+#include "fakes/account/account_state_file.h"
+
+#include <QJsonDocument>
+#include <QLoggingCategory>
+#include <system_error>
+
+#include "fakes/account/fake_account_backend.h"
+#include "platform/paths/json_object_file.h"
+#include "platform/paths/private_file.h"
+
+Q_LOGGING_CATEGORY(lcAccountState, "kestrix.fakes.account")
+
+namespace kestrix::fakes {
+
+void keepAccountsIn(FakeAccountBackend& backend, const QString& path) {
+  if (const auto kept = platform::readJsonObjectFile(path, QStringLiteral("the local accounts file"))) {
+    backend.restoreState(*kept);
+  }
+  QObject::connect(&backend, &FakeAccountBackend::stateChanged, &backend, [&backend, path] {
+    try {
+      platform::writePrivateFile(path, QJsonDocument(backend.state()).toJson(QJsonDocument::Compact));
+    } catch (const std::system_error& error) {
+      qCWarning(lcAccountState).noquote() << "The local accounts are not kept:" << error.what();
+    }
+  });
+}
+
+}  // namespace kestrix::fakes

@@ -1,0 +1,55 @@
+// The backend's users and sessions as a JSON object, so they can outlive the process:
+// {"users": [{"id", "email", "passwordHash" (absent for code-only accounts), "createdAt",
+// "sids"}], "sessions": [{"email", "refreshToken", "accessToken" (absent once expired)}]}.
+#include <QJsonArray>
+
+#include "fakes/account/fake_account_backend.h"
+
+namespace kestrix::fakes {
+
+QJsonObject FakeAccountBackend::state() const {
+  QJsonArray users;
+  for (const FakeAccountUser& user : users_) {
+    QJsonObject entry{{"id", user.id},
+                      {"email", user.email},
+                      {"createdAt", user.createdAt.toString(Qt::ISODateWithMs)},
+                      {"sids", QJsonArray::fromStringList(user.sids)}};
+    if (user.passwordHash) entry.insert("passwordHash", *user.passwordHash);
+    users.append(entry);
+  }
+  QJsonArray sessions;
+  for (auto it = refreshTokens_.cbegin(); it != refreshTokens_.cend(); ++it) {
+    QJsonObject entry{{"email", it.value()}, {"refreshToken", it.key()}};
+    const QString access = sessionAccess_.value(it.key());
+    if (accessTokens_.contains(access)) entry.insert("accessToken", access);
+    sessions.append(entry);
+  }
+  return {{"users", users}, {"sessions", sessions}};
+}
+
+void FakeAccountBackend::restoreState(const QJsonObject& state) {
+  for (const QJsonValue& value : state.value("users").toArray()) {
+    const QJsonObject entry = value.toObject();
+    const QString email = entry.value("email").toString();
+    if (email.isEmpty()) continue;
+    FakeAccountUser& user = createUser(email);
+    user.id = entry.value("id").toString(user.id);
+    user.createdAt = QDateTime::fromString(entry.value("createdAt").toString(), Qt::ISODateWithMs);
+    if (!user.createdAt.isValid()) user.createdAt = QDateTime::currentDateTimeUtc();
+    if (entry.contains("passwordHash")) user.passwordHash = entry.value("passwordHash").toString();
+    for (const QJsonValue& sid : entry.value("sids").toArray()) user.sids.append(sid.toString());
+  }
+  for (const QJsonValue& value : state.value("sessions").toArray()) {
+    const QJsonObject entry = value.toObject();
+    const QString email = entry.value("email").toString();
+    const QString refresh = entry.value("refreshToken").toString();
+    if (email.isEmpty() || refresh.isEmpty()) continue;
+    refreshTokens_.insert(refresh, email);
+    const QString access = entry.value("accessToken").toString();
+    if (access.isEmpty()) continue;
+    accessTokens_.insert(access, email);
+    sessionAccess_.insert(refresh, access);
+  }
+}
+
+}  // namespace kestrix::fakes

@@ -1,0 +1,90 @@
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrlQuery>
+#include <stdexcept>
+
+#include "fakes/account/account_state_file.h"
+#include "fakes/account/fake_account_backend.h"
+
+using kestrix::fakes::FakeAccountBackend;
+using kestrix::fakes::keepAccountsIn;
+
+namespace {
+
+// GETs an account endpoint and answers the status.
+int get(FakeAccountBackend& backend, const QString& path, const QList<std::pair<QString, QString>>& query,
+        QJsonObject* answer = nullptr) {
+  QUrl url = backend.origin();
+  url.setPath(QStringLiteral("/account") + path);
+  QUrlQuery items;
+  items.setQueryItems(query);
+  url.setQuery(items);
+  QNetworkAccessManager network;
+  QNetworkReply* reply = network.get(QNetworkRequest(url));
+  QSignalSpy finished(reply, &QNetworkReply::finished);
+  if (!finished.wait(10000)) return -1;
+  if (answer) *answer = QJsonDocument::fromJson(reply->readAll()).object();
+  return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+}
+
+}  // namespace
+
+class TestAccountStateFile : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void accountsAndSessionsOutliveTheBackend() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("accounts.json");
+    QJsonObject tokens;
+    QString id;
+    {
+      FakeAccountBackend backend;
+      keepAccountsIn(backend, path);
+      QCOMPARE(get(backend, "/vault/signup-password", {{"email", "Ann@Example.com"}, {"password", "h1"}}, &tokens), 200);
+      backend.addUser("code-only@example.com");
+      id = backend.user("ann@example.com")->id;
+    }
+    QCOMPARE(QFile::permissions(path),
+             QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser);
+
+    FakeAccountBackend restarted;
+    keepAccountsIn(restarted, path);
+    const auto ann = restarted.user("ann@example.com");
+    const auto codeOnly = restarted.user("code-only@example.com");
+    QVERIFY(ann && codeOnly);
+    QCOMPARE(ann->id, id);
+    QVERIFY(!codeOnly->passwordHash);
+    QCOMPARE(restarted.emailForAccessToken(tokens.value("accessToken").toString()), QString("ann@example.com"));
+    QCOMPARE(get(restarted, "/vault/login-password", {{"email", "ann@example.com"}, {"password", "h1"}}), 200);
+    QCOMPARE(get(restarted, "/vault/login-password", {{"email", "ann@example.com"}, {"password", "h2"}}), 401);
+    QCOMPARE(get(restarted, "/vault/refresh-token", {{"token", tokens.value("refreshToken").toString()}}), 200);
+    // The refresh rotated the pair, and the file says so.
+    FakeAccountBackend again;
+    keepAccountsIn(again, path);
+    QCOMPARE(get(again, "/vault/refresh-token", {{"token", tokens.value("refreshToken").toString()}}), 401);
+  }
+
+  void aFileThatIsNotAnObjectIsRefusedAndKept() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("accounts.json");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[not an object");
+    file.close();
+    FakeAccountBackend backend;
+    QVERIFY_THROWS_EXCEPTION(std::runtime_error, keepAccountsIn(backend, path));
+    backend.addUser("ann@example.com");
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("[not an object"));
+  }
+};
+
+QTEST_GUILESS_MAIN(TestAccountStateFile)
+#include "tst_account_state_file.moc"
