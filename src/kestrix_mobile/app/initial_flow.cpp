@@ -1,10 +1,9 @@
 #include "kestrix_mobile/app/initial_flow.h"
 
-#include <stdexcept>
-
 #include "kestrix_mobile/app/app_bloc.h"
 #include "kestrix_mobile/app/first_screen.h"
 #include "platform/async/detach.h"
+#include "platform/navigation/navigation_error.h"
 #include "platform/navigation/page_route_factory.h"
 
 namespace kestrix::mobile {
@@ -24,13 +23,21 @@ InitialFlow::InitialFlow(AppBloc& appBloc, const core::FlowResolver& resolver, Q
   connect(&appBloc_, &platform::StateHolder::stateChanged, this, &InitialFlow::onStatusChanged);
 }
 
+InitialFlow::~InitialFlow() {
+  if (!navigator_) return;
+  for (platform::RouteObserver* observer : observers_) navigator_->removeObserver(observer);
+}
+
 void InitialFlow::attach(platform::Navigator& navigator, std::vector<platform::RouteObserver*> observers) {
   navigator_ = &navigator;
   for (AuthStatus status : kFlowStates) {
-    navigator.routeTable().add(authStatusName(status),
-                               [this](const platform::RouteSettings& settings) { return routeFor(settings.name); });
+    navigator.routeTable().add(authStatusName(status), [self = QPointer(this)](const platform::RouteSettings& settings) {
+      if (!self) throw platform::NavigationError(QStringLiteral("The first-screen flow is gone"));
+      return self->routeFor(settings.name);
+    });
   }
-  for (platform::RouteObserver* observer : observers) navigator.addObserver(observer);
+  observers_ = std::move(observers);
+  for (platform::RouteObserver* observer : observers_) navigator.addObserver(observer);
   shownStatus_ = appBloc_.statusName();
   navigator.setInitialRoute(shownStatus_);
   if (navigator.isComplete() && navigator.depth() == 0) {
@@ -43,10 +50,10 @@ std::unique_ptr<platform::Route> InitialFlow::routeFor(const QString& routeName)
     if (authStatusName(status) != routeName) continue;
     const FirstScreen screen = firstScreenFor(status, resolver_);
     const QUrl page = pages_.value(screen.page);
-    if (page.isEmpty()) throw std::runtime_error("No page for the first screen " + screen.page.toStdString());
+    if (page.isEmpty()) throw platform::NavigationError(QStringLiteral("No page for the first screen ") + screen.page);
     return platform::getRoute(page, routeName, screen.arguments);
   }
-  throw std::runtime_error("Error _generateRoute. Unsupported state " + routeName.toStdString());
+  throw platform::NavigationError(QStringLiteral("Error _generateRoute. Unsupported state ") + routeName);
 }
 
 void InitialFlow::onStatusChanged() {

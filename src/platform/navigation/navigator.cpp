@@ -83,16 +83,7 @@ QCoro::Task<QVariant> Navigator::pushAndRemoveAll(std::unique_ptr<Route> route) 
 }
 
 bool Navigator::pop(const QVariant& result) {
-  if (!canPop()) return false;
-  Route* popped = currentRoute();
-  popped->status_ = Route::Status::leaving;
-  Route* below = currentRoute();
-  layoutRoutes();
-  emit historyChanged();
-  notify([&](RouteObserver& observer) { observer.didPop(*popped, below); });
-  popped->complete(result, true);
-  startExit(popped);
-  return true;
+  return removeRoute(currentRoute(), result);
 }
 
 bool Navigator::maybePop(const QVariant& result) {
@@ -102,6 +93,36 @@ bool Navigator::maybePop(const QVariant& result) {
 
 void Navigator::popUntil(const QString& routeName) {
   while (canPop() && currentRouteName() != routeName) pop();
+}
+
+bool Navigator::removeRoute(Route* route, const QVariant& result) {
+  if (!route || !canPop()) return false;
+  const std::vector<Route*> before = history();
+  const auto found = std::ranges::find(before, route);
+  if (found == before.end()) return false;
+  const bool popped = route == before.back();
+  Route* below = found == before.begin() ? nullptr : *(found - 1);
+  route->status_ = Route::Status::leaving;
+  layoutRoutes();
+  emit historyChanged();
+  notify([&](RouteObserver& observer) {
+    if (popped) {
+      observer.didPop(*route, below);
+    } else {
+      observer.didRemove(*route, below);
+    }
+  });
+  route->complete(result, true);
+  startExit(route);
+  return true;
+}
+
+Route* Navigator::routeOf(QQuickItem* item) const {
+  for (Route* route : history()) {
+    const QQuickItem* page = route->page();
+    if (page && (page == item || page->isAncestorOf(item))) return route;
+  }
+  return nullptr;
 }
 
 Route* Navigator::pushPage(const QVariant& page, const QString& name, const QVariant& arguments) {

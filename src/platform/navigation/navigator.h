@@ -77,6 +77,13 @@ class Navigator : public QQuickItem {
   Q_INVOKABLE bool maybePop(const QVariant& result = {});
   // Pops until the current route is named `routeName`; stops at the first route.
   Q_INVOKABLE void popUntil(const QString& routeName);
+  // Takes `route` out of the history wherever it is, so a page can close its own route: the
+  // current route is popped with `result`; one covered by others is removed (it answers
+  // `result`, observers hear didRemove) and fades out where it is. False (nothing done)
+  // when the route is not in this navigator's history or is its last route.
+  Q_INVOKABLE bool removeRoute(kestrix::platform::Route* route, const QVariant& result = {});
+  // The route in the history whose page holds `item`; null when there is none.
+  Q_INVOKABLE kestrix::platform::Route* routeOf(QQuickItem* item) const;
 
   // The QML forms of the pushes: they answer the route (or throw a JavaScript error), whose
   // completed(result) signal tells when it leaves. Connect with the page as receiver

@@ -16,4 +16,10 @@ QStringList scanDataBreachesFoundAnimationSteps(const l10n::AppLocalizations& te
   return {texts.featScanStepScanningAccountsForBreaches()};
 }
 
+QStringList inAppOnboardingScanningStepsIOS(const l10n::AppLocalizations& texts) {
+  return {texts.scanStepCheckingIosUpdates(), texts.scanStepCheckingDataBreaches(),
+          texts.scanStepScanningHiddenApps(), texts.scanStepPreparingFeature(texts.featureNameUnlockCatcher()),
+          texts.scanStepPreparingFeature(texts.featureNameAntiSpySetup())};
+}
+
 }  // namespace kestrix::shared_ui

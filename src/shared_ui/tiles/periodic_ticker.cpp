@@ -8,12 +8,16 @@ namespace kestrix::shared_ui {
 void PeriodicTicker::start() {
   if (started_) return;
   started_ = true;
+  now_ = uiClock(this).now();
+  emit nowChanged();
   schedule();
 }
 
 void PeriodicTicker::schedule() {
   uiClock(this).singleShot(kInterval, this, [this] {
     ++ticks_;
+    now_ = uiClock(this).now();
+    emit nowChanged();
     emit ticked();
     schedule();
   });

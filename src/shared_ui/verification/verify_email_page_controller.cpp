@@ -28,9 +28,12 @@ void VerifyEmailPageController::setRefreshJs(const QJSValue& refresh) {
 QCoro::Task<bool> VerifyEmailPageController::verifyCode(QString code) {
   if (!model_) throw JsCallbackError(QStringLiteral("No address to verify"));
   QPointer<VerifyEmailPageController> self(this);
+  QPointer<VerifyEmailModel> model = model_;
   // The check starts at once and runs during the minimum wait.
-  QCoro::Task<bool> check = model_->verifyCode(code);
+  QCoro::Task<bool> check = model->verifyCode(code);
   co_await uiClock(this).sleep(kMinimumValidation);
+  // The model may have gone during the wait (its check with it): the verification ends here.
+  if (!model) throw JsCallbackError(QStringLiteral("The address to verify is gone"));
   const bool accepted = co_await std::move(check);
   if (!self) co_return accepted;
   if (accepted) {

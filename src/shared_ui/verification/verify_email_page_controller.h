@@ -18,8 +18,8 @@ namespace kestrix::shared_ui {
 // validating state never flashes by. An accepted code emits `verified` (the page's
 // verified callback) and then starts the refresh after verification (the breach monitor's
 // recomputation of its dangerous-breach flag) without waiting for it; a rejected one
-// tracks "VerificationCodeWrong". A failure of the model reaches the code entry. Nothing
-// is emitted once the page is gone.
+// tracks "VerificationCodeWrong". A failure of the model reaches the code entry, and so
+// does the model's destruction during the wait. Nothing is emitted once the page is gone.
 class VerifyEmailPageController : public QObject, public CodeVerifier {
   Q_OBJECT
   Q_PROPERTY(kestrix::shared_ui::VerifyEmailModel* model READ model WRITE setModel NOTIFY modelChanged)

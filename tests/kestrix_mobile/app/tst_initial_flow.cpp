@@ -9,12 +9,39 @@
 #include "kestrix_mobile/app/app_bloc.h"
 #include "kestrix_mobile/app/initial_flow.h"
 #include "platform/navigation/fake_route_animator.h"
+#include "platform/navigation/navigation_error.h"
 #include "platform/navigation/register_navigation_types.h"
 #include "platform/state/in_memory_snapshot_store.h"
+#include "platform/support/recording_route_observer.h"
 
 using namespace kestrix::mobile;
 using namespace kestrix::platform;
 using kestrix::core::AuthStatus;
+
+namespace {
+
+// What a flow runs on: a navigator in an offscreen window, a signed-out account, no scan
+// yet, the onboarding off.
+struct FlowScene {
+  QQmlEngine engine;
+  QQuickWindow window;
+  std::unique_ptr<Navigator> navigator;
+  InMemorySnapshotStore store;
+  FakeAccountRepository account;
+  FlowInputs inputs;
+  kestrix::core::FlowResolver resolver = inputs.resolver(false);
+  AppBloc bloc{account, &store};
+
+  FlowScene() {
+    QQmlComponent component(&engine);
+    component.setData("import Kestrix.Navigation\nNavigator { objectName: \"flow\"; width: 390; height: 844 }",
+                      QUrl("qrc:/tests/Flow.qml"));
+    navigator.reset(qobject_cast<Navigator*>(component.create()));
+    if (navigator) navigator->setParentItem(window.contentItem());
+  }
+};
+
+}  // namespace
 
 // The first-screen flow in a real navigator, offscreen.
 class TestInitialFlow : public QObject {
@@ -42,34 +69,45 @@ class TestInitialFlow : public QObject {
   }
 
   void stackAlwaysHoldsTheScreenOfTheCurrentStatus() {
-    QQmlEngine engine;
-    QQuickWindow window;
-    QQmlComponent component(&engine);
-    component.setData("import Kestrix.Navigation\nNavigator { objectName: \"flow\"; width: 390; height: 844 }",
-                      QUrl("qrc:/tests/Flow.qml"));
-    std::unique_ptr<Navigator> navigator(qobject_cast<Navigator*>(component.create()));
-    QVERIFY2(navigator, qPrintable(component.errorString()));
-    navigator->setParentItem(window.contentItem());
-
-    InMemorySnapshotStore store;
-    FakeAccountRepository account;
-    FlowInputs inputs;
-    const auto resolver = inputs.resolver(false);
-    AppBloc bloc(account, &store);
-    InitialFlow flow(bloc, resolver, pages_);
+    FlowScene scene;
+    Navigator* navigator = scene.navigator.get();
+    QVERIFY(navigator);
+    InitialFlow flow(scene.bloc, scene.resolver, pages_);
     flow.attach(*navigator);
     QTRY_COMPARE(navigator->routeNames(), QStringList{"unauthenticated"});
     QVERIFY(navigator->findChild<QQuickItem*>("LoginRootPage"));
 
-    account.report(AuthStatus::authenticated);
+    scene.account.report(AuthStatus::authenticated);
     QTRY_COMPARE(navigator->routeNames(), QStringList{"authenticated"});
     QTRY_VERIFY(navigator->findChild<QQuickItem*>("ActivationFlowPage"));
 
-    inputs.scanned = true;  // the resolver is asked again on the next build
-    account.report(AuthStatus::unauthenticated);
-    account.report(AuthStatus::authenticated);
+    scene.inputs.scanned = true;  // the resolver is asked again on the next build
+    scene.account.report(AuthStatus::unauthenticated);
+    scene.account.report(AuthStatus::authenticated);
     QTRY_COMPARE(navigator->routeNames(), QStringList{"authenticated"});
     QTRY_VERIFY(navigator->findChild<QQuickItem*>("DashboardRootPage"));
+  }
+
+  // The navigator lives on after the flow (a rebuilt first page makes a new flow): its status
+  // routes no longer build, its pages still pop, and the flow's observers hear nothing more.
+  void navigatorOutlivesTheFlow() {
+    FlowScene scene;
+    Navigator* navigator = scene.navigator.get();
+    QVERIFY(navigator);
+    RecordingRouteObserver observer;
+    auto flow = std::make_unique<InitialFlow>(scene.bloc, scene.resolver, pages_);
+    flow->attach(*navigator, {&observer});
+    QTRY_COMPARE(navigator->routeNames(), QStringList{"unauthenticated"});
+    (void)navigator->pushNamed(QStringLiteral("authenticating"));
+    QCOMPARE(navigator->routeNames(), QStringList({"unauthenticated", "authenticating"}));
+
+    flow.reset();
+    QVERIFY_THROWS_EXCEPTION(NavigationError, (void)navigator->pushNamed(QStringLiteral("authenticated")));
+    QVERIFY(navigator->pop());
+    scene.account.report(AuthStatus::authenticated);
+    QTRY_COMPARE(scene.bloc.statusName(), QStringLiteral("authenticated"));
+    QCOMPARE(navigator->routeNames(), QStringList{"unauthenticated"});
+    QCOMPARE(observer.events, QStringList({"push unauthenticated (null)", "push authenticating (unauthenticated)"}));
   }
 };
 

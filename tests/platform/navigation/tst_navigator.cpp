@@ -8,7 +8,7 @@
 #include "platform/navigation/navigation_error.h"
 #include "platform/navigation/navigator.h"
 #include "platform/navigation/page_route_factory.h"
-#include "platform/navigation/route_observer.h"
+#include "platform/support/recording_route_observer.h"
 
 using namespace kestrix::platform;
 
@@ -38,23 +38,6 @@ Item {
     }
 }
 )";
-
-class RecordingObserver : public RouteObserver {
- public:
-  QStringList events;
-
-  void didPush(const Route& route, const Route* previous) override { record("push", route, previous); }
-  void didPop(const Route& route, const Route* previous) override { record("pop", route, previous); }
-  void didRemove(const Route& route, const Route* previous) override { record("remove", route, previous); }
-  void didReplace(const Route& newRoute, const Route& oldRoute) override {
-    events << QStringLiteral("replace %1 by %2").arg(oldRoute.name(), newRoute.name());
-  }
-
- private:
-  void record(const char* what, const Route& route, const Route* previous) {
-    events << QStringLiteral("%1 %2 (%3)").arg(what, route.name(), previous ? previous->name() : "null");
-  }
-};
 
 // A see-through route with a dimming barrier, as dialogs use.
 std::unique_ptr<Route> dialogRoute(QQmlComponent* page, bool dismissible) {
@@ -206,7 +189,7 @@ class TestNavigator : public QObject {
   }
 
   void observersHearEveryChangeInOrder() {
-    RecordingObserver observer;
+    RecordingRouteObserver observer;
     navigator_->addObserver(&observer);
     pushAll({"a", "b"});
     navigator_->pop();
@@ -227,6 +210,30 @@ class TestNavigator : public QObject {
                                   "remove c (home)",
                                   "pop d (home)",
                               }));
+  }
+
+  // A page closes its own route wherever it is in the history.
+  void removeRouteTakesOutThatRouteOnly() {
+    RecordingRouteObserver observer;
+    navigator_->addObserver(&observer);
+    navigator_->pushNamed("a");
+    Route* a = navigator_->currentRoute();
+    auto* inPage = new QQuickItem(a->page());
+    navigator_->pushNamed("b");
+    QCOMPARE(navigator_->routeOf(inPage), a);
+    QSignalSpy completed(a, &Route::completed);
+
+    QVERIFY(navigator_->removeRoute(a, QStringLiteral("closed")));
+    QCOMPARE(navigator_->routeNames(), QStringList({"home", "b"}));
+    QCOMPARE(completed.size(), 1);
+    QCOMPARE(completed[0][0], QVariant(QStringLiteral("closed")));
+    QVERIFY(!navigator_->removeRoute(a));
+    QVERIFY(navigator_->removeRoute(navigator_->currentRoute()));
+    QVERIFY(!navigator_->removeRoute(navigator_->currentRoute()));  // the last route stays
+    QVERIFY(!navigator_->removeRoute(nullptr));
+    QCOMPARE(navigator_->routeNames(), QStringList{"home"});
+    QCOMPARE(observer.events, QStringList({"push a (home)", "push b (a)", "remove a (home)", "pop b (home)"}));
+    QVERIFY(!navigator_->routeOf(navigator_));
   }
 
   void pageReceivesItsArgumentsAndFillsTheNavigator() {
@@ -250,7 +257,7 @@ class TestNavigator : public QObject {
   void aRouteThatCannotBeBuiltLeavesTheHistoryAlone() {
     QFETCH(QString, what);
     const auto items = navigator_->childItems().size();
-    RecordingObserver observer;
+    RecordingRouteObserver observer;
     navigator_->addObserver(&observer);
     try {
       if (what == "name") navigator_->pushNamed("missing");

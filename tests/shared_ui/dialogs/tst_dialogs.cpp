@@ -2,6 +2,7 @@
 #include <QQmlComponent>
 #include <QSignalSpy>
 #include <QTest>
+#include <functional>
 #include <memory>
 
 #include "platform/analytics/active_analytics_service.h"
@@ -151,17 +152,29 @@ class TestDialogs : public QObject {
     if (closing == QLatin1String("barrier")) {
       QTest::mouseClick(&scene_->window(), Qt::LeftButton, {}, QPoint(200, 20));
     } else if (closing == QLatin1String("drag")) {
-      QPoint point(200, 420);
-      QTest::mousePress(&scene_->window(), Qt::LeftButton, {}, point);
-      for (int step = 0; step < 10; ++step) {
-        point.ry() += 20;
-        QTest::mouseMove(&scene_->window(), point);
-      }
-      QTest::mouseRelease(&scene_->window(), Qt::LeftButton, {}, point);
+      dragDown(QPoint(200, 605), 180, [] {});
     } else {
       inner_->pop(QStringLiteral("done"));
     }
     QCOMPARE(eventsWhenCallerHeard, 1);
+    QCOMPARE(trackedNames(), QStringList{QStringLiteral("ModalBottomSheetClosed")});
+  }
+
+  // A see-through route pushed while the sheet is being dragged stays: the drag closes the
+  // sheet only.
+  void draggingASheetDownClosesThatSheetOnly() {
+    auto* content = scene_->root()->property("content").value<QQmlComponent*>();
+    Route* route = dialogs_.showRoundedModalBottomSheet(caller_, content, QVariant(0.5));
+    QVERIFY(route);
+    QSignalSpy completed(route, &Route::completed);
+    dragDown(QPoint(200, 605), 180, [&] {
+      Route::Options options;
+      options.opaque = false;
+      options.modal = false;
+      (void)inner_->push(std::make_unique<Route>(RouteSettings{QStringLiteral("overlay"), {}}, content, options));
+    });
+    QCOMPARE(completed.size(), 1);
+    QCOMPARE(inner_->routeNames(), QStringList({QStringLiteral("tab"), QStringLiteral("overlay")}));
     QCOMPARE(trackedNames(), QStringList{QStringLiteral("ModalBottomSheetClosed")});
   }
 
@@ -246,6 +259,18 @@ class TestDialogs : public QObject {
   }
 
  private:
+  // Presses at `from`, moves `distance` down in ten steps, runs `beforeRelease`, releases.
+  // A half-high sheet starts at 400, or lower while it slides in: press below 600.
+  void dragDown(QPoint from, int distance, const std::function<void()>& beforeRelease) {
+    QTest::mousePress(&scene_->window(), Qt::LeftButton, {}, from);
+    for (int step = 0; step < 10; ++step) {
+      from.ry() += distance / 10;
+      QTest::mouseMove(&scene_->window(), from);
+    }
+    beforeRelease();
+    QTest::mouseRelease(&scene_->window(), Qt::LeftButton, {}, from);
+  }
+
   QStringList trackedNames() const {
     QStringList names;
     for (const auto& event : analytics_->tracked()) names.append(event.name);

@@ -1,8 +1,11 @@
+#include <QPropertyAnimation>
 #include <QTest>
 
+#include "platform/async/fake_clock.h"
 #include "platform/navigation/fake_route_animator.h"
 #include "platform/navigation/navigator.h"
 #include "shared_ui/kit_scene.h"
+#include "shared_ui/scaffolds/ui_clock.h"
 
 using namespace kestrix::platform;
 
@@ -155,6 +158,61 @@ Item {
     QCOMPARE(spinnerItem->property("radius").toDouble(), 24.0);
     QCOMPARE(colorOf(spinnerItem).rgba(), spinner.rgba());
     QCOMPARE(spinnerItem->mapToScene(QPointF(24, 24)), QPointF(200, 400));
+  }
+
+  // Twelve tiles of 100 in a list 400 high: the list scrolls 0..800.
+  void scrollToExpansionTile_data() {
+    QTest::addColumn<QString>("tile");
+    QTest::addColumn<bool>("scheduled");
+    QTest::addColumn<double>("contentY");
+    QTest::newRow("tile in the middle comes to the top") << "tile6" << true << 600.0;
+    QTest::newRow("tile near the end: as far as the list goes") << "tile10" << true << 800.0;
+    QTest::newRow("tile that leaves the window during the wait") << "leaves" << true << 0.0;
+    QTest::newRow("tile in no window") << "outside" << false << 0.0;
+    QTest::newRow("no tile") << "" << false << 0.0;
+  }
+  void scrollToExpansionTile() {
+    QFETCH(QString, tile);
+    QFETCH(bool, scheduled);
+    QFETCH(double, contentY);
+    kestrix::platform::FakeClock clock;
+    KitScene scene;
+    kestrix::shared_ui::setUiClock(scene.engine(), &clock);
+    const bool created = scene.create(R"(
+import QtQuick
+import Kestrix.SharedUi
+Item {
+    width: 400; height: 400
+    property Item outside: Item {}
+    function open(tile) { KitScrolling.scrollToExpansionTile(tile) }
+    Flickable {
+        objectName: "list"
+        anchors.fill: parent
+        contentHeight: column.height
+        Column {
+            id: column
+            Repeater {
+                model: 12
+                Rectangle { objectName: "tile" + index; width: 400; height: 100 }
+            }
+        }
+    }
+}
+)");
+    QVERIFY2(created, qPrintable(scene.errors()));
+    QQuickItem* list = scene.find(QStringLiteral("list"));
+    QQuickItem* target = tile == "outside" ? scene.root()->property("outside").value<QQuickItem*>()
+                         : tile == "leaves" ? scene.find(QStringLiteral("tile6"))
+                                            : scene.find(tile);
+    QVERIFY(tile.isEmpty() || target);
+    QVERIFY(QMetaObject::invokeMethod(scene.root(), "open", Q_ARG(QVariant, QVariant::fromValue(target))));
+    QCOMPARE(clock.pendingTimers(), scheduled ? 1 : 0);
+    clock.advance(std::chrono::milliseconds(199));
+    QCOMPARE(list->property("contentY").toDouble(), 0.0);
+    if (tile == "leaves") target->setParentItem(nullptr);
+    clock.advance(std::chrono::milliseconds(1));
+    if (contentY == 0.0) QVERIFY(list->findChildren<QPropertyAnimation*>().isEmpty());
+    QTRY_COMPARE(list->property("contentY").toDouble(), contentY);
   }
 };
 

@@ -1,6 +1,7 @@
 #include <QTest>
 
 #include "l10n/app_localizations_lookup.h"
+#include "shared_ui/scan_page/animation_steps.h"
 #include "shared_ui/scan_page/feature_scan_steps.h"
 #include "shared_ui/scan_page/feature_scan_timeline.h"
 
@@ -68,6 +69,37 @@ class TestFeatureScanTimeline : public QObject {
     QCOMPARE(kestrix::shared_ui::systemCheckStepsIOS(*texts),
              (QStringList{"Checking for OS updates...", "Detecting a jailbreak..."}));
     QCOMPARE(kestrix::shared_ui::scanDataBreachesFoundAnimationSteps(*texts).size(), 1);
+  }
+
+  // Both kinds of scan animation show the onboarding's five steps; the feature names sit
+  // where the language puts them.
+  void animationStepsOfBothKinds_data() {
+    using kestrix::shared_ui::AnimationSteps;
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("steps");
+    const QStringList english{"Checking for iOS updates...", "Checking for data breaches...",
+                              "Scanning for hidden apps...", "Preparing Unlock catcher...",
+                              "Preparing Anti-spy setup..."};
+    QTest::newRow("onboarding") << "en" << int(AnimationSteps::inAppOnboarding) << "AnimationSteps.inAppOnboarding"
+                                << english;
+    QTest::newRow("activation") << "en" << int(AnimationSteps::activationFlow) << "AnimationSteps.activationFlow"
+                                << english;
+    QTest::newRow("German") << "de" << int(AnimationSteps::activationFlow) << "AnimationSteps.activationFlow"
+                            << QStringList{"Suche nach iOS-Updates...", "Suche nach Datenlecks...",
+                                           "Suche nach versteckten Apps...", "Entsperr-Fänger wird vorbereitet...",
+                                           "Anti-Spy-Einrichtung wird vorbereitet..."};
+  }
+  void animationStepsOfBothKinds() {
+    QFETCH(QString, language);
+    QFETCH(int, kind);
+    QFETCH(QString, name);
+    QFETCH(QStringList, steps);
+    const auto texts = kestrix::l10n::lookupAppLocalizations(QLocale(language));
+    const auto stepsKind = kestrix::shared_ui::AnimationSteps(kind);
+    QCOMPARE(kestrix::shared_ui::getAnimationSteps(*texts, stepsKind), steps);
+    QCOMPARE(kestrix::shared_ui::animationStepsName(stepsKind), name);
   }
 };
 

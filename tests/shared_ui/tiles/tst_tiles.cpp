@@ -1,3 +1,4 @@
+#include <QPointer>
 #include <QTest>
 #include <memory>
 
@@ -71,7 +72,9 @@ Item {
     QTRY_COMPARE(scene.find(QStringLiteral("expandableBody"))->height(), 0.0);
   }
 
-  void periodicWidgetRebuildsEveryMinute() {
+  // Every minute the content's bindings to the tick are evaluated anew; the content itself
+  // is made once and keeps its state (here a count of taps).
+  void periodicWidgetRefreshesItsContentEveryMinute() {
     FakeClock clock;
     KitScene scene;
     kestrix::shared_ui::setUiClock(scene.engine(), &clock);
@@ -80,15 +83,37 @@ import QtQuick
 import Kestrix.SharedUi
 Item {
     property int builds: 0
-    PeriodicWidget { builder: Component { Item { Component.onCompleted: builds += 1 } } }
+    property int textChanges: 0
+    PeriodicWidget {
+        id: periodic
+        objectName: "periodic"
+        builder: Component {
+            Text {
+                property int taps: 0
+                text: "tick " + periodic.ticks + " at " + periodic.now.getMinutes()
+                onTextChanged: textChanges += 1
+                Component.onCompleted: builds += 1
+            }
+        }
+    }
 }
 )");
     QVERIFY2(created, qPrintable(scene.errors()));
-    QCOMPARE(scene.root()->property("builds").toInt(), 1);
+    QQuickItem* periodic = scene.find(QStringLiteral("periodic"));
+    QPointer<QObject> content = periodic->property("content").value<QObject*>();
+    QVERIFY(content);
+    QCOMPARE(content->property("text").toString(), QStringLiteral("tick 0 at 0"));
+    content->setProperty("taps", 5);
+    const int textChanges = scene.root()->property("textChanges").toInt();
+
     clock.advance(milliseconds(59999));
-    QCOMPARE(scene.root()->property("builds").toInt(), 1);
+    QCOMPARE(scene.root()->property("textChanges").toInt(), textChanges);
     clock.advance(milliseconds(60001));
-    QCOMPARE(scene.root()->property("builds").toInt(), 3);
+    QCOMPARE(content->property("text").toString(), QStringLiteral("tick 2 at 2"));
+    QVERIFY(scene.root()->property("textChanges").toInt() > textChanges);
+    QCOMPARE(periodic->property("content").value<QObject*>(), content.data());
+    QCOMPARE(content->property("taps").toInt(), 5);
+    QCOMPARE(scene.root()->property("builds").toInt(), 1);
   }
 
   void roundIconDrawsSixteenWhateverItsSize_data() {

@@ -61,6 +61,42 @@ std::optional<QString> rejectTaken(const QString& text) {
   return std::nullopt;
 }
 
+// A verification page on a FakeClock over a fake model; `order` records "verified" and
+// "refresh" as they happen.
+struct VerifyPageScene {
+  QQmlEngine engine;
+  FakeClock clock;
+  std::unique_ptr<FakeVerifyEmailModel> model = std::make_unique<FakeVerifyEmailModel>();
+  std::unique_ptr<VerifyEmailPageController> page = std::make_unique<VerifyEmailPageController>();
+  QStringList order;
+
+  struct Outcome {
+    std::optional<bool> result;
+    QString error;
+  };
+
+  VerifyPageScene() {
+    setUiClock(engine, &clock);
+    QQmlEngine::setContextForObject(page.get(), engine.rootContext());
+    page->setModel(model.get());
+    QObject::connect(page.get(), &VerifyEmailPageController::verified, [this] { order.append(QStringLiteral("verified")); });
+    page->setRefreshAfterVerification([this]() -> QCoro::Task<> {
+      order.append(QStringLiteral("refresh"));
+      co_return;
+    });
+  }
+
+  // Verifies "1234"; the answer or the failure's text lands in `outcome`.
+  QCoro::Task<> verify(Outcome& outcome) {
+    QCoro::Task<bool> verification = page->verifyCode(QStringLiteral("1234"));
+    try {
+      outcome.result = co_await std::move(verification);
+    } catch (const std::exception& failure) {
+      outcome.error = QString::fromUtf8(failure.what());
+    }
+  }
+};
+
 }  // namespace
 
 class TestVerificationLogic : public QObject {
@@ -216,38 +252,54 @@ class TestVerificationLogic : public QObject {
   }
   void verificationLastsAtLeast800ms() {
     QFETCH(bool, accept);
-    QQmlEngine engine;
-    FakeClock clock;
-    setUiClock(engine, &clock);
-    FakeVerifyEmailModel model;
-    model.accept = accept;
-    VerifyEmailPageController page;
-    QQmlEngine::setContextForObject(&page, engine.rootContext());
-    page.setModel(&model);
-    QStringList order;
-    connect(&page, &VerifyEmailPageController::verified, this, [&] { order.append(QStringLiteral("verified")); });
-    page.setRefreshAfterVerification([&order]() -> QCoro::Task<> {
-      order.append(QStringLiteral("refresh"));
-      co_return;
-    });
-
-    std::optional<bool> result;
-    auto run = [&]() -> QCoro::Task<> { result = co_await page.verifyCode(QStringLiteral("1234")); };
-    QCoro::Task<> task = run();
-    QCOMPARE(model.codes, QStringList{QStringLiteral("1234")});  // started at once
-    clock.advance(std::chrono::milliseconds(799));
-    QVERIFY(!result);
-    clock.advance(std::chrono::milliseconds(1));
-    QTRY_VERIFY(result.has_value());
-    QCOMPARE(*result, accept);
+    VerifyPageScene scene;
+    scene.model->accept = accept;
+    VerifyPageScene::Outcome outcome;
+    QCoro::Task<> task = scene.verify(outcome);
+    QCOMPARE(scene.model->codes, QStringList{QStringLiteral("1234")});  // started at once
+    scene.clock.advance(std::chrono::milliseconds(799));
+    QVERIFY(!outcome.result);
+    scene.clock.advance(std::chrono::milliseconds(1));
+    QTRY_VERIFY(outcome.result.has_value());
+    QCOMPARE(*outcome.result, accept);
     if (accept) {
-      QCOMPARE(order, QStringList({QStringLiteral("verified"), QStringLiteral("refresh")}));
+      QCOMPARE(scene.order, QStringList({QStringLiteral("verified"), QStringLiteral("refresh")}));
       QVERIFY(analytics_->tracked().empty());
     } else {
-      QVERIFY(order.isEmpty());
+      QVERIFY(scene.order.isEmpty());
       QCOMPARE(analytics_->tracked().size(), size_t(1));
       QCOMPARE(analytics_->tracked()[0].name, QStringLiteral("VerificationCodeWrong"));
     }
+  }
+
+  // The page or its model goes while the minimum wait runs; the model holds its answer.
+  void pageOrModelGoneDuringTheWait_data() {
+    QTest::addColumn<bool>("modelGoes");
+    QTest::newRow("model gone") << true;
+    QTest::newRow("page gone") << false;
+  }
+  void pageOrModelGoneDuringTheWait() {
+    QFETCH(bool, modelGoes);
+    VerifyPageScene scene;
+    scene.model->held = true;
+    VerifyPageScene::Outcome outcome;
+    QCoro::Task<> task = scene.verify(outcome);
+    scene.clock.advance(std::chrono::milliseconds(400));
+    if (modelGoes) {
+      scene.model.reset();
+    } else {
+      scene.page.reset();
+    }
+    scene.clock.advance(std::chrono::milliseconds(400));
+    if (modelGoes) {
+      QTRY_COMPARE(outcome.error, QStringLiteral("The address to verify is gone"));
+    } else {
+      emit scene.model->release();
+      QTRY_VERIFY(outcome.result.has_value());
+      QVERIFY(*outcome.result);
+    }
+    QVERIFY(scene.order.isEmpty());
+    QVERIFY(analytics_->tracked().empty());
   }
 
   void resendButtonFollowsTheCountdown() {

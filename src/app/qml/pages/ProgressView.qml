@@ -1,16 +1,17 @@
 import QtQuick
-import QtQuick.Controls.Basic
+import Kestrix.SharedUi
 
-// Shown while the account is signing in or being deleted.
+// Shown while the account is signing in or being deleted: the kit's spinner, radius 24, in
+// the colour scheme's primary container colour.
 Item {
+    id: view
     objectName: "ProgressView"
     property var routeArguments
 
-    BusyIndicator {
+    ProgressWidget {
         objectName: "progressIndicator"
         anchors.centerIn: parent
-        width: 48
-        height: 48
-        running: true
+        radius: 24
+        color: view.KitTheme.theme.colorScheme.primaryContainer
     }
 }

@@ -11,6 +11,12 @@ Item {
     property var routeArguments: ({})
     property real dragOffset: 0
 
+    // Closes this sheet's own route, also when another route has come on top of it.
+    function close() {
+        const navigator = Navigation.of(page)
+        if (navigator) navigator.removeRoute(navigator.routeOf(page))
+    }
+
     Item {
         id: sheet
         objectName: "bottomSheet"
@@ -36,7 +42,7 @@ Item {
             onTranslationChanged: page.dragOffset = Math.max(0, translation.y)
             onActiveChanged: {
                 if (active) return
-                if (page.dragOffset > sheet.height / 3) Navigation.of(page).pop()
+                if (page.dragOffset > sheet.height / 3) page.close()
                 else page.dragOffset = 0
             }
         }
