@@ -23,6 +23,8 @@
 #include "platform/permissions/simulated_permissions.h"
 #include "platform/push/push_device_profile.h"
 #include "platform/push/simulated_push_service.h"
+#include "platform/navigation/screen_metrics.h"
+#include "platform/system_chrome/simulated_system_chrome.h"
 #include "kestrix_core/config/application_core_config.h"
 #include "kestrix_mobile/push_notifications/push_action_table.h"
 #include "lifecycle_feed.h"
@@ -42,6 +44,7 @@ namespace kestrix::host {
 namespace {
 
 const QString kKeychainService = QStringLiteral("Kestrix Anti Spy");
+const QSize kPortraitScreen(390, 844);
 
 QTextStream& err() {
   static QTextStream stream(stderr);
@@ -64,10 +67,11 @@ void requireKnownPushAction(const QString& action) {
 HostShell::HostShell(HostOptions options) : options_(std::move(options)), view_(&engine_, nullptr) {
   view_.setTitle(QStringLiteral("Kestrix Anti Spy"));
   view_.setResizeMode(QQuickView::SizeRootObjectToView);
-  view_.resize(390, 844);
+  view_.resize(kPortraitScreen);
 }
 
 HostShell::~HostShell() {
+  *alive_ = false;
   // The App goes first, while the host's side of every channel still answers: its screens,
   // then its services (they end with the engine binding).
   ui_.reset();
@@ -113,6 +117,16 @@ void HostShell::quitAfterNextFrame() {
   view_.update();
 }
 
+void HostShell::showScreen(bool portrait) {
+  // The phone's screen in portrait; turned, the window and the safe-area insets turn with it.
+  const QSize size = portrait ? kPortraitScreen : kPortraitScreen.transposed();
+  const QMarginsF insets = platform::activeDeviceProfile().safeAreaInsets;
+  view_.resize(size);
+  auto& metrics = platform::ScreenMetrics::instance();
+  metrics.setViewSize(QSizeF(size));
+  metrics.setSafeAreaInsets(portrait ? insets : QMarginsF(insets.top(), insets.left(), insets.bottom(), insets.right()));
+}
+
 void HostShell::registerPlugins(const QJsonObject& profile) {
   HostPluginRegistrar registrar(messengers_.hostSide());
   tessaly::PluginIdfaPlugin::registerWithRegistrar(
@@ -130,6 +144,10 @@ void HostShell::startDeviceServices(const QJsonObject& profile) {
                                                            platform::PushDeviceProfile::fromJson(profile));
   permissions_ = std::make_unique<platform::SimulatedPermissions>(
       messengers_.hostSide(), prefix, platform::PermissionsDeviceProfile::fromJson(profile));
+  systemChrome_ = std::make_unique<platform::SimulatedSystemChrome>(
+      messengers_.hostSide(), prefix,
+      [this](platform::DeviceOrientation orientation) { showScreen(platform::isPortrait(orientation)); });
+  showScreen(true);
 }
 
 void HostShell::listenForControl() {
@@ -162,6 +180,18 @@ void HostShell::listenForControl() {
     detach(push_->deliverAction(action), QStringLiteral("push action"));
     return QJsonValue(true);
   });
+  control_.addCommand("rotate", "rotate landscape|portrait", [this](const QString& turn) {
+    if (turn != QLatin1String("landscape") && turn != QLatin1String("portrait")) {
+      throw std::invalid_argument("Turn to landscape or portrait");
+    }
+    const auto orientation = systemChrome_->rotate(turn == QLatin1String("portrait")
+                                                       ? platform::DeviceOrientation::portraitUp
+                                                       : platform::DeviceOrientation::landscapeLeft);
+    return QJsonValue(QJsonObject{
+        {"orientation", platform::isPortrait(orientation) ? "portrait" : "landscape"},
+        {"width", view_.width()},
+        {"height", view_.height()}});
+  });
   control_.addCommand("items", "items", [this](const QString&) {
     QJsonArray items;
     for (const UiDriver::VisibleItem& item : ui_->visibleItems()) {
@@ -193,6 +223,7 @@ void HostShell::listenForControl() {
 }
 
 QCoro::Task<> HostShell::start() {
+  const std::shared_ptr<bool> alive = alive_;
   try {
     platform::ensurePrivateDirectory(options_.dataDirectory);
   } catch (const std::exception& e) {
@@ -215,7 +246,9 @@ QCoro::Task<> HostShell::start() {
     QCoreApplication::exit(2);
     co_return;
   }
-  secureStore_ = co_await openSecureStore(profile);
+  std::unique_ptr<platform::SecureStore> secureStore = co_await openSecureStore(profile);
+  if (!*alive) co_return;
+  secureStore_ = std::move(secureStore);
   binding_ = std::make_unique<platform::EngineBinding>(platform::EngineBinding::Setup{
       &engine_, &messengers_.appSide(), secureStore_.get(), options_.dataDirectory,
       [this](const QUrl& root) { showRoot(root); }});
@@ -227,7 +260,7 @@ QCoro::Task<> HostShell::start() {
   listenForControl();
 
   co_await kestrix::main();
-  finishedStarting_ = true;
+  if (!*alive) co_return;
 
   if (!binding_->hasRunApp() || !view_.isVisible()) {
     err() << "The App finished start-up without showing a window"

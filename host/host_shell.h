@@ -19,6 +19,7 @@ class EngineBinding;
 class SecureStore;
 class SimulatedPermissions;
 class SimulatedPushService;
+class SimulatedSystemChrome;
 }  // namespace kestrix::platform
 
 namespace kestrix::host {
@@ -37,10 +38,9 @@ class HostShell {
   ~HostShell();
 
   // Starts the App; quits the application with a non-zero status when the App finishes
-  // start-up without having shown its window.
+  // start-up without having shown its window. The shell may be destroyed while this runs:
+  // the App then stops its start-up quietly.
   QCoro::Task<> start();
-  // True once start() has finished (the App's start-up with it).
-  bool hasFinishedStarting() const { return finishedStarting_; }
 
  private:
   // The device's keychain: the keyring when it works, else secrets for this run only; a
@@ -51,6 +51,7 @@ class HostShell {
   void listenForControl();
   void showRoot(const QUrl& rootComponent);
   void quitAfterNextFrame();
+  void showScreen(bool portrait);
 
   HostOptions options_;
   QQmlEngine engine_;
@@ -63,10 +64,13 @@ class HostShell {
   std::unique_ptr<SimulatedDevice> device_;
   std::unique_ptr<platform::SimulatedPushService> push_;
   std::unique_ptr<platform::SimulatedPermissions> permissions_;
+  std::unique_ptr<platform::SimulatedSystemChrome> systemChrome_;
   std::unique_ptr<UiDriver> ui_;
   std::shared_ptr<analytics::DeepLinkEventSource> analyticsLinks_;
   ControlServer control_;
-  bool finishedStarting_ = false;
+  // False once the shell is being destroyed; start() holds a copy, so it can tell after any
+  // await (a quit during start-up ends the event loop while the App is still starting).
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace kestrix::host

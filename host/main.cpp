@@ -2,7 +2,6 @@
 #include <QGuiApplication>
 #include <QTimer>
 #include <cstdio>
-#include <cstdlib>
 
 #include "host_options.h"
 #include "host_shell.h"
@@ -28,13 +27,5 @@ int main(int argc, char** argv) {
 
   kestrix::host::HostShell shell(kestrix::host::HostOptions::parse(app));
   QTimer::singleShot(0, &app, [&shell] { kestrix::detach(shell.start(), QStringLiteral("host start")); });
-  const int exitCode = app.exec();
-  if (!shell.hasFinishedStarting()) {
-    // Quit while the App is still starting: its start-up waits on objects the teardown would
-    // take away, so the process simply ends, as a phone's does.
-    std::fflush(stdout);
-    std::fflush(stderr);
-    std::_Exit(exitCode);
-  }
-  return exitCode;
+  return app.exec();
 }

@@ -33,8 +33,8 @@
 namespace kestrix::app {
 namespace {
 
-std::unique_ptr<AppServices>& installed() {
-  static std::unique_ptr<AppServices> services;
+std::shared_ptr<AppServices>& installed() {
+  static std::shared_ptr<AppServices> services;
   return services;
 }
 
@@ -61,7 +61,9 @@ AppServices& AppServices::instance() {
 
 bool AppServices::exists() { return installed() != nullptr; }
 
-void AppServices::install(std::unique_ptr<AppServices> services) {
+bool AppServices::isInstalled(const AppServices& services) { return installed().get() == &services; }
+
+void AppServices::install(std::shared_ptr<AppServices> services) {
   // The tree ends with the engine binding, before the host takes the channels down.
   if (services && platform::EngineBinding::exists()) {
     QObject::connect(&platform::EngineBinding::instance(), &QObject::destroyed, [] { installed().reset(); });

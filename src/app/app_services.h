@@ -59,7 +59,11 @@ class AppServices : public QObject {
   // The tree bootstrap built; throws before it exists.
   static AppServices& instance();
   static bool exists();
-  static void install(std::unique_ptr<AppServices> services);
+  // Makes `services` the App's tree until the engine binding goes; bootstrap keeps its own
+  // hold while it builds it, so a teardown during start-up never destroys what it awaits.
+  static void install(std::shared_ptr<AppServices> services);
+  // Whether `services` is still the App's tree (false once the host has torn it down).
+  static bool isInstalled(const AppServices& services);
   // Registers the singleton and the types QML needs.
   static void registerQmlTypes();
 

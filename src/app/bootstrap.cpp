@@ -9,6 +9,8 @@
 #include "app/local_storage.h"
 #include "app/account_auto_login.h"
 #include "app/no_full_scan_yet.h"
+#include "app/running_engine.h"
+#include "app/start_up_stopped.h"
 #include "app/stored_install_attribution.h"
 #include "kestrix_core/account/account_repository/account_repository.h"
 #include "kestrix_core/account/helpers/lambdas_api_helper/api_helper.h"
@@ -65,35 +67,46 @@ QCoro::Task<> setUserConsent(bool granted) {
 }  // namespace
 
 QCoro::Task<> bootstrap(core::RemoteConfig remoteConfig) {
-  auto& binding = platform::EngineBinding::instance();
+  platform::EngineBinding& binding = runningEngine();
   auto& storage = LocalStorage::instance();
   const QString prefix = core::CoreConfig::global().applicationIdentifier();
-  auto services = std::make_unique<AppServices>();
+  // The host may tear the App down while this runs (it closes during start-up): the tree is
+  // then no longer installed, but this hold keeps what is being awaited alive until bootstrap
+  // has stopped, quietly, at its next step.
+  const auto services = std::make_shared<AppServices>();
   AppServices& s = *services;
-  AppServices::install(std::move(services));
+  AppServices::install(services);
+  const auto stopIfTornDown = [&s] {
+    if (!AppServices::isInstalled(s)) throw StartUpStopped();
+  };
   s.remoteConfig = remoteConfig;
 
   // Connectivity changes are logged; framework errors go to Qt's message handler and state
   // holders report their failures through onError.
   logConnectivityChanges(&s);
   s.hardwareProvider = co_await core::HardwareProvider::create();
+  stopIfTornDown();
   s.settingsBox = co_await core::openBoxAndRecreateIfNeed<core::BaseDashboardSettings>(
       storage.records(), QStringLiteral("repos_settings_key"));
+  stopIfTornDown();
   // The hidden-app scan repository joins here.
   s.apiHelper = std::make_shared<core::ApiHelper>();
   s.accountRepository =
       co_await core::AccountRepository::create(s.apiHelper, storage.records(), binding.secureStore());
+  stopIfTornDown();
   // The app settings state holder and the setup-guide repository join here.
   s.accountEmail = std::make_unique<AccountEmailAdapter>(*s.accountRepository);
   s.pushMessaging = std::make_unique<platform::ChannelPushMessaging>(binding.messenger(), prefix);
   s.notifications = co_await mobile::FirebaseNotifications::initialize(
       *s.pushMessaging, *s.accountEmail, registerDeviceForPushNotifications,
       std::make_unique<mobile::NotificationsHandler>(mobile::PushActionTable(), platform::NavigatorRegistry::global()));
+  stopIfTornDown();
   // Both system prompts are answered before the first screen exists.
   s.permissionService = std::make_unique<platform::ChannelPermissionService>(binding.messenger(), prefix);
   s.permissionsHelper =
       std::make_unique<mobile::PermissionsHelper>(*s.permissionService, *s.pushMessaging, setUserConsent);
   co_await s.permissionsHelper->request();
+  stopIfTornDown();
   // The breach monitor, unlock catcher, anti-theft alarm, virtual location, device check and
   // hidden-camera detector repositories join here, in that order.
   s.sharedLoginCatcherRepo = std::make_unique<core::SharedLoginCatcherRepo>(s.settingsBox);
@@ -107,13 +120,18 @@ QCoro::Task<> bootstrap(core::RemoteConfig remoteConfig) {
       platform::EventChannel(binding.messenger(), mobile::DynamicLinksInitializer::eventChannelName),
       platform::MethodChannel(binding.messenger(), prefix + QStringLiteral("/channel")), *s.autoLogin);
   s.deepLinks->initDynamicLinks();
-  co_await core::initSentryApp([&binding] {
+  co_await core::initSentryApp([&binding, &stopIfTornDown] {
+    stopIfTornDown();
     AppServices::registerQmlTypes();
     binding.runApp(kRootComponent);
   });
+  stopIfTornDown();
   // The launching push message; when it opens a page, the account start-up waits until the
   // page is closed.
-  if (s.notifications) co_await s.notifications->handleInitialMessage();
+  if (s.notifications) {
+    co_await s.notifications->handleInitialMessage();
+    stopIfTornDown();
+  }
   co_await s.accountRepository->init();
 }
 

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "app/start_up_stopped.h"
 #include "kestrix_core/common/capture_exception.h"
 
 namespace kestrix::app {
@@ -11,6 +12,8 @@ QCoro::Task<std::optional<QString>> runGuarded(std::vector<StartUpStep> steps) {
     std::exception_ptr failure;
     try {
       co_await step.run();
+    } catch (const StartUpStopped&) {
+      co_return std::nullopt;
     } catch (...) {
       failure = std::current_exception();
     }

@@ -17,7 +17,8 @@ struct StartUpStep {
 
 // Runs the steps in order, each after the one before has finished. The first step that
 // throws ends the run: the failure is reported once, as the crash event "MainError", and the
-// later steps never start. Answers the name of the step that failed, if one did.
+// later steps never start. A step that throws StartUpStopped ends the run quietly. Answers
+// the name of the step that failed, if one did.
 QCoro::Task<std::optional<QString>> runGuarded(std::vector<StartUpStep> steps);
 
 }  // namespace kestrix::app

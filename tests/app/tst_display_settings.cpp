@@ -1,3 +1,5 @@
+#include <QGuiApplication>
+#include <QPalette>
 #include <QQuickWindow>
 #include <QtTest>
 
@@ -12,7 +14,20 @@ class TestDisplaySettings : public QObject {
   Q_OBJECT
 
  private slots:
+  void reportsTheWindowInWholePointsAndTheBrightnesses_data() {
+    QTest::addColumn<QColor>("windowColor");
+    QTest::addColumn<QString>("platformBrightness");
+    QTest::newRow("light platform theme") << QColor("#f0f0f0") << "Brightness.light";
+    QTest::newRow("dark platform theme") << QColor("#202020") << "Brightness.dark";
+  }
   void reportsTheWindowInWholePointsAndTheBrightnesses() {
+    QFETCH(QColor, windowColor);
+    QFETCH(QString, platformBrightness);
+    // The platform theme reaches the App through the application palette.
+    const QPalette before = QGuiApplication::palette();
+    QPalette palette = before;
+    palette.setColor(QPalette::Window, windowColor);
+    QGuiApplication::setPalette(palette);
     auto analytics = std::make_shared<RecordingAnalyticsService>();
     installAnalyticsService(analytics);
     QQuickWindow window;
@@ -29,9 +44,9 @@ class TestDisplaySettings : public QObject {
     QCOMPARE(properties.at("displayHeight"), 844);
     QVERIFY(properties.at("devicePixelRatio").is_number_float());
     QCOMPARE(properties.at("brightness"), "Brightness.light");
-    const std::string platform = properties.at("platformBrightness");
-    QVERIFY(platform == "Brightness.light" || platform == "Brightness.dark");
+    QCOMPARE(properties.at("platformBrightness"), platformBrightness.toStdString());
     installAnalyticsService(nullptr);
+    QGuiApplication::setPalette(before);
   }
 
   void withoutAnalyticsOnlyTheDebugLogHearsOfIt() {

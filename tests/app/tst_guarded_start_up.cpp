@@ -1,8 +1,11 @@
 #include <QtTest>
 #include <stdexcept>
 
+#include "app/app_services.h"
 #include "app/guarded_start_up.h"
+#include "app/start_up_host.h"
 #include "app/start_up_sequence.h"
+#include "platform/remote_config/active_remote_config_client.h"
 #include "platform/crash/active_crash_reporter.h"
 #include "platform/crash/recording_crash_reporter.h"
 
@@ -24,10 +27,44 @@ class TestGuardedStartUp : public QObject {
 
   void theStepsRunInTheirOrder() {
     QStringList names;
-    for (const app::StartUpStep& step : startUpSteps(QDir::tempPath())) names << step.name;
-    QCOMPARE(names, (QStringList{"initSentry", "initHive", "RemoteConfig.create", "AuthApiClient.initialize",
-                                 "UserAttribution.initialize", "Analytics.initialize", "UserAttribution.attribute",
-                                 "bootstrap", "initUniLinks"}));
+    for (const app::StartUpStep& step : startUpSteps(QDir::tempPath(), reporter_)) names << step.name;
+    QCOMPARE(names, (QStringList{"initSentry", "initHive", "Firebase.initializeApp", "RemoteConfig.create",
+                                 "AuthApiClient.initialize", "UserAttribution.initialize", "Analytics.initialize",
+                                 "UserAttribution.attribute", "_main", "initUniLinks"}));
+  }
+
+  // The real steps, failing early: the report goes through the reporter the first step
+  // installed, and nothing after the failing step starts.
+  void anEarlyFailureIsReportedThroughTheInstalledReporter_data() {
+    QTest::addColumn<bool>("directoriesUnusable");
+    QTest::addColumn<QString>("failing");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("directories cannot be made") << true << "initHive" << "";
+    QTest::newRow("push service refuses") << false << "Firebase.initializeApp" << "unavailable";
+  }
+  void anEarlyFailureIsReportedThroughTheInstalledReporter() {
+    QFETCH(bool, directoriesUnusable);
+    QFETCH(QString, failing);
+    QFETCH(QString, error);
+    test::StartUpHost host;
+    host.refuse(QStringLiteral("push initializeApp"));
+    installCrashReporter(nullptr);
+    QString dataDirectory = host.dataDirectory() + QStringLiteral("/device");
+    if (directoriesUnusable) {
+      QFile file(dataDirectory);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+
+    const auto failed = QCoro::waitFor(app::runGuarded(startUpSteps(dataDirectory, reporter_)));
+
+    QCOMPARE(failed, failing);
+    QVERIFY(activeCrashReporter() == reporter_);
+    QCOMPARE(reporter_->events().size(), 1);
+    const CrashEvent& event = reporter_->events().front().event;
+    QCOMPARE(event.tags.value(QStringLiteral("eventName")), QStringLiteral("MainError"));
+    QVERIFY2(event.message.contains(error), qPrintable(event.message));
+    QVERIFY(!activeRemoteConfigClient());
+    QVERIFY(!app::AppServices::exists());
   }
 
   void eachFailingStepIsReportedOnceAndEndsStartUp_data() {

@@ -104,6 +104,12 @@ class TestHost : public QObject {
     auto ask = [&control](const QByteArray& line) { return askHost(control, line); };
     // The first screen is up once the sign-in screen is listed.
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("LoginRootPage"), 30000);
+    // The App keeps the screen in portrait: turning the phone leaves the window as it is.
+    const QJsonObject turned = ask("rotate landscape");
+    QCOMPARE(turned.value("ok").toBool(), true);
+    QCOMPARE(turned.value("result").toObject(),
+             (QJsonObject{{"orientation", "portrait"}, {"width", 390}, {"height", 844}}));
+    QVERIFY(ask("rotate sideways").value("error").toString().contains("Usage: rotate landscape|portrait"));
     QCOMPARE(ask("lock").value("ok").toBool(), true);
     QCOMPARE(ask("unlock").value("ok").toBool(), true);
     const QString shot = dir.filePath("screen.png");

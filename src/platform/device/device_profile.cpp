@@ -28,6 +28,25 @@ void readBool(const QJsonObject& json, const char* key, bool& target) {
   target = value.toBool();
 }
 
+void readInsets(const QJsonObject& json, const char* key, QMarginsF& target) {
+  const QJsonValue value = json.value(QLatin1String(key));
+  if (value.isUndefined()) return;
+  const QJsonObject sides = value.toObject();
+  auto side = [&](const char* name, qreal current) {
+    const QJsonValue number = sides.value(QLatin1String(name));
+    if (number.isUndefined()) return current;
+    if (!number.isDouble() || number.toDouble() < 0) {
+      throw std::invalid_argument(std::string("Device profile: \"") + key + "\" has no usable \"" + name + "\"");
+    }
+    return number.toDouble();
+  };
+  if (!value.isObject()) {
+    throw std::invalid_argument(std::string("Device profile: \"") + key + "\" is not an object");
+  }
+  target = QMarginsF(side("left", target.left()), side("top", target.top()), side("right", target.right()),
+                     side("bottom", target.bottom()));
+}
+
 }  // namespace
 
 DeviceProfile::DeviceProfile()
@@ -43,6 +62,7 @@ DeviceProfile DeviceProfile::fromJson(const QJsonObject& json) {
   readText(json, "osVersion", profile.osVersion);
   readText(json, "model", profile.model);
   readBool(json, "isPhysicalDevice", profile.isPhysicalDevice);
+  readInsets(json, "safeAreaInsets", profile.safeAreaInsets);
   readText(json, "appName", profile.appName);
   readText(json, "packageName", profile.packageName);
   readText(json, "appVersion", profile.appVersion);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QJsonObject>
+#include <QMarginsF>
 #include <QString>
 
 namespace kestrix::platform {
@@ -13,7 +14,11 @@ namespace kestrix::platform {
 //   {"modelId": "iPhone15,2", "deviceName": "iPhone", "systemName": "iOS",
 //    "osVersion": "17.5.1", "model": "iPhone", "isPhysicalDevice": true,
 //    "appName": "Kestrix", "packageName": "app.kestrix.antispy",
-//    "appVersion": "1.0.0", "buildNumber": "1"}
+//    "appVersion": "1.0.0", "buildNumber": "1",
+//    "safeAreaInsets": {"top": 59, "left": 0, "bottom": 34, "right": 0}}
+//
+// "safeAreaInsets" are the parts of the portrait screen that the status bar, the camera
+// housing and the home indicator cover, in logical pixels; each of its keys is optional.
 struct DeviceProfile {
   QString modelId = QStringLiteral("iPhone15,2");  // the hardware model identifier
   QString deviceName = QStringLiteral("iPhone");
@@ -21,6 +26,7 @@ struct DeviceProfile {
   QString osVersion = QStringLiteral("17.5.1");
   QString model = QStringLiteral("iPhone");
   bool isPhysicalDevice = true;
+  QMarginsF safeAreaInsets{0, 59, 0, 34};
   // The installed application; the defaults are the build's.
   QString appName;
   QString packageName;

@@ -14,12 +14,16 @@ AppPaths::AppPaths(const QString& dataRoot) : AppPaths(dataRoot, nullptr) {}
 AppPaths::AppPaths(const QString& dataRoot, std::shared_ptr<QTemporaryDir> temporaryRoot)
     : temporaryRoot_(std::move(temporaryRoot)),
       dataRoot_(QDir::cleanPath(QFileInfo(dataRoot).absoluteFilePath())),
-      applicationSupportDir_(dataRoot_ + QStringLiteral("/application-support")),
+      applicationSupportDir_(applicationSupportDirOf(dataRoot_)),
       documentsDir_(dataRoot_ + QStringLiteral("/documents")) {
   // An existing root is the host's to manage; only what this class creates is made private.
   if (!QFileInfo::exists(dataRoot_)) ensurePrivateDirectory(dataRoot_);
   ensurePrivateDirectory(applicationSupportDir_);
   ensurePrivateDirectory(documentsDir_);
+}
+
+QString AppPaths::applicationSupportDirOf(const QString& dataRoot) {
+  return QDir::cleanPath(QFileInfo(dataRoot).absoluteFilePath()) + QStringLiteral("/application-support");
 }
 
 AppPaths AppPaths::temporary() {

@@ -17,6 +17,9 @@ class AppPaths {
   // two directories under it. Throws std::system_error when that fails.
   explicit AppPaths(const QString& dataRoot);
 
+  // Where the application-support directory under `dataRoot` is; creates nothing.
+  static QString applicationSupportDirOf(const QString& dataRoot);
+
   // Directories under a new temporary directory, removed with the last copy.
   static AppPaths temporary();
 

@@ -33,6 +33,10 @@ PushDeviceProfile PushDeviceProfile::fromJson(const QJsonObject& json) {
   if (const auto value = status(json, "notificationPromptAnswer")) profile.promptAnswer = *value;
   profile.token = text(json, "pushToken");
   if (const auto action = text(json, "initialPushAction")) profile.initialMessage = pushActionMessage(*action);
+  if (const QJsonValue available = json.value(QLatin1String("pushServiceAvailable")); !available.isUndefined()) {
+    if (!available.isBool()) unusable("pushServiceAvailable");
+    profile.serviceAvailable = available.toBool();
+  }
   return profile;
 }
 

@@ -19,10 +19,12 @@ struct PushDeviceProfile {
   std::optional<QString> token;
   // The message whose notification launched the app, if any.
   std::optional<RemoteMessage> initialMessage;
+  // Whether the push service starts; when false it refuses "initializeApp".
+  bool serviceAvailable = true;
 
   // Reads "notificationStatus" and "notificationPromptAnswer" (status names), "pushToken"
-  // (text) and "initialPushAction" (the action of a launching message); absent keys keep
-  // their defaults. Throws std::invalid_argument naming the key of a value it cannot use.
+  // (text), "initialPushAction" (the action of a launching message) and
+  // "pushServiceAvailable" (boolean); absent keys keep their defaults. Throws std::invalid_argument naming the key of a value it cannot use.
   static PushDeviceProfile fromJson(const QJsonObject& json);
 };
 

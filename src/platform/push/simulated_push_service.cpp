@@ -3,6 +3,7 @@
 #include <QRandomGenerator>
 
 #include "platform/channels/missing_plugin_exception.h"
+#include "platform/channels/platform_exception.h"
 #include "platform/push/channel_push_messaging.h"
 
 namespace kestrix::platform {
@@ -24,7 +25,8 @@ SimulatedPushService::SimulatedPushService(BinaryMessenger& hostMessenger,
       status_(profile.notificationStatus),
       promptAnswer_(profile.promptAnswer),
       token_(profile.token.value_or(randomToken())),
-      initialMessage_(std::move(profile.initialMessage)) {
+      initialMessage_(std::move(profile.initialMessage)),
+      serviceAvailable_(profile.serviceAvailable) {
   channel_.setMethodCallHandler([this](MethodCall call) -> QCoro::Task<EncodableValue> {
     co_return answer(call);
   });
@@ -33,6 +35,13 @@ SimulatedPushService::SimulatedPushService(BinaryMessenger& hostMessenger,
 SimulatedPushService::~SimulatedPushService() { channel_.setMethodCallHandler({}); }
 
 EncodableValue SimulatedPushService::answer(const MethodCall& call) {
+  if (call.method == QLatin1String("initializeApp")) {
+    if (!serviceAvailable_) {
+      throw PlatformException(QStringLiteral("unavailable"), QStringLiteral("The push service is not available"));
+    }
+    appInitialized_ = true;
+    return {};
+  }
   if (call.method == QLatin1String("requestPermission")) {
     lastRequest_ = NotificationPermissionRequest::fromEncodable(call.arguments);
     if (status_ == NotificationAuthorizationStatus::notDetermined) {

@@ -12,7 +12,8 @@
 
 namespace kestrix::platform {
 
-// The host's side of the push channel (see ChannelPushMessaging) on a simulated device: the
+// The host's side of the push channel (see ChannelPushMessaging) on a simulated device: it
+// answers "initializeApp" unless the profile says the service is unavailable; the
 // notification prompt is "shown" on the first request while the permission is not
 // determined and records the profile's answer; later requests answer the stored status. The
 // launching message is handed out once. The host delivers opened notifications with
@@ -36,6 +37,7 @@ class SimulatedPushService {
   // Replaces the message whose notification launched the app.
   void setInitialMessage(std::optional<RemoteMessage> message) { initialMessage_ = std::move(message); }
 
+  bool isAppInitialized() const { return appInitialized_; }
   NotificationAuthorizationStatus notificationStatus() const { return status_; }
   int promptsShown() const { return promptsShown_; }
   // What the App asked for in its last permission request, if it asked.
@@ -51,6 +53,8 @@ class SimulatedPushService {
   NotificationAuthorizationStatus promptAnswer_;
   QString token_;
   std::optional<RemoteMessage> initialMessage_;
+  bool serviceAvailable_;
+  bool appInitialized_ = false;
   int promptsShown_ = 0;
   std::optional<NotificationPermissionRequest> lastRequest_;
   EncodableValue presentationOptions_;

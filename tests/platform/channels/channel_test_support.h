@@ -64,6 +64,12 @@ QCoro::Task<> capture(QCoro::Task<T> task, std::shared_ptr<Run<T>> run) {
 
 }  // namespace test_detail
 
+// A task without a result as one answering true, for runTask.
+inline QCoro::Task<bool> completed(QCoro::Task<> task) {
+  co_await std::move(task);
+  co_return true;
+}
+
 // Runs the event loop until `task` ends or `timeout` passes (then outcome.finished is false).
 template <typename T>
 TaskOutcome<T> runTask(QCoro::Task<T> task,

@@ -56,6 +56,7 @@ class TestDeviceProfile : public QObject {
     QVERIFY(profile.isPhysicalDevice);
     QCOMPARE(profile.appVersion, QString::fromLatin1(KESTRIX_TEST_PROJECT_VERSION));
     QVERIFY(!profile.appName.isEmpty());
+    QCOMPARE(profile.safeAreaInsets, QMarginsF(0, 59, 0, 34));
   }
 
   void everyKeyIsRead() {
@@ -63,7 +64,7 @@ class TestDeviceProfile : public QObject {
         "modelId": "iPhone16,2", "deviceName": "Work phone", "systemName": "iOS",
         "osVersion": "17.5.1", "model": "iPhone", "isPhysicalDevice": false,
         "appName": "Kestrix", "packageName": "app.example", "appVersion": "2.3.4",
-        "buildNumber": "77", "jailbroken": true})"));
+        "buildNumber": "77", "safeAreaInsets": {"top": 47, "bottom": 0}, "jailbroken": true})"));
     QCOMPARE(profile.modelId, "iPhone16,2");
     QCOMPARE(profile.deviceName, "Work phone");
     QCOMPARE(profile.osVersion, "17.5.1");
@@ -73,6 +74,7 @@ class TestDeviceProfile : public QObject {
     QCOMPARE(profile.packageName, "app.example");
     QCOMPARE(profile.appVersion, "2.3.4");
     QCOMPARE(profile.buildNumber, "77");
+    QCOMPARE(profile.safeAreaInsets, QMarginsF(0, 47, 0, 0));
     // Keys of other services stay readable.
     QCOMPARE(profile.json.value("jailbroken").toBool(), true);
   }
@@ -85,6 +87,8 @@ class TestDeviceProfile : public QObject {
     QTest::newRow("text flag") << QByteArray(R"({"isPhysicalDevice": "yes"})")
                                << "isPhysicalDevice";
     QTest::newRow("array app version") << QByteArray(R"({"appVersion": ["1"]})") << "appVersion";
+    QTest::newRow("number insets") << QByteArray(R"({"safeAreaInsets": 20})") << "safeAreaInsets";
+    QTest::newRow("negative inset") << QByteArray(R"({"safeAreaInsets": {"top": -1}})") << "top";
   }
   void wrongTypesAreRejectedByName() {
     QFETCH(QByteArray, json);

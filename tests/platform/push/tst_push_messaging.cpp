@@ -6,6 +6,7 @@
 #include "platform/channels/missing_plugin_exception.h"
 #include "platform/channels/platform_exception.h"
 #include "platform/push/channel_push_messaging.h"
+#include "platform/push/initialize_push_app.h"
 #include "platform/push/simulated_push_service.h"
 
 using namespace kestrix::platform;
@@ -13,12 +14,6 @@ using namespace kestrix::platform;
 namespace {
 
 const QString kPrefix = QStringLiteral("app.kestrix.test");
-
-// A task without a result as one answering true, for runTask.
-QCoro::Task<bool> completed(QCoro::Task<> task) {
-  co_await std::move(task);
-  co_return true;
-}
 
 }  // namespace
 
@@ -127,7 +122,24 @@ class TestPushMessaging : public QObject {
     QCOMPARE(opened.size(), 0);
   }
 
+  void pushAppStartsOnlyWhereTheServiceIsAvailable() {
+    start(PushDeviceProfile::fromJson(QJsonObject{{"pushServiceAvailable", false}}));
+    const auto refused = runTask(completed(initializePushApp(pair_->appSide(), kPrefix)));
+    QVERIFY(refused.errorAs<PlatformException>());
+    QCOMPARE(refused.errorAs<PlatformException>()->code(), QStringLiteral("unavailable"));
+    QVERIFY(!host_->isAppInitialized());
+
+    host_.reset();
+    start(PushDeviceProfile::fromJson(QJsonObject{{"pushServiceAvailable", true}}));
+    QVERIFY(runTask(completed(initializePushApp(pair_->appSide(), kPrefix))).value);
+    QVERIFY(host_->isAppInitialized());
+
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument,
+                             PushDeviceProfile::fromJson(QJsonObject{{"pushServiceAvailable", "no"}}));
+  }
+
   void appWithoutHostServiceFails() {
+    QVERIFY(runTask(completed(initializePushApp(pair_->appSide(), kPrefix))).errorAs<MissingPluginException>());
     app_ = std::make_unique<ChannelPushMessaging>(pair_->appSide(), kPrefix);
     QVERIFY(runTask(app_->requestPermission({})).errorAs<MissingPluginException>());
     QVERIFY(runTask(app_->getInitialMessage()).errorAs<MissingPluginException>());

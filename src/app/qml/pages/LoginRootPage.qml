@@ -1,5 +1,6 @@
 import QtQuick
 import Kestrix.App
+import Kestrix.Navigation
 import Kestrix.SharedUi
 
 // Stands in for the sign-in flow until it is built: an e-mail address and a password, then
@@ -28,8 +29,15 @@ Item {
         else page.session.signIn(email.text.trim(), password.text)
     }
 
+    // The page is drawn edge to edge; its content stays below the status bar.
+    Item {
+        id: safeArea
+        anchors.fill: parent
+        anchors.topMargin: ScreenLayout.topPadding
+    }
+
     Column {
-        anchors.centerIn: parent
+        anchors.centerIn: safeArea
         width: Math.min(parent.width - 32, 344)
         spacing: 16
 

@@ -1,0 +1,125 @@
+#include <QPointer>
+#include <QtTest>
+
+#include "app/app_services.h"
+#include "app/guarded_start_up.h"
+#include "app/local_storage.h"
+#include "app/start_up_host.h"
+#include "app/start_up_sequence.h"
+#include "kestrix_core/account/account_remote_flags.h"
+#include "kestrix_core/account/helpers/orvelle_auth_helper/auth_api_client.h"
+#include "platform/channels/channel_test_support.h"
+#include "platform/paths/app_paths.h"
+
+using namespace kestrix;
+using kestrix::test::StartUpHost;
+
+namespace {
+
+// The end of start-up as main runs it: `_main` (bar style, then bootstrap), then the
+// universal-link intake.
+QCoro::Task<std::optional<QString>> startApp() {
+  std::vector<app::StartUpStep> steps;
+  steps.push_back({QStringLiteral("_main"), [] { return app::_main(core::RemoteConfig()); }});
+  steps.push_back({QStringLiteral("initUniLinks"), [] { return app::intakeUniversalLinks(); }});
+  return app::runGuarded(std::move(steps));
+}
+
+// Starts the App with `held` unanswered and returns once the host holds it.
+QCoro::Task<std::optional<QString>> startHolding(StartUpHost& host, const QString& held) {
+  host.hold(held);
+  QCoro::Task<std::optional<QString>> run = startApp();
+  if (!QTest::qWaitFor([&host] { return host.isHolding(); })) qFatal("The App never asked for %s", qPrintable(held));
+  return run;
+}
+
+void settle() {
+  for (int turn = 0; turn < 20; ++turn) QCoreApplication::processEvents();
+}
+
+}  // namespace
+
+class TestBootstrap : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    QCoro::waitFor(app::initHive(platform::AppPaths::temporary()));
+    core::AuthApiClient::initialize(core::AccountRemoteFlags::from(core::RemoteConfig()));
+  }
+  void cleanupTestCase() { core::AuthApiClient::initialize(std::shared_ptr<core::AuthApiClient>()); }
+
+  void startUpRunsInItsOrder() {
+    StartUpHost host;
+    const auto outcome = platform::runTask(startApp(), std::chrono::seconds(30));
+    QVERIFY(outcome.finished);
+    QCOMPARE(*outcome.value, std::nullopt);
+    QVERIFY(host.crashes->events().isEmpty());
+
+    // Bar style; both prompts answered before the widget tree starts; the launching push
+    // message handled before the account start-up; universal links after bootstrap returned.
+    const QStringList order{"chrome setEnabledSystemUIMode", "chrome setPreferredOrientations",
+                            "chrome setSystemUIOverlayStyle", "permissions request",
+                            "push requestPermission", "runApp", "push getInitialMessage",
+                            "analytics RefreshTokenNotExist", "unilinks getInitialLink"};
+    int previous = -1;
+    for (const QString& entry : order) {
+      const int index = host.indexOf(entry);
+      QVERIFY2(index > previous, qPrintable(entry + " out of order in: " + host.record.join(", ")));
+      previous = index;
+    }
+  }
+
+  void eachStepWaitsForTheAnswerBefore_data() {
+    QTest::addColumn<QString>("held");
+    QTest::addColumn<QString>("next");
+    QTest::newRow("bar style") << "chrome setSystemUIOverlayStyle" << "permissions request";
+    QTest::newRow("tracking prompt") << "permissions request" << "runApp";
+    QTest::newRow("notification prompt") << "push requestPermission" << "runApp";
+    QTest::newRow("launching push message") << "push getInitialMessage" << "analytics RefreshTokenNotExist";
+  }
+  void eachStepWaitsForTheAnswerBefore() {
+    QFETCH(QString, held);
+    QFETCH(QString, next);
+    StartUpHost host;
+    QCoro::Task<std::optional<QString>> run = startHolding(host, held);
+    settle();
+    QVERIFY2(!host.record.contains(next), qPrintable(host.record.join(", ")));
+
+    host.release();
+    const auto outcome = platform::runTask(std::move(run), std::chrono::seconds(30));
+    QVERIFY(outcome.finished);
+    QVERIFY(host.indexOf(next) > host.indexOf(held));
+  }
+
+  void tearingDownWhileBootstrapWaitsStopsItQuietly_data() {
+    QTest::addColumn<QString>("held");
+    QTest::addColumn<bool>("treeStarted");
+    QTest::newRow("before the widget tree") << "permissions request" << false;
+    QTest::newRow("after the widget tree") << "push getInitialMessage" << true;
+  }
+  void tearingDownWhileBootstrapWaitsStopsItQuietly() {
+    QFETCH(QString, held);
+    QFETCH(bool, treeStarted);
+    StartUpHost host;
+    QCoro::Task<std::optional<QString>> run = startHolding(host, held);
+    const QPointer<app::AppServices> services = &app::AppServices::instance();
+
+    host.destroyBinding();
+    QVERIFY(!app::AppServices::exists());
+    QVERIFY(services);  // what bootstrap awaits outlives the teardown
+    host.release();
+    const auto outcome = platform::runTask(std::move(run), std::chrono::seconds(30));
+
+    QVERIFY(outcome.finished);
+    QCOMPARE(*outcome.value, std::nullopt);
+    QVERIFY(!services);
+    QVERIFY(host.crashes->events().isEmpty());
+    QCOMPARE(host.record.contains("runApp"), treeStarted);
+    QVERIFY(!host.record.contains("analytics RefreshTokenNotExist"));
+    QVERIFY(!host.record.contains("unilinks getInitialLink"));
+  }
+};
+
+QTEST_MAIN(TestBootstrap)
+#include "tst_bootstrap.moc"
