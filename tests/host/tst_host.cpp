@@ -179,6 +179,43 @@ class TestHost : public QObject {
     QVERIFY(!reported.contains("MainError"));
   }
 
+  // The address a user signs up with reaches none of the host's output, debug lines included.
+  void theSignUpAddressStaysOutOfTheOutput() {
+    const QByteArray address = "sentinel.q7x@example.com";
+    QTemporaryDir dir;
+    QProcess host;
+    QLocalSocket control;
+    // Into files, so the host never blocks on a full pipe while the test waits on it.
+    host.setStandardOutputFile(dir.filePath("stdout.txt"));
+    host.setStandardErrorFile(dir.filePath("stderr.txt"));
+    qputenv("QT_LOGGING_RULES", "*.debug=true;qt.*.debug=false");
+    startDriven(host, control, dir);
+    qunsetenv("QT_LOGGING_RULES");
+    auto ask = [&control](const QByteArray& line) { return askHost(control, line).value("ok").toBool(); };
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("LoginRootPage"), 30000);
+
+    QVERIFY(ask("tap loginSwitchModeButton"));
+    QVERIFY(ask("tap loginEmailField") && ask("type " + address));
+    QVERIFY(ask("tap loginPasswordField") && ask("type Secret123"));
+    QVERIFY(ask("tap loginSubmitButton"));
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("ActivationFlowPage"), 10000);
+    QVERIFY(ask("quit"));
+    QVERIFY(host.waitForFinished(30000));
+
+    QByteArray output;
+    for (const char* name : {"stdout.txt", "stderr.txt"}) {
+      QFile file(dir.filePath(name));
+      QVERIFY(file.open(QIODevice::ReadOnly));
+      output += file.readAll();
+    }
+    QVERIFY2(output.contains("analytics: SignUpSuccess"), "the sign-up did not run");
+    // The user check ran and was logged, with the address segment redacted.
+    QVERIFY(output.contains("/account/users/exist/<redacted>"));
+    // The local part alone: it shows in every form of the address, plain or percent-encoded.
+    const qsizetype at = output.indexOf("sentinel.q7x");
+    QVERIFY2(at < 0, output.mid(qMax<qsizetype>(0, at - 200), 400).constData());
+  }
+
   void quitsCleanlyWhileTheAppIsStarting() {
     for (int round = 0; round < 3; ++round) {
       QTemporaryDir dir;
