@@ -27,6 +27,8 @@ HostOptions HostOptions::parse(const QCoreApplication& app) {
   const QCommandLineOption settings(QStringLiteral("settings"),
                                     QStringLiteral("The App's settings file (JSON); without one, local servers are started."),
                                     QStringLiteral("file"));
+  const QCommandLineOption trace(QStringLiteral("trace-start-up"),
+                                 QStringLiteral("Print the time of every start-up step to stderr."));
   parser.addOption(settings);
   parser.addOption(profile);
   parser.addOption(dataDir);
@@ -34,6 +36,7 @@ HostOptions HostOptions::parse(const QCoreApplication& app) {
   parser.addOption(link);
   parser.addOption(universalLink);
   parser.addOption(quit);
+  parser.addOption(trace);
   parser.process(app);
 
   HostOptions options;
@@ -47,6 +50,7 @@ HostOptions HostOptions::parse(const QCoreApplication& app) {
   options.deviceProfile = parser.value(profile);
   options.settingsFile = parser.value(settings);
   options.quitAfterStart = parser.isSet(quit);
+  options.traceStartUp = parser.isSet(trace);
   return options;
 }
 

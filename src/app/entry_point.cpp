@@ -111,7 +111,7 @@ QCoro::Task<> main() {
   if (!core::CoreConfig::isSet()) core::CoreConfig::setGlobal(std::make_shared<core::ApplicationCoreConfig>());
   binding.addObserver(&platform::applicationStateObserver());
 
-  co_await app::runGuarded(startUpSteps(binding.dataDirectory()));
+  co_await app::runGuarded(startUpSteps(binding.dataDirectory()), binding.startUpTrace());
 }
 
 }  // namespace kestrix
