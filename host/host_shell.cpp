@@ -31,6 +31,7 @@
 #include "platform/secure_store/in_memory_secure_store.h"
 #include "platform/secure_store/keychain_availability.h"
 #include "platform/secure_store/keychain_secure_store.h"
+#include "platform/secure_store/pending_secure_store.h"
 #include "tessaly/plugin_idfa_plugin.h"
 #include "tessaly/simulated_tracking_services.h"
 
@@ -44,9 +45,16 @@ QTextStream& err() {
   return stream;
 }
 
+void cannotStart(const std::exception& failure) {
+  err() << "The host cannot start: " << failure.what() << '\n';
+  err().flush();
+  QCoreApplication::exit(2);
+}
+
 }  // namespace
 
-HostShell::HostShell(HostOptions options) : options_(std::move(options)), view_(&engine_, nullptr) {
+HostShell::HostShell(HostOptions options)
+    : options_(std::move(options)), trace_(options_.traceStartUp ? &err() : nullptr), view_(&engine_, nullptr) {
   view_.setTitle(QStringLiteral("Kestrix Anti Spy"));
   view_.setResizeMode(QQuickView::SizeRootObjectToView);
   view_.resize(390, 844);
@@ -65,23 +73,30 @@ HostShell::~HostShell() {
   QCoreApplication::sendPostedEvents();
 }
 
-QCoro::Task<std::unique_ptr<platform::SecureStore>> HostShell::openSecureStore() {
+QCoro::Task<std::shared_ptr<platform::SecureStore>> HostShell::openSecureStore() {
+  trace_.begin(QStringLiteral("keyring probe"));
   const bool keychainWorks = co_await platform::isKeychainAvailable(kKeychainService);
+  trace_.end(QStringLiteral("keyring probe"));
   if (keychainWorks) {
-    co_return std::make_unique<platform::KeychainSecureStore>(kKeychainService);
+    co_return std::make_shared<platform::KeychainSecureStore>(kKeychainService);
   }
   err() << "No keyring is available: secrets are kept in memory for this run only.\n";
   err().flush();
-  co_return std::make_unique<platform::InMemorySecureStore>();
+  co_return std::make_shared<platform::InMemorySecureStore>();
 }
 
 void HostShell::showRoot(const QUrl& rootComponent) {
+  trace_.begin(QStringLiteral("QML load of the root"));
   view_.setSource(rootComponent);
+  trace_.end(QStringLiteral("QML load of the root"));
   if (view_.status() == QQuickView::Error) {
     for (const QQmlError& error : view_.errors()) err() << error.toString() << '\n';
     err().flush();
     return;
   }
+  trace_.begin(QStringLiteral("first frame"));
+  QObject::connect(&view_, &QQuickWindow::frameSwapped, qApp, [this] { trace_.end(QStringLiteral("first frame")); },
+                   Qt::SingleShotConnection);
   view_.show();
 }
 
@@ -172,37 +187,57 @@ void HostShell::listenForControl() {
 }
 
 QCoro::Task<> HostShell::start() {
+  trace_.begin(QStringLiteral("data directory"));
   try {
     platform::ensurePrivateDirectory(options_.dataDirectory);
   } catch (const std::exception& e) {
     err() << "The data directory cannot be used: " << e.what() << '\n';
   }
+  trace_.end(QStringLiteral("data directory"));
+  // The keyring is probed while the host and the App start; the App's first use of the
+  // secure store waits for the answer.
+  secureStore_ = std::make_unique<platform::PendingSecureStore>(openSecureStore());
   QJsonObject profile;
   try {
     if (options_.settingsFile.isEmpty()) {
+      trace_.begin(QStringLiteral("local services"));
       localServices_ = std::make_unique<LocalServices>();
     } else {
+      trace_.begin(QStringLiteral("settings"));
       platform::AppSettings::loadFile(options_.settingsFile);
+      trace_.end(QStringLiteral("settings"));
     }
+    trace_.begin(QStringLiteral("device services"));
     profile = readDeviceProfile(options_.deviceProfile);
     startDeviceServices(profile);
     registerPlugins(profile);
+    trace_.end(QStringLiteral("device services"));
   } catch (const std::exception& e) {
-    err() << "The host cannot start: " << e.what() << '\n';
-    err().flush();
-    QCoreApplication::exit(2);
+    cannotStart(e);
     co_return;
   }
-  secureStore_ = co_await openSecureStore();
+  trace_.begin(QStringLiteral("engine binding"));
   binding_ = std::make_unique<platform::EngineBinding>(platform::EngineBinding::Setup{
       &engine_, &messengers_.appSide(), secureStore_.get(), options_.dataDirectory,
-      [this](const QUrl& root) { showRoot(root); }});
+      [this](const QUrl& root) { showRoot(root); }, &trace_});
   lifecycleFeed_ = std::make_unique<LifecycleFeed>(view_, *binding_);
   device_ = std::make_unique<SimulatedDevice>(messengers_.hostSide(), *binding_,
                                               core::ApplicationCoreConfig().applicationIdentifier(),
                                               options_.launchLink, options_.universalLink);
   ui_ = std::make_unique<UiDriver>(view_);
   listenForControl();
+  trace_.end(QStringLiteral("engine binding"));
+
+  if (localServices_) {
+    // The App reads its server settings from its first step on.
+    try {
+      co_await localServices_->applySettings();
+    } catch (const std::exception& e) {
+      cannotStart(e);
+      co_return;
+    }
+    trace_.end(QStringLiteral("local services"));
+  }
 
   co_await kestrix::main();
   finishedStarting_ = true;

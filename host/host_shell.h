@@ -9,6 +9,7 @@
 #include "control_server.h"
 #include "host_options.h"
 #include "platform/channels/local_messenger_pair.h"
+#include "platform/engine/start_up_trace.h"
 
 namespace kestrix::analytics {
 class DeepLinkEventSource;
@@ -43,7 +44,7 @@ class HostShell {
   bool hasFinishedStarting() const { return finishedStarting_; }
 
  private:
-  QCoro::Task<std::unique_ptr<platform::SecureStore>> openSecureStore();
+  QCoro::Task<std::shared_ptr<platform::SecureStore>> openSecureStore();
   void registerPlugins(const QJsonObject& profile);
   void startDeviceServices(const QJsonObject& profile);
   void listenForControl();
@@ -51,6 +52,7 @@ class HostShell {
   void quitAfterNextFrame();
 
   HostOptions options_;
+  platform::StartUpTrace trace_;  // printed to stderr when asked for
   QQmlEngine engine_;
   QQuickView view_;
   platform::LocalMessengerPair messengers_;

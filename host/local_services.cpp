@@ -1,5 +1,8 @@
 #include "local_services.h"
 
+#include <QPromise>
+#include <qcoro/qcorofuture.h>
+
 #include "analytics/client/eventline_settings.h"
 #include "fakes/account/local_account_services.h"
 #include "fakes/analytics_settings/fake_analytics_settings_server.h"
@@ -9,15 +12,54 @@
 
 namespace kestrix::host {
 
-LocalServices::LocalServices()
-    : accounts_(std::make_unique<fakes::LocalAccountServices>()),
-      geo_(std::make_unique<fakes::FakeGeoServer>(core::GeoServiceSettings::fromSettings().serviceKey)),
-      analyticsSettings_(std::make_unique<fakes::FakeAnalyticsSettingsServer>(analytics::eventlineWriteKey())) {
-  accounts_->applySettings();
-  platform::AppSettings::set(QStringLiteral("geo.baseUrl"), geo_->baseUrl().toString());
-  platform::AppSettings::set(QStringLiteral("analytics.settings_host"), analyticsSettings_->settingsHost());
+struct LocalServices::Servers {
+  Servers(const QString& geoServiceKey, const QString& analyticsWriteKey)
+      : geo(geoServiceKey), analyticsSettings(analyticsWriteKey) {}
+
+  QHash<QString, QString> settings() const {
+    QHash<QString, QString> all = accounts.settings();
+    all.insert(QStringLiteral("geo.baseUrl"), geo.baseUrl().toString());
+    all.insert(QStringLiteral("analytics.settings_host"), analyticsSettings.settingsHost());
+    return all;
+  }
+
+  fakes::LocalAccountServices accounts;
+  fakes::FakeGeoServer geo;
+  fakes::FakeAnalyticsSettingsServer analyticsSettings;
+};
+
+LocalServices::LocalServices() : context_(new QObject) {
+  // The settings are read and written on this thread only.
+  const QString geoServiceKey = core::GeoServiceSettings::fromSettings().serviceKey;
+  const QString analyticsWriteKey = analytics::eventlineWriteKey();
+  auto started = std::make_shared<QPromise<QHash<QString, QString>>>();
+  settings_ = started->future();
+
+  thread_.setObjectName(QStringLiteral("local services"));
+  context_->moveToThread(&thread_);
+  QObject::connect(&thread_, &QThread::finished, context_, &QObject::deleteLater);
+  thread_.start();
+  QMetaObject::invokeMethod(context_, [this, started, geoServiceKey, analyticsWriteKey] {
+    started->start();
+    try {
+      servers_ = std::make_unique<Servers>(geoServiceKey, analyticsWriteKey);
+      started->addResult(servers_->settings());
+    } catch (...) {
+      started->setException(std::current_exception());
+    }
+    started->finish();
+  });
 }
 
-LocalServices::~LocalServices() = default;
+LocalServices::~LocalServices() {
+  QMetaObject::invokeMethod(context_, [this] { servers_.reset(); }, Qt::BlockingQueuedConnection);
+  thread_.quit();
+  thread_.wait();
+}
+
+QCoro::Task<> LocalServices::applySettings() {
+  const QHash<QString, QString> settings = co_await settings_;
+  for (auto it = settings.cbegin(); it != settings.cend(); ++it) platform::AppSettings::set(it.key(), it.value());
+}
 
 }  // namespace kestrix::host
