@@ -30,6 +30,8 @@ HostOptions HostOptions::parse(const QCoreApplication& app) {
   const QCommandLineOption freshServices(
       QStringLiteral("fresh-services"),
       QStringLiteral("Start the local servers without the accounts kept in the data directory (they are forgotten)."));
+  const QCommandLineOption trace(QStringLiteral("trace-start-up"),
+                                 QStringLiteral("Print the time of every start-up step to stderr."));
   parser.addOption(settings);
   parser.addOption(freshServices);
   parser.addOption(profile);
@@ -38,6 +40,7 @@ HostOptions HostOptions::parse(const QCoreApplication& app) {
   parser.addOption(link);
   parser.addOption(universalLink);
   parser.addOption(quit);
+  parser.addOption(trace);
   parser.process(app);
 
   HostOptions options;
@@ -52,6 +55,7 @@ HostOptions HostOptions::parse(const QCoreApplication& app) {
   options.settingsFile = parser.value(settings);
   options.freshServices = parser.isSet(freshServices);
   options.quitAfterStart = parser.isSet(quit);
+  options.traceStartUp = parser.isSet(trace);
   return options;
 }
 

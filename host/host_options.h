@@ -22,6 +22,8 @@ struct HostOptions {
   // The universal link the device was launched with, answered to "getInitialLink".
   QString universalLink;
   bool quitAfterStart = false;
+  // Print the time of every start-up step to stderr.
+  bool traceStartUp = false;
 
   static HostOptions parse(const QCoreApplication& app);
 };

@@ -37,6 +37,7 @@
 #include "platform/secure_store/keychain_availability.h"
 #include "platform/secure_store/keychain_secure_store.h"
 #include "platform/secure_store/locked_secure_store.h"
+#include "platform/secure_store/pending_secure_store.h"
 #include "tessaly/plugin_idfa_plugin.h"
 #include "tessaly/simulated_tracking_services.h"
 
@@ -62,9 +63,16 @@ void requireKnownPushAction(const QString& action) {
                                   .toStdString());
 }
 
+void cannotStart(const std::exception& failure) {
+  err() << "The host cannot start: " << failure.what() << '\n';
+  err().flush();
+  QCoreApplication::exit(2);
+}
+
 }  // namespace
 
-HostShell::HostShell(HostOptions options) : options_(std::move(options)), view_(&engine_, nullptr) {
+HostShell::HostShell(HostOptions options)
+    : options_(std::move(options)), trace_(options_.traceStartUp ? &err() : nullptr), view_(&engine_, nullptr) {
   view_.setTitle(QStringLiteral("Kestrix Anti Spy"));
   view_.setResizeMode(QQuickView::SizeRootObjectToView);
   view_.resize(kPortraitScreen);
@@ -84,28 +92,37 @@ HostShell::~HostShell() {
   QCoreApplication::sendPostedEvents();
 }
 
-QCoro::Task<std::unique_ptr<platform::SecureStore>> HostShell::openSecureStore(const QJsonObject& profile) {
+QCoro::Task<std::shared_ptr<platform::SecureStore>> HostShell::openSecureStore(QJsonObject profile) {
   if (profile.value(QStringLiteral("keychain")).toString() == QLatin1String("locked")) {
     err() << "The device's keychain is locked: it refuses every request.\n";
     err().flush();
-    co_return std::make_unique<platform::LockedSecureStore>();
+    co_return std::make_shared<platform::LockedSecureStore>();
   }
+  const std::shared_ptr<bool> alive = alive_;
+  trace_.begin(QStringLiteral("keyring probe"));
   const bool keychainWorks = co_await platform::isKeychainAvailable(kKeychainService);
+  if (!*alive) co_return nullptr;  // the shell is gone, and nobody waits for a store
+  trace_.end(QStringLiteral("keyring probe"));
   if (keychainWorks) {
-    co_return std::make_unique<platform::KeychainSecureStore>(kKeychainService);
+    co_return std::make_shared<platform::KeychainSecureStore>(kKeychainService);
   }
   err() << "No keyring is available: secrets are kept in memory for this run only.\n";
   err().flush();
-  co_return std::make_unique<platform::InMemorySecureStore>(platform::InMemorySecureStore::Lifetime::thisRun);
+  co_return std::make_shared<platform::InMemorySecureStore>(platform::InMemorySecureStore::Lifetime::thisRun);
 }
 
 void HostShell::showRoot(const QUrl& rootComponent) {
+  trace_.begin(QStringLiteral("QML load of the root"));
   view_.setSource(rootComponent);
+  trace_.end(QStringLiteral("QML load of the root"));
   if (view_.status() == QQuickView::Error) {
     for (const QQmlError& error : view_.errors()) err() << error.toString() << '\n';
     err().flush();
     return;
   }
+  trace_.begin(QStringLiteral("first frame"));
+  QObject::connect(&view_, &QQuickWindow::frameSwapped, qApp, [this] { trace_.end(QStringLiteral("first frame")); },
+                   Qt::SingleShotConnection);
   view_.show();
 }
 
@@ -224,40 +241,59 @@ void HostShell::listenForControl() {
 
 QCoro::Task<> HostShell::start() {
   const std::shared_ptr<bool> alive = alive_;
+  trace_.begin(QStringLiteral("data directory"));
   try {
     platform::ensurePrivateDirectory(options_.dataDirectory);
   } catch (const std::exception& e) {
     err() << "The data directory cannot be used: " << e.what() << '\n';
   }
+  trace_.end(QStringLiteral("data directory"));
   QJsonObject profile;
   try {
     if (options_.settingsFile.isEmpty()) {
+      trace_.begin(QStringLiteral("local services"));
       localServices_ = std::make_unique<LocalServices>(options_.dataDirectory + QStringLiteral("/local-accounts.json"),
                                                        options_.freshServices);
     } else {
+      trace_.begin(QStringLiteral("settings"));
       platform::AppSettings::loadFile(options_.settingsFile);
+      trace_.end(QStringLiteral("settings"));
     }
+    trace_.begin(QStringLiteral("device services"));
     profile = readDeviceProfile(options_.deviceProfile);
     startDeviceServices(profile);
     registerPlugins(profile);
+    trace_.end(QStringLiteral("device services"));
   } catch (const std::exception& e) {
-    err() << "The host cannot start: " << e.what() << '\n';
-    err().flush();
-    QCoreApplication::exit(2);
+    cannotStart(e);
     co_return;
   }
-  std::unique_ptr<platform::SecureStore> secureStore = co_await openSecureStore(profile);
-  if (!*alive) co_return;
-  secureStore_ = std::move(secureStore);
+  // The keyring is probed while the host and the App start; the App's first use of the
+  // secure store waits for the answer.
+  secureStore_ = std::make_unique<platform::PendingSecureStore>(openSecureStore(profile));
+  trace_.begin(QStringLiteral("engine binding"));
   binding_ = std::make_unique<platform::EngineBinding>(platform::EngineBinding::Setup{
       &engine_, &messengers_.appSide(), secureStore_.get(), options_.dataDirectory,
-      [this](const QUrl& root) { showRoot(root); }});
+      [this](const QUrl& root) { showRoot(root); }, &trace_});
   lifecycleFeed_ = std::make_unique<LifecycleFeed>(view_, *binding_);
   device_ = std::make_unique<SimulatedDevice>(messengers_.hostSide(), *binding_,
                                               core::ApplicationCoreConfig().applicationIdentifier(),
                                               options_.launchLink, options_.universalLink);
   ui_ = std::make_unique<UiDriver>(view_);
   listenForControl();
+  trace_.end(QStringLiteral("engine binding"));
+
+  if (localServices_) {
+    // The App reads its server settings from its first step on.
+    try {
+      co_await localServices_->applySettings();
+      if (!*alive) co_return;
+    } catch (const std::exception& e) {
+      cannotStart(e);
+      co_return;
+    }
+    trace_.end(QStringLiteral("local services"));
+  }
 
   co_await kestrix::main();
   if (!*alive) co_return;

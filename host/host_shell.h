@@ -9,6 +9,7 @@
 #include "control_server.h"
 #include "host_options.h"
 #include "platform/channels/local_messenger_pair.h"
+#include "platform/engine/start_up_trace.h"
 
 namespace kestrix::analytics {
 class DeepLinkEventSource;
@@ -45,7 +46,7 @@ class HostShell {
  private:
   // The device's keychain: the keyring when it works, else secrets for this run only; a
   // profile with "keychain": "locked" gets one that refuses every request.
-  QCoro::Task<std::unique_ptr<platform::SecureStore>> openSecureStore(const QJsonObject& profile);
+  QCoro::Task<std::shared_ptr<platform::SecureStore>> openSecureStore(QJsonObject profile);
   void registerPlugins(const QJsonObject& profile);
   void startDeviceServices(const QJsonObject& profile);
   void listenForControl();
@@ -54,6 +55,7 @@ class HostShell {
   void showScreen(bool portrait);
 
   HostOptions options_;
+  platform::StartUpTrace trace_;  // printed to stderr when asked for
   QQmlEngine engine_;
   QQuickView view_;
   platform::LocalMessengerPair messengers_;

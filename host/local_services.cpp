@@ -1,6 +1,8 @@
 #include "local_services.h"
 
 #include <QFile>
+#include <QPromise>
+#include <qcoro/qcorofuture.h>
 #include <stdexcept>
 
 #include "analytics/client/eventline_settings.h"
@@ -13,19 +15,59 @@
 
 namespace kestrix::host {
 
-LocalServices::LocalServices(const QString& accountsFile, bool fresh)
-    : accounts_(std::make_unique<fakes::LocalAccountServices>()),
-      geo_(std::make_unique<fakes::FakeGeoServer>(core::GeoServiceSettings::fromSettings().serviceKey)),
-      analyticsSettings_(std::make_unique<fakes::FakeAnalyticsSettingsServer>(analytics::eventlineWriteKey())) {
-  if (fresh && QFile::exists(accountsFile) && !QFile::remove(accountsFile)) {
-    throw std::runtime_error("Cannot remove the local accounts file " + accountsFile.toStdString());
+struct LocalServices::Servers {
+  Servers(const QString& accountsFile, bool fresh, const QString& geoServiceKey, const QString& analyticsWriteKey)
+      : geo(geoServiceKey), analyticsSettings(analyticsWriteKey) {
+    if (fresh && QFile::exists(accountsFile) && !QFile::remove(accountsFile)) {
+      throw std::runtime_error("Cannot remove the local accounts file " + accountsFile.toStdString());
+    }
+    fakes::keepAccountsIn(accounts.accounts(), accountsFile);
   }
-  fakes::keepAccountsIn(accounts_->accounts(), accountsFile);
-  accounts_->applySettings();
-  platform::AppSettings::set(QStringLiteral("geo.baseUrl"), geo_->baseUrl().toString());
-  platform::AppSettings::set(QStringLiteral("analytics.settings_host"), analyticsSettings_->settingsHost());
+
+  QHash<QString, QString> settings() const {
+    QHash<QString, QString> all = accounts.settings();
+    all.insert(QStringLiteral("geo.baseUrl"), geo.baseUrl().toString());
+    all.insert(QStringLiteral("analytics.settings_host"), analyticsSettings.settingsHost());
+    return all;
+  }
+
+  fakes::LocalAccountServices accounts;
+  fakes::FakeGeoServer geo;
+  fakes::FakeAnalyticsSettingsServer analyticsSettings;
+};
+
+LocalServices::LocalServices(const QString& accountsFile, bool fresh) : context_(new QObject) {
+  // The settings are read and written on this thread only.
+  const QString geoServiceKey = core::GeoServiceSettings::fromSettings().serviceKey;
+  const QString analyticsWriteKey = analytics::eventlineWriteKey();
+  auto started = std::make_shared<QPromise<QHash<QString, QString>>>();
+  settings_ = started->future();
+
+  thread_.setObjectName(QStringLiteral("local services"));
+  context_->moveToThread(&thread_);
+  QObject::connect(&thread_, &QThread::finished, context_, &QObject::deleteLater);
+  thread_.start();
+  QMetaObject::invokeMethod(context_, [this, started, accountsFile, fresh, geoServiceKey, analyticsWriteKey] {
+    started->start();
+    try {
+      servers_ = std::make_unique<Servers>(accountsFile, fresh, geoServiceKey, analyticsWriteKey);
+      started->addResult(servers_->settings());
+    } catch (...) {
+      started->setException(std::current_exception());
+    }
+    started->finish();
+  });
 }
 
-LocalServices::~LocalServices() = default;
+LocalServices::~LocalServices() {
+  QMetaObject::invokeMethod(context_, [this] { servers_.reset(); }, Qt::BlockingQueuedConnection);
+  thread_.quit();
+  thread_.wait();
+}
+
+QCoro::Task<> LocalServices::applySettings() {
+  const QHash<QString, QString> settings = co_await settings_;
+  for (auto it = settings.cbegin(); it != settings.cend(); ++it) platform::AppSettings::set(it.key(), it.value());
+}
 
 }  // namespace kestrix::host

@@ -1,18 +1,21 @@
-// The analytics client's cost per event, in one run:
-// - 10,000 track calls through the timeline (built-in plugins, four recording destinations),
-// - the same 10,000 events serialised to JSON alone,
+// The analytics client's cost per event, in one run, both sides ending in the bytes a
+// destination would send:
+// - 10,000 track calls through the timeline (built-in plugins, one destination that keeps
+//   every event it receives in its batch), then that batch serialised to JSON,
+// - the same 10,000 events, as the timeline delivered them in an untimed run beforehand, put in
+//   a batch and serialised to JSON alone,
 // - a burst of 100 identify calls, counting the user-slice file writes it causes.
-// Memory is measured in a separate, untimed pass over 10,000 more events: the high-water mark
-// of C++ allocations (operator new: events, JSON, coroutine frames) above the start of the
-// pass, and the growth of the whole heap (glibc statistics sampled after every event), which
-// shows what stays allocated. The closing line gives the ratio of timeline to JSON cost.
+// Both sides report their batch's bytes per event, which match. Memory is measured in a
+// separate, untimed pass over 10,000 more events: the high-water mark of C++ allocations
+// (operator new: events, JSON, coroutine frames) above the start of the pass, and the growth
+// of the whole heap (glibc statistics sampled after every event and after the batch is
+// serialised). The closing line gives the timeline's cost over the batch serialisation's.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
 #include <atomic>
-#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <new>
@@ -20,10 +23,10 @@
 
 #include "analytics/client/destination_plugin.h"
 #include "analytics/client/eventline_analytics.h"
-#include "analytics/event/raw_event_data.h"
 #include "analytics/event/track_event.h"
 #include "analytics/lifecycle/life_cycle_impl.h"
 #include "analytics/state/store_impl.h"
+#include "support/ratio_reporter.h"
 
 using namespace kestrix::analytics;
 
@@ -64,13 +67,26 @@ namespace {
 constexpr int kEvents = 10000;
 constexpr int kIdentifies = 100;
 
-// A destination that only counts what it receives, as a delivering one would hand it on.
-class CountingDestination : public DestinationPlugin {
+// The payload a destination sends: its batch of events as one JSON text.
+std::string serialiseBatch(Json& batch) {
+  std::string payload = Json{{"batch", std::move(batch)}}.dump();
+  batch = Json::array();
+  return payload;
+}
+
+// A destination that keeps the events it receives in its batch, as a delivering one would
+// until it sends them; identify calls are only counted. With `delivered` set, it also keeps
+// the events themselves there.
+class BatchingDestination : public DestinationPlugin {
  public:
-  explicit CountingDestination(QString key) : DestinationPlugin(std::move(key)) {}
+  BatchingDestination() : DestinationPlugin(QStringLiteral("Eventline")) {}
   int received = 0;
+  Json batch = Json::array();
+  std::vector<EventPtr>* delivered = nullptr;
   QCoro::Task<EventPtr> track(std::shared_ptr<TrackEvent> event) override {
     ++received;
+    batch.push_back(event->toJson());
+    if (delivered) delivered->push_back(event);
     co_return event;
   }
   QCoro::Task<EventPtr> identify(std::shared_ptr<IdentifyEvent> event) override {
@@ -117,10 +133,12 @@ kestrix::platform::Broadcast<kestrix::platform::AppLifecycleState>& noLifecycle(
   return states;
 }
 
+Json properties(int i) { return Json{{"index", i}, {"screen", "Dashboard"}, {"ratio", i * 0.5}}; }
+
 struct Bench {
   QTemporaryDir dir;
   std::shared_ptr<CountingStore> store = std::make_shared<CountingStore>(dir.path());
-  std::vector<std::shared_ptr<CountingDestination>> destinations;
+  std::shared_ptr<BatchingDestination> destination = std::make_shared<BatchingDestination>();
   std::shared_ptr<EventlineAnalytics> client;
 
   Bench() {
@@ -132,10 +150,7 @@ struct Bench {
     services.clock = &kestrix::platform::Clock::system();
     services.lifecycle = std::make_shared<LifeCycleImpl>(noLifecycle());
     client = std::make_shared<EventlineAnalytics>(configuration, store, services);
-    for (const char* key : {"Firebase", "AppsFlyer", "FacebookAppEvents", "Mixpanel"}) {
-      destinations.push_back(std::make_shared<CountingDestination>(QString::fromLatin1(key)));
-      client->addPlugin(destinations.back());
-    }
+    client->addPlugin(destination);
     while (!client->state().isReady()) QCoreApplication::processEvents();
     settle();
   }
@@ -144,20 +159,23 @@ struct Bench {
     for (int i = 0; i < 10; ++i) QCoreApplication::processEvents();
   }
 
-  int received() const {
-    int total = 0;
-    for (const auto& destination : destinations) total += destination->received;
-    return total;
-  }
-};
+  int received() const { return destination->received; }
 
-Json properties(int i) { return Json{{"index", i}, {"screen", "Dashboard"}, {"ratio", i * 0.5}}; }
+  // Tracks `count` events and waits until the destination has them all.
+  void track(int count) {
+    const int target = received() + count;
+    for (int i = 0; i < count; ++i) trackOne(i);
+    while (received() < target) QCoreApplication::processEvents();
+  }
+  void trackOne(int i) { client->track(QStringLiteral("DashboardOpened"), std::nullopt, properties(i)); }
+};
 
 std::size_t heapInUse() { return mallinfo2().uordblks; }
 
-// Runs `perEvent` kEvents times and reports the memory counters (see the top of the file).
-template <typename PerEvent>
-void measureMemory(benchmark::State& state, PerEvent perEvent) {
+// Runs `perEvent` kEvents times, then `send` (the batch serialised), and reports the memory
+// counters (see the top of the file).
+template <typename PerEvent, typename Send>
+void measureMemory(benchmark::State& state, PerEvent perEvent, Send send) {
   const std::size_t heapBaseline = heapInUse();
   std::size_t heapPeak = heapBaseline;
   const std::size_t baseline = allocated.load();
@@ -166,49 +184,52 @@ void measureMemory(benchmark::State& state, PerEvent perEvent) {
     perEvent(i);
     heapPeak = std::max(heapPeak, heapInUse());
   }
+  benchmark::DoNotOptimize(send());
+  heapPeak = std::max(heapPeak, heapInUse());
   state.counters["peak_alloc_bytes"] = double(allocatedPeak.load() - baseline);
   state.counters["heap_growth_bytes"] = double(heapPeak - heapBaseline);
 }
 
-void BM_Timeline_Track(benchmark::State& state) {
+void BM_Timeline_TrackAndSerialise(benchmark::State& state) {
   Bench bench;
-  for (auto _ : state) {
-    const int before = bench.received();
-    for (int i = 0; i < kEvents; ++i)
-      bench.client->track(QStringLiteral("DashboardOpened"), std::nullopt, properties(i));
-    while (bench.received() < before + 4 * kEvents) QCoreApplication::processEvents();
-  }
-  state.SetItemsProcessed(state.iterations() * kEvents);
-  measureMemory(state, [&bench](int i) {
-    bench.client->track(QStringLiteral("DashboardOpened"), std::nullopt, properties(i));
-  });
-}
-BENCHMARK(BM_Timeline_Track)->Unit(benchmark::kMillisecond);
-
-void BM_Json_Serialise(benchmark::State& state) {
-  Bench bench;
-  auto context = std::make_shared<Context>(*bench.client->state().context().value());
-  std::vector<std::shared_ptr<TrackEvent>> events;
-  for (int i = 0; i < kEvents; ++i) {
-    auto event = std::make_shared<TrackEvent>(QStringLiteral("DashboardOpened"), properties(i));
-    applyRawEventData(*event);
-    event->anonymousId = bench.client->state().userInfo().value()->anonymousId;
-    event->context = context;
-    events.push_back(std::move(event));
-  }
   std::size_t bytes = 0;
   for (auto _ : state) {
-    bytes = 0;
-    for (const auto& event : events) bytes += event->toJson().dump().size();
-    benchmark::DoNotOptimize(bytes);
+    bench.track(kEvents);
+    bytes = serialiseBatch(bench.destination->batch).size();
   }
   state.SetItemsProcessed(state.iterations() * kEvents);
-  state.counters["json_bytes_per_event"] = double(bytes) / kEvents;
-  measureMemory(state, [&events](int i) {
-    benchmark::DoNotOptimize(events[std::size_t(i)]->toJson().dump());
-  });
+  state.counters["batch_bytes_per_event"] = double(bytes) / kEvents;
+  const int target = bench.received() + kEvents;
+  measureMemory(
+      state, [&bench](int i) { bench.trackOne(i); },
+      [&bench, target] {
+        while (bench.received() < target) QCoreApplication::processEvents();
+        return serialiseBatch(bench.destination->batch);
+      });
 }
-BENCHMARK(BM_Json_Serialise)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Timeline_TrackAndSerialise)->Unit(benchmark::kMillisecond);
+
+void BM_Batch_Serialise(benchmark::State& state) {
+  Bench bench;
+  // The very events the timeline delivers, taken through it once beforehand.
+  std::vector<EventPtr> events;
+  bench.destination->delivered = &events;
+  bench.track(kEvents);
+  bench.destination->delivered = nullptr;
+  bench.destination->batch = Json::array();
+  Json batch = Json::array();
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    for (const auto& event : events) batch.push_back(event->toJson());
+    bytes = serialiseBatch(batch).size();
+  }
+  state.SetItemsProcessed(state.iterations() * kEvents);
+  state.counters["batch_bytes_per_event"] = double(bytes) / kEvents;
+  measureMemory(
+      state, [&](int i) { batch.push_back(events[std::size_t(i)]->toJson()); },
+      [&batch] { return serialiseBatch(batch); });
+}
+BENCHMARK(BM_Batch_Serialise)->Unit(benchmark::kMillisecond);
 
 void BM_Identify_Burst(benchmark::State& state) {
   Bench bench;
@@ -217,7 +238,7 @@ void BM_Identify_Burst(benchmark::State& state) {
     const int before = bench.store->writes[QStringLiteral("userInfo")];
     const int received = bench.received();
     for (int i = 0; i < kIdentifies; ++i) bench.client->identify(QStringLiteral("user-%1").arg(i));
-    while (bench.received() < received + 4 * kIdentifies) QCoreApplication::processEvents();
+    while (bench.received() < received + kIdentifies) QCoreApplication::processEvents();
     bench.settle();
     writes = bench.store->writes[QStringLiteral("userInfo")] - before;
   }
@@ -226,40 +247,14 @@ void BM_Identify_Burst(benchmark::State& state) {
 }
 BENCHMARK(BM_Identify_Burst)->Unit(benchmark::kMillisecond);
 
-// Prints the usual table, then the cost ratio of the timeline to JSON alone.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
-        timePerIteration_[run.run_name.function_name] = run.GetAdjustedRealTime();
-      }
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-
-  void Finalize() override {
-    ConsoleReporter::Finalize();
-    const auto timeline = timePerIteration_.find("BM_Timeline_Track");
-    const auto json = timePerIteration_.find("BM_Json_Serialise");
-    if (timeline != timePerIteration_.end() && json != timePerIteration_.end() &&
-        json->second > 0) {
-      std::printf("timeline cost per event / JSON serialisation cost per event: %.2f\n",
-                  timeline->second / json->second);
-    }
-  }
-
- private:
-  std::map<std::string, double> timePerIteration_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  RatioReporter reporter;
+  kestrix::bench::RatioReporter reporter({{"BM_Timeline_TrackAndSerialise", "BM_Batch_Serialise",
+                                           "per event, through the timeline against serialising alone"}});
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   return 0;

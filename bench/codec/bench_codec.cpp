@@ -1,16 +1,14 @@
 // Encode + decode of a 10,000-entry nested map through the standard message codec, and the
 // same data through QJsonDocument, in one run. Each reports MB/s of its own encoded form and
-// entries/s; the closing line gives the time ratio of the two.
+// entries/s; the closing line gives the codec's time over QJsonDocument's.
 #include <benchmark/benchmark.h>
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <cstdio>
-#include <map>
-#include <string>
 
 #include "platform/channels/standard_message_codec.h"
+#include "support/ratio_reporter.h"
 
 using namespace kestrix::platform;
 
@@ -88,37 +86,13 @@ void BM_QJsonDocument_EncodeDecode(benchmark::State& state) {
 }
 BENCHMARK(BM_QJsonDocument_EncodeDecode)->Unit(benchmark::kMillisecond);
 
-// Prints the usual table, then the time ratio of the two benchmarks of this run.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
-        timePerIteration_[run.run_name.function_name] = run.GetAdjustedRealTime();
-      }
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-
-  void Finalize() override {
-    ConsoleReporter::Finalize();
-    const auto codec = timePerIteration_.find("BM_StandardCodec_EncodeDecode");
-    const auto json = timePerIteration_.find("BM_QJsonDocument_EncodeDecode");
-    if (codec != timePerIteration_.end() && json != timePerIteration_.end() && codec->second > 0) {
-      std::printf("QJsonDocument time / standard codec time: %.2f\n", json->second / codec->second);
-    }
-  }
-
- private:
-  std::map<std::string, double> timePerIteration_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  RatioReporter reporter;
+  kestrix::bench::RatioReporter reporter({{"BM_StandardCodec_EncodeDecode", "BM_QJsonDocument_EncodeDecode",
+                                           "standard codec against QJsonDocument, encode + decode"}});
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   return 0;

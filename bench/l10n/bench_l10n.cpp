@@ -6,14 +6,12 @@
 
 #include <QFile>
 #include <QJsonDocument>
-#include <cstdio>
-#include <map>
-#include <string>
 #include <vector>
 
 #include "l10n/app_localizations.h"
 #include "l10n/catalogue_loader.h"
 #include "l10n/localization_scope.h"
+#include "support/ratio_reporter.h"
 
 using namespace kestrix::l10n;
 
@@ -82,45 +80,15 @@ void BM_SwitchLanguage(benchmark::State& state) {
 }
 BENCHMARK(BM_SwitchLanguage)->Unit(benchmark::kMicrosecond);
 
-// Prints the usual table, then the time ratios of this run.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
-        seconds_[run.run_name.function_name] =
-            run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
-      }
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-
-  void Finalize() override {
-    ConsoleReporter::Finalize();
-    const double bare = time("BM_BareJsonParse_AllEight");
-    const double load = time("BM_LoadAllEightCatalogues");
-    const double switchOnce = time("BM_SwitchLanguage");
-    if (bare > 0 && load > 0)
-      std::printf("load of all eight catalogues / bare JSON parse of them: %.2f\n", load / bare);
-    if (bare > 0 && switchOnce > 0) {
-      std::printf("one language switch / bare JSON parse of one catalogue: %.4f\n", switchOnce / (bare / 8));
-    }
-  }
-
- private:
-  double time(const std::string& name) const {
-    const auto it = seconds_.find(name);
-    return it == seconds_.end() ? 0 : it->second;
-  }
-  std::map<std::string, double> seconds_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  RatioReporter reporter;
+  kestrix::bench::RatioReporter reporter({
+      {"BM_LoadAllEightCatalogues", "BM_BareJsonParse_AllEight", "load of all eight catalogues against a bare JSON parse of them"},
+      {"BM_SwitchLanguage", "BM_BareJsonParse_AllEight", "one language switch against a bare JSON parse of one catalogue", 8},
+  });
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   return 0;

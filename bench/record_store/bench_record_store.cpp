@@ -12,13 +12,11 @@
 #include <QDir>
 #include <QSaveFile>
 #include <QTemporaryDir>
-#include <cstdio>
-#include <map>
-#include <string>
 
 #include "platform/storage/binary_writer.h"
 #include "platform/storage/record_store.h"
 #include "platform/storage/type_adapter.h"
+#include "support/ratio_reporter.h"
 
 using namespace kestrix::platform;
 
@@ -90,40 +88,16 @@ BENCHMARK(BM_BoxPut)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 BENCHMARK(BM_EncryptedBoxPut)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 BENCHMARK(BM_SaveFileWrite)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
-// Prints the usual table, then each put's time over the QSaveFile write of this run.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
-        m_timePerIteration[run.run_name.function_name] = run.GetAdjustedRealTime();
-      }
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-
-  void printRatios() const {
-    const auto base = m_timePerIteration.find("BM_SaveFileWrite");
-    if (base == m_timePerIteration.end()) return;
-    for (const char* name : {"BM_BoxPut", "BM_EncryptedBoxPut"}) {
-      const auto it = m_timePerIteration.find(name);
-      if (it == m_timePerIteration.end()) continue;
-      std::printf("%s / BM_SaveFileWrite = %.2f (aim <= 1.5)\n", name, it->second / base->second);
-    }
-  }
-
- private:
-  std::map<std::string, double> m_timePerIteration;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
+  kestrix::bench::RatioReporter reporter({
+      {"BM_BoxPut", "BM_SaveFileWrite", "durable put", 1, "aim <= 1.5"},
+      {"BM_EncryptedBoxPut", "BM_SaveFileWrite", "durable encrypted put", 1, "aim <= 1.5"},
+  });
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.printRatios();
   benchmark::Shutdown();
   return 0;
 }

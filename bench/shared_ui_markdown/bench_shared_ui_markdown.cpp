@@ -15,14 +15,13 @@
 #include <QRegularExpression>
 
 #include <cstdio>
-#include <map>
 #include <memory>
 #include <md4c.h>
-#include <string>
 
 #include "l10n/app_localizations.h"
 #include "shared_ui/kit/register_shared_ui_types.h"
 #include "shared_ui/markdown/markdown_parser.h"
+#include "support/ratio_reporter.h"
 
 using kestrix::shared_ui::MarkdownParser;
 
@@ -114,36 +113,6 @@ StepsWidget { width: 358 }
 }
 BENCHMARK(BM_StepsPage)->Unit(benchmark::kMillisecond);
 
-// Prints the usual table, then the time ratios of this run.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Iteration && run.iterations > 0 && !run.error_occurred) {
-        seconds_[run.run_name.function_name] = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
-      }
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-
-  void Finalize() override {
-    ConsoleReporter::Finalize();
-    const double bare = time("BM_BareMd4cParse");
-    const double model = time("BM_BlockModel");
-    const double page = time("BM_StepsPage");
-    std::printf("step text: %lld characters\n", static_cast<long long>(longestStepText().size()));
-    if (bare > 0 && model > 0) std::printf("block model / bare md4c parse: %.2f\n", model / bare);
-    if (bare > 0 && page > 0) std::printf("one laid-out steps page / bare md4c parse: %.1f\n", page / bare);
-  }
-
- private:
-  double time(const std::string& name) const {
-    const auto it = seconds_.find(name);
-    return it == seconds_.end() ? 0 : it->second;
-  }
-  std::map<std::string, double> seconds_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -153,7 +122,11 @@ int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  RatioReporter reporter;
+  std::printf("step text: %lld characters\n", static_cast<long long>(longestStepText().size()));
+  kestrix::bench::RatioReporter reporter({
+      {"BM_BlockModel", "BM_BareMd4cParse", "block model against the bare md4c parse"},
+      {"BM_StepsPage", "BM_BareMd4cParse", "one laid-out steps page against the bare md4c parse"},
+  });
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   return 0;

@@ -19,7 +19,8 @@ QCoro::Task<> main() {
 
   const QString dataDirectory = binding.dataDirectory();
   co_await app::runGuarded(startUpSteps(dataDirectory, std::make_shared<platform::LocalCrashReporter>(
-                                                           platform::AppPaths::applicationSupportDirOf(dataDirectory))));
+                                                           platform::AppPaths::applicationSupportDirOf(dataDirectory))),
+                           binding.startUpTrace());
 }
 
 }  // namespace kestrix

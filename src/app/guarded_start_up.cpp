@@ -4,12 +4,14 @@
 
 #include "app/start_up_stopped.h"
 #include "kestrix_core/common/capture_exception.h"
+#include "platform/engine/start_up_trace.h"
 
 namespace kestrix::app {
 
-QCoro::Task<std::optional<QString>> runGuarded(std::vector<StartUpStep> steps) {
+QCoro::Task<std::optional<QString>> runGuarded(std::vector<StartUpStep> steps, platform::StartUpTrace* trace) {
   for (StartUpStep& step : steps) {
     std::exception_ptr failure;
+    if (trace) trace->begin(step.name);
     try {
       co_await step.run();
     } catch (const StartUpStopped&) {
@@ -17,6 +19,7 @@ QCoro::Task<std::optional<QString>> runGuarded(std::vector<StartUpStep> steps) {
     } catch (...) {
       failure = std::current_exception();
     }
+    if (trace) trace->end(step.name);
     if (failure) {
       co_await core::captureExceptionWithEventAsync(failure, QStringLiteral("MainError"));
       std::optional<QString> failed = step.name;

@@ -8,6 +8,7 @@
 #include "platform/remote_config/active_remote_config_client.h"
 #include "platform/crash/active_crash_reporter.h"
 #include "platform/crash/recording_crash_reporter.h"
+#include "platform/engine/start_up_trace.h"
 
 using namespace kestrix;
 using namespace kestrix::platform;
@@ -84,7 +85,12 @@ class TestGuardedStartUp : public QObject {
                        }});
     }
 
-    const std::optional<QString> failed = QCoro::waitFor(app::runGuarded(std::move(steps)));
+    StartUpTrace trace;
+    const std::optional<QString> failed = QCoro::waitFor(app::runGuarded(std::move(steps), &trace));
+
+    QStringList traced;  // every step that ran, the failing one too
+    for (const StartUpTrace::Step& step : trace.steps()) traced << step.name;
+    QCOMPARE(traced, ran);
 
     if (failing < 0) {
       QCOMPARE(failed, std::nullopt);

@@ -15,6 +15,7 @@ namespace kestrix::platform {
 class BinaryMessenger;
 class LifecycleObserver;
 class SecureStore;
+class StartUpTrace;
 
 // What the host hands to the App: the QML engine, the App's end of the channels, the
 // keychain, the data directory, the way to put the App's root screen on the host's window, and the
@@ -30,6 +31,8 @@ class EngineBinding : public QObject {
     QString dataDirectory;
     // Shows the given QML root component in the host's window.
     std::function<void(const QUrl& rootComponent)> showRoot;
+    // Where the App times its start-up steps; none when the host keeps no trace.
+    StartUpTrace* startUpTrace = nullptr;
   };
 
   explicit EngineBinding(Setup setup, QObject* parent = nullptr);
@@ -43,6 +46,7 @@ class EngineBinding : public QObject {
   BinaryMessenger& messenger() const { return *setup_.messenger; }
   SecureStore& secureStore() const { return *setup_.secureStore; }
   const QString& dataDirectory() const { return setup_.dataDirectory; }
+  StartUpTrace* startUpTrace() const { return setup_.startUpTrace; }
 
   // Puts the App's root screen on the host's window.
   void runApp(const QUrl& rootComponent);

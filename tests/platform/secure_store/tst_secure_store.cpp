@@ -5,9 +5,11 @@
 #include <optional>
 #include <type_traits>
 
+#include "platform/async/fake_clock.h"
 #include "platform/secure_store/in_memory_secure_store.h"
 #include "platform/secure_store/keychain_availability.h"
 #include "platform/secure_store/keychain_secure_store.h"
+#include "platform/secure_store/pending_secure_store.h"
 #include "platform/secure_store/secure_store_exception.h"
 
 using namespace kestrix::platform;
@@ -109,6 +111,41 @@ class TestSecureStore : public QObject {
     QVERIFY(!failure.contains("secret"));
     QCOMPARE(sync(store.read(key)), QStringLiteral("kept-secret"));  // unchanged
     QCOMPARE(failureOf(run()), QString());  // used up
+  }
+
+  // Calls made while the store is being chosen wait for it, then go to the chosen one.
+  void pendingStoreWaitsForTheChosenStore() {
+    FakeClock clock;
+    auto chosen = std::make_shared<InMemorySecureStore>();
+    PendingSecureStore store([](FakeClock& clock, std::shared_ptr<SecureStore> chosen)
+                                 -> QCoro::Task<std::shared_ptr<SecureStore>> {
+      co_await clock.sleep(5s);  // the keyring probe
+      co_return chosen;
+    }(clock, chosen));
+    bool written = false;
+    auto writing = [](PendingSecureStore& store, bool& written) -> QCoro::Task<> {
+      co_await store.write(QStringLiteral("box_key"), QStringLiteral("secret"));
+      written = true;
+    }(store, written);
+
+    QCoreApplication::processEvents();
+    QVERIFY(!written);
+    QVERIFY(!sync(chosen->containsKey(QStringLiteral("box_key"))));
+
+    clock.advance(5s);
+    sync(std::move(writing));
+    QVERIFY(written);
+    QCOMPARE(sync(chosen->read(QStringLiteral("box_key"))), QStringLiteral("secret"));
+    checkStoreSemantics(store, QStringLiteral("other_key"));
+  }
+
+  void pendingStoreFailsEveryCallWhenNoStoreIsChosen() {
+    PendingSecureStore store([]() -> QCoro::Task<std::shared_ptr<SecureStore>> {
+      throw SecureStoreException(QStringLiteral("no keyring"));
+      co_return std::shared_ptr<SecureStore>();
+    }());
+    QCOMPARE(failureOf(store.read(QStringLiteral("box_key"))), QStringLiteral("no keyring"));
+    QCOMPARE(failureOf(store.write(QStringLiteral("box_key"), QStringLiteral("v"))), QStringLiteral("no keyring"));
   }
 
   void keychainKeepsStoreSemanticsWhereAvailable() {

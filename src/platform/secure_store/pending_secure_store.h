@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/async/shared_task.h"
+#include "platform/secure_store/secure_store.h"
+
+namespace kestrix::platform {
+
+// The secure store while the one to use is still being chosen (the keyring is probed, say):
+// every call waits until `choosing` has answered the store, then goes to it. So the choice
+// runs alongside start-up and holds up only what needs a secret. When the choice fails,
+// every call raises its failure.
+class PendingSecureStore final : public SecureStore {
+ public:
+  explicit PendingSecureStore(QCoro::Task<std::shared_ptr<SecureStore>> choosing);
+
+  QCoro::Task<bool> containsKey(QString key) override;
+  QCoro::Task<std::optional<QString>> read(QString key) override;
+  QCoro::Task<> write(QString key, QString value) override;
+  QCoro::Task<> remove(QString key) override;
+
+ private:
+  SharedTask<std::shared_ptr<SecureStore>> chosen_;
+};
+
+}  // namespace kestrix::platform
