@@ -72,7 +72,7 @@ void cannotStart(const std::exception& failure) {
 }  // namespace
 
 HostShell::HostShell(HostOptions options)
-    : options_(std::move(options)), trace_(options_.traceStartUp ? &err() : nullptr), view_(&engine_, nullptr) {
+    : options_(std::move(options)), trace_(std::make_shared<platform::StartUpTrace>(options_.traceStartUp ? &err() : nullptr)), view_(&engine_, nullptr) {
   view_.setTitle(QStringLiteral("Kestrix Anti Spy"));
   view_.setResizeMode(QQuickView::SizeRootObjectToView);
   view_.resize(kPortraitScreen);
@@ -99,10 +99,10 @@ QCoro::Task<std::shared_ptr<platform::SecureStore>> HostShell::openSecureStore(Q
     co_return std::make_shared<platform::LockedSecureStore>();
   }
   const std::shared_ptr<bool> alive = alive_;
-  trace_.begin(QStringLiteral("keyring probe"));
+  trace_->begin(QStringLiteral("keyring probe"));
   const bool keychainWorks = co_await platform::isKeychainAvailable(kKeychainService);
   if (!*alive) co_return nullptr;  // the shell is gone, and nobody waits for a store
-  trace_.end(QStringLiteral("keyring probe"));
+  trace_->end(QStringLiteral("keyring probe"));
   if (keychainWorks) {
     co_return std::make_shared<platform::KeychainSecureStore>(kKeychainService);
   }
@@ -112,16 +112,16 @@ QCoro::Task<std::shared_ptr<platform::SecureStore>> HostShell::openSecureStore(Q
 }
 
 void HostShell::showRoot(const QUrl& rootComponent) {
-  trace_.begin(QStringLiteral("QML load of the root"));
+  trace_->begin(QStringLiteral("QML load of the root"));
   view_.setSource(rootComponent);
-  trace_.end(QStringLiteral("QML load of the root"));
+  trace_->end(QStringLiteral("QML load of the root"));
   if (view_.status() == QQuickView::Error) {
     for (const QQmlError& error : view_.errors()) err() << error.toString() << '\n';
     err().flush();
     return;
   }
-  trace_.begin(QStringLiteral("first frame"));
-  QObject::connect(&view_, &QQuickWindow::frameSwapped, qApp, [this] { trace_.end(QStringLiteral("first frame")); },
+  trace_->begin(QStringLiteral("first frame"));
+  QObject::connect(&view_, &QQuickWindow::frameSwapped, qApp, [this] { trace_->end(QStringLiteral("first frame")); },
                    Qt::SingleShotConnection);
   view_.show();
 }
@@ -241,29 +241,29 @@ void HostShell::listenForControl() {
 
 QCoro::Task<> HostShell::start() {
   const std::shared_ptr<bool> alive = alive_;
-  trace_.begin(QStringLiteral("data directory"));
+  trace_->begin(QStringLiteral("data directory"));
   try {
     platform::ensurePrivateDirectory(options_.dataDirectory);
   } catch (const std::exception& e) {
     err() << "The data directory cannot be used: " << e.what() << '\n';
   }
-  trace_.end(QStringLiteral("data directory"));
+  trace_->end(QStringLiteral("data directory"));
   QJsonObject profile;
   try {
     if (options_.settingsFile.isEmpty()) {
-      trace_.begin(QStringLiteral("local services"));
+      trace_->begin(QStringLiteral("local services"));
       localServices_ = std::make_unique<LocalServices>(options_.dataDirectory + QStringLiteral("/local-accounts.json"),
                                                        options_.freshServices);
     } else {
-      trace_.begin(QStringLiteral("settings"));
+      trace_->begin(QStringLiteral("settings"));
       platform::AppSettings::loadFile(options_.settingsFile);
-      trace_.end(QStringLiteral("settings"));
+      trace_->end(QStringLiteral("settings"));
     }
-    trace_.begin(QStringLiteral("device services"));
+    trace_->begin(QStringLiteral("device services"));
     profile = readDeviceProfile(options_.deviceProfile);
     startDeviceServices(profile);
     registerPlugins(profile);
-    trace_.end(QStringLiteral("device services"));
+    trace_->end(QStringLiteral("device services"));
   } catch (const std::exception& e) {
     cannotStart(e);
     co_return;
@@ -271,17 +271,17 @@ QCoro::Task<> HostShell::start() {
   // The keyring is probed while the host and the App start; the App's first use of the
   // secure store waits for the answer.
   secureStore_ = std::make_unique<platform::PendingSecureStore>(openSecureStore(profile));
-  trace_.begin(QStringLiteral("engine binding"));
+  trace_->begin(QStringLiteral("engine binding"));
   binding_ = std::make_unique<platform::EngineBinding>(platform::EngineBinding::Setup{
       &engine_, &messengers_.appSide(), secureStore_.get(), options_.dataDirectory,
-      [this](const QUrl& root) { showRoot(root); }, &trace_});
+      [this](const QUrl& root) { showRoot(root); }, trace_});
   lifecycleFeed_ = std::make_unique<LifecycleFeed>(view_, *binding_);
   device_ = std::make_unique<SimulatedDevice>(messengers_.hostSide(), *binding_,
                                               core::ApplicationCoreConfig().applicationIdentifier(),
                                               options_.launchLink, options_.universalLink);
   ui_ = std::make_unique<UiDriver>(view_);
   listenForControl();
-  trace_.end(QStringLiteral("engine binding"));
+  trace_->end(QStringLiteral("engine binding"));
 
   if (localServices_) {
     // The App reads its server settings from its first step on.
@@ -292,7 +292,7 @@ QCoro::Task<> HostShell::start() {
       cannotStart(e);
       co_return;
     }
-    trace_.end(QStringLiteral("local services"));
+    trace_->end(QStringLiteral("local services"));
   }
 
   co_await kestrix::main();

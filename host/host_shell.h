@@ -55,7 +55,8 @@ class HostShell {
   void showScreen(bool portrait);
 
   HostOptions options_;
-  platform::StartUpTrace trace_;  // printed to stderr when asked for
+  // Printed to stderr when asked for; shared with the App's start-up, which may outlive the shell.
+  std::shared_ptr<platform::StartUpTrace> trace_;
   QQmlEngine engine_;
   QQuickView view_;
   platform::LocalMessengerPair messengers_;

@@ -18,9 +18,11 @@ QCoro::Task<> main() {
   binding.addObserver(&platform::applicationStateObserver());
 
   const QString dataDirectory = binding.dataDirectory();
+  // Held here: the host may go while start-up still runs.
+  const std::shared_ptr<platform::StartUpTrace> trace = binding.startUpTrace();
   co_await app::runGuarded(startUpSteps(dataDirectory, std::make_shared<platform::LocalCrashReporter>(
                                                            platform::AppPaths::applicationSupportDirOf(dataDirectory))),
-                           binding.startUpTrace());
+                           trace.get());
 }
 
 }  // namespace kestrix

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QUrl>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "platform/lifecycle/app_lifecycle_state.h"
@@ -32,7 +33,7 @@ class EngineBinding : public QObject {
     // Shows the given QML root component in the host's window.
     std::function<void(const QUrl& rootComponent)> showRoot;
     // Where the App times its start-up steps; none when the host keeps no trace.
-    StartUpTrace* startUpTrace = nullptr;
+    std::shared_ptr<StartUpTrace> startUpTrace;
   };
 
   explicit EngineBinding(Setup setup, QObject* parent = nullptr);
@@ -46,7 +47,7 @@ class EngineBinding : public QObject {
   BinaryMessenger& messenger() const { return *setup_.messenger; }
   SecureStore& secureStore() const { return *setup_.secureStore; }
   const QString& dataDirectory() const { return setup_.dataDirectory; }
-  StartUpTrace* startUpTrace() const { return setup_.startUpTrace; }
+  std::shared_ptr<StartUpTrace> startUpTrace() const { return setup_.startUpTrace; }
 
   // Puts the App's root screen on the host's window.
   void runApp(const QUrl& rootComponent);
