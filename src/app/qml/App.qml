@@ -1,5 +1,4 @@
 import QtQuick
-import Qt.labs.lottieqt
 import Kestrix.App
 import Kestrix.Navigation
 import Kestrix.SharedUi
@@ -28,14 +27,8 @@ Item {
         }
     }
 
-    LottieAnimation {
-        id: welcome
-        objectName: "welcomeAnimation"
+    WelcomeAnimation {
         anchors.fill: parent
-        source: "qrc:/assets/lottie/welcome.json"
-        autoPlay: true
-        loops: 0
-        onFinished: welcome.visible = false
     }
 
     Component.onCompleted: AppServices.reportDisplaySettings(root)

@@ -78,10 +78,14 @@ Item {
 
   void focusDimsTheTextAndTheDoneActionDropsItBeforeSubmitting() {
     QQuickItem* email = scene_->find("email");
+    email->setProperty("text", QStringLiteral("jane.doe@example.com"));
     QQuickItem* field = input(email);
-    QCOMPARE(qRound(field->property("color").value<QColor>().alphaF() * 100), 25);
+    // A filled field keeps the dark text colour, at 25 % while it has no focus.
+    const QColor unfocused = field->property("color").value<QColor>();
+    QCOMPARE(qRound(unfocused.alphaF() * 100), 25);
+    QCOMPARE(unfocused.rgb(), QColor(0x15, 0x1D, 0x51).rgb());
     focus(email);
-    QCOMPARE(qRound(field->property("color").value<QColor>().alphaF() * 100), 100);
+    QCOMPARE(field->property("color").value<QColor>(), QColor(0x15, 0x1D, 0x51));
     QTest::keyClick(&scene_->window(), Qt::Key_Return);
     QCOMPARE(scene_->root()->property("submits").toInt(), 1);
     QCOMPARE(scene_->root()->property("focusedAtSubmit").toBool(), false);

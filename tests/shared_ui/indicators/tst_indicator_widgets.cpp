@@ -115,6 +115,21 @@ HalfCircleWidget { shapeHeight: 222; color: "purple"; topPaddingStrip: true; Tex
     auto* child = scene.find(QStringLiteral("child"));
     QCOMPARE(child->mapToItem(circle, QPointF(0, child->height())).y(), 222.0);
   }
+
+  void halfCircleNarrowerThanTheViewCentresItsArcOnItsOwnWidth() {
+    // As the image dialog shows it: 358 wide in a view of 400.
+    KitScene scene(R"(
+import QtQuick
+import Kestrix.SharedUi
+HalfCircleWidget { width: 358; shapeHeight: 222; centreOffset: 0; color: "purple" }
+)");
+    QVERIFY2(scene.root(), qPrintable(scene.errors()));
+    auto* circle = scene.find(QStringLiteral("halfCircle"));
+    QCOMPARE(circle->width(), 358.0);
+    QPointF lowest;
+    QMetaObject::invokeMethod(circle, "lowestPoint", Q_RETURN_ARG(QPointF, lowest));
+    QCOMPARE(lowest, QPointF(179, 222));
+  }
 };
 
 QTEST_MAIN(TestIndicatorWidgets)

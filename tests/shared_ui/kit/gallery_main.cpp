@@ -1,6 +1,7 @@
 // Renders every scene of the kit's screenshot gallery (the *.gallery files under the
-// directory given) offscreen to <output directory>/<name>.png. Pixels are not compared: a
-// scene that does not load, or a malformed or repeated entry, fails the run.
+// directory given) offscreen to <output directory>/<name>.png, after half a second of animation
+// time, so entrances have ended. Pixels are not compared: a scene that does not load, or a
+// malformed or repeated entry, fails the run.
 //   kestrix_shared_ui_gallery <output directory> <gallery directory>
 
 #include <QCoreApplication>
@@ -18,6 +19,7 @@
 
 #include "gallery_entry.h"
 #include "gallery_verify_email_model.h"
+#include "stepped_animation_driver.h"
 #include "l10n/localization_scope.h"
 #include "platform/navigation/screen_metrics.h"
 #include "shared_ui/kit/register_shared_ui_types.h"
@@ -36,7 +38,7 @@ Rectangle {
 )";
 
 // Renders one scene; answers the error text, empty on success.
-QString render(QQmlEngine& engine, const GalleryEntry& entry, const QDir& output) {
+QString render(QQmlEngine& engine, SteppedAnimationDriver& animations, const GalleryEntry& entry, const QDir& output) {
   QQmlComponent component(&engine);
   if (entry.file.isValid()) {
     component.loadUrl(entry.file);
@@ -53,7 +55,10 @@ QString render(QQmlEngine& engine, const GalleryEntry& entry, const QDir& output
   item->setSize(entry.size);
   item->setParentItem(window.contentItem());
   window.show();
-  for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+  for (int i = 0; i < 10; ++i) {
+    animations.step(50);
+    QCoreApplication::processEvents();
+  }
   const QImage image = window.grabWindow();
   if (image.isNull()) return QStringLiteral("nothing was drawn");
   if (!image.save(output.filePath(entry.name + QStringLiteral(".png")))) return QStringLiteral("the PNG was not written");
@@ -74,6 +79,8 @@ int main(int argc, char** argv) {
   kestrix::platform::ScreenMetrics::instance().setViewSize(QSizeF(390, 844));
   kestrix::shared_ui::registerSharedUiTypes();
 
+  SteppedAnimationDriver animations;
+  animations.install();
   QQmlEngine engine;
   kestrix::l10n::LocalizationScope localization(QStringLiteral("en"));
   GalleryVerifyEmailModel emailModel;
@@ -91,7 +98,7 @@ int main(int argc, char** argv) {
       error = QStringLiteral("the name is used twice");
     } else {
       names.insert(entry.name);
-      error = render(engine, entry, output);
+      error = render(engine, animations, entry, output);
     }
     if (error.isEmpty()) {
       ++passed;

@@ -5,8 +5,9 @@ import Kestrix.SharedUi
 // A coloured header whose lower edge is a wide arc: the lower half of a circle centred
 // `centreOffset` above the top edge (70 unless given), touching the bottom edge in the
 // middle. `topPaddingStrip` adds a strip of the colour over the status bar area. The
-// child sits at the bottom centre, 50 below the top.
-Column {
+// child sits at the bottom centre, 50 below the top. It is as wide as the view unless its
+// owner makes it narrower (a dialog), and the arc then centres on its own width.
+Item {
     id: widget
 
     property real shapeHeight: 0
@@ -17,15 +18,20 @@ Column {
     // The width of the view the widget is shown in (the screen's until it is in one).
     readonly property real viewWidth: Window.width > 0 ? Window.width : ScreenLayout.getWidth(widget)
 
+    implicitWidth: viewWidth
+    implicitHeight: strip.height + widget.shapeHeight
+
     Rectangle {
+        id: strip
         objectName: "halfCircleStrip"
-        width: widget.topPaddingStrip ? widget.viewWidth : 0
+        width: widget.topPaddingStrip ? widget.width : 0
         height: widget.topPaddingStrip ? ScreenLayout.topPadding : 0
         color: widget.color
     }
 
     Item {
-        width: widget.viewWidth
+        y: strip.height
+        width: widget.width
         height: widget.shapeHeight
 
         HalfCircleItem {
