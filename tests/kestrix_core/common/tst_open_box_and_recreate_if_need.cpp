@@ -2,10 +2,12 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtEndian>
 
 #include "kestrix_core/common/open_box_and_recreate_if_need.h"
 #include "platform/crash/active_crash_reporter.h"
 #include "platform/crash/recording_crash_reporter.h"
+#include "platform/storage/crc32.h"
 
 using namespace kestrix::core;
 using namespace kestrix::platform;
@@ -32,6 +34,17 @@ void damage(const QString& path, const std::function<void(QByteArray&)>& change)
   change(bytes);
   QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
   file.write(bytes);
+}
+
+// Gives the first record of a plain box an operation the store does not know, with checksums
+// that match: the frame is intact, its record unreadable.
+void breakFirstRecord(QByteArray& bytes) {
+  constexpr qsizetype frame = 12;  // after the header of a plain box
+  constexpr qsizetype body = frame + 12;
+  bytes[body] = char(0x7f);
+  const quint32 length = qFromLittleEndian<quint32>(bytes.constData() + frame);
+  qToLittleEndian(crc32(QByteArrayView(bytes).sliced(body, length)), bytes.data() + frame + 4);
+  qToLittleEndian(crc32(QByteArrayView(bytes).sliced(frame, 8)), bytes.data() + frame + 8);
 }
 
 }  // namespace
@@ -61,7 +74,7 @@ class TestOpenBoxAndRecreateIfNeed : public QObject {
 
   void unreadableBoxIsSetAsideAndOpensEmpty_data() {
     QTest::addColumn<QString>("fault");
-    QTest::newRow("corrupt record") << "corrupt";
+    QTest::newRow("unreadable record") << "unreadable record";
     QTest::newRow("truncated header") << "truncated";
     QTest::newRow("wrong key") << "wrong key";
     QTest::newRow("records of another type") << "other type";
@@ -78,7 +91,7 @@ class TestOpenBoxAndRecreateIfNeed : public QObject {
     } else {
       writeHealthyBox(dir.path());
     }
-    if (fault == "corrupt") damage(path, [](QByteArray& b) { b[b.size() / 2] = char(b[b.size() / 2] ^ 0x5a); });
+    if (fault == "unreadable record") damage(path, breakFirstRecord);
     if (fault == "truncated") damage(path, [](QByteArray& b) { b.truncate(3); });
     QFile original(path);
     QVERIFY(original.open(QIODevice::ReadOnly));
