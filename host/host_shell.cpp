@@ -101,7 +101,7 @@ QCoro::Task<std::shared_ptr<platform::SecureStore>> HostShell::openSecureStore(Q
   const std::shared_ptr<bool> alive = alive_;
   trace_->begin(QStringLiteral("keyring probe"));
   const bool keychainWorks = co_await platform::isKeychainAvailable(kKeychainService);
-  if (!*alive) co_return nullptr;  // the shell is gone, and nobody waits for a store
+  if (!*alive) co_return std::shared_ptr<platform::SecureStore>();  // the shell is gone: nobody waits
   trace_->end(QStringLiteral("keyring probe"));
   if (keychainWorks) {
     co_return std::make_shared<platform::KeychainSecureStore>(kKeychainService);
