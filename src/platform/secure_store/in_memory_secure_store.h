@@ -22,7 +22,7 @@ class InMemorySecureStore final : public SecureStore {
   QCoro::Task<std::optional<QString>> read(QString key) override;
   QCoro::Task<> write(QString key, QString value) override;
   QCoro::Task<> remove(QString key) override;
-  bool keepsSecretsAcrossRestarts() const override { return lifetime_ == Lifetime::keychain; }
+  QCoro::Task<bool> keepsSecretsAcrossRestarts() override { co_return lifetime_ == Lifetime::keychain; }
 
   // The next call of `operation` raises SecureStoreException and changes nothing. Calls can
   // be armed one after another; each failure is used up once.

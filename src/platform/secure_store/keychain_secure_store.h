@@ -15,7 +15,7 @@ class KeychainSecureStore final : public SecureStore {
   QCoro::Task<std::optional<QString>> read(QString key) override;
   QCoro::Task<> write(QString key, QString value) override;
   QCoro::Task<> remove(QString key) override;
-  bool keepsSecretsAcrossRestarts() const override { return true; }
+  QCoro::Task<bool> keepsSecretsAcrossRestarts() override { co_return true; }
 
  private:
   QString service_;

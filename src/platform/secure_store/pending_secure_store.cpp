@@ -25,4 +25,9 @@ QCoro::Task<> PendingSecureStore::remove(QString key) {
   co_await store->remove(std::move(key));
 }
 
+QCoro::Task<bool> PendingSecureStore::keepsSecretsAcrossRestarts() {
+  const std::shared_ptr<SecureStore> store = co_await chosen_.result();
+  co_return co_await store->keepsSecretsAcrossRestarts();
+}
+
 }  // namespace kestrix::platform

@@ -19,6 +19,7 @@ class PendingSecureStore final : public SecureStore {
   QCoro::Task<std::optional<QString>> read(QString key) override;
   QCoro::Task<> write(QString key, QString value) override;
   QCoro::Task<> remove(QString key) override;
+  QCoro::Task<bool> keepsSecretsAcrossRestarts() override;
 
  private:
   SharedTask<std::shared_ptr<SecureStore>> chosen_;

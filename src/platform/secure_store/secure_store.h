@@ -20,7 +20,7 @@ class SecureStore {
   virtual QCoro::Task<> remove(QString key) = 0;
   // False when the values end with the process (a device without a keyring): whatever is
   // encrypted under them cannot be read after a restart.
-  virtual bool keepsSecretsAcrossRestarts() const = 0;
+  virtual QCoro::Task<bool> keepsSecretsAcrossRestarts() = 0;
 };
 
 }  // namespace kestrix::platform

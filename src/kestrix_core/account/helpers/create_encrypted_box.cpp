@@ -59,7 +59,7 @@ QCoro::Task<QByteArray> getEncryptionKey(platform::SecureStore& secureStore) {
 }
 
 QCoro::Task<std::optional<QByteArray>> accountBoxKey(platform::SecureStore& secureStore) {
-  if (!secureStore.keepsSecretsAcrossRestarts()) co_return std::nullopt;
+  if (!co_await secureStore.keepsSecretsAcrossRestarts()) co_return std::nullopt;
   std::exception_ptr failure;
   try {
     const QByteArray key = co_await getEncryptionKey(secureStore);
