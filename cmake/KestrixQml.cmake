@@ -10,6 +10,12 @@
 function(kestrix_add_qml_resources target name)
   cmake_parse_arguments(ARG "" "PREFIX;BASE" "FILES" ${ARGN})
   qt_add_resources(${target} ${name} PREFIX "${ARG_PREFIX}" BASE "${ARG_BASE}" FILES ${ARG_FILES})
+  if(KESTRIX_SANITIZE)
+    # The sanitizer tree runs no screens, and a test that links both the App library and an
+    # area would carry the compiled units twice, which AddressSanitizer reports as a
+    # one-definition violation.
+    return()
+  endif()
 
   string(REGEX REPLACE "/+$" "" prefix "${ARG_PREFIX}")
   get_filename_component(base "${ARG_BASE}" ABSOLUTE)

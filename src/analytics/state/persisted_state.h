@@ -60,8 +60,10 @@ class PersistedState : public PersistedStateBase {
   }
 
   QCoro::Task<> setFirstValue() override {
+    const std::weak_ptr<const char> alive = this->lifetime();
     QCoro::Task<T> making = firstValue_();
     T first = co_await std::move(making);
+    if (alive.expired()) co_return;
     value_.setValue(std::make_shared<T>(std::move(first)));
   }
 

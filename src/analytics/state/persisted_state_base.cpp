@@ -25,27 +25,32 @@ void PersistedStateBase::init(ErrorHandler onError) {
 }
 
 QCoro::Task<std::optional<Json>> PersistedStateBase::readStored() {
+  const std::weak_ptr<const char> alive = lifetime_;
   for (int attempt = 1;; ++attempt) {
     try {
       QCoro::Task<std::optional<Json>> reading = store_->getPersisted(key_);
       std::optional<Json> read = co_await std::move(reading);
       co_return read;
     } catch (const StoreReadError&) {
-      if (attempt == kReadAttempts) throw;
+      if (attempt == kReadAttempts || alive.expired()) throw;
     }
   }
 }
 
 QCoro::Task<> PersistedStateBase::load() {
+  const std::weak_ptr<const char> alive = lifetime_;
   std::optional<Json> stored;
   try {
     std::optional<Json> read = co_await readStored();
+    if (alive.expired()) co_return;  // the slice went while it was read
     stored = std::move(read);
     if (stored) setFromJson(*stored);
   } catch (const StoreReadError&) {
+    if (alive.expired()) co_return;
     keepsStoreUntouched_ = true;
     report(std::make_exception_ptr(ErrorLoadingStorage(std::current_exception())));
   } catch (...) {
+    if (alive.expired()) co_return;
     stored.reset();
     report(std::make_exception_ptr(ErrorLoadingStorage(std::current_exception())));
   }
@@ -57,6 +62,7 @@ QCoro::Task<> PersistedStateBase::load() {
     } catch (...) {
       failure = std::current_exception();
     }
+    if (alive.expired()) co_return;  // the slice went while its first value was made
   }
   if (failure) {
     loadError_ = failure;

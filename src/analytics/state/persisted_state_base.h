@@ -70,6 +70,8 @@ class PersistedStateBase {
   QCoro::Task<> waitUntilLoaded();
   // Logs the warning for a value set before the slice is ready.
   void warnIfNotReady() const;
+  // Expires when the slice is destroyed: a load resumed after that touches nothing.
+  std::weak_ptr<const char> lifetime() const { return lifetime_; }
 
  private:
   enum class WriteState { idle, scheduled, writing };
@@ -94,6 +96,7 @@ class PersistedStateBase {
   bool dirty_ = false;
   int writeCount_ = 0;
   DeferredCallTarget deferred_;
+  std::shared_ptr<const char> lifetime_ = std::make_shared<const char>();
 };
 
 }  // namespace kestrix::analytics

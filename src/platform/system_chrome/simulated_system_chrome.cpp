@@ -42,7 +42,8 @@ void SimulatedSystemChrome::turnTo(DeviceOrientation orientation) {
 EncodableValue SimulatedSystemChrome::answer(const MethodCall& call) {
   if (call.method == QLatin1String("setEnabledSystemUIMode")) {
     const auto* arguments = call.arguments.getIf<EncodableMap>();
-    const auto* mode = arguments ? arguments->value("mode").getIf<QString>() : nullptr;
+    const EncodableValue modeValue = arguments ? arguments->value("mode") : EncodableValue();
+    const auto* mode = modeValue.getIf<QString>();
     if (!mode) badArguments(call.method);
     edgeToEdge_ = *mode == QLatin1String("edgeToEdge");
     return {};

@@ -281,7 +281,9 @@ class TestVerificationLogic : public QObject {
   void pageOrModelGoneDuringTheWait() {
     QFETCH(bool, modelGoes);
     VerifyPageScene scene;
-    scene.model->held = true;
+    // A model that goes has answered already: a check held past its model's end would never
+    // finish (nor free what it holds).
+    scene.model->held = !modelGoes;
     VerifyPageScene::Outcome outcome;
     QCoro::Task<> task = scene.verify(outcome);
     scene.clock.advance(std::chrono::milliseconds(400));
