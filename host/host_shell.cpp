@@ -121,17 +121,32 @@ void HostShell::showRoot(const QUrl& rootComponent) {
     return;
   }
   trace_->begin(QStringLiteral("first frame"));
-  QObject::connect(&view_, &QQuickWindow::frameSwapped, qApp, [this] { trace_->end(QStringLiteral("first frame")); },
-                   Qt::SingleShotConnection);
+  QObject::connect(&view_, &QQuickWindow::frameSwapped, qApp, [this] { firstFrameShown(); }, Qt::SingleShotConnection);
   view_.show();
 }
 
-void HostShell::quitAfterNextFrame() {
-  QObject::connect(&view_, &QQuickWindow::frameSwapped, qApp, [] {
-    QTextStream(stdout) << "first frame swapped" << Qt::endl;
-    QCoreApplication::exit(0);
-  }, Qt::SingleShotConnection);
-  view_.update();
+QCoro::Task<> HostShell::watchLocalServices() {
+  const std::shared_ptr<bool> alive = alive_;
+  try {
+    co_await localServices_->running();
+    if (!*alive) co_return;
+    trace_->end(QStringLiteral("local services"));
+  } catch (const std::exception& e) {
+    if (*alive) cannotStart(e);
+  }
+}
+
+void HostShell::firstFrameShown() {
+  trace_->end(QStringLiteral("first frame"));
+  firstFrameShown_ = true;
+  if (!options_.quitAfterStart) return;
+  QTextStream(stdout) << "first frame swapped" << Qt::endl;
+  if (startUpFinished_) QCoreApplication::exit(0);
+}
+
+void HostShell::startUpFinished() {
+  startUpFinished_ = true;
+  if (options_.quitAfterStart && firstFrameShown_) QCoreApplication::exit(0);
 }
 
 void HostShell::showScreen(bool portrait) {
@@ -284,15 +299,10 @@ QCoro::Task<> HostShell::start() {
   trace_->end(QStringLiteral("engine binding"));
 
   if (localServices_) {
-    // The App reads its server settings from its first step on.
-    try {
-      co_await localServices_->applySettings();
-      if (!*alive) co_return;
-    } catch (const std::exception& e) {
-      cannotStart(e);
-      co_return;
-    }
-    trace_->end(QStringLiteral("local services"));
+    // The App reads its server settings from its first step on; the servers may still be
+    // starting, and a server that cannot start stops the host.
+    localServices_->applySettings();
+    kestrix::detach(watchLocalServices(), QStringLiteral("local services"));
   }
 
   co_await kestrix::main();
@@ -305,8 +315,8 @@ QCoro::Task<> HostShell::start() {
           << ".\n";
     err().flush();
     QCoreApplication::exit(1);
-  } else if (options_.quitAfterStart) {
-    quitAfterNextFrame();
+  } else {
+    startUpFinished();
   }
 }
 

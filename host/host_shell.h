@@ -50,8 +50,13 @@ class HostShell {
   void registerPlugins(const QJsonObject& profile);
   void startDeviceServices(const QJsonObject& profile);
   void listenForControl();
+  // Ends the local services' trace step once they run; stops the host when they cannot start.
+  QCoro::Task<> watchLocalServices();
   void showRoot(const QUrl& rootComponent);
-  void quitAfterNextFrame();
+  // With --quit-after-start: once the root's first frame is on screen, says so on stdout;
+  // quits once that frame is shown and start-up has finished, whichever comes last.
+  void firstFrameShown();
+  void startUpFinished();
   void showScreen(bool portrait);
 
   HostOptions options_;
@@ -74,6 +79,8 @@ class HostShell {
   // False once the shell is being destroyed; start() holds a copy, so it can tell after any
   // await (a quit during start-up ends the event loop while the App is still starting).
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  bool firstFrameShown_ = false;
+  bool startUpFinished_ = false;
 };
 
 }  // namespace kestrix::host

@@ -15,20 +15,31 @@
 
 namespace kestrix::host {
 
+struct LocalServices::Sockets {
+  fakes::LocalAccountServices::Sockets accounts;
+  fakes::ListeningSocket geo;
+  fakes::ListeningSocket analyticsSettings;
+
+  QHash<QString, QString> settings() const {
+    QHash<QString, QString> all = fakes::LocalAccountServices::settingsFor(accounts);
+    all.insert(QStringLiteral("geo.baseUrl"), fakes::FakeGeoServer::baseUrlOn(geo.port()).toString());
+    all.insert(QStringLiteral("analytics.settings_host"),
+               fakes::FakeAnalyticsSettingsServer::settingsHostOn(analyticsSettings.port()));
+    return all;
+  }
+};
+
 struct LocalServices::Servers {
-  Servers(const QString& accountsFile, bool fresh, const QString& geoServiceKey, const QString& analyticsWriteKey)
-      : geo(geoServiceKey), analyticsSettings(analyticsWriteKey) {
+  Servers(Sockets sockets, const QString& accountsFile, bool fresh, const QString& geoServiceKey,
+          const QString& analyticsWriteKey)
+      : accounts(std::move(sockets.accounts)),
+        geo(geoServiceKey, nullptr, std::move(sockets.geo)),
+        analyticsSettings(analyticsWriteKey, fakes::FakeAnalyticsSettingsServer::sampleDocument(), nullptr,
+                          std::move(sockets.analyticsSettings)) {
     if (fresh && QFile::exists(accountsFile) && !QFile::remove(accountsFile)) {
       throw std::runtime_error("Cannot remove the local accounts file " + accountsFile.toStdString());
     }
     fakes::keepAccountsIn(accounts.accounts(), accountsFile);
-  }
-
-  QHash<QString, QString> settings() const {
-    QHash<QString, QString> all = accounts.settings();
-    all.insert(QStringLiteral("geo.baseUrl"), geo.baseUrl().toString());
-    all.insert(QStringLiteral("analytics.settings_host"), analyticsSettings.settingsHost());
-    return all;
   }
 
   fakes::LocalAccountServices accounts;
@@ -40,18 +51,19 @@ LocalServices::LocalServices(const QString& accountsFile, bool fresh) : context_
   // The settings are read and written on this thread only.
   const QString geoServiceKey = core::GeoServiceSettings::fromSettings().serviceKey;
   const QString analyticsWriteKey = analytics::eventlineWriteKey();
-  auto started = std::make_shared<QPromise<QHash<QString, QString>>>();
-  settings_ = started->future();
+  auto sockets = std::make_shared<Sockets>();
+  settings_ = sockets->settings();
+  auto started = std::make_shared<QPromise<void>>();
+  running_ = started->future();
 
   thread_.setObjectName(QStringLiteral("local services"));
   context_->moveToThread(&thread_);
   QObject::connect(&thread_, &QThread::finished, context_, &QObject::deleteLater);
   thread_.start();
-  QMetaObject::invokeMethod(context_, [this, started, accountsFile, fresh, geoServiceKey, analyticsWriteKey] {
+  QMetaObject::invokeMethod(context_, [this, started, sockets, accountsFile, fresh, geoServiceKey, analyticsWriteKey] {
     started->start();
     try {
-      servers_ = std::make_unique<Servers>(accountsFile, fresh, geoServiceKey, analyticsWriteKey);
-      started->addResult(servers_->settings());
+      servers_ = std::make_unique<Servers>(std::move(*sockets), accountsFile, fresh, geoServiceKey, analyticsWriteKey);
     } catch (...) {
       started->setException(std::current_exception());
     }
@@ -65,9 +77,13 @@ LocalServices::~LocalServices() {
   thread_.wait();
 }
 
-QCoro::Task<> LocalServices::applySettings() {
-  const QHash<QString, QString> settings = co_await settings_;
-  for (auto it = settings.cbegin(); it != settings.cend(); ++it) platform::AppSettings::set(it.key(), it.value());
+void LocalServices::applySettings() const {
+  for (auto it = settings_.cbegin(); it != settings_.cend(); ++it) platform::AppSettings::set(it.key(), it.value());
+}
+
+QCoro::Task<> LocalServices::running() {
+  co_await running_;
+  running_.waitForFinished();  // rethrows a server's failure
 }
 
 }  // namespace kestrix::host

@@ -47,14 +47,12 @@ void logCode(const QString& email, const QString& code, FakeAccountBackend::Code
 
 }  // namespace
 
-FakeAccountBackend::FakeAccountBackend(QObject* parent)
-    : QObject(parent), serviceToken_(QStringLiteral("local-service-token")), codeSink_(logCode) {
+FakeAccountBackend::FakeAccountBackend(QObject* parent, ListeningSocket socket)
+    : QObject(parent), server_(std::move(socket)), serviceToken_(defaultServiceToken()), codeSink_(logCode) {
   addRoutes();
 }
 
-QUrl FakeAccountBackend::origin() const {
-  return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(server_.port()));
-}
+QUrl FakeAccountBackend::originOn(quint16 port) { return FakeHttpServer::localUrl(port, QString()); }
 
 void FakeAccountBackend::addRoutes() {
   const auto route = [this](const QByteArray& method, const char* path, auto handler) {

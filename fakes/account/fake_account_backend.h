@@ -29,11 +29,15 @@ class FakeAccountBackend : public QObject {
   enum class CodePurpose { signIn, passwordReset };
   using CodeSink = std::function<void(const QString& email, const QString& code, CodePurpose purpose)>;
 
-  explicit FakeAccountBackend(QObject* parent = nullptr);
+  explicit FakeAccountBackend(QObject* parent = nullptr, ListeningSocket socket = {});
+
+  // The service token it expects until told another.
+  static QString defaultServiceToken() { return QStringLiteral("local-service-token"); }
 
   FakeHttpServer& server() { return server_; }
   // "http://127.0.0.1:<port>": the account origin the app's settings point at.
-  QUrl origin() const;
+  QUrl origin() const { return originOn(server_.port()); }
+  static QUrl originOn(quint16 port);
 
   void setServiceToken(QString token) { serviceToken_ = std::move(token); }
   const QString& serviceToken() const { return serviceToken_; }

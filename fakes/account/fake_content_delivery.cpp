@@ -2,10 +2,6 @@
 
 namespace kestrix::fakes {
 
-QUrl FakeContentDelivery::origin() const {
-  return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(server_.port()));
-}
-
 void FakeContentDelivery::setLatestIosVersion(const QString& supportArticleId, const QString& version) {
   const QString path = QStringLiteral("/last-ios-version-config/") +
                        QString::fromLatin1(QUrl::toPercentEncoding(supportArticleId)) +

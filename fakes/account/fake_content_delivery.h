@@ -11,11 +11,12 @@ namespace kestrix::fakes {
 // "/last-ios-version-config/<support-article id>/config.txt"; other files answer 404.
 class FakeContentDelivery {
  public:
-  FakeContentDelivery() = default;
+  explicit FakeContentDelivery(ListeningSocket socket = {}) : server_(std::move(socket)) {}
 
   FakeHttpServer& server() { return server_; }
   // The app's "contentDelivery.baseUrl".
-  QUrl origin() const;
+  QUrl origin() const { return originOn(server_.port()); }
+  static QUrl originOn(quint16 port) { return FakeHttpServer::localUrl(port, QString()); }
   // The file's text is the version followed by a line break.
   void setLatestIosVersion(const QString& supportArticleId, const QString& version);
 

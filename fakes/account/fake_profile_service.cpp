@@ -4,7 +4,8 @@
 
 namespace kestrix::fakes {
 
-FakeProfileService::FakeProfileService(const FakeAccountBackend& accounts) : accounts_(accounts) {
+FakeProfileService::FakeProfileService(const FakeAccountBackend& accounts, ListeningSocket socket)
+    : accounts_(accounts), server_(std::move(socket)) {
   server_.setRoute("GET", QStringLiteral("/"),
                    [this](const RecordedHttpRequest& request) { return answer(request); });
 }

@@ -15,11 +15,12 @@ class FakeAccountBackend;
 // user has none, and 401 for an unknown token.
 class FakeProfileService {
  public:
-  explicit FakeProfileService(const FakeAccountBackend& accounts);
+  explicit FakeProfileService(const FakeAccountBackend& accounts, ListeningSocket socket = {});
 
   FakeHttpServer& server() { return server_; }
   // The service's address, the app's "profile.baseUrl".
-  QUrl url() const { return server_.url(); }
+  QUrl url() const { return urlOn(server_.port()); }
+  static QUrl urlOn(quint16 port) { return FakeHttpServer::localUrl(port); }
   void setProfile(const QString& email, QByteArray profileJson);
 
  private:

@@ -4,18 +4,32 @@
 
 namespace kestrix::fakes {
 
-LocalAccountServices::LocalAccountServices() : identify_(accounts_.server()), profiles_(accounts_) {}
+LocalAccountServices::LocalAccountServices(Sockets sockets)
+    : accounts_(nullptr, std::move(sockets.accounts)),
+      identify_(accounts_.server()),
+      profiles_(accounts_, std::move(sockets.profiles)),
+      contentDelivery_(std::move(sockets.contentDelivery)) {}
+
+QHash<QString, QString> LocalAccountServices::settings(const QUrl& accountOrigin, const QString& serviceToken,
+                                                       const QUrl& profiles, const QUrl& contentDelivery) {
+  return {
+      {QStringLiteral("account.newBaseUrl"), accountOrigin.toString()},
+      {QStringLiteral("account.previousBaseUrl"), accountOrigin.toString()},
+      {QStringLiteral("account.newServiceToken"), serviceToken},
+      {QStringLiteral("account.previousServiceToken"), serviceToken},
+      {QStringLiteral("profile.baseUrl"), profiles.toString()},
+      {QStringLiteral("contentDelivery.baseUrl"), contentDelivery.toString()},
+  };
+}
 
 QHash<QString, QString> LocalAccountServices::settings() const {
-  const QString accountOrigin = accounts_.origin().toString();
-  return {
-      {QStringLiteral("account.newBaseUrl"), accountOrigin},
-      {QStringLiteral("account.previousBaseUrl"), accountOrigin},
-      {QStringLiteral("account.newServiceToken"), accounts_.serviceToken()},
-      {QStringLiteral("account.previousServiceToken"), accounts_.serviceToken()},
-      {QStringLiteral("profile.baseUrl"), profiles_.url().toString()},
-      {QStringLiteral("contentDelivery.baseUrl"), contentDelivery_.origin().toString()},
-  };
+  return settings(accounts_.origin(), accounts_.serviceToken(), profiles_.url(), contentDelivery_.origin());
+}
+
+QHash<QString, QString> LocalAccountServices::settingsFor(const Sockets& sockets) {
+  return settings(FakeAccountBackend::originOn(sockets.accounts.port()), FakeAccountBackend::defaultServiceToken(),
+                  FakeProfileService::urlOn(sockets.profiles.port()),
+                  FakeContentDelivery::originOn(sockets.contentDelivery.port()));
 }
 
 void LocalAccountServices::applySettings() const {

@@ -15,7 +15,15 @@ namespace kestrix::fakes {
 // network. The host starts them for offline use; tests use them directly.
 class LocalAccountServices {
  public:
-  LocalAccountServices();
+  // Where each service listens: the account backend (with the identification service), the
+  // profile service and the content-delivery network.
+  struct Sockets {
+    ListeningSocket accounts;
+    ListeningSocket profiles;
+    ListeningSocket contentDelivery;
+  };
+
+  explicit LocalAccountServices(Sockets sockets = {});
 
   FakeAccountBackend& accounts() { return accounts_; }
   FakeIdentifyService& identify() { return identify_; }
@@ -25,10 +33,15 @@ class LocalAccountServices {
   // The app settings that point the account module at these services (both account
   // backends, both service tokens, the profile service, the content-delivery network).
   QHash<QString, QString> settings() const;
+  // The settings for services that are to run on `sockets`, with the default service token.
+  static QHash<QString, QString> settingsFor(const Sockets& sockets);
   // Sets them with platform::AppSettings::set.
   void applySettings() const;
 
  private:
+  static QHash<QString, QString> settings(const QUrl& accountOrigin, const QString& serviceToken,
+                                          const QUrl& profiles, const QUrl& contentDelivery);
+
   FakeAccountBackend accounts_;
   FakeIdentifyService identify_;
   FakeProfileService profiles_;

@@ -4,8 +4,8 @@ namespace kestrix::fakes {
 
 FakeAnalyticsSettingsServer::FakeAnalyticsSettingsServer(QString writeKey,
                                                          nlohmann::ordered_json document,
-                                                         QObject* parent)
-    : writeKey_(std::move(writeKey)), server_(parent) {
+                                                         QObject* parent, ListeningSocket socket)
+    : writeKey_(std::move(writeKey)), server_(std::move(socket), parent) {
   setDocument(document);
 }
 
@@ -27,8 +27,8 @@ nlohmann::ordered_json FakeAnalyticsSettingsServer::sampleDocument() {
   })");
 }
 
-QString FakeAnalyticsSettingsServer::settingsHost() const {
-  return QStringLiteral("http://127.0.0.1:%1").arg(server_.port());
+QString FakeAnalyticsSettingsServer::settingsHostOn(quint16 port) {
+  return FakeHttpServer::localUrl(port, QString()).toString();
 }
 
 QString FakeAnalyticsSettingsServer::settingsPath() const {

@@ -19,13 +19,14 @@ class FakeAnalyticsSettingsServer {
   // Starts serving `document` for `writeKey`; throws std::runtime_error without a free port.
   explicit FakeAnalyticsSettingsServer(QString writeKey,
                                        nlohmann::ordered_json document = sampleDocument(),
-                                       QObject* parent = nullptr);
+                                       QObject* parent = nullptr, ListeningSocket socket = {});
 
   // A document with two destinations and one routing rule.
   static nlohmann::ordered_json sampleDocument();
 
   // "http://127.0.0.1:<port>", the value of the "analytics.settings_host" setting.
-  QString settingsHost() const;
+  QString settingsHost() const { return settingsHostOn(server_.port()); }
+  static QString settingsHostOn(quint16 port);
   QString settingsPath() const;
 
   // Serves `document` with status 200.

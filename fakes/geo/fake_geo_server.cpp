@@ -10,8 +10,9 @@ const QString kPath = QStringLiteral("/v1/resolve_geo");
 
 }  // namespace
 
-FakeGeoServer::FakeGeoServer(QString serviceKey, QObject* parent)
+FakeGeoServer::FakeGeoServer(QString serviceKey, QObject* parent, ListeningSocket socket)
     : QObject(parent),
+      server_(std::move(socket)),
       expectedAuthorization_(
           QStringLiteral("Basic ") +
           QString::fromLatin1(
@@ -20,8 +21,6 @@ FakeGeoServer::FakeGeoServer(QString serviceKey, QObject* parent)
   server_.setRoute("GET", kPath,
                    [this](const RecordedHttpRequest& request) { return answer(request); });
 }
-
-QUrl FakeGeoServer::baseUrl() const { return server_.url(QString()); }
 
 QList<RecordedHttpRequest> FakeGeoServer::lookups() const { return server_.requests(kPath); }
 

@@ -18,10 +18,11 @@ class FakeGeoServer : public QObject {
   Q_OBJECT
 
  public:
-  explicit FakeGeoServer(QString serviceKey, QObject* parent = nullptr);
+  explicit FakeGeoServer(QString serviceKey, QObject* parent = nullptr, ListeningSocket socket = {});
 
   // The base address to give the client ("http://127.0.0.1:<port>").
-  QUrl baseUrl() const;
+  QUrl baseUrl() const { return baseUrlOn(server_.port()); }
+  static QUrl baseUrlOn(quint16 port) { return FakeHttpServer::localUrl(port, QString()); }
 
   // The JSON object answered to authorised lookups (a US address by default).
   void setUserInfo(QJsonObject userInfo) { userInfo_ = std::move(userInfo); }

@@ -2,7 +2,9 @@
 
 #include <QHttpServerRequest>
 #include <QMetaEnum>
+#include <QTcpServer>
 #include <QTcpSocket>
+#include <unistd.h>
 #include <QTimer>
 #include <memory>
 #include <stdexcept>
@@ -72,21 +74,33 @@ QByteArray serialize(const FakeHttpResponse& response, bool withBody) {
 
 }  // namespace
 
-FakeHttpServer::FakeHttpServer(QObject* parent) : QAbstractHttpServer(parent) { start(); }
+FakeHttpServer::FakeHttpServer(QObject* parent) : FakeHttpServer(ListeningSocket(), parent) {}
+
+FakeHttpServer::FakeHttpServer(ListeningSocket socket, QObject* parent) : QAbstractHttpServer(parent) {
+  auto* listener = new QTcpServer(this);
+  const qintptr descriptor = socket.take();
+  if (!listener->setSocketDescriptor(descriptor)) {
+    ::close(static_cast<int>(descriptor));
+    throw std::runtime_error("FakeHttpServer: cannot serve on the given socket: " +
+                             listener->errorString().toStdString());
+  }
+  bind(listener);
+  port_ = socket.port();
+}
 
 FakeHttpServer::FakeHttpServer(const QSslCertificate& certificate, const QSslKey& privateKey,
                                QObject* parent)
     : QAbstractHttpServer(parent), scheme_(QStringLiteral("https")) {
   sslSetup(certificate, privateKey);  // only connections accepted later use it
-  start();
-}
-
-void FakeHttpServer::start() {
   port_ = listen(QHostAddress::LocalHost, 0);
   if (port_ == 0) throw std::runtime_error("FakeHttpServer: cannot listen on 127.0.0.1");
 }
 
 FakeHttpServer::~FakeHttpServer() = default;
+
+QUrl FakeHttpServer::localUrl(quint16 port, const QString& pathAndQuery) {
+  return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(port).arg(pathAndQuery));
+}
 
 QUrl FakeHttpServer::url(const QString& pathAndQuery) const {
   return QUrl(QStringLiteral("%1://127.0.0.1:%2%3").arg(scheme_).arg(port_).arg(pathAndQuery));

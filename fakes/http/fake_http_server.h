@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "fakes/http/fake_http_response.h"
+#include "fakes/http/listening_socket.h"
 #include "fakes/http/recorded_http_request.h"
 
 namespace kestrix::fakes {
@@ -25,11 +26,15 @@ class FakeHttpServer : public QAbstractHttpServer {
 
   // Start listening; throw std::runtime_error when no port can be had.
   explicit FakeHttpServer(QObject* parent = nullptr);
+  // Plain HTTP on `socket`, opened earlier (possibly on another thread).
+  explicit FakeHttpServer(ListeningSocket socket, QObject* parent = nullptr);
   FakeHttpServer(const QSslCertificate& certificate, const QSslKey& privateKey,
                  QObject* parent = nullptr);
   ~FakeHttpServer() override;
 
   quint16 port() const { return port_; }
+  // "http://127.0.0.1:<port>" followed by `pathAndQuery`: where a plain server on `port` answers.
+  static QUrl localUrl(quint16 port, const QString& pathAndQuery = QStringLiteral("/"));
   // "http://127.0.0.1:<port>" (or "https://...") followed by `pathAndQuery`, which starts
   // with "/".
   QUrl url(const QString& pathAndQuery = QStringLiteral("/")) const;
@@ -50,7 +55,6 @@ class FakeHttpServer : public QAbstractHttpServer {
   void missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) override;
 
  private:
-  void start();
 
   QString scheme_ = QStringLiteral("http");
   quint16 port_ = 0;

@@ -4,16 +4,21 @@
 
 #include "app/guarded_start_up.h"
 #include "app/start_up_sequence.h"
+#include "app/welcome_preload.h"
 #include "kestrix_core/config/application_core_config.h"
 #include "platform/crash/local_crash_reporter.h"
 #include "platform/engine/engine_binding.h"
 #include "platform/lifecycle/application_state_observer.h"
 #include "platform/paths/app_paths.h"
+#include "shared_ui/theme/kit_fonts.h"
 
 namespace kestrix {
 
 QCoro::Task<> main() {
   auto& binding = platform::EngineBinding::instance();
+  // The first screen's fonts and animation are made ready while the start-up steps run.
+  shared_ui::KitFonts::prepare();
+  app::preloadWelcomeAnimation(binding.qmlEngine());
   if (!core::CoreConfig::isSet()) core::CoreConfig::setGlobal(std::make_shared<core::ApplicationCoreConfig>());
   binding.addObserver(&platform::applicationStateObserver());
 

@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -252,6 +253,20 @@ class TestHost : public QObject {
     submitLogin({}, false, "ActivationFlowPage");
     if (QTest::currentTestFailed()) return;
     submitLogin({"--fresh-services"}, false, "find your account");
+  }
+
+  void stopsWhenTheLocalAccountsCannotBeRead() {
+    // The App starts at once; the servers read their file alongside and stop the host.
+    QTemporaryDir dir;
+    QVERIFY(QDir().mkpath(dir.filePath("device")));
+    QFile accounts(dir.filePath("device/local-accounts.json"));
+    QVERIFY(accounts.open(QIODevice::WriteOnly) && accounts.write("[1, 2]") == 6);
+    accounts.close();
+    const Run run = runHost(dir.filePath("device"));
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY2(run.errors.contains("The host cannot start: The local accounts file"), qPrintable(run.errors));
+    QVERIFY(accounts.open(QIODevice::ReadOnly));
+    QCOMPARE(accounts.readAll(), QByteArray("[1, 2]"));
   }
 
   void refusesASettingsFileThatDoesNotExist() {

@@ -4,6 +4,9 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QLoggingCategory>
+#include <future>
+#include <mutex>
+#include <optional>
 
 namespace kestrix::shared_ui {
 namespace {
@@ -43,11 +46,30 @@ bool ensureFamily(const FontFiles& font) {
   return false;
 }
 
-}  // namespace
-
-bool KitFonts::install() {
+bool ensureFamilies() {
   bool complete = true;
   for (const FontFiles& font : fontFiles()) complete = ensureFamily(font) && complete;
+  return complete;
+}
+
+// The font database may be filled from any thread; the substitution table may not.
+std::mutex preparation;
+std::optional<std::shared_future<bool>> prepared;
+
+}  // namespace
+
+void KitFonts::prepare() {
+  const std::lock_guard lock(preparation);
+  if (!prepared) prepared = std::async(std::launch::async, ensureFamilies).share();
+}
+
+bool KitFonts::install() {
+  std::optional<std::shared_future<bool>> families;
+  {
+    const std::lock_guard lock(preparation);
+    families = prepared;
+  }
+  const bool complete = families ? families->get() : ensureFamilies();
   QFont::removeSubstitutions(family());
   QFont::insertSubstitutions(family(), substitutes());
   return complete;

@@ -20,6 +20,10 @@ class KitFonts {
   // to its substitutes. Needs a QGuiApplication; safe to call more than once. Answers
   // whether every family is available; a missing one is logged.
   static bool install();
+  // Starts making the families available on a thread of their own (adding font files and
+  // reading the system's font configuration take a while); install() then waits for that
+  // instead of doing it again. Needs a QGuiApplication.
+  static void prepare();
 };
 
 }  // namespace kestrix::shared_ui

@@ -36,7 +36,11 @@ class TestIconTable : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { QVERIFY2(KitFonts::install(), "the kit's fonts are installed"); }
+  // Prepared on their own thread as the App does, then installed.
+  void initTestCase() {
+    KitFonts::prepare();
+    QVERIFY2(KitFonts::install(), "the kit's fonts are installed");
+  }
 
   // Each entry's glyph is the icon its name says: the font's ligature of the name draws
   // the same glyph as the code point the table gives.

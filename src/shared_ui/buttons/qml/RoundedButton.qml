@@ -1,5 +1,4 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import Kestrix.Navigation
 import Kestrix.SharedUi
 
@@ -28,6 +27,12 @@ Item {
         action(Navigation.of(button))
     }
 
+    ElevationShadow {
+        anchors.fill: parent
+        radius: face.radius
+        elevation: button.style.elevation
+    }
+
     Rectangle {
         id: face
         anchors.fill: parent
@@ -35,14 +40,6 @@ Item {
         color: button.style.background
         border.width: button.style.borderWidth
         border.color: button.style.borderColor
-        layer.enabled: KitEffects.effectsAvailable && button.style.elevation > 0
-        layer.effect: DropShadow {
-            verticalOffset: button.style.elevation / 2
-            radius: button.style.elevation * 2
-            samples: 1 + 2 * radius
-            color: "#80000000"
-            transparentBorder: true
-        }
 
         Rectangle {
             anchors.fill: parent

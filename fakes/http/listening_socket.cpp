@@ -1,0 +1,58 @@
+#include "fakes/http/listening_socket.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+namespace kestrix::fakes {
+namespace {
+
+[[noreturn]] void fail(const char* what, int descriptor) {
+  const std::string reason = std::strerror(errno);
+  if (descriptor >= 0) ::close(descriptor);
+  throw std::runtime_error(std::string("Cannot listen on 127.0.0.1: ") + what + ": " + reason);
+}
+
+}  // namespace
+
+ListeningSocket::ListeningSocket() {
+  const int descriptor = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+  if (descriptor < 0) fail("socket", descriptor);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  address.sin_port = 0;
+  if (::bind(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) fail("bind", descriptor);
+  if (::listen(descriptor, SOMAXCONN) != 0) fail("listen", descriptor);
+  socklen_t length = sizeof address;
+  if (::getsockname(descriptor, reinterpret_cast<sockaddr*>(&address), &length) != 0) fail("getsockname", descriptor);
+  descriptor_ = descriptor;
+  port_ = ntohs(address.sin_port);
+}
+
+ListeningSocket::~ListeningSocket() {
+  if (descriptor_ >= 0) ::close(descriptor_);
+}
+
+ListeningSocket::ListeningSocket(ListeningSocket&& other) noexcept
+    : descriptor_(std::exchange(other.descriptor_, -1)), port_(other.port_) {}
+
+ListeningSocket& ListeningSocket::operator=(ListeningSocket&& other) noexcept {
+  if (this != &other) {
+    if (descriptor_ >= 0) ::close(descriptor_);
+    descriptor_ = std::exchange(other.descriptor_, -1);
+    port_ = other.port_;
+  }
+  return *this;
+}
+
+qintptr ListeningSocket::take() { return std::exchange(descriptor_, -1); }
+
+}  // namespace kestrix::fakes

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QtGlobal>
+
+namespace kestrix::fakes {
+
+// A TCP socket listening on 127.0.0.1 and a free port, opened straight from the system
+// rather than through Qt's network stack (whose first server loads the TLS backend), so its
+// port is known at once; a FakeHttpServer made later, on any thread, serves on it.
+// Closed on destruction unless taken.
+class ListeningSocket {
+ public:
+  // Throws std::runtime_error when no port can be had.
+  ListeningSocket();
+  ~ListeningSocket();
+  ListeningSocket(ListeningSocket&& other) noexcept;
+  ListeningSocket& operator=(ListeningSocket&& other) noexcept;
+  ListeningSocket(const ListeningSocket&) = delete;
+  ListeningSocket& operator=(const ListeningSocket&) = delete;
+
+  quint16 port() const { return port_; }
+  // Hands the descriptor over; the socket is no longer closed here. -1 once taken.
+  qintptr take();
+
+ private:
+  int descriptor_ = -1;
+  quint16 port_ = 0;
+};
+
+}  // namespace kestrix::fakes
