@@ -16,11 +16,13 @@
 #include "host_plugin_registrar.h"
 #include "local_services.h"
 #include "native_context_profile.h"
+#include "permission_command.h"
 #include "platform/settings/app_settings.h"
 #include "platform/device/active_device_profile.h"
 #include "platform/device/device_profile.h"
 #include "platform/permissions/permissions_device_profile.h"
 #include "platform/permissions/simulated_permissions.h"
+#include "platform/push/notification_device_permission.h"
 #include "platform/push/push_device_profile.h"
 #include "platform/push/simulated_push_service.h"
 #include "platform/navigation/screen_metrics.h"
@@ -175,11 +177,22 @@ void HostShell::startDeviceServices(const QJsonObject& profile) {
   push_ = std::make_unique<platform::SimulatedPushService>(messengers_.hostSide(), prefix,
                                                            platform::PushDeviceProfile::fromJson(profile));
   permissions_ = std::make_unique<platform::SimulatedPermissions>(
-      messengers_.hostSide(), prefix, platform::PermissionsDeviceProfile::fromJson(profile));
+      messengers_.hostSide(), prefix, platform::PermissionsDeviceProfile::fromJson(profile),
+      [this] { appSettingsOpened(); });
+  permissions_->keepElsewhere(platform::Permission::notification,
+                              std::make_unique<platform::NotificationDevicePermission>(*push_));
   systemChrome_ = std::make_unique<platform::SimulatedSystemChrome>(
       messengers_.hostSide(), prefix,
       [this](platform::DeviceOrientation orientation) { showScreen(platform::isPortrait(orientation)); });
   showScreen(true);
+}
+
+void HostShell::appSettingsOpened() {
+  // As on the phone, the settings app takes the screen: the App goes to the background until
+  // a person brings it back ("foreground"), having changed answers with "permission".
+  err() << "The App opened its page in the system settings.\n";
+  err().flush();
+  if (device_) device_->sendToBackground();
 }
 
 void HostShell::listenForControl() {
@@ -212,6 +225,8 @@ void HostShell::listenForControl() {
     detach(push_->deliverAction(action), QStringLiteral("push action"));
     return QJsonValue(true);
   });
+  control_.addCommand("permission", "permission [<permission> <status>]",
+                      [this](const QString& argument) { return permissionCommand(*permissions_, argument); });
   control_.addCommand("rotate", "rotate landscape|portrait", [this](const QString& turn) {
     if (turn != QLatin1String("landscape") && turn != QLatin1String("portrait")) {
       throw std::invalid_argument("Turn to landscape or portrait");

@@ -50,6 +50,8 @@ class HostShell {
   void registerPlugins(const QJsonObject& profile);
   void startDeviceServices(const QJsonObject& profile);
   void listenForControl();
+  // The App asked for its page in the system settings.
+  void appSettingsOpened();
   // Ends the local services' trace step once they run; stops the host when they cannot start.
   QCoro::Task<> watchLocalServices();
   void showRoot(const QUrl& rootComponent);

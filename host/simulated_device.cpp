@@ -48,7 +48,8 @@ SimulatedDevice::SimulatedDevice(platform::BinaryMessenger& hostMessenger, platf
       appChannel_(hostMessenger, applicationIdentifier + QStringLiteral("/channel")),
       uniLinksChannel_(hostMessenger, platform::UniLinks::methodChannelName(applicationIdentifier)),
       deepLinks_(std::make_shared<LinkStreamHandler>()),
-      universalLinks_(std::make_shared<LinkStreamHandler>()) {
+      universalLinks_(std::make_shared<LinkStreamHandler>()),
+      deviceLock_(hostMessenger, applicationIdentifier, [this] { return locked_; }, [this] { sendToBackground(); }) {
   appChannel_.setMethodCallHandler([launchLink](platform::MethodCall call) -> QCoro::Task<EncodableValue> {
     if (call.method == QStringLiteral("initialLink")) {
       co_return launchLink.isEmpty() ? EncodableValue() : EncodableValue(launchLink);

@@ -5,6 +5,7 @@
 
 #include "platform/channels/event_sink.h"
 #include "platform/channels/method_channel.h"
+#include "platform/device_lock/simulated_device_lock.h"
 
 namespace kestrix::platform {
 class EngineBinding;
@@ -15,8 +16,8 @@ namespace kestrix::host {
 class LinkStreamHandler;
 
 // The simulated phone around the App: the host's side of the app channel, of the deep-link
-// event channel and of the universal-link channels, and the device's lock and foreground
-// state.
+// event channel, of the universal-link channels and of the device-lock channel, and the
+// device's lock and foreground state.
 class SimulatedDevice {
  public:
   // The app channel is "<application identifier>/channel"; `launchLink` answers "initialLink"
@@ -50,6 +51,8 @@ class SimulatedDevice {
   platform::MethodChannel uniLinksChannel_;
   std::shared_ptr<LinkStreamHandler> deepLinks_;
   std::shared_ptr<LinkStreamHandler> universalLinks_;
+  // The App asks whether the screen is locked and sends itself to the background.
+  platform::SimulatedDeviceLock deviceLock_;
   bool locked_ = false;
   bool away_ = false;
 };

@@ -25,6 +25,7 @@ class InstallAttributionSource;
 }  // namespace kestrix::core
 
 namespace kestrix::platform {
+class ChannelDeviceLock;
 class ChannelPermissionService;
 class ChannelPushMessaging;
 }  // namespace kestrix::platform
@@ -78,6 +79,7 @@ class AppServices : public QObject {
   std::unique_ptr<platform::ChannelPermissionService> permissionService;
   std::unique_ptr<mobile::FirebaseNotifications> notifications;
   std::unique_ptr<mobile::PermissionsHelper> permissionsHelper;
+  std::unique_ptr<platform::ChannelDeviceLock> deviceLock;
   std::unique_ptr<core::SharedLoginCatcherRepo> sharedLoginCatcherRepo;
   std::unique_ptr<core::ScanResultsSource> scanResults;
   std::unique_ptr<core::InstallAttributionSource> installAttribution;

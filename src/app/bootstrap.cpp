@@ -32,6 +32,7 @@
 #include "platform/connectivity/connectivity.h"
 #include "platform/engine/engine_binding.h"
 #include "platform/navigation/navigator_registry.h"
+#include "platform/device_lock/channel_device_lock.h"
 #include "platform/permissions/channel_permission_service.h"
 #include "platform/push/channel_push_messaging.h"
 
@@ -107,6 +108,7 @@ QCoro::Task<> bootstrap(core::RemoteConfig remoteConfig) {
       std::make_unique<mobile::PermissionsHelper>(*s.permissionService, *s.pushMessaging, setUserConsent);
   co_await s.permissionsHelper->request();
   stopIfTornDown();
+  s.deviceLock = std::make_unique<platform::ChannelDeviceLock>(binding.messenger(), prefix);
   // The breach monitor, unlock catcher, anti-theft alarm, virtual location, device check and
   // hidden-camera detector repositories join here, in that order.
   s.sharedLoginCatcherRepo = std::make_unique<core::SharedLoginCatcherRepo>(s.settingsBox);

@@ -180,6 +180,40 @@ class TestHost : public QObject {
     QVERIFY(!reported.contains("MainError"));
   }
 
+  // The device keeps each permission's answer: the profile sets them, the App's start-up
+  // prompts (tracking, notifications) answer them, and "permission" changes them as a person
+  // does in the system settings.
+  void permissionsFollowTheProfileThePromptsAndTheControl() {
+    QTemporaryDir dir;
+    QFile profile(dir.filePath("profile.json"));
+    QVERIFY(profile.open(QIODevice::WriteOnly));
+    profile.write(R"({"appTrackingTransparency": "granted", "camera": {"status": "denied"},
+                      "notificationPromptAnswer": "denied"})");
+    profile.close();
+    QProcess host;
+    QLocalSocket control;
+    startAtSignIn(host, control, dir, {"--device-profile", profile.fileName()});
+    const auto ask = [&control](const QByteArray& line) { return askHost(control, line); };
+
+    QCOMPARE(ask("permission").value("result").toObject(),
+             (QJsonObject{{"appTrackingTransparency", "granted"}, {"camera", "denied"}, {"location", "notDetermined"},
+                          {"localNetwork", "notDetermined"}, {"notification", "denied"}}));
+    QCOMPARE(ask("permission location granted").value("result").toObject().value("location"), "granted");
+    QCOMPARE(ask("permission notification provisional").value("result").toObject().value("notification"),
+             "provisional");
+    const auto refusal = [&ask](const QByteArray& line) { return ask(line).value("error").toString(); };
+    QCOMPARE(refusal("permission location maybe"),
+             "Unknown status 'maybe'. Known: denied, granted, restricted, limited, permanentlyDenied, provisional, "
+             "notDetermined. Usage: permission [<permission> <status>]");
+    QVERIFY(refusal("permission telepathy granted")
+                .startsWith("Unknown permission 'telepathy'. Known: appTrackingTransparency, camera, location, "
+                            "localNetwork, notification."));
+    QVERIFY(refusal("permission notification restricted").contains("granted, denied, provisional or notDetermined"));
+    QVERIFY(refusal("permission location").startsWith("Name a permission and its status."));
+    QVERIFY(ask("quit").value("ok").toBool());
+    QVERIFY(host.waitForFinished(30000));
+  }
+
   // The address a user signs up with reaches none of the host's output, debug lines included.
   void theSignUpAddressStaysOutOfTheOutput() {
     const QByteArray address = "sentinel.q7x@example.com";

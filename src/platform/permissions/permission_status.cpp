@@ -6,13 +6,14 @@
 namespace kestrix::platform {
 namespace {
 
-constexpr std::array<std::pair<PermissionStatus, const char*>, 6> kNames{{
+constexpr std::array<std::pair<PermissionStatus, const char*>, 7> kNames{{
     {PermissionStatus::denied, "denied"},
     {PermissionStatus::granted, "granted"},
     {PermissionStatus::restricted, "restricted"},
     {PermissionStatus::limited, "limited"},
     {PermissionStatus::permanentlyDenied, "permanentlyDenied"},
     {PermissionStatus::provisional, "provisional"},
+    {PermissionStatus::notDetermined, "notDetermined"},
 }};
 
 }  // namespace

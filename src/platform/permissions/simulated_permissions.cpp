@@ -8,9 +8,11 @@ namespace kestrix::platform {
 
 SimulatedPermissions::SimulatedPermissions(BinaryMessenger& hostMessenger,
                                            const QString& applicationIdentifier,
-                                           PermissionsDeviceProfile profile)
+                                           const PermissionsDeviceProfile& profile,
+                                           std::function<void()> onSettingsOpened)
     : channel_(hostMessenger, ChannelPermissionService::channelName(applicationIdentifier)),
-      profile_(std::move(profile)) {
+      permissions_(profile),
+      onSettingsOpened_(std::move(onSettingsOpened)) {
   channel_.setMethodCallHandler([this](MethodCall call) -> QCoro::Task<EncodableValue> {
     co_return answer(call);
   });
@@ -19,14 +21,24 @@ SimulatedPermissions::SimulatedPermissions(BinaryMessenger& hostMessenger,
 SimulatedPermissions::~SimulatedPermissions() { channel_.setMethodCallHandler({}); }
 
 EncodableValue SimulatedPermissions::answer(const MethodCall& call) {
-  if (call.method != QLatin1String("request")) throw MissingPluginException(call.method, channel_.name());
-  const auto* arguments = call.arguments.getIf<EncodableMap>();
-  const EncodableValue permission = arguments ? arguments->value("permission") : EncodableValue();
-  if (!permission.holds<QString>()) {
-    throw PlatformException(QStringLiteral("bad-arguments"), QStringLiteral("No permission named"));
+  if (call.method == QLatin1String("status")) return permissionStatusName(permissionNamedIn(call).status());
+  if (call.method == QLatin1String("request")) return permissionStatusName(permissionNamedIn(call).request());
+  if (call.method == QLatin1String("openAppSettings")) {
+    ++settingsOpened_;
+    if (onSettingsOpened_) onSettingsOpened_();
+    return true;
   }
-  prompted_.insert(permission.get<QString>());
-  return permissionStatusName(profile_.answerFor(permission.get<QString>()));
+  throw MissingPluginException(call.method, channel_.name());
+}
+
+DevicePermission& SimulatedPermissions::permissionNamedIn(const MethodCall& call) {
+  const auto* arguments = call.arguments.getIf<EncodableMap>();
+  const EncodableValue name = arguments ? arguments->value("permission") : EncodableValue();
+  const auto permission = name.holds<QString>() ? parsePermission(name.get<QString>()) : std::nullopt;
+  if (!permission) {
+    throw PlatformException(QStringLiteral("bad-arguments"), QStringLiteral("No known permission named"));
+  }
+  return permissions_.at(*permission);
 }
 
 }  // namespace kestrix::platform

@@ -44,11 +44,7 @@ EncodableValue SimulatedPushService::answer(const MethodCall& call) {
   }
   if (call.method == QLatin1String("requestPermission")) {
     lastRequest_ = NotificationPermissionRequest::fromEncodable(call.arguments);
-    if (status_ == NotificationAuthorizationStatus::notDetermined) {
-      ++promptsShown_;
-      status_ = promptAnswer_;
-    }
-    return notificationAuthorizationStatusName(status_);
+    return notificationAuthorizationStatusName(requestNotificationPermission());
   }
   if (call.method == QLatin1String("getToken")) return token_;
   if (call.method == QLatin1String("getInitialMessage")) {
@@ -60,6 +56,14 @@ EncodableValue SimulatedPushService::answer(const MethodCall& call) {
     return {};
   }
   throw MissingPluginException(call.method, channel_.name());
+}
+
+NotificationAuthorizationStatus SimulatedPushService::requestNotificationPermission() {
+  if (status_ == NotificationAuthorizationStatus::notDetermined) {
+    ++promptsShown_;
+    status_ = promptAnswer_;
+  }
+  return status_;
 }
 
 QCoro::Task<> SimulatedPushService::deliverOpenedMessage(RemoteMessage message) {

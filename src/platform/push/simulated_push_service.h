@@ -37,6 +37,12 @@ class SimulatedPushService {
   // Replaces the message whose notification launched the app.
   void setInitialMessage(std::optional<RemoteMessage> message) { initialMessage_ = std::move(message); }
 
+  // The notification prompt as the channel's "requestPermission" shows it: only while the
+  // permission is not determined; answers the status afterwards.
+  NotificationAuthorizationStatus requestNotificationPermission();
+  // The user changes the notification permission in the system settings.
+  void setNotificationStatus(NotificationAuthorizationStatus status) { status_ = status; }
+
   bool isAppInitialized() const { return appInitialized_; }
   NotificationAuthorizationStatus notificationStatus() const { return status_; }
   int promptsShown() const { return promptsShown_; }

@@ -108,7 +108,7 @@ class TestPermissionsHelper : public QObject {
     QCOMPARE(QString::fromStdString(reports_->analytics->tracked().front().properties.dump()),
              QString(R"({"status":"PermissionStatus.%1"})").arg(trackingAnswer));
     QCOMPARE(consents_, QList<bool>{consent});
-    QCOMPARE(permissionsHost_->promptsShown("appTrackingTransparency"), 1);
+    QCOMPARE(permissionsHost_->permission(Permission::appTrackingTransparency).promptsShown(), 1);
     QCOMPARE(pushHost_->promptsShown(), 1);
     QCOMPARE(pushHost_->lastPermissionRequest(), NotificationPermissionRequest{});
     QVERIFY(reports_->reporter->events().isEmpty());
