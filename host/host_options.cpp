@@ -32,6 +32,9 @@ HostOptions HostOptions::parse(const QCoreApplication& app) {
       QStringLiteral("Start the local servers without the accounts kept in the data directory (they are forgotten)."));
   const QCommandLineOption trace(QStringLiteral("trace-start-up"),
                                  QStringLiteral("Print the time of every start-up step to stderr."));
+  const QCommandLineOption webLinks(
+      QStringLiteral("open-web-links"),
+      QStringLiteral("Open the http and https links the App opens in the desktop's browser (else they are only recorded)."));
   parser.addOption(settings);
   parser.addOption(freshServices);
   parser.addOption(profile);
@@ -41,6 +44,7 @@ HostOptions HostOptions::parse(const QCoreApplication& app) {
   parser.addOption(universalLink);
   parser.addOption(quit);
   parser.addOption(trace);
+  parser.addOption(webLinks);
   parser.process(app);
 
   HostOptions options;
@@ -56,6 +60,7 @@ HostOptions HostOptions::parse(const QCoreApplication& app) {
   options.freshServices = parser.isSet(freshServices);
   options.quitAfterStart = parser.isSet(quit);
   options.traceStartUp = parser.isSet(trace);
+  options.openWebLinks = parser.isSet(webLinks);
   return options;
 }
 

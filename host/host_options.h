@@ -22,6 +22,8 @@ struct HostOptions {
   // The universal link the device was launched with, answered to "getInitialLink".
   QString universalLink;
   bool quitAfterStart = false;
+  // http and https links the App opens go to the desktop's browser too (else only recorded).
+  bool openWebLinks = false;
   // Print the time of every start-up step to stderr.
   bool traceStartUp = false;
 

@@ -1,5 +1,6 @@
 #include "host_shell.h"
 
+#include <QDesktopServices>
 #include <QDir>
 #include <QGuiApplication>
 #include <QJsonArray>
@@ -27,6 +28,9 @@
 #include "platform/push/simulated_push_service.h"
 #include "platform/navigation/screen_metrics.h"
 #include "platform/system_chrome/simulated_system_chrome.h"
+#include "platform/clipboard/simulated_clipboard.h"
+#include "platform/url_launcher/simulated_url_launcher.h"
+#include "platform/url_launcher/url_launcher_device_profile.h"
 #include "kestrix_core/config/application_core_config.h"
 #include "kestrix_mobile/push_notifications/push_action_table.h"
 #include "lifecycle_feed.h"
@@ -185,6 +189,16 @@ void HostShell::startDeviceServices(const QJsonObject& profile) {
       messengers_.hostSide(), prefix,
       [this](platform::DeviceOrientation orientation) { showScreen(platform::isPortrait(orientation)); });
   showScreen(true);
+  startUrlLauncherAndClipboard(profile);
+}
+
+void HostShell::startUrlLauncherAndClipboard(const QJsonObject& profile) {
+  const QString prefix = core::ApplicationCoreConfig().applicationIdentifier();
+  platform::SimulatedUrlLauncher::Browser browser;
+  if (options_.openWebLinks) browser = [](const QUrl& url) { QDesktopServices::openUrl(url); };
+  urlLauncher_ = std::make_unique<platform::SimulatedUrlLauncher>(
+      messengers_.hostSide(), prefix, platform::UrlLauncherDeviceProfile::fromJson(profile), std::move(browser));
+  clipboard_ = std::make_unique<platform::SimulatedClipboard>(messengers_.hostSide(), prefix);
 }
 
 void HostShell::appSettingsOpened() {
@@ -259,6 +273,7 @@ void HostShell::listenForControl() {
     requireArgument(path, "file name");
     return done(ui_->screenshot(path), "The screenshot could not be saved");
   });
+  addUrlLauncherAndClipboardCommands();
   control_.addCommand("quit", "quit", [](const QString&) {
     QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
     return QJsonValue(true);
@@ -267,6 +282,20 @@ void HostShell::listenForControl() {
     err() << "The control interface is off: " << control_.errorString() << '\n';
     err().flush();
   }
+}
+
+void HostShell::addUrlLauncherAndClipboardCommands() {
+  control_.addCommand("opened", "opened", [this](const QString&) {
+    QJsonArray openings;
+    for (const platform::SimulatedUrlLauncher::Opening& opening : urlLauncher_->openings()) {
+      openings.append(QJsonObject{{"url", opening.url}, {"opened", opening.opened}});
+    }
+    return QJsonValue(openings);
+  });
+  control_.addCommand("clipboard", "clipboard", [this](const QString&) {
+    const std::optional<QString>& text = clipboard_->text();
+    return text ? QJsonValue(*text) : QJsonValue(QJsonValue::Null);
+  });
 }
 
 QCoro::Task<> HostShell::start() {

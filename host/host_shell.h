@@ -18,9 +18,11 @@ class DeepLinkEventSource;
 namespace kestrix::platform {
 class EngineBinding;
 class SecureStore;
+class SimulatedClipboard;
 class SimulatedPermissions;
 class SimulatedPushService;
 class SimulatedSystemChrome;
+class SimulatedUrlLauncher;
 }  // namespace kestrix::platform
 
 namespace kestrix::host {
@@ -49,9 +51,11 @@ class HostShell {
   QCoro::Task<std::shared_ptr<platform::SecureStore>> openSecureStore(QJsonObject profile);
   void registerPlugins(const QJsonObject& profile);
   void startDeviceServices(const QJsonObject& profile);
+  void startUrlLauncherAndClipboard(const QJsonObject& profile);
   void listenForControl();
   // The App asked for its page in the system settings.
   void appSettingsOpened();
+  void addUrlLauncherAndClipboardCommands();
   // Ends the local services' trace step once they run; stops the host when they cannot start.
   QCoro::Task<> watchLocalServices();
   void showRoot(const QUrl& rootComponent);
@@ -75,6 +79,8 @@ class HostShell {
   std::unique_ptr<platform::SimulatedPushService> push_;
   std::unique_ptr<platform::SimulatedPermissions> permissions_;
   std::unique_ptr<platform::SimulatedSystemChrome> systemChrome_;
+  std::unique_ptr<platform::SimulatedUrlLauncher> urlLauncher_;
+  std::unique_ptr<platform::SimulatedClipboard> clipboard_;
   std::unique_ptr<UiDriver> ui_;
   std::shared_ptr<analytics::DeepLinkEventSource> analyticsLinks_;
   ControlServer control_;

@@ -30,6 +30,9 @@
 #include "platform/navigation/navigator.h"
 #include "platform/permissions/channel_permission_service.h"
 #include "platform/push/channel_push_messaging.h"
+#include "platform/clipboard/channel_clipboard.h"
+#include "platform/url_launcher/channel_url_launcher.h"
+#include "shared_ui/markdown/url_opener.h"
 
 namespace kestrix::app {
 namespace {
@@ -100,6 +103,11 @@ l10n::LocalizationScope* AppServices::localization() {
 PasswordSignIn* AppServices::passwordSignIn() {
   if (!passwordSignIn_) passwordSignIn_ = std::make_unique<PasswordSignIn>(*core::AuthApiClient::instance(), *accountRepository);
   return passwordSignIn_.get();
+}
+
+shared_ui::UrlOpener* AppServices::urlOpener() {
+  if (!urlOpener_) urlOpener_ = std::make_unique<shared_ui::UrlOpener>(*urlLauncher);
+  return urlOpener_.get();
 }
 
 void AppServices::reportDisplaySettings(QQuickItem* root) {

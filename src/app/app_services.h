@@ -26,9 +26,15 @@ class InstallAttributionSource;
 
 namespace kestrix::platform {
 class ChannelDeviceLock;
+class ChannelClipboard;
 class ChannelPermissionService;
 class ChannelPushMessaging;
+class ChannelUrlLauncher;
 }  // namespace kestrix::platform
+
+namespace kestrix::shared_ui {
+class UrlOpener;
+}  // namespace kestrix::shared_ui
 
 namespace kestrix::mobile {
 class AnalyticsRouteObserver;
@@ -49,9 +55,11 @@ class AccountEmailAdapter;
 // as the singleton AppServices of Kestrix.App.
 class AppServices : public QObject {
   Q_OBJECT
+  Q_MOC_INCLUDE("shared_ui/markdown/url_opener.h")
   Q_PROPERTY(kestrix::mobile::AppBloc* appBloc READ appBloc CONSTANT)
   Q_PROPERTY(kestrix::l10n::LocalizationScope* localization READ localization CONSTANT)
   Q_PROPERTY(kestrix::app::PasswordSignIn* passwordSignIn READ passwordSignIn CONSTANT)
+  Q_PROPERTY(kestrix::shared_ui::UrlOpener* urlOpener READ urlOpener CONSTANT)
 
  public:
   AppServices();
@@ -70,6 +78,9 @@ class AppServices : public QObject {
 
   // Made by bootstrap, in its order.
   std::optional<core::RemoteConfig> remoteConfig;
+  // Device services the features share; features receive them by reference.
+  std::unique_ptr<platform::ChannelUrlLauncher> urlLauncher;
+  std::unique_ptr<platform::ChannelClipboard> clipboard;
   std::shared_ptr<core::HardwareProvider> hardwareProvider;
   platform::Box<core::BaseDashboardSettings> settingsBox;
   std::shared_ptr<core::ApiHelper> apiHelper;
@@ -98,6 +109,9 @@ class AppServices : public QObject {
   // E-mail and password sign-in of the stand-in sign-in screen, created on first use.
   PasswordSignIn* passwordSignIn();
 
+  // The kit's link opener over urlLauncher, for the screens' `urlOpener`; created on first use.
+  shared_ui::UrlOpener* urlOpener();
+
   // Reports the display settings once, after the first frame of `root`'s window.
   Q_INVOKABLE void reportDisplaySettings(QQuickItem* root);
 
@@ -108,6 +122,7 @@ class AppServices : public QObject {
   std::unique_ptr<mobile::AppBloc> appBloc_;
   std::unique_ptr<l10n::LocalizationScope> localization_;
   std::unique_ptr<PasswordSignIn> passwordSignIn_;
+  std::unique_ptr<shared_ui::UrlOpener> urlOpener_;
   bool displaySettingsSent_ = false;
   std::unique_ptr<mobile::AnalyticsRouteObserver> routeObserver_;
   std::unique_ptr<mobile::NavigationBreadcrumbs> navigationBreadcrumbs_;

@@ -35,6 +35,8 @@
 #include "platform/device_lock/channel_device_lock.h"
 #include "platform/permissions/channel_permission_service.h"
 #include "platform/push/channel_push_messaging.h"
+#include "platform/clipboard/channel_clipboard.h"
+#include "platform/url_launcher/channel_url_launcher.h"
 
 namespace kestrix::app {
 namespace {
@@ -81,6 +83,9 @@ QCoro::Task<> bootstrap(core::RemoteConfig remoteConfig) {
     if (!AppServices::isInstalled(s)) throw StartUpStopped();
   };
   s.remoteConfig = remoteConfig;
+  // The device services the features share come first: repositories made below receive them.
+  s.urlLauncher = std::make_unique<platform::ChannelUrlLauncher>(binding.messenger(), prefix);
+  s.clipboard = std::make_unique<platform::ChannelClipboard>(binding.messenger(), prefix);
 
   // Connectivity changes are logged; framework errors go to Qt's message handler and state
   // holders report their failures through onError.

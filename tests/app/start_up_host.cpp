@@ -11,6 +11,8 @@
 #include "platform/push/push_device_profile.h"
 #include "platform/permissions/channel_permission_service.h"
 #include "platform/system_chrome/system_chrome.h"
+#include "platform/clipboard/channel_clipboard.h"
+#include "platform/url_launcher/channel_url_launcher.h"
 #include "platform/uni_links/uni_links.h"
 
 namespace kestrix::test {
@@ -44,6 +46,9 @@ StartUpHost::StartUpHost() {
   serve(platform::SystemChrome::channelName(prefix), QStringLiteral("chrome"), none);
   serve(platform::UniLinks::methodChannelName(prefix), QStringLiteral("unilinks"), none);
   serve(platform::UniLinks::eventChannelName(prefix), QStringLiteral("unilinkEvents"), none);
+  serve(platform::ChannelUrlLauncher::channelName(prefix), QStringLiteral("launcher"),
+        [](const MethodCall&) { return EncodableValue(true); });
+  serve(platform::ChannelClipboard::channelName(prefix), QStringLiteral("clipboard"), none);
 }
 
 StartUpHost::~StartUpHost() {

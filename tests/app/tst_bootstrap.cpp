@@ -9,6 +9,9 @@
 #include "kestrix_core/account/account_remote_flags.h"
 #include "kestrix_core/account/helpers/orvelle_auth_helper/auth_api_client.h"
 #include "platform/channels/channel_test_support.h"
+#include "platform/clipboard/channel_clipboard.h"
+#include "platform/url_launcher/channel_url_launcher.h"
+#include "shared_ui/markdown/url_opener.h"
 #include "platform/paths/app_paths.h"
 
 using namespace kestrix;
@@ -68,6 +71,20 @@ class TestBootstrap : public QObject {
       QVERIFY2(index > previous, qPrintable(entry + " out of order in: " + host.record.join(", ")));
       previous = index;
     }
+  }
+
+  // The started App reaches the host's URL launcher (through the kit's link opener too) and
+  // clipboard over their channels.
+  void sharedDeviceServicesTalkToTheHost() {
+    StartUpHost host;
+    QVERIFY(platform::runTask(startApp(), std::chrono::seconds(30)).finished);
+    app::AppServices& services = app::AppServices::instance();
+    services.urlOpener()->open(QUrl(QStringLiteral("https://example.com/help")));
+    QVERIFY(platform::runTask(services.urlLauncher->canOpen(QUrl(QStringLiteral("whatsapp:")))).value);
+    QVERIFY(platform::runTask(platform::completed(services.clipboard->setText(QStringLiteral("copied")))).value);
+    QTRY_VERIFY(host.record.contains("launcher open"));
+    QVERIFY(host.record.contains("launcher canOpen") && host.record.contains("clipboard setText"));
+    QVERIFY(host.crashes->events().isEmpty());
   }
 
   void eachStepWaitsForTheAnswerBefore_data() {

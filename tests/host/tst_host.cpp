@@ -358,6 +358,36 @@ class TestHost : public QObject {
     for (const QString& line : log().split('\n')) QVERIFY2(line.size() <= 600, qPrintable(line.left(300)));
   }
 
+  // The URL launcher and the clipboard answer from the host's side only: nothing opened and
+  // an empty clipboard at start; a profile whose installed URL schemes are unusable stops the host.
+  void reportsOpenedLinksAndTheClipboard() {
+    QTemporaryDir dir;
+    QFile profile(dir.filePath("profile.json"));
+    QVERIFY(profile.open(QIODevice::WriteOnly));
+    profile.write(R"({"installedUrlSchemes": ["whatsapp", "mailto"]})");
+    profile.close();
+    QProcess host;
+    QLocalSocket control;
+    startDriven(host, control, dir, {"--device-profile", profile.fileName()});
+    const QJsonObject opened = askHost(control, "opened");
+    QCOMPARE(opened.value("ok").toBool(), true);
+    QCOMPARE(opened.value("result"), QJsonValue(QJsonArray()));
+    const QJsonObject clipboard = askHost(control, "clipboard");
+    QCOMPARE(clipboard.value("ok").toBool(), true);
+    QVERIFY(clipboard.value("result").isNull());
+    QVERIFY(askHost(control, "quit").value("ok").toBool());
+    QVERIFY(host.waitForFinished(30000));
+    QCOMPARE(host.exitCode(), 0);
+
+    QVERIFY(profile.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    profile.write(R"({"installedUrlSchemes": "whatsapp"})");
+    profile.close();
+    const Run run = runHost(dir.filePath("device"), {"--device-profile", profile.fileName()});
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY2(run.errors.contains("The host cannot start: URL launcher device profile: \"installedUrlSchemes\""),
+             qPrintable(run.errors));
+  }
+
   void saysWhyWhenTheAppShowsNoWindow() {
     QTemporaryDir dir;
     const QString notADirectory = dir.filePath("device");

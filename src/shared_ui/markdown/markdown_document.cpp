@@ -1,5 +1,6 @@
 #include "shared_ui/markdown/markdown_document.h"
 
+#include <QDebug>
 #include <QVariantMap>
 
 namespace kestrix::shared_ui {
@@ -65,11 +66,11 @@ void MarkdownDocument::setUrlOpener(UrlOpener* opener) {
 void MarkdownDocument::openLink(const QString& link) {
   const QUrl url(link);
   if (!url.isValid() || url.isEmpty()) return;
-  if (urlOpener_) {
-    urlOpener_->open(url);
-  } else {
-    UrlOpener().open(url);
+  if (!urlOpener_) {
+    qWarning("A link was tapped on a view without a URL opener: it stays closed");
+    return;
   }
+  urlOpener_->open(url);
 }
 
 QVariantList MarkdownDocument::toVariant(const std::vector<MarkdownBlock>& blocks) {

@@ -44,7 +44,7 @@ class MarkdownDocument : public QObject, public QQmlParserStatus {
 
   QVariantList blocks() const { return blocks_; }
 
-  // Opens a tapped link through the URL opener (the system's when none is set).
+  // Opens a tapped link through the URL opener; without one the link stays closed (logged).
   Q_INVOKABLE void openLink(const QString& link);
 
   void classBegin() override { deferred_ = true; }

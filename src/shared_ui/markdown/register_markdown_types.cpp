@@ -9,7 +9,8 @@ namespace kestrix::shared_ui {
 
 void registerMarkdownTypes() {
   qmlRegisterType<MarkdownDocument>("Kestrix.SharedUi", 1, 0, "MarkdownDocument");
-  qmlRegisterType<UrlOpener>("Kestrix.SharedUi", 1, 0, "UrlOpener");
+  qmlRegisterUncreatableType<UrlOpener>("Kestrix.SharedUi", 1, 0, "UrlOpener",
+                                        QStringLiteral("Made in C++ over the App's URL launcher"));
 }
 
 }  // namespace kestrix::shared_ui

@@ -7,8 +7,11 @@
 #include <QImage>
 
 #include "l10n/app_localizations.h"
+#include "platform/support/recorded_failures.h"
+#include "platform/url_launcher/recording_url_launcher.h"
 #include "shared_ui/markdown/markdown_document.h"
 #include "shared_ui/markdown/markdown_parser.h"
+#include "shared_ui/markdown/url_opener.h"
 
 using kestrix::shared_ui::MarkdownBlock;
 using kestrix::shared_ui::MarkdownDocument;
@@ -156,15 +159,29 @@ class TestMarkdownParser : public QObject {
     document.setText(QStringLiteral("other"));
     QCOMPARE(parsed.count(), 2);
 
-    class Recorder : public kestrix::shared_ui::UrlOpener {
-     public:
-      void open(const QUrl& url) override { opened << url; }
-      QList<QUrl> opened;
-    } recorder;
-    document.setUrlOpener(&recorder);
+    kestrix::platform::RecordingUrlLauncher launcher;
+    kestrix::shared_ui::UrlOpener opener(launcher);
+    document.setUrlOpener(&opener);
     document.openLink(QStringLiteral("https://example.com/help"));
     document.openLink(QString());
-    QCOMPARE(recorder.opened, QList<QUrl>{QUrl(QStringLiteral("https://example.com/help"))});
+    QCOMPARE(launcher.opens(), QList<QUrl>{QUrl(QStringLiteral("https://example.com/help"))});
+  }
+
+  // Links open through the App's URL launcher only: without an opener a tapped link stays
+  // closed, and a refusal of the launcher is reported, never thrown into the event loop.
+  void linksOpenThroughTheLauncherOnly() {
+    MarkdownDocument document;
+    QTest::ignoreMessage(QtWarningMsg, "A link was tapped on a view without a URL opener: it stays closed");
+    document.openLink(QStringLiteral("https://example.com/help"));
+
+    kestrix::testing::RecordedFailures failures;
+    kestrix::platform::RecordingUrlLauncher launcher;
+    kestrix::shared_ui::UrlOpener opener(launcher);
+    opener.open(QUrl(QStringLiteral("support@example.com")));
+    launcher.setFails(true);
+    opener.open(QUrl(QStringLiteral("https://example.com/help")));
+    QCOMPARE(failures.lines(), (QStringList{"opening a link: The URL is malformed",
+                                            "opening a link: PlatformException(unavailable, The URL launcher failed)"}));
   }
 };
 

@@ -2,7 +2,8 @@
 #include <QJsonDocument>
 #include <QTest>
 
-#include "recording_url_opener.h"
+#include "platform/url_launcher/recording_url_launcher.h"
+#include "shared_ui/markdown/url_opener.h"
 #include "shared_ui/kit_scene.h"
 
 namespace {
@@ -56,7 +57,8 @@ class TestMarkdownViews : public QObject {
     QFETCH(QString, markdown);
     QFETCH(int, cards);
     QFETCH(QStringList, numbers);
-    RecordingUrlOpener opener;
+    kestrix::platform::RecordingUrlLauncher launcher;
+    kestrix::shared_ui::UrlOpener opener(launcher);
     KitScene scene;
     scene.setContextProperty(QStringLiteral("opener"), &opener);
     QVERIFY2(scene.create(stepsScene(markdown)), qPrintable(scene.errors()));
@@ -65,7 +67,8 @@ class TestMarkdownViews : public QObject {
   }
 
   void bulletTextStartsWhereTheNumberWouldBegin() {
-    RecordingUrlOpener opener;
+    kestrix::platform::RecordingUrlLauncher launcher;
+    kestrix::shared_ui::UrlOpener opener(launcher);
     KitScene scene;
     scene.setContextProperty(QStringLiteral("opener"), &opener);
     QVERIFY2(scene.create(stepsScene(QStringLiteral("- bullet"))), qPrintable(scene.errors()));
@@ -80,7 +83,8 @@ class TestMarkdownViews : public QObject {
   }
 
   void paragraphsAreSeparatedByBothMargins() {
-    RecordingUrlOpener opener;
+    kestrix::platform::RecordingUrlLauncher launcher;
+    kestrix::shared_ui::UrlOpener opener(launcher);
     KitScene scene;
     scene.setContextProperty(QStringLiteral("opener"), &opener);
     QVERIFY2(scene.create(stepsScene(QStringLiteral("one\n\ntwo"))), qPrintable(scene.errors()));
@@ -94,7 +98,8 @@ class TestMarkdownViews : public QObject {
   }
 
   void tappedLinkGoesToTheOpener() {
-    RecordingUrlOpener opener;
+    kestrix::platform::RecordingUrlLauncher launcher;
+    kestrix::shared_ui::UrlOpener opener(launcher);
     KitScene scene;
     scene.setContextProperty(QStringLiteral("opener"), &opener);
     QVERIFY2(scene.create(stepsScene(QStringLiteral("[Open help](https://example.com/help)"))), qPrintable(scene.errors()));
@@ -104,11 +109,12 @@ class TestMarkdownViews : public QObject {
     QCOMPARE(text.size(), 1);
     const QPointF inside = text[0]->mapToScene(QPointF(10, text[0]->height() / 2));
     QTest::mouseClick(&scene.window(), Qt::LeftButton, {}, inside.toPoint());
-    QCOMPARE(opener.opened, QList<QUrl>{QUrl(QStringLiteral("https://example.com/help"))});
+    QCOMPARE(launcher.opens(), QList<QUrl>{QUrl(QStringLiteral("https://example.com/help"))});
   }
 
   void futureStepsPageShowsPurpleWhenPulledDown() {
-    RecordingUrlOpener opener;
+    kestrix::platform::RecordingUrlLauncher launcher;
+    kestrix::shared_ui::UrlOpener opener(launcher);
     KitScene scene;
     scene.setContextProperty(QStringLiteral("opener"), &opener);
     const bool created = scene.create(R"(

@@ -5,8 +5,9 @@ import Kestrix.SharedUi
 // style settings stand for the renderer's configuration (paragraph style and line height,
 // link colour and weight, inline image height); `listCards` switches on the kit's list
 // rendering: every entry a white rounded card, numbered entries with a purple step number.
-// Tapped links go to `urlOpener` (the system's when null). The text is parsed when the
-// widget is created and when a setting changes, not on re-layout.
+// Tapped links go to `urlOpener` (the App's is AppServices.urlOpener; without one a tapped
+// link stays closed). The text is parsed when the widget is created and when a setting
+// changes, not on re-layout.
 Column {
     id: widget
 
