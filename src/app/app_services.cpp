@@ -10,7 +10,7 @@
 #include "l10n/localization_scope.h"
 #include "shared_ui/kit/register_shared_ui_types.h"
 #include "kestrix_core/remote_config/install_attribution_source.h"
-#include "kestrix_core/remote_config/scan_results_source.h"
+#include "kestrix_core/dashboard/dashboard_repo.h"
 #include "kestrix_mobile/deep_links/auto_login_handler.h"
 #include "kestrix_core/account/account_repository/account_repository.h"
 #include "kestrix_core/account/helpers/orvelle_auth_helper/auth_api_client.h"

@@ -20,7 +20,7 @@ class ApiHelper;
 class FlowResolver;
 class HardwareProvider;
 class SharedLoginCatcherRepo;
-class ScanResultsSource;
+class DashboardRepo;
 class InstallAttributionSource;
 }  // namespace kestrix::core
 
@@ -79,7 +79,7 @@ class AppServices : public QObject {
   std::unique_ptr<mobile::FirebaseNotifications> notifications;
   std::unique_ptr<mobile::PermissionsHelper> permissionsHelper;
   std::unique_ptr<core::SharedLoginCatcherRepo> sharedLoginCatcherRepo;
-  std::unique_ptr<core::ScanResultsSource> scanResults;
+  std::unique_ptr<core::DashboardRepo> dashboardRepo;
   std::unique_ptr<core::InstallAttributionSource> installAttribution;
   std::unique_ptr<core::FlowResolver> flowResolver;
   std::unique_ptr<mobile::AutoLoginHandler> autoLogin;
