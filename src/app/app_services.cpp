@@ -19,6 +19,10 @@
 #include "kestrix_core/remote_config/flow_resolver.h"
 #include "kestrix_mobile/app/app_bloc.h"
 #include "kestrix_mobile/app/initial_flow.h"
+#include "kestrix_mobile/dashboard/dashboard_model.h"
+#include "kestrix_mobile/dashboard/dashboard_root_cubit.h"
+#include "kestrix_mobile/dashboard/register_dashboard_types.h"
+#include "kestrix_mobile/dashboard/router_observer.h"
 #include "kestrix_mobile/deep_links/dynamic_links_initializer.h"
 #include "kestrix_mobile/permissions/permissions_helper.h"
 #include "kestrix_mobile/push_notifications/firebase_notifications.h"
@@ -73,6 +77,7 @@ void AppServices::install(std::shared_ptr<AppServices> services) {
 
 void AppServices::registerQmlTypes() {
   shared_ui::registerSharedUiTypes();
+  mobile::registerDashboardTypes();
   qmlRegisterSingletonInstance("Kestrix.App", 1, 0, "AppServices", &instance());
   qmlRegisterUncreatableType<mobile::AppBloc>("Kestrix.App", 1, 0, "AppBloc", QStringLiteral("Provided by AppServices"));
   qmlRegisterUncreatableType<PasswordSignIn>("Kestrix.App", 1, 0, "PasswordSignIn",
@@ -101,6 +106,16 @@ PasswordSignIn* AppServices::passwordSignIn() {
   return passwordSignIn_.get();
 }
 
+mobile::DashboardRootCubit* AppServices::dashboardRootCubit() {
+  if (!dashboardRootCubit_) dashboardRootCubit_ = std::make_unique<mobile::DashboardRootCubit>();
+  return dashboardRootCubit_.get();
+}
+
+mobile::DashboardModel* AppServices::dashboardModel() {
+  if (!dashboardModel_) dashboardModel_ = std::make_unique<mobile::DashboardModel>(*dashboardRepo);
+  return dashboardModel_.get();
+}
+
 void AppServices::reportDisplaySettings(QQuickItem* root) {
   if (!root || displaySettingsSent_) return;
   auto afterFirstFrame = [this](QQuickWindow* window) {
@@ -127,8 +142,9 @@ void AppServices::attachInitialFlow(QQuickItem* item) {
   }
   routeObserver_ = std::make_unique<mobile::AnalyticsRouteObserver>();
   navigationBreadcrumbs_ = std::make_unique<mobile::NavigationBreadcrumbs>();
+  routerObserver_ = std::make_unique<mobile::RouterObserver>();
   initialFlow_ = std::make_unique<mobile::InitialFlow>(*appBloc(), *flowResolver, firstScreenPages());
-  initialFlow_->attach(*navigator, {routeObserver_.get(), navigationBreadcrumbs_.get()});
+  initialFlow_->attach(*navigator, {routeObserver_.get(), navigationBreadcrumbs_.get(), routerObserver_.get()});
 }
 
 }  // namespace kestrix::app

@@ -7,6 +7,8 @@
 #include "kestrix_core/common/base_dashboard_settings.h"
 #include "kestrix_core/remote_config/remote_config.h"
 #include "kestrix_mobile/app/app_bloc.h"
+#include "kestrix_mobile/dashboard/dashboard_model.h"
+#include "kestrix_mobile/dashboard/dashboard_root_cubit.h"
 #include "app/password_sign_in.h"
 #include "l10n/localization_scope.h"
 #include "platform/channels/event_stream.h"
@@ -37,7 +39,9 @@ class DynamicLinksInitializer;
 class FirebaseNotifications;
 class InitialFlow;
 class PermissionsHelper;
+class RouterObserver;
 }  // namespace kestrix::mobile
+
 
 namespace kestrix::app {
 
@@ -51,6 +55,8 @@ class AppServices : public QObject {
   Q_PROPERTY(kestrix::mobile::AppBloc* appBloc READ appBloc CONSTANT)
   Q_PROPERTY(kestrix::l10n::LocalizationScope* localization READ localization CONSTANT)
   Q_PROPERTY(kestrix::app::PasswordSignIn* passwordSignIn READ passwordSignIn CONSTANT)
+  Q_PROPERTY(kestrix::mobile::DashboardRootCubit* dashboardRootCubit READ dashboardRootCubit CONSTANT)
+  Q_PROPERTY(kestrix::mobile::DashboardModel* dashboardModel READ dashboardModel CONSTANT)
 
  public:
   AppServices();
@@ -96,6 +102,11 @@ class AppServices : public QObject {
   // E-mail and password sign-in of the stand-in sign-in screen, created on first use.
   PasswordSignIn* passwordSignIn();
 
+  // The dashboard's root tab and the dashboard page's view of the dashboard repository,
+  // created on first use.
+  mobile::DashboardRootCubit* dashboardRootCubit();
+  mobile::DashboardModel* dashboardModel();
+
   // Reports the display settings once, after the first frame of `root`'s window.
   Q_INVOKABLE void reportDisplaySettings(QQuickItem* root);
 
@@ -106,9 +117,12 @@ class AppServices : public QObject {
   std::unique_ptr<mobile::AppBloc> appBloc_;
   std::unique_ptr<l10n::LocalizationScope> localization_;
   std::unique_ptr<PasswordSignIn> passwordSignIn_;
+  std::unique_ptr<mobile::DashboardRootCubit> dashboardRootCubit_;
+  std::unique_ptr<mobile::DashboardModel> dashboardModel_;
   bool displaySettingsSent_ = false;
   std::unique_ptr<mobile::AnalyticsRouteObserver> routeObserver_;
   std::unique_ptr<mobile::NavigationBreadcrumbs> navigationBreadcrumbs_;
+  std::unique_ptr<mobile::RouterObserver> routerObserver_;
   std::unique_ptr<mobile::InitialFlow> initialFlow_;
 };
 
