@@ -21,6 +21,7 @@
 #include "kestrix_mobile/app/initial_flow.h"
 #include "kestrix_mobile/dashboard/dashboard_model.h"
 #include "kestrix_mobile/dashboard/dashboard_root_cubit.h"
+#include "kestrix_mobile/dashboard/dashboard_root_route.h"
 #include "kestrix_mobile/dashboard/register_dashboard_types.h"
 #include "kestrix_mobile/dashboard/router_observer.h"
 #include "kestrix_mobile/deep_links/dynamic_links_initializer.h"
@@ -29,10 +30,12 @@
 #include "kestrix_mobile/route_analytics/analytics_route_observer.h"
 #include "kestrix_mobile/route_analytics/navigation_breadcrumbs.h"
 #include "kestrix_core/account/helpers/lambdas_api_helper/api_helper.h"
+#include "platform/async/detach.h"
 #include "platform/engine/engine_binding.h"
 #include "platform/navigation/navigator.h"
 #include "platform/permissions/channel_permission_service.h"
 #include "platform/push/channel_push_messaging.h"
+#include "shared_ui/js_bridge/pending_action.h"
 
 namespace kestrix::app {
 namespace {
@@ -51,6 +54,19 @@ QHash<QString, QUrl> firstScreenPages() {
     pages.insert(QString::fromLatin1(page), QUrl(base + QString::fromLatin1(page) + QStringLiteral(".qml")));
   }
   return pages;
+}
+
+// The scan of all features, then the dashboard's root page on `navigator` (when it is still
+// there); a failed scan is reported and the dashboard opens all the same.
+QCoro::Task<> scanThenOpenDashboard(core::DashboardRepo& dashboard, QPointer<platform::Navigator> navigator) {
+  try {
+    co_await dashboard.scan();
+  } catch (...) {
+    reportDetachedFailure(std::current_exception(), QStringLiteral("scan of all features"));
+  }
+  if (!navigator) co_return;
+  detach(mobile::pushDashboardRootAndRemove(*navigator, firstScreenPages().value(QStringLiteral("DashboardRootPage"))),
+         QStringLiteral("dashboard root page"));
 }
 
 }  // namespace
@@ -114,6 +130,10 @@ mobile::DashboardRootCubit* AppServices::dashboardRootCubit() {
 mobile::DashboardModel* AppServices::dashboardModel() {
   if (!dashboardModel_) dashboardModel_ = std::make_unique<mobile::DashboardModel>(*dashboardRepo);
   return dashboardModel_.get();
+}
+
+shared_ui::PendingAction* AppServices::scanAllFeaturesThenOpenDashboard(QQuickItem* from) {
+  return shared_ui::PendingAction::start(scanThenOpenDashboard(*dashboardRepo, platform::Navigator::of(from)));
 }
 
 void AppServices::reportDisplaySettings(QQuickItem* root) {

@@ -42,6 +42,9 @@ class PermissionsHelper;
 class RouterObserver;
 }  // namespace kestrix::mobile
 
+namespace kestrix::shared_ui {
+class PendingAction;
+}
 
 namespace kestrix::app {
 
@@ -106,6 +109,11 @@ class AppServices : public QObject {
   // created on first use.
   mobile::DashboardRootCubit* dashboardRootCubit();
   mobile::DashboardModel* dashboardModel();
+
+  // The activation walkthrough's scan, until the walkthrough exists: runs the scan of all
+  // features, then puts the dashboard's root page in place of everything on `from`'s
+  // navigator. A failed scan is reported and the dashboard opens all the same.
+  Q_INVOKABLE kestrix::shared_ui::PendingAction* scanAllFeaturesThenOpenDashboard(QQuickItem* from);
 
   // Reports the display settings once, after the first frame of `root`'s window.
   Q_INVOKABLE void reportDisplaySettings(QQuickItem* root);
