@@ -2,13 +2,10 @@
 #include <QtTest>
 #include <stdexcept>
 
-#include "kestrix_core/common/base_dashboard_settings_adapter.h"
 #include "kestrix_core/common/fake_feature_repo.h"
-#include "kestrix_core/common/feature_type_adapter.h"
 #include "kestrix_core/common/task_failure.h"
+#include "kestrix_core/dashboard/dashboard_adapters.h"
 #include "kestrix_core/dashboard/dashboard_repo.h"
-#include "kestrix_core/dashboard/dashboard_settings_adapter.h"
-#include "kestrix_core/dashboard/last_scan_feature_date_adapter.h"
 #include "platform/async/fake_clock.h"
 #include "platform/storage/record_store.h"
 
@@ -41,10 +38,7 @@ class TestDashboardRepo : public QObject {
     QVERIFY(dir_->isValid());
     store_.emplace(clock_);
     store_->init(dir_->path());
-    store_->registerAdapter(std::make_shared<BaseDashboardSettingsAdapter>());
-    store_->registerAdapter(std::make_shared<LastScanFeatureDateAdapter>());
-    store_->registerAdapter(std::make_shared<FeatureTypeAdapter>());
-    store_->registerAdapter(std::make_shared<DashboardSettingsAdapter>());
+    registerDashboardAdapters(*store_);
     features_.clear();
   }
 

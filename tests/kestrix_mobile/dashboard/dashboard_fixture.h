@@ -3,12 +3,9 @@
 #include <memory>
 #include <vector>
 
-#include "kestrix_core/common/base_dashboard_settings_adapter.h"
 #include "kestrix_core/common/fake_feature_repo.h"
-#include "kestrix_core/common/feature_type_adapter.h"
+#include "kestrix_core/dashboard/dashboard_adapters.h"
 #include "kestrix_core/dashboard/dashboard_repo.h"
-#include "kestrix_core/dashboard/dashboard_settings_adapter.h"
-#include "kestrix_core/dashboard/last_scan_feature_date_adapter.h"
 #include "platform/storage/record_store.h"
 
 // A dashboard repository over fake features, in boxes that live in memory: the breach
@@ -17,10 +14,7 @@ class DashboardFixture {
  public:
   explicit DashboardFixture(kestrix::platform::Clock& clock, double score = 40.0) : store_(clock) {
     using namespace kestrix::core;
-    store_.registerAdapter(std::make_shared<BaseDashboardSettingsAdapter>());
-    store_.registerAdapter(std::make_shared<LastScanFeatureDateAdapter>());
-    store_.registerAdapter(std::make_shared<FeatureTypeAdapter>());
-    store_.registerAdapter(std::make_shared<DashboardSettingsAdapter>());
+    registerDashboardAdapters(store_);
     const auto settings = store_.openMemoryBox<BaseDashboardSettings>(QStringLiteral("repos_settings_key"));
     breaches = std::make_unique<FakeFeatureRepo>(FeatureType::sarv, settings, clock, score);
     breaches->facts = nlohmann::ordered_json{{"Breaches", 3}};
