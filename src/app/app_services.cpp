@@ -10,7 +10,7 @@
 #include "l10n/localization_scope.h"
 #include "shared_ui/kit/register_shared_ui_types.h"
 #include "kestrix_core/remote_config/install_attribution_source.h"
-#include "kestrix_core/remote_config/scan_results_source.h"
+#include "kestrix_core/dashboard/dashboard_repo.h"
 #include "kestrix_mobile/deep_links/auto_login_handler.h"
 #include "kestrix_core/account/account_repository/account_repository.h"
 #include "kestrix_core/account/helpers/orvelle_auth_helper/auth_api_client.h"
@@ -19,6 +19,11 @@
 #include "kestrix_core/remote_config/flow_resolver.h"
 #include "kestrix_mobile/app/app_bloc.h"
 #include "kestrix_mobile/app/initial_flow.h"
+#include "kestrix_mobile/dashboard/dashboard_model.h"
+#include "kestrix_mobile/dashboard/dashboard_root_cubit.h"
+#include "kestrix_mobile/dashboard/dashboard_root_route.h"
+#include "kestrix_mobile/dashboard/register_dashboard_types.h"
+#include "kestrix_mobile/dashboard/router_observer.h"
 #include "kestrix_mobile/deep_links/dynamic_links_initializer.h"
 #include "kestrix_mobile/permissions/permissions_helper.h"
 #include "kestrix_mobile/push_notifications/firebase_notifications.h"
@@ -26,6 +31,7 @@
 #include "kestrix_mobile/route_analytics/navigation_breadcrumbs.h"
 #include "kestrix_core/account/helpers/lambdas_api_helper/api_helper.h"
 #include "platform/device_lock/channel_device_lock.h"
+#include "platform/async/detach.h"
 #include "platform/engine/engine_binding.h"
 #include "platform/navigation/navigator.h"
 #include "platform/permissions/channel_permission_service.h"
@@ -33,6 +39,7 @@
 #include "platform/clipboard/channel_clipboard.h"
 #include "platform/url_launcher/channel_url_launcher.h"
 #include "shared_ui/markdown/url_opener.h"
+#include "shared_ui/js_bridge/pending_action.h"
 
 namespace kestrix::app {
 namespace {
@@ -51,6 +58,19 @@ QHash<QString, QUrl> firstScreenPages() {
     pages.insert(QString::fromLatin1(page), QUrl(base + QString::fromLatin1(page) + QStringLiteral(".qml")));
   }
   return pages;
+}
+
+// The scan of all features, then the dashboard's root page on `navigator` (when it is still
+// there); a failed scan is reported and the dashboard opens all the same.
+QCoro::Task<> scanThenOpenDashboard(core::DashboardRepo& dashboard, QPointer<platform::Navigator> navigator) {
+  try {
+    co_await dashboard.scan();
+  } catch (...) {
+    reportDetachedFailure(std::current_exception(), QStringLiteral("scan of all features"));
+  }
+  if (!navigator) co_return;
+  detach(mobile::pushDashboardRootAndRemove(*navigator, firstScreenPages().value(QStringLiteral("DashboardRootPage"))),
+         QStringLiteral("dashboard root page"));
 }
 
 }  // namespace
@@ -77,6 +97,7 @@ void AppServices::install(std::shared_ptr<AppServices> services) {
 
 void AppServices::registerQmlTypes() {
   shared_ui::registerSharedUiTypes();
+  mobile::registerDashboardTypes();
   qmlRegisterSingletonInstance("Kestrix.App", 1, 0, "AppServices", &instance());
   qmlRegisterUncreatableType<mobile::AppBloc>("Kestrix.App", 1, 0, "AppBloc", QStringLiteral("Provided by AppServices"));
   qmlRegisterUncreatableType<PasswordSignIn>("Kestrix.App", 1, 0, "PasswordSignIn",
@@ -110,6 +131,20 @@ shared_ui::UrlOpener* AppServices::urlOpener() {
   return urlOpener_.get();
 }
 
+mobile::DashboardRootCubit* AppServices::dashboardRootCubit() {
+  if (!dashboardRootCubit_) dashboardRootCubit_ = std::make_unique<mobile::DashboardRootCubit>();
+  return dashboardRootCubit_.get();
+}
+
+mobile::DashboardModel* AppServices::dashboardModel() {
+  if (!dashboardModel_) dashboardModel_ = std::make_unique<mobile::DashboardModel>(*dashboardRepo);
+  return dashboardModel_.get();
+}
+
+shared_ui::PendingAction* AppServices::scanAllFeaturesThenOpenDashboard(QQuickItem* from) {
+  return shared_ui::PendingAction::start(scanThenOpenDashboard(*dashboardRepo, platform::Navigator::of(from)));
+}
+
 void AppServices::reportDisplaySettings(QQuickItem* root) {
   if (!root || displaySettingsSent_) return;
   auto afterFirstFrame = [this](QQuickWindow* window) {
@@ -136,8 +171,9 @@ void AppServices::attachInitialFlow(QQuickItem* item) {
   }
   routeObserver_ = std::make_unique<mobile::AnalyticsRouteObserver>();
   navigationBreadcrumbs_ = std::make_unique<mobile::NavigationBreadcrumbs>();
+  routerObserver_ = std::make_unique<mobile::RouterObserver>();
   initialFlow_ = std::make_unique<mobile::InitialFlow>(*appBloc(), *flowResolver, firstScreenPages());
-  initialFlow_->attach(*navigator, {routeObserver_.get(), navigationBreadcrumbs_.get()});
+  initialFlow_->attach(*navigator, {routeObserver_.get(), navigationBreadcrumbs_.get(), routerObserver_.get()});
 }
 
 }  // namespace kestrix::app

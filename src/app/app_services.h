@@ -7,6 +7,8 @@
 #include "kestrix_core/common/base_dashboard_settings.h"
 #include "kestrix_core/remote_config/remote_config.h"
 #include "kestrix_mobile/app/app_bloc.h"
+#include "kestrix_mobile/dashboard/dashboard_model.h"
+#include "kestrix_mobile/dashboard/dashboard_root_cubit.h"
 #include "app/password_sign_in.h"
 #include "l10n/localization_scope.h"
 #include "platform/channels/event_stream.h"
@@ -20,7 +22,7 @@ class ApiHelper;
 class FlowResolver;
 class HardwareProvider;
 class SharedLoginCatcherRepo;
-class ScanResultsSource;
+class DashboardRepo;
 class InstallAttributionSource;
 }  // namespace kestrix::core
 
@@ -44,7 +46,12 @@ class DynamicLinksInitializer;
 class FirebaseNotifications;
 class InitialFlow;
 class PermissionsHelper;
+class RouterObserver;
 }  // namespace kestrix::mobile
+
+namespace kestrix::shared_ui {
+class PendingAction;
+}
 
 namespace kestrix::app {
 
@@ -60,6 +67,8 @@ class AppServices : public QObject {
   Q_PROPERTY(kestrix::l10n::LocalizationScope* localization READ localization CONSTANT)
   Q_PROPERTY(kestrix::app::PasswordSignIn* passwordSignIn READ passwordSignIn CONSTANT)
   Q_PROPERTY(kestrix::shared_ui::UrlOpener* urlOpener READ urlOpener CONSTANT)
+  Q_PROPERTY(kestrix::mobile::DashboardRootCubit* dashboardRootCubit READ dashboardRootCubit CONSTANT)
+  Q_PROPERTY(kestrix::mobile::DashboardModel* dashboardModel READ dashboardModel CONSTANT)
 
  public:
   AppServices();
@@ -92,7 +101,7 @@ class AppServices : public QObject {
   std::unique_ptr<mobile::PermissionsHelper> permissionsHelper;
   std::unique_ptr<platform::ChannelDeviceLock> deviceLock;
   std::unique_ptr<core::SharedLoginCatcherRepo> sharedLoginCatcherRepo;
-  std::unique_ptr<core::ScanResultsSource> scanResults;
+  std::unique_ptr<core::DashboardRepo> dashboardRepo;
   std::unique_ptr<core::InstallAttributionSource> installAttribution;
   std::unique_ptr<core::FlowResolver> flowResolver;
   std::unique_ptr<mobile::AutoLoginHandler> autoLogin;
@@ -111,6 +120,15 @@ class AppServices : public QObject {
 
   // The kit's link opener over urlLauncher, for the screens' `urlOpener`; created on first use.
   shared_ui::UrlOpener* urlOpener();
+  // The dashboard's root tab and the dashboard page's view of the dashboard repository,
+  // created on first use.
+  mobile::DashboardRootCubit* dashboardRootCubit();
+  mobile::DashboardModel* dashboardModel();
+
+  // The activation walkthrough's scan, until the walkthrough exists: runs the scan of all
+  // features, then puts the dashboard's root page in place of everything on `from`'s
+  // navigator. A failed scan is reported and the dashboard opens all the same.
+  Q_INVOKABLE kestrix::shared_ui::PendingAction* scanAllFeaturesThenOpenDashboard(QQuickItem* from);
 
   // Reports the display settings once, after the first frame of `root`'s window.
   Q_INVOKABLE void reportDisplaySettings(QQuickItem* root);
@@ -123,9 +141,12 @@ class AppServices : public QObject {
   std::unique_ptr<l10n::LocalizationScope> localization_;
   std::unique_ptr<PasswordSignIn> passwordSignIn_;
   std::unique_ptr<shared_ui::UrlOpener> urlOpener_;
+  std::unique_ptr<mobile::DashboardRootCubit> dashboardRootCubit_;
+  std::unique_ptr<mobile::DashboardModel> dashboardModel_;
   bool displaySettingsSent_ = false;
   std::unique_ptr<mobile::AnalyticsRouteObserver> routeObserver_;
   std::unique_ptr<mobile::NavigationBreadcrumbs> navigationBreadcrumbs_;
+  std::unique_ptr<mobile::RouterObserver> routerObserver_;
   std::unique_ptr<mobile::InitialFlow> initialFlow_;
 };
 

@@ -8,7 +8,6 @@
 #include "app/app_services.h"
 #include "app/local_storage.h"
 #include "app/account_auto_login.h"
-#include "app/no_full_scan_yet.h"
 #include "app/running_engine.h"
 #include "app/start_up_stopped.h"
 #include "app/stored_install_attribution.h"
@@ -18,6 +17,7 @@
 #include "kestrix_core/common/sentry_setup.h"
 #include "kestrix_core/common/shared_login_catcher_repo.h"
 #include "kestrix_core/config/core_config.h"
+#include "kestrix_core/dashboard/dashboard_repo.h"
 #include "kestrix_core/device/hardware_provider.h"
 #include "kestrix_core/remote_config/flow_resolver.h"
 #include "kestrix_mobile/deep_links/dynamic_links_initializer.h"
@@ -117,11 +117,16 @@ QCoro::Task<> bootstrap(core::RemoteConfig remoteConfig) {
   // The breach monitor, unlock catcher, anti-theft alarm, virtual location, device check and
   // hidden-camera detector repositories join here, in that order.
   s.sharedLoginCatcherRepo = std::make_unique<core::SharedLoginCatcherRepo>(s.settingsBox);
-  // The ad-blocker repository, then the dashboard repository over the ten feature
-  // repositories, join here.
-  s.scanResults = std::make_unique<NoFullScanYet>();
+  // The ad-blocker repository joins here.
+  // The dashboard over its features, in its order: device check, breach monitor, setup
+  // guides, unlock catcher, anti-theft alarm, hidden-app scan, virtual location, shared-login
+  // checker, hidden-camera detector, ad blocker. Each feature adds its line at its place.
+  std::vector<core::BaseDashboardRepo*> dashboardFeatures;
+  dashboardFeatures.push_back(s.sharedLoginCatcherRepo.get());
+  s.dashboardRepo = co_await core::DashboardRepo::create(storage.records(), dashboardFeatures, s.settingsBox);
+  stopIfTornDown();
   s.installAttribution = std::make_unique<StoredInstallAttribution>();
-  s.flowResolver = std::make_unique<core::FlowResolver>(*s.scanResults, remoteConfig, *s.installAttribution);
+  s.flowResolver = std::make_unique<core::FlowResolver>(*s.dashboardRepo, remoteConfig, *s.installAttribution);
   s.autoLogin = std::make_unique<AccountAutoLogin>(*s.accountRepository);
   s.deepLinks = std::make_unique<mobile::DynamicLinksInitializer>(
       platform::EventChannel(binding.messenger(), mobile::DynamicLinksInitializer::eventChannelName),

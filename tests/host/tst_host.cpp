@@ -155,6 +155,58 @@ class TestHost : public QObject {
     QVERIFY2(log.contains("analytics: SignUpSuccess"), qPrintable(log));
   }
 
+  // A new user runs the scan on the activation page and lands on the dashboard: the tabs
+  // switch, the score page opens, push actions reach the dashboard's navigator, and the
+  // next sign-in goes straight to the dashboard.
+  void aSignedInUserReachesTheDashboard() {
+    QTemporaryDir dir;
+    {
+      QProcess host;
+      QLocalSocket control;
+      startDriven(host, control, dir);
+      fillSignInForm(control, "dana@example.com");
+      // Before the dashboard exists a push action finds no navigator.
+      QVERIFY(ask(control, "push open_os_update_page"));
+      signUpInstead(control);
+      QVERIFY(ask(control, "tap activationStartScanButton"));
+      QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"DashboardPage\""), 10000);
+      QVERIFY(itemsText(control).contains("\"Excellent\""));
+
+      QVERIFY(ask(control, "tap bottomBarSettings"));
+      QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"dashboardSettingsTab\""), 10000);
+      QVERIFY(!itemsText(control).contains("\"DashboardPage\""));
+      QVERIFY(ask(control, "tap bottomBarHome"));
+      QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"DashboardPage\""), 10000);
+
+      QVERIFY(ask(control, "tap scoreDetailsButton"));
+      QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"AntiSpyScorePage\""), 10000);
+      QVERIFY(ask(control, "back"));
+      QTRY_VERIFY_WITH_TIMEOUT(!itemsText(control).contains("\"AntiSpyScorePage\""), 10000);
+      QVERIFY(ask(control, "push open_os_update_page"));
+
+      const QString log = quitHost(host, control);
+      QCOMPARE(host.exitCode(), 0);
+      QVERIFY2(log.contains("Router: route pushed: MainPage"), qPrintable(log));
+      QVERIFY2(log.count("analytics: DashboardOpened {\"score\":") >= 2, qPrintable(log));
+      QVERIFY(log.contains("analytics: SettingsBottomBarButtonClicked"));
+      QVERIFY(log.contains("analytics: ScoreDetailsClick"));
+      QVERIFY(log.contains("analytics: PushTap {\"context\":\"null\",\"action\":\"open_os_update_page\""));
+      QCOMPARE(log.count("analytics: PerformPushNotificationActionContextIsNull"), 1);
+      QVERIFY2(log.contains("analytics: PushTap {\"context\":\"exist\",\"action\":\"open_os_update_page\""),
+               qPrintable(log));
+    }
+    if (QTest::currentTestFailed()) return;
+    // The scan of all features is recorded: signing in again opens the dashboard.
+    QProcess host;
+    QLocalSocket control;
+    startAtSignIn(host, control, dir);
+    QVERIFY(ask(control, "tap loginEmailField") && ask(control, "type dana@example.com"));
+    QVERIFY(ask(control, "tap loginPasswordField") && ask(control, "type Secret123"));
+    QVERIFY(ask(control, "tap loginSubmitButton"));
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"DashboardPage\""), 10000);
+    QVERIFY(!quitHost(host, control).contains("ActivationFlowPage"));
+  }
+
   // A keychain that refuses every request costs the stored sign-in for one run, not the
   // start: the App opens signed out, a sign-up works for that run, and the failure is reported.
   void aLockedKeychainStillLetsTheUserSignIn() {

@@ -29,12 +29,16 @@ constexpr std::array kIcons{
     MaterialIcon{0xEF28, "close", 0xE5CD},
     MaterialIcon{0xEFA9, "delete_outline", 0xE92E},
     MaterialIcon{0xF018, "mail_outline", 0xE0E1},
+    MaterialIcon{0xF36E, "settings", 0xE8B8},
+    MaterialIcon{0xF379, "home", 0xE88A},
     MaterialIcon{0xF571, "arrow_back_ios", 0xE5E0},
     MaterialIcon{0xF636, "check", 0xE5CA},
     MaterialIcon{0xF6D4, "done", 0xE876},
     MaterialIcon{0xF7EB, "close", 0xE5CD},
     MaterialIcon{0xF00C1, "priority_high", 0xE645},
     MaterialIcon{0xF00C6, "phone_iphone", 0xE325},
+    MaterialIcon{0xF0164, "settings", 0xE8B8},
+    MaterialIcon{0xF016B, "home", 0xE88A},
 };
 
 static_assert(std::is_sorted(kIcons.begin(), kIcons.end(),

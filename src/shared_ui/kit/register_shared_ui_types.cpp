@@ -1,11 +1,10 @@
 #include "shared_ui/kit/register_shared_ui_types.h"
 
-#include <QDir>
 #include <QQmlEngine>
-#include <QUrl>
 #include <mutex>
 
 #include "platform/navigation/register_navigation_types.h"
+#include "shared_ui/kit/qml_file_types.h"
 #include "shared_ui/kit/register_area_types.h"
 #include "shared_ui/kit/render_capabilities.h"
 #include "shared_ui/theme/kit_fonts.h"
@@ -14,20 +13,11 @@ namespace kestrix::shared_ui {
 namespace {
 
 constexpr const char* kUri = "Kestrix.SharedUi";
-
-QStringList findQmlFileTypes() {
-  QStringList types;
-  const QDir dir(QStringLiteral(":/Kestrix/SharedUi"));
-  for (const QString& file : dir.entryList({QStringLiteral("*.qml")}, QDir::Files, QDir::Name)) {
-    if (file.isEmpty() || !file.front().isUpper()) continue;
-    types.append(file.chopped(4));
-  }
-  return types;
-}
+const QString kDirectory = QStringLiteral(":/Kestrix/SharedUi");
 
 }  // namespace
 
-QStringList sharedUiQmlFileTypes() { return findQmlFileTypes(); }
+QStringList sharedUiQmlFileTypes() { return qmlFileTypes(kDirectory); }
 
 void registerSharedUiTypes() {
   static std::once_flag once;
@@ -37,10 +27,7 @@ void registerSharedUiTypes() {
     registerAreaTypes();
     qmlRegisterSingletonType<RenderCapabilities>(
         kUri, 1, 0, "KitEffects", [](QQmlEngine*, QJSEngine*) -> QObject* { return new RenderCapabilities; });
-    for (const QString& type : findQmlFileTypes()) {
-      const QUrl url(QStringLiteral("qrc:/Kestrix/SharedUi/%1.qml").arg(type));
-      qmlRegisterType(url, kUri, 1, 0, qPrintable(type));
-    }
+    registerQmlFileTypes(kUri, kDirectory);
   });
 }
 

@@ -4,6 +4,7 @@
 #include "kestrix_core/common/base_dashboard_repo.h"
 #include "kestrix_core/common/base_dashboard_settings_adapter.h"
 #include "kestrix_core/common/shared_login_catcher_repo.h"
+#include "kestrix_core/common/fake_feature_repo.h"
 #include "kestrix_core/common/task_failure.h"
 #include "platform/async/fake_clock.h"
 #include "platform/storage/record_store.h"
@@ -17,31 +18,6 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr auto kBoxName = "repos_settings_key";
-
-// QCoro::waitFor needs a default-constructible result, which Box is not.
-Box<BaseDashboardSettings> openSettingsBox(RecordStore& store) {
-  std::optional<Box<BaseDashboardSettings>> box;
-  QCoro::waitFor([&]() -> QCoro::Task<> {
-    box.emplace(co_await store.openBox<BaseDashboardSettings>(kBoxName));
-  }());
-  return box.value();
-}
-
-class FakeFeatureRepo : public BaseDashboardRepo {
- public:
-  FakeFeatureRepo(FeatureType type, Box<BaseDashboardSettings> box, Clock& clock)
-      : BaseDashboardRepo(std::move(box), clock), type_(type) {}
-
-  FeatureType featureType() const override { return type_; }
-  double getScore() const override { return score; }
-  Json getAdditionalChatData() const override { return facts; }
-
-  double score = 40.0;
-  Json facts = Json::object();
-
- private:
-  FeatureType type_;
-};
 
 }  // namespace
 
@@ -117,8 +93,7 @@ class TestBaseDashboardRepo : public QObject {
     // Without its adapter the store cannot encode the record: the write fails.
     RecordStore bareStore(clock_);
     bareStore.init(dir_->filePath("bare"));
-    FakeFeatureRepo repo(FeatureType::sarv,
-                         openSettingsBox(bareStore), clock_);
+    FakeFeatureRepo repo(FeatureType::sarv, openBoxNow<BaseDashboardSettings>(bareStore, kBoxName), clock_);
     QList<double> scores;
     QObject listener;
     repo.listenScore(&listener, [&](double score) { scores.append(score); });
@@ -201,7 +176,7 @@ class TestBaseDashboardRepo : public QObject {
 
  private:
   Box<BaseDashboardSettings> openBox() {
-    return openSettingsBox(*store_);
+    return openBoxNow<BaseDashboardSettings>(*store_, kBoxName);
   }
 
   std::optional<QTemporaryDir> dir_;

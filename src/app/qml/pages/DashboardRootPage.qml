@@ -1,16 +1,16 @@
 import QtQuick
+import Kestrix.App
+import Kestrix.Dashboard as Dashboard
 
-// Stands in for the DashboardRootPage screen until its feature is built.
-Item {
-    objectName: "DashboardRootPage"
-    property var routeArguments
-
-    Text {
-        objectName: "DashboardRootPageTitle"
-        anchors.centerIn: parent
-        text: "Kestrix Anti Spy"
-        color: "#FFFFFF"
-        font.pixelSize: 28
-        font.bold: true
+// The dashboard's root page over the App's services. The Settings tab stays empty and the
+// support tab opens nothing until the settings module, which owns both, exists.
+Dashboard.DashboardRootPage {
+    rootCubit: AppServices.dashboardRootCubit
+    model: AppServices.dashboardModel
+    texts: AppServices.localization.texts
+    signedIn: AppServices.appBloc.statusName === "authenticated"
+    signIn: function(navigator) {
+        return navigator.pushPage("qrc:/Kestrix/App/pages/LoginRootPage.qml", "LoginRootPage",
+                                  { isSignUp: false, automaticallyImplyLeading: true, isSignUpFooterVisible: true })
     }
 }

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "kestrix_mobile/dashboard/dashboard_root_state.h"
+#include "platform/state/cubit.h"
+
+namespace kestrix::mobile {
+
+// The tab the dashboard's root page shows, one holder for the whole process (so the tab
+// survives leaving the root page). It starts on `areas` and has no operations of its own:
+// the bottom bar and other features set its state directly.
+class DashboardRootCubit : public platform::Cubit<DashboardRootState> {
+  Q_OBJECT
+  // A DashboardRootState.QmlValue.
+  Q_PROPERTY(int state READ stateValue NOTIFY stateChanged)
+  // The name the root page registers its navigator under: the one push actions look for.
+  Q_PROPERTY(QString navigatorName READ navigatorName CONSTANT)
+
+ public:
+  explicit DashboardRootCubit(QObject* parent = nullptr);
+
+  using Cubit::emitState;
+
+  int stateValue() const { return int(state()); }
+  static QString navigatorName();
+};
+
+}  // namespace kestrix::mobile

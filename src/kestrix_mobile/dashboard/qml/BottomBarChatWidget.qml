@@ -1,0 +1,129 @@
+import QtQuick
+import Kestrix.Navigation
+import Kestrix.SharedUi
+import Kestrix.Dashboard
+
+// The floating bottom bar of the dashboard's root page: Home, e-mail support and Settings
+// on a rounded, blurred, translucent bar with a white hairline border, 78 points from each
+// side and 12 from the bottom (6 above a bottom inset). A 49-point circle slides behind the
+// selected tab; a pressed tab shrinks a little. The support tab opens the e-mail support
+// sheet through `openEmailSupport` (a function of the navigator), when one is given.
+Item {
+    id: bar
+    objectName: "bottomBarChatWidget"
+
+    property DashboardRootCubit cubit: null
+    property var texts: null
+    property var openEmailSupport: null
+    // What the bar blurs: the page under it.
+    property Item backdropSource: null
+    readonly property real tabWidth: width / 3
+    readonly property bool rightToLeft: LayoutMirroring.enabled
+
+    anchors {
+        left: parent.left
+        right: parent.right
+        bottom: parent.bottom
+        leftMargin: 78
+        rightMargin: 78
+        bottomMargin: ScreenLayout.bottomPadding > 0 ? ScreenLayout.bottomPadding + 6 : 12
+    }
+    height: 62
+
+    BottomBarChatModel {
+        id: tabs
+        cubit: bar.cubit
+    }
+
+    RoundedClip {
+        anchors.fill: parent
+        radius: 31
+
+        BackdropBlur {
+            anchors.fill: parent
+            source: bar.backdropSource
+            sigma: 10
+            tint: Qt.rgba(1, 1, 1, 0.7)
+        }
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        radius: 31
+        color: "transparent"
+        border.width: 1
+        border.color: "white"
+    }
+
+    Rectangle {
+        objectName: "bottomBarSelection"
+        width: 49
+        height: 49
+        radius: 24.5
+        color: KitColors.navy
+        y: (bar.height - height) / 2
+        x: (tabs.selectionSlot(bar.rightToLeft) + 0.5) * bar.tabWidth - width / 2
+
+        Behavior on x {
+            NumberAnimation { duration: 340; easing.type: Easing.OutCubic }
+        }
+    }
+
+    Row {
+        anchors.fill: parent
+
+        Repeater {
+            model: tabs.tabs
+
+            Item {
+                id: tab
+                objectName: ["bottomBarHome", "bottomBarSupport", "bottomBarSettings"][index]
+
+                required property var modelData
+                required property int index
+                readonly property bool selected: tabs.selectedIndex === index
+                readonly property color tint: selected ? "white" : KitColors.navy
+
+                width: bar.tabWidth
+                height: bar.height
+                scale: touch.pressed ? 0.9 : 1.0
+
+                Behavior on scale {
+                    NumberAnimation { duration: 120; easing.type: Easing.OutQuad }
+                }
+
+                Column {
+                    anchors.centerIn: parent
+                    spacing: 2
+
+                    KitIcon {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        codePoint: tab.selected ? tab.modelData.selectedIcon : tab.modelData.icon
+                        size: 22
+                        color: tab.tint
+                    }
+
+                    KitText {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        width: Math.min(implicitWidth, bar.tabWidth - 8)
+                        horizontalAlignment: Text.AlignHCenter
+                        elide: Text.ElideRight
+                        text: bar.texts ? bar.texts[tab.modelData.labelKey] : ""
+                        textStyle: TextStyles.withColor(TextStyles.getDarkBold(10), tab.tint)
+                    }
+                }
+
+                MouseArea {
+                    id: touch
+                    anchors.fill: parent
+                    onClicked: {
+                        const opensSupport = tabs.tap(tab.index)
+                        if (opensSupport && typeof bar.openEmailSupport === "function") {
+                            bar.openEmailSupport(Navigation.of(bar))
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,255 @@
+#include <QtTest>
+
+#include "kestrix_mobile/dashboard/dashboard_fixture.h"
+#include "kestrix_mobile/dashboard/dashboard_model.h"
+#include "kestrix_mobile/dashboard/dashboard_root_cubit.h"
+#include "kestrix_mobile/dashboard/feature_scan_animation.h"
+#include "kestrix_mobile/dashboard/register_dashboard_types.h"
+#include "kestrix_mobile/push_notifications/notifications_handler.h"
+#include "l10n/localization_scope.h"
+#include "platform/analytics/active_analytics_service.h"
+#include "platform/analytics/recording_analytics_service.h"
+#include "platform/async/fake_clock.h"
+#include "platform/navigation/fake_route_animator.h"
+#include "platform/navigation/navigator.h"
+#include "platform/navigation/navigator_registry.h"
+#include "platform/navigation/page_route_factory.h"
+#include "shared_ui/kit_scene.h"
+#include "shared_ui/scaffolds/ui_clock.h"
+#include "shared_ui/scan_page/feature_scan_controller.h"
+
+using namespace kestrix::core;
+using namespace kestrix::mobile;
+using namespace kestrix::platform;
+
+namespace {
+
+constexpr char kScene[] = R"(
+import QtQuick
+import Kestrix.Dashboard
+DashboardRootPage {
+    width: 400; height: 800
+    property int supportOpened: 0
+    property int signInOpened: 0
+    rootCubit: galleryRootCubit
+    model: galleryDashboard
+    texts: l10n.texts
+    signedIn: true
+    openEmailSupport: function(navigator) { supportOpened += 1 }
+    signIn: function(navigator) { signInOpened += 1 }
+}
+)";
+
+// Performs `action` and marks `closed` once the page it opened has been closed.
+QCoro::Task<> handleAction(NotificationsHandler& handler, QString action, bool& closed) {
+  co_await handler.handleAction(std::move(action));
+  closed = true;
+}
+
+QCoro::Task<> awaitScan(QCoro::Task<std::optional<bool>> scan, std::optional<bool>& result, bool& done) {
+  result = co_await std::move(scan);
+  done = true;
+}
+
+// Visits `item` and everything drawn inside it, parents first, in painting order.
+void forEachItem(QQuickItem* item, const std::function<void(QQuickItem*)>& visit) {
+  visit(item);
+  for (QQuickItem* child : item->childItems()) forEachItem(child, visit);
+}
+
+}  // namespace
+
+class TestDashboardScreens : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { registerDashboardTypes(); }
+
+  void init() {
+    RouteAnimator::setDefaultAnimator(std::make_shared<FakeRouteAnimator>());
+    analytics_ = std::make_shared<RecordingAnalyticsService>();
+    installAnalyticsService(analytics_);
+  }
+
+  void cleanup() {
+    scene_.reset();
+    model_.reset();
+    cubit_.reset();
+    fixture_.reset();
+    installAnalyticsService(nullptr);
+    RouteAnimator::setDefaultAnimator(nullptr);
+  }
+
+  void tabsSwitchAndTheDashboardIsReportedAgain() {
+    show();
+    QVERIFY(scene_->find(QStringLiteral("DashboardPage")));
+    QCOMPARE(events(), QStringList{"DashboardOpened"});
+
+    tap("bottomBarSettings");
+    QCOMPARE(cubit_->state(), DashboardRootState::settings);
+    QTRY_VERIFY(!scene_->find(QStringLiteral("DashboardPage")));
+    QVERIFY(scene_->find(QStringLiteral("dashboardSettingsTab")));
+
+    // The support tab reports, asks for the support sheet and changes no tab.
+    tap("bottomBarSupport");
+    QCOMPARE(cubit_->state(), DashboardRootState::settings);
+    QCOMPARE(scene_->root()->property("supportOpened").toInt(), 1);
+
+    tap("bottomBarHome");
+    QCOMPARE(cubit_->state(), DashboardRootState::areas);
+    QTRY_VERIFY(scene_->find(QStringLiteral("DashboardPage")));
+    QCOMPARE(events(), (QStringList{"DashboardOpened", "SettingsBottomBarButtonClicked", "ChatBottomBarButtonClicked",
+                                    "DashboardBottomBarButtonClicked", "DashboardOpened"}));
+    // Home again changes nothing, so nothing redraws.
+    tap("bottomBarHome");
+    QCOMPARE(events().count("DashboardOpened"), 2);
+  }
+
+  void scoreCardShowsTheBand_data() {
+    QTest::addColumn<double>("score");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<QString>("color");
+    QTest::newRow("40") << 40.0 << "40" << "Fair" << "#df723a";
+    QTest::newRow("40.5") << 40.5 << "41" << "Good" << "#f5ac4c";
+    QTest::newRow("99.96") << 99.96 << "100" << "Excellent" << "#009796";
+  }
+
+  void scoreCardShowsTheBand() {
+    QFETCH(double, score);
+    QFETCH(QString, shown);
+    QFETCH(QString, status);
+    QFETCH(QString, color);
+    show(score);
+    QCOMPARE(scene_->find(QStringLiteral("scoreValue"))->property("text").toString(), shown);
+    QCOMPARE(scene_->find(QStringLiteral("scoreStatusName"))->property("text").toString(), status);
+    QCOMPARE(scene_->find(QStringLiteral("scoreIndicator"))->property("progressColor").value<QColor>().name(), color);
+  }
+
+  // A score event redraws the card with the repository's new total.
+  void scoreEventsRedrawTheCard() {
+    show(40.0);
+    fixture_->breaches->score = 85.0;
+    fixture_->breaches->updateScore();
+    QTRY_COMPARE(scene_->find(QStringLiteral("scoreStatusName"))->property("text").toString(), QStringLiteral("Excellent"));
+    QCOMPARE(scene_->find(QStringLiteral("scoreValue"))->property("text").toString(), QStringLiteral("85"));
+  }
+
+  void detailsOpenTheScorePageWhichHasNone() {
+    show(40.0);
+    tap("scoreWidgetTap");
+    QCOMPARE(events().last(), QStringLiteral("ScoreWidgetClick"));
+    auto* navigator = scene_->find<Navigator>(QStringLiteral("dashboardNavigator"));
+    QCOMPARE(navigator->depth(), 1);
+
+    tap("scoreDetailsButton");
+    QCOMPARE(events().last(), QStringLiteral("ScoreDetailsClick"));
+    QCOMPARE(navigator->currentRouteName(), QStringLiteral("AntiSpyScore"));
+    QQuickItem* page = navigator->currentRoute()->page();
+    QCOMPARE(page->objectName(), QStringLiteral("AntiSpyScorePage"));
+    QCOMPARE(page->findChild<QQuickItem*>(QStringLiteral("antiSpyScoreTitle"))->property("text").toString(),
+             QStringLiteral("Anti-spy score"));
+    QVERIFY(!page->findChild<QQuickItem*>(QStringLiteral("scoreDetailsButton"))->isVisible());
+    QStringList ranges;
+    forEachItem(page, [&ranges](QQuickItem* item) {
+      if (item->objectName() == QLatin1String("scoreRange")) ranges << item->property("text").toString();
+    });
+    QCOMPARE(ranges, (QStringList{"100-81", "80-61", "60-41", "40-21", "20-1"}));
+
+    tap("antiSpyScoreBack");
+    QTRY_COMPARE(navigator->depth(), 1);
+  }
+
+  void signInCardWhileSignedOut() {
+    show();
+    QVERIFY(!scene_->find(QStringLiteral("dashboardLogIn"))->isVisible());
+    scene_->root()->setProperty("signedIn", false);
+    QVERIFY(scene_->find(QStringLiteral("dashboardLogIn"))->isVisible());
+    // The change of state redraws the dashboard, which reports it again.
+    QCOMPARE(events().count("DashboardOpened"), 2);
+    tap("dashboardLogInButton");
+    QCOMPARE(events().last(), QStringLiteral("ButtonDashboardLoginPressed"));
+    QCOMPARE(scene_->root()->property("signInOpened").toInt(), 1);
+  }
+
+  // While the root page is shown, its navigator is the one push actions open pages on.
+  void pushActionsOpenTheirPagesOnTheDashboard() {
+    show();
+    auto* navigator = scene_->find<Navigator>(QStringLiteral("dashboardNavigator"));
+    QCOMPARE(NavigatorRegistry::global().find(NotificationsHandler::dashboardNavigatorName), navigator);
+    QQmlComponent systemCheckPage(&scene_->engine());
+    systemCheckPage.setData("import QtQuick\nItem { objectName: \"systemCheckPage\" }", QUrl());
+    navigator->routeTable().add(PushActionTable::systemCheckRoute, [&systemCheckPage](const RouteSettings& settings) {
+      return getRoute(&systemCheckPage, settings.name);
+    });
+    NotificationsHandler handler(PushActionTable(), NavigatorRegistry::global());
+    bool closed = false;
+    handleAction(handler, QStringLiteral("open_jailbreak_page"), closed);
+    QCOMPARE(navigator->currentRouteName(), PushActionTable::systemCheckRoute);
+    navigator->pop();
+    QTRY_VERIFY(closed);
+
+    scene_.reset();
+    QCOMPARE(NavigatorRegistry::global().find(NotificationsHandler::dashboardNavigatorName), nullptr);
+  }
+
+  // The scan animation takes its title from the feature and its time from the dashboard.
+  void featureScanAnimationIsTimedByTheDashboard() {
+    show();
+    auto* navigator = scene_->find<Navigator>(QStringLiteral("dashboardNavigator"));
+    std::optional<bool> result;
+    bool done = false;
+    awaitScan(showFeatureScanAnimation(*navigator, *fixture_->dashboard, *localization_.texts(), {QStringLiteral("a")},
+                                       FeatureType::deviceCheck, QStringLiteral("SystemCheckScanAnimation")),
+              result, done);
+    QCOMPARE(navigator->currentRouteName(), QStringLiteral("SystemCheckScanAnimation"));
+    auto* controller = scene_->find<kestrix::shared_ui::FeatureScanController>(QStringLiteral("featureScanController"));
+    QVERIFY(controller);
+    const int total = controller->totalTime();
+    QVERIFY2(total >= 3000 && total < 3600, qPrintable(QString::number(total)));
+    QCOMPARE(scene_->find(QStringLiteral("featureScanAppBar"))->property("text").toString(),
+             localization_.texts()->featureNameDeviceCheck());
+    clock_.advance(std::chrono::milliseconds(total));
+    QTRY_VERIFY(done);
+    QCOMPARE(result, std::optional<bool>(true));
+  }
+
+ private:
+  void show(double score = 40.0) {
+    fixture_ = std::make_unique<DashboardFixture>(clock_, score);
+    model_ = std::make_unique<DashboardModel>(*fixture_->dashboard);
+    cubit_ = std::make_unique<DashboardRootCubit>();
+    scene_ = std::make_unique<KitScene>();
+    kestrix::shared_ui::setUiClock(scene_->engine(), &clock_);
+    scene_->setContextProperty(QStringLiteral("galleryRootCubit"), cubit_.get());
+    scene_->setContextProperty(QStringLiteral("galleryDashboard"), model_.get());
+    scene_->setContextProperty(QStringLiteral("l10n"), &localization_);
+    QVERIFY2(scene_->create(kScene), qPrintable(scene_->errors()));
+    scene_->window().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&scene_->window()));
+  }
+
+  void tap(const char* objectName) {
+    QQuickItem* item = scene_->find(QString::fromLatin1(objectName));
+    QVERIFY2(item && item->isVisible(), objectName);
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mouseClick(&scene_->window(), Qt::LeftButton, {}, centre.toPoint());
+  }
+
+  QStringList events() const {
+    QStringList names;
+    for (const auto& event : analytics_->tracked()) names << event.name;
+    return names;
+  }
+
+  FakeClock clock_;
+  kestrix::l10n::LocalizationScope localization_{QStringLiteral("en")};
+  std::shared_ptr<RecordingAnalyticsService> analytics_;
+  std::unique_ptr<DashboardFixture> fixture_;
+  std::unique_ptr<DashboardModel> model_;
+  std::unique_ptr<DashboardRootCubit> cubit_;
+  std::unique_ptr<KitScene> scene_;
+};
+
+QTEST_MAIN(TestDashboardScreens)
+#include "tst_dashboard_screens.moc"

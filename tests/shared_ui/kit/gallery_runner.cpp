@@ -1,0 +1,117 @@
+#include "gallery_runner.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSet>
+#include <cstdio>
+#include <memory>
+
+#include "gallery_entry.h"
+#include "stepped_animation_driver.h"
+#include "l10n/localization_scope.h"
+#include "platform/navigation/screen_metrics.h"
+#include "shared_ui/kit/register_shared_ui_types.h"
+
+namespace {
+
+constexpr char kSceneTemplate[] = R"(import QtQuick
+import Kestrix.Navigation
+import Kestrix.SharedUi
+%4
+Rectangle {
+    width: %1
+    height: %2
+    color: "#9E9E9E"
+    %3
+}
+)";
+
+// Renders one scene; answers the error text, empty on success.
+QString render(QQmlEngine& engine, SteppedAnimationDriver& animations, const GalleryEntry& entry, const QDir& output,
+               const QString& imports) {
+  QQmlComponent component(&engine);
+  if (entry.file.isValid()) {
+    component.loadUrl(entry.file);
+  } else {
+    const QString scene = QString::fromLatin1(kSceneTemplate)
+                              .arg(entry.size.width())
+                              .arg(entry.size.height())
+                              .arg(entry.object, imports);
+    component.setData(scene.toUtf8(), QUrl(QStringLiteral("qrc:/gallery/%1.qml").arg(entry.name)));
+  }
+  std::unique_ptr<QObject> object(component.create());
+  auto* item = qobject_cast<QQuickItem*>(object.get());
+  if (!item) return component.errorString().isEmpty() ? QStringLiteral("not an item") : component.errorString();
+  QQuickWindow window;
+  window.resize(entry.size);
+  item->setSize(entry.size);
+  item->setParentItem(window.contentItem());
+  window.show();
+  for (int i = 0; i < 10; ++i) {
+    animations.step(50);
+    QCoreApplication::processEvents();
+  }
+  const QImage image = window.grabWindow();
+  if (image.isNull()) return QStringLiteral("nothing was drawn");
+  if (!image.save(output.filePath(entry.name + QStringLiteral(".png")))) return QStringLiteral("the PNG was not written");
+  return {};
+}
+
+}  // namespace
+
+int runGallery(int argc, char** argv, const GallerySetup& setup) {
+  QGuiApplication app(argc, argv);
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: %s <output directory> <gallery directory>\n", argv[0]);
+    return 2;
+  }
+  const QDir output(QString::fromLocal8Bit(argv[1]));
+  QDir().mkpath(output.path());
+  // The layout helpers read the main view once: a phone-sized one, without insets.
+  kestrix::platform::ScreenMetrics::instance().setViewSize(QSizeF(390, 844));
+  kestrix::shared_ui::registerSharedUiTypes();
+  if (setup.registerTypes) setup.registerTypes();
+
+  SteppedAnimationDriver animations;
+  animations.install();
+  QQmlEngine engine;
+  kestrix::l10n::LocalizationScope english(QStringLiteral("en"));
+  kestrix::l10n::LocalizationScope rightToLeft(QStringLiteral("ar"));
+  engine.rootContext()->setContextProperty(QStringLiteral("l10n"), &english);
+  engine.rootContext()->setContextProperty(QStringLiteral("l10nRtl"), &rightToLeft);
+  if (setup.prepareEngine) setup.prepareEngine(engine);
+  QString imports;
+  for (const QString& module : setup.imports) imports += QStringLiteral("import ") + module + QLatin1Char('\n');
+
+  int passed = 0;
+  int failed = 0;
+  QSet<QString> names;
+  for (const GalleryEntry& entry : readGalleries(QString::fromLocal8Bit(argv[2]))) {
+    QString error;
+    if (entry.name.isEmpty() || (entry.object.isEmpty() && !entry.file.isValid())) {
+      error = QStringLiteral("malformed entry");
+    } else if (names.contains(entry.name)) {
+      error = QStringLiteral("the name is used twice");
+    } else {
+      names.insert(entry.name);
+      error = render(engine, animations, entry, output, imports);
+    }
+    if (error.isEmpty()) {
+      ++passed;
+      std::printf("rendered %s\n", qPrintable(entry.name));
+    } else {
+      ++failed;
+      std::printf("FAILED %s (%s): %s\n", qPrintable(entry.name), qPrintable(entry.origin), qPrintable(error));
+    }
+    engine.clearComponentCache();
+  }
+  std::printf("screenshots in %s\n%d passed, %d failed\n", qPrintable(output.absolutePath()), passed, failed);
+  return failed == 0 && passed > 0 ? 0 : 1;
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QStringList>
+#include <functional>
+
+class QQmlEngine;
+
+// What a screenshot gallery adds to the kit's scenes: modules its scenes import besides
+// QtQuick, Kestrix.Navigation and Kestrix.SharedUi (registered by `registerTypes`), and the
+// context properties of its scenes (set by `prepareEngine`). Every gallery's scenes see
+// `l10n` (English) and `l10nRtl` (Arabic, for the right-to-left scenes).
+struct GallerySetup {
+  QStringList imports;
+  std::function<void()> registerTypes;
+  std::function<void(QQmlEngine&)> prepareEngine;
+};
+
+// Renders every scene of the *.gallery files under the directory given offscreen to
+// <output directory>/<name>.png, after half a second of animation time, so entrances have
+// ended. Pixels are not compared: a scene that does not load, or a malformed or repeated
+// entry, fails the run (exit code 1).
+//   <program> <output directory> <gallery directory>
+int runGallery(int argc, char** argv, const GallerySetup& setup);
