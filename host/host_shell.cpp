@@ -18,6 +18,8 @@
 #include "native_context_profile.h"
 #include "platform/settings/app_settings.h"
 #include "platform/device/active_device_profile.h"
+#include "platform/connectivity/connectivity_device_profile.h"
+#include "platform/connectivity/simulated_network.h"
 #include "platform/device/device_profile.h"
 #include "platform/permissions/permissions_device_profile.h"
 #include "platform/permissions/simulated_permissions.h"
@@ -164,7 +166,8 @@ void HostShell::registerPlugins(const QJsonObject& profile) {
   tessaly::PluginIdfaPlugin::registerWithRegistrar(
       registrar, std::make_shared<tessaly::SimulatedTrackingServices>(tessaly::TrackingDeviceProfile::fromJson(profile)));
   analytics::NativeContextHostApi::setUp(messengers_.hostSide(), [this](bool collectDeviceId) {
-    return nativeContextFor(platform::activeDeviceProfile(), view_.size(), view_.devicePixelRatio(), collectDeviceId);
+    return nativeContextFor(platform::activeDeviceProfile(), view_.size(), view_.devicePixelRatio(),
+                            network_->connection(), collectDeviceId);
   });
   analyticsLinks_ = analytics::DeepLinkEventSource::install(messengers_.hostSide());
 }
@@ -180,6 +183,8 @@ void HostShell::startDeviceServices(const QJsonObject& profile) {
       messengers_.hostSide(), prefix,
       [this](platform::DeviceOrientation orientation) { showScreen(platform::isPortrait(orientation)); });
   showScreen(true);
+  network_ = std::make_unique<platform::SimulatedNetwork>(messengers_.hostSide(), prefix,
+                                                          platform::ConnectivityDeviceProfile::fromJson(profile));
 }
 
 void HostShell::listenForControl() {
@@ -244,6 +249,7 @@ void HostShell::listenForControl() {
     requireArgument(path, "file name");
     return done(ui_->screenshot(path), "The screenshot could not be saved");
   });
+  addNetworkCommand();
   control_.addCommand("quit", "quit", [](const QString&) {
     QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
     return QJsonValue(true);
@@ -252,6 +258,20 @@ void HostShell::listenForControl() {
     err() << "The control interface is off: " << control_.errorString() << '\n';
     err().flush();
   }
+}
+
+void HostShell::addNetworkCommand() {
+  control_.addCommand("network", "network [wifi|mobile|none]", [this](const QString& name) {
+    if (!name.isEmpty()) {
+      const auto connection = platform::simulatedConnectionNamed(name);
+      if (!connection) throw std::invalid_argument("Connect to wifi, mobile or none");
+      network_->connectTo(*connection);
+    }
+    const auto fact = [](const std::optional<QString>& value) { return value ? QJsonValue(*value) : QJsonValue(); };
+    return QJsonValue(QJsonObject{{"connection", platform::connectionKindName(network_->connection())},
+                                  {"wifiIPv4", fact(network_->wifiIPv4())},
+                                  {"wifiName", fact(network_->wifiName())}});
+  });
 }
 
 QCoro::Task<> HostShell::start() {

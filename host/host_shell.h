@@ -19,6 +19,7 @@ namespace kestrix::platform {
 class EngineBinding;
 class SecureStore;
 class SimulatedPermissions;
+class SimulatedNetwork;
 class SimulatedPushService;
 class SimulatedSystemChrome;
 }  // namespace kestrix::platform
@@ -50,6 +51,8 @@ class HostShell {
   void registerPlugins(const QJsonObject& profile);
   void startDeviceServices(const QJsonObject& profile);
   void listenForControl();
+  // "network [wifi|mobile|none]": switches the phone's connection; answers the network's state.
+  void addNetworkCommand();
   // Ends the local services' trace step once they run; stops the host when they cannot start.
   QCoro::Task<> watchLocalServices();
   void showRoot(const QUrl& rootComponent);
@@ -73,6 +76,7 @@ class HostShell {
   std::unique_ptr<platform::SimulatedPushService> push_;
   std::unique_ptr<platform::SimulatedPermissions> permissions_;
   std::unique_ptr<platform::SimulatedSystemChrome> systemChrome_;
+  std::unique_ptr<platform::SimulatedNetwork> network_;
   std::unique_ptr<UiDriver> ui_;
   std::shared_ptr<analytics::DeepLinkEventSource> analyticsLinks_;
   ControlServer control_;

@@ -25,6 +25,7 @@
 #include "kestrix_mobile/route_analytics/analytics_route_observer.h"
 #include "kestrix_mobile/route_analytics/navigation_breadcrumbs.h"
 #include "kestrix_core/account/helpers/lambdas_api_helper/api_helper.h"
+#include "platform/connectivity/channel_connectivity.h"
 #include "platform/engine/engine_binding.h"
 #include "platform/navigation/navigator.h"
 #include "platform/permissions/channel_permission_service.h"

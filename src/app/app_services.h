@@ -25,6 +25,7 @@ class InstallAttributionSource;
 }  // namespace kestrix::core
 
 namespace kestrix::platform {
+class ChannelConnectivity;
 class ChannelPermissionService;
 class ChannelPushMessaging;
 }  // namespace kestrix::platform
@@ -69,6 +70,8 @@ class AppServices : public QObject {
 
   // Made by bootstrap, in its order.
   std::optional<core::RemoteConfig> remoteConfig;
+  // The host's connectivity and Wi-Fi facts; also the process's connectivity().
+  std::unique_ptr<platform::ChannelConnectivity> connectivity;
   std::shared_ptr<core::HardwareProvider> hardwareProvider;
   platform::Box<core::BaseDashboardSettings> settingsBox;
   std::shared_ptr<core::ApiHelper> apiHelper;
