@@ -20,6 +20,8 @@
 #include "permission_command.h"
 #include "platform/settings/app_settings.h"
 #include "platform/device/active_device_profile.h"
+#include "platform/connectivity/connectivity_device_profile.h"
+#include "platform/connectivity/simulated_network.h"
 #include "platform/device/device_profile.h"
 #include "platform/permissions/permissions_device_profile.h"
 #include "platform/permissions/simulated_permissions.h"
@@ -170,7 +172,8 @@ void HostShell::registerPlugins(const QJsonObject& profile) {
   tessaly::PluginIdfaPlugin::registerWithRegistrar(
       registrar, std::make_shared<tessaly::SimulatedTrackingServices>(tessaly::TrackingDeviceProfile::fromJson(profile)));
   analytics::NativeContextHostApi::setUp(messengers_.hostSide(), [this](bool collectDeviceId) {
-    return nativeContextFor(platform::activeDeviceProfile(), view_.size(), view_.devicePixelRatio(), collectDeviceId);
+    return nativeContextFor(platform::activeDeviceProfile(), view_.size(), view_.devicePixelRatio(),
+                            network_->connection(), collectDeviceId);
   });
   analyticsLinks_ = analytics::DeepLinkEventSource::install(messengers_.hostSide());
 }
@@ -189,6 +192,8 @@ void HostShell::startDeviceServices(const QJsonObject& profile) {
       messengers_.hostSide(), prefix,
       [this](platform::DeviceOrientation orientation) { showScreen(platform::isPortrait(orientation)); });
   showScreen(true);
+  network_ = std::make_unique<platform::SimulatedNetwork>(messengers_.hostSide(), prefix,
+                                                          platform::ConnectivityDeviceProfile::fromJson(profile));
   startUrlLauncherAndClipboard(profile);
 }
 
@@ -274,6 +279,7 @@ void HostShell::listenForControl() {
     return done(ui_->screenshot(path), "The screenshot could not be saved");
   });
   addUrlLauncherAndClipboardCommands();
+  addNetworkCommand();
   control_.addCommand("quit", "quit", [](const QString&) {
     QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
     return QJsonValue(true);
@@ -295,6 +301,20 @@ void HostShell::addUrlLauncherAndClipboardCommands() {
   control_.addCommand("clipboard", "clipboard", [this](const QString&) {
     const std::optional<QString>& text = clipboard_->text();
     return text ? QJsonValue(*text) : QJsonValue(QJsonValue::Null);
+  });
+}
+
+void HostShell::addNetworkCommand() {
+  control_.addCommand("network", "network [wifi|mobile|none]", [this](const QString& name) {
+    if (!name.isEmpty()) {
+      const auto connection = platform::simulatedConnectionNamed(name);
+      if (!connection) throw std::invalid_argument("Connect to wifi, mobile or none");
+      network_->connectTo(*connection);
+    }
+    const auto fact = [](const std::optional<QString>& value) { return value ? QJsonValue(*value) : QJsonValue(); };
+    return QJsonValue(QJsonObject{{"connection", platform::connectionKindName(network_->connection())},
+                                  {"wifiIPv4", fact(network_->wifiIPv4())},
+                                  {"wifiName", fact(network_->wifiName())}});
   });
 }
 

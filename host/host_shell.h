@@ -20,6 +20,7 @@ class EngineBinding;
 class SecureStore;
 class SimulatedClipboard;
 class SimulatedPermissions;
+class SimulatedNetwork;
 class SimulatedPushService;
 class SimulatedSystemChrome;
 class SimulatedUrlLauncher;
@@ -56,6 +57,8 @@ class HostShell {
   // The App asked for its page in the system settings.
   void appSettingsOpened();
   void addUrlLauncherAndClipboardCommands();
+  // "network [wifi|mobile|none]": switches the phone's connection; answers the network's state.
+  void addNetworkCommand();
   // Ends the local services' trace step once they run; stops the host when they cannot start.
   QCoro::Task<> watchLocalServices();
   void showRoot(const QUrl& rootComponent);
@@ -81,6 +84,7 @@ class HostShell {
   std::unique_ptr<platform::SimulatedSystemChrome> systemChrome_;
   std::unique_ptr<platform::SimulatedUrlLauncher> urlLauncher_;
   std::unique_ptr<platform::SimulatedClipboard> clipboard_;
+  std::unique_ptr<platform::SimulatedNetwork> network_;
   std::unique_ptr<UiDriver> ui_;
   std::shared_ptr<analytics::DeepLinkEventSource> analyticsLinks_;
   ControlServer control_;

@@ -20,7 +20,8 @@ QString deviceIdentifier(const platform::DeviceProfile& profile) {
 }  // namespace
 
 analytics::NativeContext nativeContextFor(const platform::DeviceProfile& profile, QSize screen,
-                                          double devicePixelRatio, bool collectDeviceId) {
+                                          double devicePixelRatio, platform::ConnectionKind connection,
+                                          bool collectDeviceId) {
   analytics::NativeContext context;
   context.app = analytics::NativeContextApp{profile.buildNumber, profile.appName, profile.packageName,
                                             profile.appVersion};
@@ -31,7 +32,8 @@ analytics::NativeContext nativeContextFor(const platform::DeviceProfile& profile
   if (collectDeviceId) context.device.id = deviceIdentifier(profile);
   context.os = analytics::NativeContextOS{profile.systemName, profile.osVersion};
   context.screen = analytics::NativeContextScreen{screen.height(), screen.width(), devicePixelRatio};
-  context.network = analytics::NativeContextNetwork{false, true, std::nullopt};
+  context.network = analytics::NativeContextNetwork{connection == platform::ConnectionKind::Mobile,
+                                                    connection == platform::ConnectionKind::Wifi, std::nullopt};
   context.locale = QLocale::system().name().replace(QLatin1Char('_'), QLatin1Char('-'));
   context.timezone = QString::fromUtf8(QTimeZone::systemTimeZoneId());
   return context;

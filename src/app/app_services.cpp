@@ -32,6 +32,7 @@
 #include "kestrix_core/account/helpers/lambdas_api_helper/api_helper.h"
 #include "platform/device_lock/channel_device_lock.h"
 #include "platform/async/detach.h"
+#include "platform/connectivity/channel_connectivity.h"
 #include "platform/engine/engine_binding.h"
 #include "platform/navigation/navigator.h"
 #include "platform/permissions/channel_permission_service.h"

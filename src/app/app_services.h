@@ -29,6 +29,7 @@ class InstallAttributionSource;
 namespace kestrix::platform {
 class ChannelDeviceLock;
 class ChannelClipboard;
+class ChannelConnectivity;
 class ChannelPermissionService;
 class ChannelPushMessaging;
 class ChannelUrlLauncher;
@@ -90,6 +91,8 @@ class AppServices : public QObject {
   // Device services the features share; features receive them by reference.
   std::unique_ptr<platform::ChannelUrlLauncher> urlLauncher;
   std::unique_ptr<platform::ChannelClipboard> clipboard;
+  // The host's connectivity and Wi-Fi facts; also the process's connectivity().
+  std::unique_ptr<platform::ChannelConnectivity> connectivity;
   std::shared_ptr<core::HardwareProvider> hardwareProvider;
   platform::Box<core::BaseDashboardSettings> settingsBox;
   std::shared_ptr<core::ApiHelper> apiHelper;

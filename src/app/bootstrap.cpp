@@ -29,7 +29,7 @@
 #include "platform/channels/event_channel.h"
 #include "platform/channels/method_channel.h"
 #include "platform/connectivity/active_connectivity.h"
-#include "platform/connectivity/connectivity.h"
+#include "platform/connectivity/channel_connectivity.h"
 #include "platform/engine/engine_binding.h"
 #include "platform/navigation/navigator_registry.h"
 #include "platform/device_lock/channel_device_lock.h"
@@ -44,8 +44,8 @@ namespace {
 const QUrl kRootComponent(QStringLiteral("qrc:/Kestrix/App/App.qml"));
 
 // Logs every distinct change of the active connection kinds.
-void logConnectivityChanges(QObject* context) {
-  QObject::connect(&platform::connectivity(), &platform::Connectivity::changed, context,
+void logConnectivityChanges(const platform::Connectivity& connectivity, QObject* context) {
+  QObject::connect(&connectivity, &platform::Connectivity::changed, context,
                    [](const QList<platform::ConnectionKind>& kinds) {
                      qInfo().noquote() << "Connectivity changed: " + platform::describeConnectionKinds(kinds);
                    });
@@ -87,9 +87,11 @@ QCoro::Task<> bootstrap(core::RemoteConfig remoteConfig) {
   s.urlLauncher = std::make_unique<platform::ChannelUrlLauncher>(binding.messenger(), prefix);
   s.clipboard = std::make_unique<platform::ChannelClipboard>(binding.messenger(), prefix);
 
-  // Connectivity changes are logged; framework errors go to Qt's message handler and state
-  // holders report their failures through onError.
-  logConnectivityChanges(&s);
+  // The host's connectivity becomes the process's, and its changes are logged; framework
+  // errors go to Qt's message handler and state holders report their failures through onError.
+  s.connectivity = std::make_unique<platform::ChannelConnectivity>(binding.messenger(), prefix);
+  platform::installConnectivity(s.connectivity.get());
+  logConnectivityChanges(*s.connectivity, &s);
   s.hardwareProvider = co_await core::HardwareProvider::create();
   stopIfTornDown();
   s.settingsBox = co_await core::openBoxAndRecreateIfNeed<core::BaseDashboardSettings>(

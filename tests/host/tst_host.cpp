@@ -136,6 +136,44 @@ class TestHost : public QObject {
     QVERIFY2(log.contains("analytics: DisplaySettings {\"displayWidth\":390,\"displayHeight\":844"), qPrintable(log));
   }
 
+  // The phone's connection changes at run time; the App hears each change, and the Wi-Fi
+  // facts are the profile's while on Wi-Fi only.
+  void networkCommandSwitchesThePhonesConnection() {
+    QTemporaryDir dir;
+    QFile profile(dir.filePath("profile.json"));
+    QVERIFY(profile.open(QIODevice::WriteOnly));
+    profile.write(R"({"connection": "mobile", "wifiIPv4": "127.0.0.23", "wifiName": "Home"})");
+    profile.close();
+    QProcess host;
+    QLocalSocket control;
+    const QString logFile = dir.filePath("host.log");
+    host.setStandardErrorFile(logFile);
+    startAtSignIn(host, control, dir, {"--device-profile", profile.fileName()});
+    const auto log = [&logFile] {
+      QFile file(logFile);
+      return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    };
+
+    const auto state = [](const char* connection, const QJsonValue& ipv4, const QJsonValue& name) {
+      return QJsonObject{{"connection", connection}, {"wifiIPv4", ipv4}, {"wifiName", name}};
+    };
+    QCOMPARE(askHost(control, "network").value("result").toObject(), state("mobile", QJsonValue(), QJsonValue()));
+    QCOMPARE(askHost(control, "network wifi").value("result").toObject(), state("wifi", "127.0.0.23", "Home"));
+    QCOMPARE(askHost(control, "network none").value("result").toObject(), state("none", QJsonValue(), QJsonValue()));
+    const QJsonObject refused = askHost(control, "network satellite");
+    QCOMPARE(refused.value("ok").toBool(), false);
+    QVERIFY(refused.value("error").toString().contains("Usage: network [wifi|mobile|none]"));
+
+    QTRY_VERIFY_WITH_TIMEOUT(log().contains("Connectivity changed: [none]"), 10000);
+    const QString written = log();
+    const qsizetype mobile = written.indexOf("Connectivity changed: [mobile]");
+    const qsizetype wifi = written.indexOf("Connectivity changed: [wifi]", mobile);
+    QVERIFY2(mobile >= 0 && wifi > mobile && written.indexOf("Connectivity changed: [none]", wifi) > wifi,
+             qPrintable(written));
+    QVERIFY(askHost(control, "quit").value("ok").toBool());
+    QVERIFY(host.waitForFinished(30000));
+  }
+
   void aUserSignsUpAgainstTheLocalServices() {
     QTemporaryDir dir;
     QProcess host;

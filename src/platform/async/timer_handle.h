@@ -4,8 +4,8 @@
 
 namespace kestrix::platform {
 
-// Refers to a started one-shot timer; cancelling it keeps its callback from running.
-// Dropping the handle does not cancel the timer.
+// Refers to a started timer, one-shot or periodic; cancelling it keeps its callback from
+// running (again). Dropping the handle does not cancel the timer.
 class TimerHandle {
  public:
   TimerHandle() = default;

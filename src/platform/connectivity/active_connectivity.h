@@ -4,9 +4,10 @@
 
 namespace kestrix::platform {
 
-// The process-wide connectivity service. The host installs the one of its simulated phone
-// (it keeps ownership); otherwise the first call creates a NetworkInformationConnectivity
-// owned by the application object. Needs a QCoreApplication.
+// The process-wide connectivity service. The App installs its client of the host's service
+// (bootstrap; the installer keeps ownership); where nothing is installed the first call
+// creates a NetworkInformationConnectivity owned by the application object. Needs a
+// QCoreApplication.
 void installConnectivity(Connectivity* connectivity);
 Connectivity& connectivity();
 

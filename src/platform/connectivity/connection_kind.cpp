@@ -24,6 +24,15 @@ QString connectionKindName(ConnectionKind kind) {
   return QStringLiteral("other");
 }
 
+std::optional<ConnectionKind> parseConnectionKind(const QString& name) {
+  for (const ConnectionKind kind : {ConnectionKind::Bluetooth, ConnectionKind::Wifi, ConnectionKind::Ethernet,
+                                    ConnectionKind::Mobile, ConnectionKind::None, ConnectionKind::Vpn,
+                                    ConnectionKind::Other}) {
+    if (connectionKindName(kind) == name) return kind;
+  }
+  return std::nullopt;
+}
+
 QString describeConnectionKinds(const QList<ConnectionKind>& kinds) {
   QStringList names;
   for (ConnectionKind kind : kinds) names.append(connectionKindName(kind));

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QMetaType>
 #include <QString>
+#include <optional>
 
 namespace kestrix::platform {
 
@@ -12,6 +13,8 @@ enum class ConnectionKind { Bluetooth, Wifi, Ethernet, Mobile, None, Vpn, Other 
 
 // "bluetooth", "wifi", "ethernet", "mobile", "none", "vpn", "other".
 QString connectionKindName(ConnectionKind kind);
+// The kind of one of those names; nullopt for any other text.
+std::optional<ConnectionKind> parseConnectionKind(const QString& name);
 // "[wifi, mobile]", for log lines.
 QString describeConnectionKinds(const QList<ConnectionKind>& kinds);
 

@@ -3,6 +3,8 @@
 #include <QList>
 #include <QObject>
 
+#include <qcoro/qcorotask.h>
+
 #include "platform/connectivity/connection_kind.h"
 
 namespace kestrix::platform {
@@ -15,7 +17,10 @@ class Connectivity : public QObject {
   Q_OBJECT
 
  public:
+  // The last list this service learnt.
   QList<ConnectionKind> current() const { return current_; }
+  // Asks the device for the list now (a service that always knows it answers current()).
+  virtual QCoro::Task<QList<ConnectionKind>> checkConnectivity();
 
  signals:
   void changed(const QList<kestrix::platform::ConnectionKind>& kinds);

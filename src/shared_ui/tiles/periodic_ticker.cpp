@@ -10,16 +10,11 @@ void PeriodicTicker::start() {
   started_ = true;
   now_ = uiClock(this).now();
   emit nowChanged();
-  schedule();
-}
-
-void PeriodicTicker::schedule() {
-  uiClock(this).singleShot(kInterval, this, [this] {
+  uiClock(this).periodic(kInterval, this, [this] {
     ++ticks_;
     now_ = uiClock(this).now();
     emit nowChanged();
     emit ticked();
-    schedule();
   });
 }
 

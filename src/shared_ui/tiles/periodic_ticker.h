@@ -34,8 +34,6 @@ class PeriodicTicker : public QObject, public QQmlParserStatus {
   void nowChanged();
 
  private:
-  void schedule();
-
   bool started_ = false;
   int ticks_ = 0;
   QDateTime now_;

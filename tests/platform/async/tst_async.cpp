@@ -12,6 +12,7 @@
 #include "platform/async/detach.h"
 #include "platform/async/fake_clock.h"
 #include "platform/async/shared_task.h"
+#include "platform/async/system_clock.h"
 
 using namespace kestrix;
 using namespace kestrix::platform;
@@ -145,6 +146,73 @@ class TestAsync : public QObject {
     clock.advance(500ms);
     QCOMPARE(fired, (QStringList{"1s", "1s+1s", "3s"}));
     QCOMPARE(clock.pendingTimers(), 0);
+  }
+
+  void fakeClockTicksPeriodicTimersInOrderUntilCancelled() {
+    FakeClock clock;
+    const Clock::MonotonicTime start = clock.monotonicNow();
+    const QDateTime wallStart = clock.now();
+    QStringList fired;
+    const auto record = [&](const QString& what) {
+      fired << what + ' ' + QString::number((clock.monotonicNow() - start) / 1ms);
+    };
+    QObject context;
+    auto slowContext = std::make_unique<QObject>();
+    int ticks = 0;
+    TimerHandle second;
+    second = clock.periodic(1s, &context, [&] {
+      record("tick");
+      if (++ticks == 3) second.cancel();
+    });
+    clock.periodic(1500ms, slowContext.get(), [&] { record("slow"); });
+    clock.singleShot(2s, &context, [&] { record("once"); });
+
+    clock.advance(3500ms);
+    // Due together, the timer started earlier goes first: a tick's next call starts at the
+    // call before it.
+    QCOMPARE(fired, (QStringList{"tick 1000", "slow 1500", "once 2000", "tick 2000", "slow 3000", "tick 3000"}));
+    QVERIFY(!second.isActive());
+    QCOMPARE(wallStart.msecsTo(clock.now()), 3500);
+
+    // Setting the wall clock moves neither the monotonic time nor the timers.
+    clock.setNow(wallStart.addDays(-1));
+    QCOMPARE((clock.monotonicNow() - start) / 1ms, 3500);
+    fired.clear();
+    clock.advance(1s);
+    QCOMPARE(fired, QStringList{"slow 4500"});
+    QCOMPARE(clock.pendingTimers(), 1);
+    slowContext.reset();
+    clock.advance(10s);
+    QCOMPARE(fired, QStringList{"slow 4500"});
+    QCOMPARE(clock.pendingTimers(), 0);
+  }
+
+  void periodicTimersNeedAPositiveInterval() {
+    FakeClock fake;
+    SystemClock system;
+    QObject context;
+    for (Clock* clock : std::initializer_list<Clock*>{&fake, &system}) {
+      for (const auto interval : {0ms, -1ms}) {
+        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, clock->periodic(interval, &context, [] {}));
+      }
+    }
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, fake.advance(-1ms));
+  }
+
+  void systemClockTicksUntilCancelled() {
+    SystemClock clock;
+    QObject context;
+    QList<Clock::MonotonicTime> ticks{clock.monotonicNow()};
+    TimerHandle handle;
+    handle = clock.periodic(1ms, &context, [&] {
+      ticks << clock.monotonicNow();
+      if (ticks.size() == 4) handle.cancel();
+    });
+    QTRY_COMPARE(ticks.size(), 4);
+    QVERIFY(std::is_sorted(ticks.begin(), ticks.end()));
+    QTest::qWait(20);
+    QCOMPARE(ticks.size(), 4);
+    QCOMPARE(context.findChildren<QTimer*>().size(), 0);  // a cancelled timer goes at its next tick
   }
 
   void sleepCompletesWhenTheClockReachesIt() {

@@ -10,8 +10,11 @@
 #include <exception>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 
 #include "platform/channels/encodable_value.h"
+#include "platform/channels/missing_plugin_exception.h"
+#include "platform/channels/platform_exception.h"
 
 namespace kestrix::platform {
 
@@ -42,6 +45,22 @@ struct TaskOutcome {
     }
   }
 };
+
+// What a channel call failed with, for comparing: "PlatformException <code>",
+// "MissingPluginException", "invalid_argument" or "other".
+inline QString failureKind(std::exception_ptr error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const PlatformException& e) {
+    return "PlatformException " + e.code();
+  } catch (const MissingPluginException&) {
+    return "MissingPluginException";
+  } catch (const std::invalid_argument&) {
+    return "invalid_argument";
+  } catch (...) {
+    return "other";
+  }
+}
 
 namespace test_detail {
 

@@ -31,22 +31,6 @@ class LinkEvents : public EventStreamHandler {
 // How the host answers "getInitialLink".
 enum class Answer { value, error, noHandler };
 
-// What a failure was, for comparing: "PlatformException <code>", "MissingPluginException",
-// "invalid_argument" or "other".
-QString kindOf(std::exception_ptr error) {
-  try {
-    std::rethrow_exception(error);
-  } catch (const PlatformException& e) {
-    return "PlatformException " + e.code();
-  } catch (const MissingPluginException&) {
-    return "MissingPluginException";
-  } catch (const std::invalid_argument&) {
-    return "invalid_argument";
-  } catch (...) {
-    return "other";
-  }
-}
-
 }  // namespace
 
 class TestUniLinks : public QObject {
@@ -103,7 +87,7 @@ class TestUniLinks : public QObject {
       QVERIFY(!outcome.error);
       QCOMPARE(*outcome.value, uri);
     } else {
-      QCOMPARE(kindOf(outcome.error), failure);
+      QCOMPARE(failureKind(outcome.error), failure);
     }
     if (kind != Answer::noHandler) QCOMPARE(calls, QStringList{"getInitialLink"});
   }
@@ -116,7 +100,7 @@ class TestUniLinks : public QObject {
     QStringList errors;
     std::unique_ptr<EventStream> stream = UniLinks(pair_->appSide(), kPrefix)
                                               .listen([&links](std::optional<QUrl> uri) { links << uri; },
-                                                      [&errors](std::exception_ptr e) { errors << kindOf(e); });
+                                                      [&errors](std::exception_ptr e) { errors << failureKind(e); });
     QTRY_VERIFY(events->sink);
 
     events->sink->success("https://kestrix.app/a?x=1");
