@@ -73,6 +73,7 @@ void cannotStart(const std::exception& failure) {
 
 HostShell::HostShell(HostOptions options)
     : options_(std::move(options)), trace_(std::make_shared<platform::StartUpTrace>(options_.traceStartUp ? &err() : nullptr)), view_(&engine_, nullptr) {
+  engine_.setNetworkAccessManagerFactory(&networkAccess_);
   view_.setTitle(QStringLiteral("Kestrix Anti Spy"));
   view_.setResizeMode(QQuickView::SizeRootObjectToView);
   view_.resize(kPortraitScreen);

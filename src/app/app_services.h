@@ -27,6 +27,7 @@ class InstallAttributionSource;
 namespace kestrix::platform {
 class ChannelPermissionService;
 class ChannelPushMessaging;
+class NetworkHttpClient;
 }  // namespace kestrix::platform
 
 namespace kestrix::mobile {
@@ -69,6 +70,8 @@ class AppServices : public QObject {
 
   // Made by bootstrap, in its order.
   std::optional<core::RemoteConfig> remoteConfig;
+  // The App's HTTP client (requests and downloads); QML's network pictures load through it.
+  std::shared_ptr<platform::NetworkHttpClient> http;
   std::shared_ptr<core::HardwareProvider> hardwareProvider;
   platform::Box<core::BaseDashboardSettings> settingsBox;
   std::shared_ptr<core::ApiHelper> apiHelper;

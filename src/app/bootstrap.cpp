@@ -1,6 +1,7 @@
 #include "app/bootstrap.h"
 
 #include <QDebug>
+#include <QQmlEngine>
 #include <QUrl>
 
 #include "analytics/wrapper/analytics.h"
@@ -31,9 +32,11 @@
 #include "platform/connectivity/active_connectivity.h"
 #include "platform/connectivity/connectivity.h"
 #include "platform/engine/engine_binding.h"
+#include "platform/http/network_http_client.h"
 #include "platform/navigation/navigator_registry.h"
 #include "platform/permissions/channel_permission_service.h"
 #include "platform/push/channel_push_messaging.h"
+#include "shared_ui/network_image/network_image_provider.h"
 
 namespace kestrix::app {
 namespace {
@@ -80,6 +83,9 @@ QCoro::Task<> bootstrap(core::RemoteConfig remoteConfig) {
     if (!AppServices::isInstalled(s)) throw StartUpStopped();
   };
   s.remoteConfig = remoteConfig;
+  s.http = std::make_shared<platform::NetworkHttpClient>();
+  binding.qmlEngine().addImageProvider(QString::fromLatin1(shared_ui::NetworkImageProvider::kId),
+                                       new shared_ui::NetworkImageProvider(s.http));
 
   // Connectivity changes are logged; framework errors go to Qt's message handler and state
   // holders report their failures through onError.
