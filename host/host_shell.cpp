@@ -1,6 +1,7 @@
 #include "host_shell.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -23,6 +24,7 @@
 #include "platform/permissions/simulated_permissions.h"
 #include "platform/push/push_device_profile.h"
 #include "platform/push/simulated_push_service.h"
+#include "platform/remote_config/file_remote_config_client.h"
 #include "platform/navigation/screen_metrics.h"
 #include "platform/system_chrome/simulated_system_chrome.h"
 #include "kestrix_core/config/application_core_config.h"
@@ -61,6 +63,16 @@ void requireKnownPushAction(const QString& action) {
   throw std::invalid_argument(QStringLiteral("Unknown push action '%1'. Actions: %2")
                                   .arg(platform::cappedForLog(action), known.join(QStringLiteral(", ")))
                                   .toStdString());
+}
+
+// The App reads its remote-configuration values from `file`, whatever settings file it has.
+void useRemoteConfigValues(const QString& file) {
+  const QFileInfo info(file);
+  if (!info.isFile()) {
+    throw std::runtime_error("The remote configuration file " + file.toStdString() + " does not exist");
+  }
+  platform::AppSettings::set(QString::fromLatin1(platform::FileRemoteConfigClient::kValuesFileSetting),
+                             info.absoluteFilePath());
 }
 
 void cannotStart(const std::exception& failure) {
@@ -275,6 +287,7 @@ QCoro::Task<> HostShell::start() {
       platform::AppSettings::loadFile(options_.settingsFile);
       trace_->end(QStringLiteral("settings"));
     }
+    if (!options_.remoteConfigFile.isEmpty()) useRemoteConfigValues(options_.remoteConfigFile);
     trace_->begin(QStringLiteral("device services"));
     profile = readDeviceProfile(options_.deviceProfile);
     startDeviceServices(profile);
