@@ -27,6 +27,11 @@ HostOptions HostOptions::parse(const QCoreApplication& app) {
   const QCommandLineOption settings(QStringLiteral("settings"),
                                     QStringLiteral("The App's settings file (JSON); without one, local servers are started."),
                                     QStringLiteral("file"));
+  const QCommandLineOption remoteConfig(
+      QStringLiteral("remote-config"),
+      QStringLiteral("The remote-configuration values the App reads (JSON object of key -> value); "
+                     "the local servers still start unless --settings is given."),
+      QStringLiteral("file"));
   const QCommandLineOption freshServices(
       QStringLiteral("fresh-services"),
       QStringLiteral("Start the local servers without the accounts kept in the data directory (they are forgotten)."));
@@ -36,6 +41,7 @@ HostOptions HostOptions::parse(const QCoreApplication& app) {
       QStringLiteral("open-web-links"),
       QStringLiteral("Open the http and https links the App opens in the desktop's browser (else they are only recorded)."));
   parser.addOption(settings);
+  parser.addOption(remoteConfig);
   parser.addOption(freshServices);
   parser.addOption(profile);
   parser.addOption(dataDir);
@@ -57,6 +63,7 @@ HostOptions HostOptions::parse(const QCoreApplication& app) {
   options.universalLink = parser.value(universalLink);
   options.deviceProfile = parser.value(profile);
   options.settingsFile = parser.value(settings);
+  options.remoteConfigFile = parser.value(remoteConfig);
   options.freshServices = parser.isSet(freshServices);
   options.quitAfterStart = parser.isSet(quit);
   options.traceStartUp = parser.isSet(trace);

@@ -13,6 +13,8 @@ struct HostOptions {
   QString controlSocket;
   // The settings file (server hosts, keys); without one the host plays the servers itself.
   QString settingsFile;
+  // The remote-configuration values (JSON) the App reads, with or without a settings file.
+  QString remoteConfigFile;
   // The local services start without the accounts kept from earlier runs.
   bool freshServices = false;
   // The simulated phone's profile (JSON); empty for the defaults.

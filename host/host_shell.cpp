@@ -2,6 +2,7 @@
 
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -28,6 +29,7 @@
 #include "platform/push/notification_device_permission.h"
 #include "platform/push/push_device_profile.h"
 #include "platform/push/simulated_push_service.h"
+#include "platform/remote_config/file_remote_config_client.h"
 #include "platform/navigation/screen_metrics.h"
 #include "platform/system_chrome/simulated_system_chrome.h"
 #include "platform/clipboard/simulated_clipboard.h"
@@ -71,6 +73,16 @@ void requireKnownPushAction(const QString& action) {
                                   .toStdString());
 }
 
+// The App reads its remote-configuration values from `file`, whatever settings file it has.
+void useRemoteConfigValues(const QString& file) {
+  const QFileInfo info(file);
+  if (!info.isFile()) {
+    throw std::runtime_error("The remote configuration file " + file.toStdString() + " does not exist");
+  }
+  platform::AppSettings::set(QString::fromLatin1(platform::FileRemoteConfigClient::kValuesFileSetting),
+                             info.absoluteFilePath());
+}
+
 void cannotStart(const std::exception& failure) {
   err() << "The host cannot start: " << failure.what() << '\n';
   err().flush();
@@ -81,6 +93,7 @@ void cannotStart(const std::exception& failure) {
 
 HostShell::HostShell(HostOptions options)
     : options_(std::move(options)), trace_(std::make_shared<platform::StartUpTrace>(options_.traceStartUp ? &err() : nullptr)), view_(&engine_, nullptr) {
+  engine_.setNetworkAccessManagerFactory(&networkAccess_);
   view_.setTitle(QStringLiteral("Kestrix Anti Spy"));
   view_.setResizeMode(QQuickView::SizeRootObjectToView);
   view_.resize(kPortraitScreen);
@@ -338,6 +351,7 @@ QCoro::Task<> HostShell::start() {
       platform::AppSettings::loadFile(options_.settingsFile);
       trace_->end(QStringLiteral("settings"));
     }
+    if (!options_.remoteConfigFile.isEmpty()) useRemoteConfigValues(options_.remoteConfigFile);
     trace_->begin(QStringLiteral("device services"));
     profile = readDeviceProfile(options_.deviceProfile);
     startDeviceServices(profile);

@@ -10,6 +10,7 @@
 #include "host_options.h"
 #include "platform/channels/local_messenger_pair.h"
 #include "platform/engine/start_up_trace.h"
+#include "shared_ui/network_image/local_only_network_access_factory.h"
 
 namespace kestrix::analytics {
 class DeepLinkEventSource;
@@ -71,6 +72,8 @@ class HostShell {
   HostOptions options_;
   // Printed to stderr when asked for; shared with the App's start-up, which may outlive the shell.
   std::shared_ptr<platform::StartUpTrace> trace_;
+  // QML fetches nothing from the network itself; outlives the engine.
+  shared_ui::LocalOnlyNetworkAccessFactory networkAccess_;
   QQmlEngine engine_;
   QQuickView view_;
   platform::LocalMessengerPair messengers_;

@@ -63,13 +63,24 @@ QByteArray usualReasonPhrase(int status) {
   return phrases.value(status);
 }
 
+using Ending = FakeHttpResponse::Ending;
+
 QByteArray serialize(const FakeHttpResponse& response, bool withBody) {
   const QByteArray reason = response.reasonPhrase.isEmpty() ? usualReasonPhrase(response.status)
                                                             : response.reasonPhrase;
   QByteArray bytes = "HTTP/1.1 " + QByteArray::number(response.status) + ' ' + reason + "\r\n";
   for (const auto& [name, value] : response.headers) bytes += name + ": " + value + "\r\n";
-  bytes += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n\r\n";
-  return withBody ? bytes + response.body : bytes;
+  bytes += response.ending == Ending::unannounced
+               ? QByteArray("Connection: close\r\n\r\n")
+               : "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n\r\n";
+  if (!withBody) return bytes;
+  const bool cut = response.ending == Ending::cutAndClosed || response.ending == Ending::cutAndSilent;
+  return bytes + (cut ? response.body.left(response.body.size() / 2) : response.body);
+}
+
+void answer(QTcpSocket* socket, const QByteArray& bytes, Ending ending) {
+  socket->write(bytes);
+  if (ending == Ending::cutAndClosed || ending == Ending::unannounced) socket->disconnectFromHost();
 }
 
 }  // namespace
@@ -143,10 +154,11 @@ bool FakeHttpServer::handleRequest(const QHttpServerRequest& request, QTcpSocket
 
   const QByteArray bytes = serialize(response, recorded.method != "HEAD");
   if (response.delay.count() <= 0) {
-    socket->write(bytes);
+    answer(socket, bytes, response.ending);
   } else {
     // Timed on the socket: the answer is dropped when the connection is gone by then.
-    QTimer::singleShot(response.delay, socket, [socket, bytes] { socket->write(bytes); });
+    QTimer::singleShot(response.delay, socket,
+                       [socket, bytes, ending = response.ending] { answer(socket, bytes, ending); });
   }
   return true;
 }

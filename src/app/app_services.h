@@ -33,6 +33,7 @@ class ChannelConnectivity;
 class ChannelPermissionService;
 class ChannelPushMessaging;
 class ChannelUrlLauncher;
+class NetworkHttpClient;
 }  // namespace kestrix::platform
 
 namespace kestrix::shared_ui {
@@ -93,6 +94,8 @@ class AppServices : public QObject {
   std::unique_ptr<platform::ChannelClipboard> clipboard;
   // The host's connectivity and Wi-Fi facts; also the process's connectivity().
   std::unique_ptr<platform::ChannelConnectivity> connectivity;
+  // The App's HTTP client (requests and downloads); QML's network pictures load through it.
+  std::shared_ptr<platform::NetworkHttpClient> http;
   std::shared_ptr<core::HardwareProvider> hardwareProvider;
   platform::Box<core::BaseDashboardSettings> settingsBox;
   std::shared_ptr<core::ApiHelper> apiHelper;

@@ -1,6 +1,7 @@
 #include "app/bootstrap.h"
 
 #include <QDebug>
+#include <QQmlEngine>
 #include <QUrl>
 
 #include "analytics/wrapper/analytics.h"
@@ -31,12 +32,14 @@
 #include "platform/connectivity/active_connectivity.h"
 #include "platform/connectivity/channel_connectivity.h"
 #include "platform/engine/engine_binding.h"
+#include "platform/http/network_http_client.h"
 #include "platform/navigation/navigator_registry.h"
 #include "platform/device_lock/channel_device_lock.h"
 #include "platform/permissions/channel_permission_service.h"
 #include "platform/push/channel_push_messaging.h"
 #include "platform/clipboard/channel_clipboard.h"
 #include "platform/url_launcher/channel_url_launcher.h"
+#include "shared_ui/network_image/network_image_provider.h"
 
 namespace kestrix::app {
 namespace {
@@ -86,6 +89,9 @@ QCoro::Task<> bootstrap(core::RemoteConfig remoteConfig) {
   // The device services the features share come first: repositories made below receive them.
   s.urlLauncher = std::make_unique<platform::ChannelUrlLauncher>(binding.messenger(), prefix);
   s.clipboard = std::make_unique<platform::ChannelClipboard>(binding.messenger(), prefix);
+  s.http = std::make_shared<platform::NetworkHttpClient>();
+  binding.qmlEngine().addImageProvider(QString::fromLatin1(shared_ui::NetworkImageProvider::kId),
+                                       new shared_ui::NetworkImageProvider(s.http));
 
   // The host's connectivity becomes the process's, and its changes are logged; framework
   // errors go to Qt's message handler and state holders report their failures through onError.

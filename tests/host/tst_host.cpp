@@ -402,6 +402,29 @@ class TestHost : public QObject {
              qPrintable(run.errors));
   }
 
+  // A values file reaches the App while the local servers run: its first launch announces
+  // the values. A values file that does not exist stops the host.
+  void remoteConfigValuesReachTheAppBesideTheLocalServices() {
+    QTemporaryDir dir;
+    QFile values(dir.filePath("remote-config.json"));
+    QVERIFY(values.open(QIODevice::WriteOnly));
+    values.write(R"({"host_check_marker": "seen-7", "is_in_app_flow_enabled": false})");
+    values.close();
+    QProcess host;
+    QLocalSocket control;
+    startAtSignIn(host, control, dir, {"--remote-config", values.fileName()});
+    const QString log = quitHost(host, control);
+    QCOMPARE(host.exitCode(), 0);
+    QVERIFY2(log.contains(QRegularExpression("analytics: RemoteConfigActivated \\{[^\n]*\"host_check_marker\":\"seen-7\"")),
+             qPrintable(log));
+
+    const QString missing = dir.filePath("missing.json");
+    const Run run = runHost(dir.filePath("device"), {"--remote-config", missing});
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY2(run.errors.contains("The host cannot start: The remote configuration file " + missing + " does not exist"),
+             qPrintable(run.errors));
+  }
+
   void typesWholeTextAndRefusesUnknownPushActions() {
     QTemporaryDir dir;
     QProcess host;

@@ -9,14 +9,17 @@
 #include <memory>
 
 #include "shared_ui/kit/register_shared_ui_types.h"
+#include "shared_ui/network_image/local_only_network_access_factory.h"
 
 // A QML scene for kit tests: the given QML (importing Kestrix.SharedUi as needed), created in
 // its own engine and shown in an offscreen window of 400 x 800. Context properties set
-// before create() are visible to the scene.
+// before create() are visible to the scene. As in the App, the engine fetches nothing from
+// the network itself.
 class KitScene {
  public:
   KitScene() {
     kestrix::shared_ui::registerSharedUiTypes();
+    engine_.setNetworkAccessManagerFactory(&networkAccess_);
     window_.resize(400, 800);
   }
 
@@ -70,6 +73,7 @@ class KitScene {
     return nullptr;
   }
 
+  kestrix::shared_ui::LocalOnlyNetworkAccessFactory networkAccess_;  // outlives the engine
   QQmlEngine engine_;
   QQuickWindow window_;
   std::unique_ptr<QQuickItem> root_;

@@ -6,6 +6,10 @@ QCoro::Task<HttpResponse> HttpClient::get(const QUrl& url, const HttpHeaders& he
   return send({.method = "GET", .url = url, .headers = headers});
 }
 
+QCoro::Task<HttpResponse> HttpClient::head(const QUrl& url, const HttpHeaders& headers) {
+  return send({.method = "HEAD", .url = url, .headers = headers});
+}
+
 QCoro::Task<HttpResponse> HttpClient::post(const QUrl& url, const QByteArray& body,
                                            const HttpHeaders& headers) {
   return send({.method = "POST", .url = url, .headers = headers, .body = body});

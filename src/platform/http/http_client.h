@@ -22,6 +22,8 @@ class HttpClient {
   virtual QCoro::Task<HttpResponse> send(HttpRequest request) = 0;
 
   QCoro::Task<HttpResponse> get(const QUrl& url, const HttpHeaders& headers = {});
+  // The status and headers a GET would get, without the body.
+  QCoro::Task<HttpResponse> head(const QUrl& url, const HttpHeaders& headers = {});
   QCoro::Task<HttpResponse> post(const QUrl& url, const QByteArray& body,
                                  const HttpHeaders& headers = {});
   QCoro::Task<HttpResponse> put(const QUrl& url, const QByteArray& body,

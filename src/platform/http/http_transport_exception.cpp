@@ -14,6 +14,8 @@ QString kindText(HttpTransportException::Kind kind) {
       return QStringLiteral("connection failed");
     case HttpTransportException::Kind::Tls:
       return QStringLiteral("TLS failed");
+    case HttpTransportException::Kind::Cancelled:
+      return QStringLiteral("cancelled");
     case HttpTransportException::Kind::Other:
       break;
   }

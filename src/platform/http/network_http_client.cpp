@@ -12,9 +12,11 @@
 #include <qcoro/qcoronetworkreply.h>
 
 #include "platform/http/http_response_too_large_exception.h"
+#include "platform/http/http_status_exception.h"
 #include "platform/http/http_transport_exception.h"
 #include "platform/http/http_url_policy.h"
 #include "platform/http/redacted_url.h"
+#include "platform/paths/staged_private_file.h"
 
 Q_LOGGING_CATEGORY(lcHttp, "kestrix.platform.http")
 
@@ -163,15 +165,110 @@ std::optional<HttpRequest> followUp(const HttpRequest& request, const HttpRespon
   return next;
 }
 
-// How one request is bounded: its deadline and the largest body its responses may have.
-struct Limits {
+// How one request is bounded, and where its body goes.
+struct Transfer {
   QDeadlineTimer deadline;
   qint64 maxBodyBytes;
+  // The longest silence between the request and its headers or two pieces of the body;
+  // none: only the deadline bounds it.
+  std::optional<std::chrono::milliseconds> idleTimeout;
+  // Where a 2xx body goes as it arrives; null: into the response.
+  StagedPrivateFile* file = nullptr;
+  // Completing it stops the request.
+  std::shared_ptr<CompletionSignal> cancellation;
 };
 
+// Why a transfer was stopped before its reply finished on its own; the first reason stays
+// (aborting a reply may still deliver signals that would name another).
+struct Interruption {
+  enum class Reason {
+    none,
+    timedOut,
+    tooLarge,
+    cancelled,
+    // The status and headers were in, and the body was not wanted.
+    bodySkipped,
+    writeFailed,
+  };
+
+  void stop(QNetworkReply* raw, Reason why) {
+    if (reason != Reason::none) return;
+    reason = why;
+    raw->abort();
+  }
+
+  Reason reason = Reason::none;
+  std::exception_ptr writeFailure;
+};
+
+using Reason = Interruption::Reason;
+
+bool isSuccess(int statusCode) { return statusCode >= 200 && statusCode < 300; }
+
+HttpTransportException cancelledRequest(const HttpRequest& request) {
+  return HttpTransportException(HttpTransportException::Kind::Cancelled, request.method,
+                                request.url, QStringLiteral("cancelled by the caller"),
+                                request.privateTrailingSegments);
+}
+
+// Stops `raw` on the deadline, on a silence past the idle time-out, on the cancellation and
+// as soon as the announced length or the bytes so far pass the limit (so an oversized body
+// is never held); streams a 2xx body into the transfer's file as it arrives and stops any
+// other response once its headers are in.
+void watch(QNetworkReply* raw, const Transfer& transfer,
+           const std::shared_ptr<Interruption>& interruption) {
+  const auto timeOut = [raw, interruption] { interruption->stop(raw, Reason::timedOut); };
+  const auto remaining =
+      std::chrono::ceil<std::chrono::milliseconds>(transfer.deadline.remainingTimeAsDuration());
+  QTimer::singleShot(remaining, raw, timeOut);
+  if (transfer.idleTimeout) {
+    auto* idle = new QTimer(raw);
+    idle->setSingleShot(true);
+    idle->setInterval(*transfer.idleTimeout);
+    QObject::connect(idle, &QTimer::timeout, raw, timeOut);
+    QObject::connect(raw, &QNetworkReply::metaDataChanged, idle, qOverload<>(&QTimer::start));
+    QObject::connect(raw, &QNetworkReply::readyRead, idle, qOverload<>(&QTimer::start));
+    idle->start();
+  }
+  if (transfer.cancellation) {
+    QObject::connect(transfer.cancellation.get(), &CompletionSignal::completed, raw,
+                     [raw, interruption] { interruption->stop(raw, Reason::cancelled); });
+  }
+  // A HEAD answer announces the length of a body it does not carry.
+  const bool bodyExpected = raw->operation() != QNetworkAccessManager::HeadOperation;
+  QObject::connect(raw, &QNetworkReply::downloadProgress, raw,
+                   [raw, interruption, bodyExpected, limit = transfer.maxBodyBytes](
+                       qint64 received, qint64 total) {
+                     if (received > limit || (bodyExpected && total > limit)) {
+                       interruption->stop(raw, Reason::tooLarge);
+                     }
+                   });
+  if (!transfer.file) return;
+  // The body of a redirect or an error is not the file: the status and headers are all that
+  // is wanted of them.
+  QObject::connect(raw, &QNetworkReply::metaDataChanged, raw, [raw, interruption] {
+    if (!isSuccess(raw->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt())) {
+      interruption->stop(raw, Reason::bodySkipped);
+    }
+  });
+  // Runs in a slot: a failing write is kept for the awaiting coroutine, never thrown here.
+  QObject::connect(raw, &QNetworkReply::readyRead, raw, [raw, interruption, file = transfer.file] {
+    try {
+      file->append(raw->readAll());
+    } catch (...) {
+      interruption->writeFailure = std::current_exception();
+      interruption->stop(raw, Reason::writeFailed);
+    }
+  });
+}
+
+// `transfer` is the caller's, which awaits this.
 QCoro::Task<HttpResponse> sendOnce(QNetworkAccessManager& manager, const HttpRequest& request,
-                                   Limits limits) {
-  if (limits.deadline.hasExpired()) {
+                                   const Transfer& transfer) {
+  if (transfer.cancellation && transfer.cancellation->isCompleted()) {
+    throw cancelledRequest(request);
+  }
+  if (transfer.deadline.hasExpired()) {
     throw HttpTransportException(HttpTransportException::Kind::Timeout, request.method,
                                  request.url, QStringLiteral("deadline passed before sending"),
                                  request.privateTrailingSegments);
@@ -183,50 +280,42 @@ QCoro::Task<HttpResponse> sendOnce(QNetworkAccessManager& manager, const HttpReq
                      ? manager.sendCustomRequest(networkRequest, request.method)
                      : manager.sendCustomRequest(networkRequest, request.method, request.body));
   QNetworkReply* raw = reply.get();
-  auto timedOut = std::make_shared<bool>(false);
-  const auto remaining =
-      std::chrono::ceil<std::chrono::milliseconds>(limits.deadline.remainingTimeAsDuration());
-  QTimer::singleShot(remaining, raw, [raw, timedOut] {
-    *timedOut = true;
-    raw->abort();
-  });
-  // Stopped as soon as the announced length or the bytes so far pass the limit, so an
-  // oversized body is never held in memory.
-  auto tooLarge = std::make_shared<bool>(false);
-  QObject::connect(raw, &QNetworkReply::downloadProgress, raw,
-                   [raw, tooLarge, limit = limits.maxBodyBytes](qint64 received, qint64 total) {
-                     if (received <= limit && total <= limit) return;
-                     *tooLarge = true;
-                     raw->abort();
-                   });
+  const auto interruption = std::make_shared<Interruption>();
+  watch(raw, transfer, interruption);
   co_await raw;
 
-  if (*tooLarge || (!*timedOut && raw->bytesAvailable() > limits.maxBodyBytes)) {
-    throw HttpResponseTooLargeException(request.method, request.url, limits.maxBodyBytes,
+  const Reason stopped = interruption->reason;
+  if (stopped == Reason::writeFailed) std::rethrow_exception(interruption->writeFailure);
+  if (stopped == Reason::cancelled) throw cancelledRequest(request);
+  if (stopped == Reason::tooLarge ||
+      (stopped == Reason::none && raw->bytesAvailable() > transfer.maxBodyBytes)) {
+    throw HttpResponseTooLargeException(request.method, request.url, transfer.maxBodyBytes,
                                         request.privateTrailingSegments);
   }
-  if (*timedOut || isTransportFailure(*raw)) {
+  if (stopped == Reason::timedOut || (stopped == Reason::none && isTransportFailure(*raw))) {
     const QString detail = QString::fromLatin1(
         QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(raw->error()));
-    throw HttpTransportException(transportKind(raw->error(), *timedOut), request.method,
-                                 request.url, detail, request.privateTrailingSegments);
+    throw HttpTransportException(transportKind(raw->error(), stopped == Reason::timedOut),
+                                 request.method, request.url, detail,
+                                 request.privateTrailingSegments);
   }
   HttpResponse response = toResponse(*raw);
-  response.body = raw->readAll();
+  if (!transfer.file) {
+    response.body = raw->readAll();
+  } else if (isSuccess(response.statusCode)) {
+    transfer.file->append(raw->readAll());
+  }
   co_return response;
 }
 
-// A free coroutine holding its own reference to the manager, so nothing in it depends on
-// the client object once it has started.
-QCoro::Task<HttpResponse> sendWith(std::shared_ptr<QNetworkAccessManager> manager,
-                                   NetworkHttpClient::Options defaults, HttpRequest request) {
+// Sends `request` and follows its redirects within the policy; answers the final response.
+QCoro::Task<HttpResponse> exchange(std::shared_ptr<QNetworkAccessManager> manager,
+                                   HttpRequest request, Transfer transfer) {
   requireAllowedHttpUrl(request.method, request.url, request.privateTrailingSegments);
   requireSendableHeaders(request.headers);
-  const Limits limits{QDeadlineTimer(request.timeout.value_or(defaults.defaultTimeout)),
-                      request.maxBodyBytes.value_or(defaults.maxBodyBytes)};
-
   for (int redirects = 0;; ++redirects) {
-    HttpResponse response = co_await sendOnce(*manager, request, limits);
+    QCoro::Task<HttpResponse> sending = sendOnce(*manager, request, transfer);
+    HttpResponse response = co_await std::move(sending);
     qCDebug(lcHttp) << request.method << redactedUrl(request.url, request.privateTrailingSegments)
                     << "->" << response.statusCode;
     std::optional<HttpRequest> next = followUp(request, response);
@@ -240,6 +329,43 @@ QCoro::Task<HttpResponse> sendWith(std::shared_ptr<QNetworkAccessManager> manage
   }
 }
 
+// Free coroutines holding their own reference to the manager, so nothing in them depends on
+// the client object once they have started.
+QCoro::Task<HttpResponse> sendWith(std::shared_ptr<QNetworkAccessManager> manager,
+                                   NetworkHttpClient::Options defaults, HttpRequest request) {
+  const Transfer transfer{QDeadlineTimer(request.timeout.value_or(defaults.defaultTimeout)),
+                          request.maxBodyBytes.value_or(defaults.maxBodyBytes)};
+  return exchange(std::move(manager), std::move(request), transfer);
+}
+
+QCoro::Task<HttpDownloadResult> downloadWith(std::shared_ptr<QNetworkAccessManager> manager,
+                                             NetworkHttpClient::Options defaults,
+                                             HttpDownloadRequest download) {
+  HttpRequest request{.url = download.url,
+                      .headers = download.headers,
+                      .privateTrailingSegments = download.privateTrailingSegments};
+  if (download.previousETag) request.headers.set(QStringLiteral("If-None-Match"), *download.previousETag);
+  // Refused before the temporary file is made (exchange() checks again for its other callers).
+  requireAllowedHttpUrl(request.method, request.url, request.privateTrailingSegments);
+  requireSendableHeaders(request.headers);
+  StagedPrivateFile file(download.targetPath);
+  const Transfer transfer{QDeadlineTimer(download.timeout.value_or(defaults.downloadTimeout)),
+                          download.maxBytes.value_or(defaults.maxDownloadBytes),
+                          defaults.defaultTimeout, &file, download.cancellation};
+  QCoro::Task<HttpResponse> exchanging = exchange(std::move(manager), request, transfer);
+  const HttpResponse response = co_await std::move(exchanging);
+  const std::optional<QString> etag = response.headers.value(u"ETag");
+  if (response.statusCode == 304 && download.previousETag) {
+    co_return HttpDownloadResult{304, etag ? etag : download.previousETag, false};
+  }
+  if (!isSuccess(response.statusCode)) {
+    throw HttpStatusException(request.method, request.url, response.statusCode,
+                              request.privateTrailingSegments);
+  }
+  file.commit();
+  co_return HttpDownloadResult{response.statusCode, etag, true};
+}
+
 }  // namespace
 
 NetworkHttpClient::NetworkHttpClient() : NetworkHttpClient(Options{}) {}
@@ -251,6 +377,10 @@ NetworkHttpClient::~NetworkHttpClient() = default;
 
 QCoro::Task<HttpResponse> NetworkHttpClient::send(HttpRequest request) {
   return sendWith(manager_, options_, std::move(request));
+}
+
+QCoro::Task<HttpDownloadResult> NetworkHttpClient::download(HttpDownloadRequest request) {
+  return downloadWith(manager_, options_, std::move(request));
 }
 
 }  // namespace kestrix::platform

@@ -5,12 +5,13 @@
 #include <memory>
 
 #include "platform/http/http_client.h"
+#include "platform/http/http_downloader.h"
 
 class QNetworkAccessManager;
 
 namespace kestrix::platform {
 
-// The HttpClient that really sends, over one QNetworkAccessManager.
+// The HttpClient (and HttpDownloader) that really sends, over one QNetworkAccessManager.
 //
 // - URLs must pass the URL policy (https, or http to a loopback host); anything else raises
 //   HttpUrlPolicyException before a byte is sent.
@@ -26,15 +27,21 @@ namespace kestrix::platform {
 //   (20 s); running out raises a transport error of kind Timeout.
 // - Every response body is capped: by the request's limit, else by the client's default
 //   (4 MiB). A longer body (announced or arriving) stops the transfer and raises
-//   HttpResponseTooLargeException. Large files need a streaming download, not this client.
+//   HttpResponseTooLargeException. Large files go through download().
+// - A download is bounded by its own time-out, else by the client's download default (5 min),
+//   and by the default time-out as the longest silence (no headers or no byte for 20 s);
+//   its body by its own limit, else the client's download default (64 MiB). Redirects,
+//   headers and the URL policy are as for send().
 // - No cookies are stored or sent on the client's own account, and nothing is cached.
 // - The manager is shared with every request in flight, so it outlives them even when the
 //   client is destroyed first.
-class NetworkHttpClient final : public HttpClient {
+class NetworkHttpClient final : public HttpClient, public HttpDownloader {
  public:
   struct Options {
     std::chrono::milliseconds defaultTimeout = std::chrono::seconds(20);
     qint64 maxBodyBytes = 4 * 1024 * 1024;
+    std::chrono::milliseconds downloadTimeout = std::chrono::minutes(5);
+    qint64 maxDownloadBytes = 64 * 1024 * 1024;
   };
 
   NetworkHttpClient();
@@ -42,6 +49,7 @@ class NetworkHttpClient final : public HttpClient {
   ~NetworkHttpClient() override;
 
   QCoro::Task<HttpResponse> send(HttpRequest request) override;
+  QCoro::Task<HttpDownloadResult> download(HttpDownloadRequest request) override;
 
  private:
   std::shared_ptr<QNetworkAccessManager> manager_;

@@ -1,61 +1,13 @@
 #include "platform/paths/private_file.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <cerrno>
-#include <cstdlib>
-#include <fcntl.h>
-#include <system_error>
-#include <unistd.h>
+#include "platform/paths/staged_private_file.h"
 
 namespace kestrix::platform {
 
-namespace {
-
-[[noreturn]] void fail(int error, const QString& what, const QString& path) {
-  throw std::system_error(error, std::generic_category(), (what + u' ' + path).toStdString());
-}
-
-void writeAll(int fd, const QByteArray& data) {
-  qsizetype written = 0;
-  while (written < data.size()) {
-    const ssize_t n = ::write(fd, data.constData() + written, size_t(data.size() - written));
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) throw std::system_error(errno, std::generic_category(), "write");
-    written += n;
-  }
-}
-
-}  // namespace
-
 void writePrivateFile(const QString& path, const QByteArray& data) {
-  const QFileInfo info(path);
-  const QByteArray target = QFile::encodeName(info.absoluteFilePath());
-  // mkstemp() creates the file with mode 0600 regardless of the umask.
-  QByteArray temporary = QFile::encodeName(info.absolutePath() + QStringLiteral("/.") +
-                                           info.fileName() + QStringLiteral(".XXXXXX"));
-  const int fd = ::mkstemp(temporary.data());
-  if (fd < 0) fail(errno, QStringLiteral("Cannot create a file next to"), path);
-  try {
-    writeAll(fd, data);
-    if (::fsync(fd) != 0) throw std::system_error(errno, std::generic_category(), "fsync");
-  } catch (const std::system_error& error) {
-    ::close(fd);
-    ::unlink(temporary.constData());
-    fail(error.code().value(), QStringLiteral("Cannot write"), path);
-  }
-  ::close(fd);
-  if (::rename(temporary.constData(), target.constData()) != 0) {
-    const int error = errno;
-    ::unlink(temporary.constData());
-    fail(error, QStringLiteral("Cannot replace"), path);
-  }
-  const QByteArray directory = QFile::encodeName(info.absolutePath());
-  const int directoryFd = ::open(directory.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (directoryFd >= 0) {
-    ::fsync(directoryFd);
-    ::close(directoryFd);
-  }
+  StagedPrivateFile file(path);
+  file.append(data);
+  file.commit();
 }
 
 }  // namespace kestrix::platform

@@ -64,7 +64,7 @@ FileRemoteConfigClient::FileRemoteConfigClient(QString valuesFile, QString defau
 
 std::shared_ptr<FileRemoteConfigClient> FileRemoteConfigClient::fromSettings(const AppPaths& paths) {
   return std::make_shared<FileRemoteConfigClient>(
-      AppSettings::value(QStringLiteral("remoteConfig.valuesFile"),
+      AppSettings::value(QString::fromLatin1(kValuesFileSetting),
                          QString::fromUtf8(build_settings::remoteConfigValuesFile)),
       QDir(paths.applicationSupportDir()).filePath(QStringLiteral("remote_config_defaults.json")));
 }

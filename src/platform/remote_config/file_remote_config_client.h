@@ -15,6 +15,9 @@ class AppPaths;
 // registered defaults are kept in a private file, so they survive a restart.
 class FileRemoteConfigClient final : public RemoteConfigClient {
  public:
+  // The setting that names the values file.
+  static constexpr char kValuesFileSetting[] = "remoteConfig.valuesFile";
+
   // `valuesFile` may be empty. `defaultsFile` is where the defaults are kept.
   FileRemoteConfigClient(QString valuesFile, QString defaultsFile);
 

@@ -4,6 +4,7 @@
 #include <QVideoSink>
 
 #include "platform/async/detach.h"
+#include "platform/http/http_url_policy.h"
 #include "shared_ui/video/video_error.h"
 
 namespace kestrix::shared_ui {
@@ -109,7 +110,10 @@ QCoro::Task<> VideoController::initialize(quint64 generation) {
       if (stale()) co_return;
       source = QUrl::fromLocalFile(path);
     } else if (!networkUrl_.isEmpty()) {
-      source = QUrl(networkUrl_);
+      source = QUrl(networkUrl_, QUrl::StrictMode);
+      // The media back end fetches the stream itself: it gets only what the App's HTTP
+      // client would fetch.
+      platform::requireAllowedHttpUrl("GET", source);
     } else {
       throw VideoError("the video has neither a file path nor a network address");
     }

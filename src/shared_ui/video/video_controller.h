@@ -19,7 +19,8 @@ class QVideoSink;
 namespace kestrix::shared_ui {
 
 // The state of the Video widget: owns the current player and starts one for each source.
-// A file path, when given, wins over the network address. Setting another network address
+// A file path, when given, wins over the network address, which must pass the HTTP URL
+// policy (https, or http to a loopback host). Setting another network address
 // or another PendingFilePath object disposes the current player first and initialises a
 // new one; the same values keep it. Every initialisation carries a generation number: one
 // overtaken by a newer initialisation, or by the controller's destruction, disposes its

@@ -131,6 +131,29 @@ class TestNetworkHttpClient : public QObject {
     QVERIFY(!received.headers.contains(u"Cookie"));
   }
 
+  // HEAD answers what a GET would, without the body: a body past the cap is only announced,
+  // so it is no failure.
+  void headAnswersStatusAndHeadersOnly() {
+    FakeHttpServer server;
+    const FakeHttpResponse file{.headers = {{"ETag", "\"v7\""}}, .body = QByteArray(8192, 'x')};
+    server.setRoute("HEAD", "/video.mp4", file);
+    server.setRoute("HEAD", "/gone", FakeHttpResponse{.status = 404, .headers = {{"ETag", "\"x\""}}});
+    NetworkHttpClient client(NetworkHttpClient::Options{.maxBodyBytes = 1024});
+
+    const Outcome found = await(client.head(server.url("/video.mp4")));
+    const Outcome gone = await(client.head(server.url("/gone")));
+
+    QVERIFY(!found.error);
+    QCOMPARE(found.response->statusCode, 200);
+    QCOMPARE(found.response->headers.value(u"etag"), QStringLiteral("\"v7\""));
+    QCOMPARE(found.response->headers.value(u"Content-Length"), QStringLiteral("8192"));
+    QVERIFY(found.response->body.isEmpty());
+    QVERIFY(!gone.error);
+    QCOMPARE(gone.response->statusCode, 404);
+    QCOMPARE(gone.response->headers.value(u"ETag"), QStringLiteral("\"x\""));
+    QCOMPARE(server.requests().first().method, QByteArray("HEAD"));
+  }
+
   void timeoutRaisesTransportTimeout() {
     FakeHttpServer server;
     server.setRoute("GET", "/slow", FakeHttpResponse{.delay = 10s});

@@ -122,6 +122,28 @@ class TestVideoController : public QObject {
     QCOMPARE(factory.log.filter(QStringLiteral("play")).size(), 0);
   }
 
+  // An address the App's HTTP client would refuse never reaches a player.
+  void refusesAddressesOutsideTheUrlPolicy_data() {
+    QTest::addColumn<QString>("url");
+    QTest::newRow("plain http to another host") << "http://cdn.example.com/alarm.mp4?token=s3cret";
+    QTest::newRow("local file") << "file:///etc/alarm.mp4";
+    QTest::newRow("other scheme") << "rtsp://cdn.example.com/alarm";
+    QTest::newRow("not an address") << "https://exa mple.com/alarm.mp4";
+  }
+  void refusesAddressesOutsideTheUrlPolicy() {
+    QFETCH(QString, url);
+    FakeVideoPlayerFactory factory;
+    VideoController video;
+    video.setPlayerFactory(&factory);
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("s3cret")));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^The video could not be initialised: Refused GET")));
+
+    video.setNetworkUrl(url);
+
+    QVERIFY(factory.log.isEmpty());
+    QVERIFY(!video.isInitialized());
+  }
+
   void failuresAreLoggedAndKeepTheSpinner_data() {
     QTest::addColumn<bool>("withSource");
     QTest::newRow("player refuses the video") << true;

@@ -1,0 +1,62 @@
+#include "platform/paths/staged_private_file.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <cerrno>
+#include <cstdlib>
+#include <fcntl.h>
+#include <system_error>
+#include <unistd.h>
+
+namespace kestrix::platform {
+
+namespace {
+
+[[noreturn]] void fail(int error, const QString& what, const QString& path) {
+  throw std::system_error(error, std::generic_category(), (what + u' ' + path).toStdString());
+}
+
+}  // namespace
+
+StagedPrivateFile::StagedPrivateFile(const QString& targetPath) : targetPath_(targetPath) {
+  const QFileInfo info(targetPath);
+  // mkstemp() creates the file with mode 0600 regardless of the umask.
+  temporary_ = QFile::encodeName(info.absolutePath() + QStringLiteral("/.") + info.fileName() +
+                                 QStringLiteral(".XXXXXX"));
+  fd_ = ::mkstemp(temporary_.data());
+  if (fd_ < 0) fail(errno, QStringLiteral("Cannot create a file next to"), targetPath_);
+}
+
+StagedPrivateFile::~StagedPrivateFile() {
+  if (fd_ >= 0) ::close(fd_);
+  if (!committed_) ::unlink(temporary_.constData());
+}
+
+void StagedPrivateFile::append(const QByteArray& data) {
+  qsizetype written = 0;
+  while (written < data.size()) {
+    const ssize_t n = ::write(fd_, data.constData() + written, size_t(data.size() - written));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) fail(errno, QStringLiteral("Cannot write"), targetPath_);
+    written += n;
+  }
+}
+
+void StagedPrivateFile::commit() {
+  if (::fsync(fd_) != 0) fail(errno, QStringLiteral("Cannot write"), targetPath_);
+  ::close(fd_);
+  fd_ = -1;
+  const QFileInfo info(targetPath_);
+  if (::rename(temporary_.constData(), QFile::encodeName(info.absoluteFilePath()).constData()) != 0) {
+    fail(errno, QStringLiteral("Cannot replace"), targetPath_);
+  }
+  committed_ = true;
+  const QByteArray directory = QFile::encodeName(info.absolutePath());
+  const int directoryFd = ::open(directory.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (directoryFd >= 0) {
+    ::fsync(directoryFd);
+    ::close(directoryFd);
+  }
+}
+
+}  // namespace kestrix::platform
