@@ -6,11 +6,11 @@
 
 #include "analytics/idfa/pigeon_plugin_idfa.h"
 #include "analytics/wrapper/client_configuration.h"
-#include "analytics/wrapper/log_redaction.h"
 #include "kestrix_core/common/error_description.h"
 #include "platform/async/detach.h"
 #include "platform/crash/active_crash_reporter.h"
 #include "platform/logging/capped_for_log.h"
+#include "platform/logging/redacted_for_log.h"
 
 namespace kestrix::analytics {
 namespace {
@@ -72,7 +72,7 @@ QCoro::Task<> sendTrack(std::shared_ptr<EventlineAnalytics> client, QString even
   }
   if (lcAnalytics().isInfoEnabled()) {
     const QString propertiesText =
-        properties.empty() ? QString() : QString::fromStdString(redactedForLog(properties).dump());
+        properties.empty() ? QString() : QString::fromStdString(platform::redactedForLog(properties).dump());
     // Properties carry outside input (links, pushed messages): the line is capped.
     qCInfo(lcAnalytics).noquote() << platform::cappedForLog(eventName + QLatin1Char(' ') + propertiesText);
   }

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -56,6 +57,24 @@ void writePrivateFile(const QString& path, const QByteArray& data) {
     ::fsync(directoryFd);
     ::close(directoryFd);
   }
+}
+
+void appendToPrivateFile(const QString& path, const QByteArray& data) {
+  const QByteArray name = QFile::encodeName(path);
+  const int fd = ::open(name.constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+  if (fd < 0) fail(errno, QStringLiteral("Cannot open"), path);
+  try {
+    struct stat status {};
+    if (::fstat(fd, &status) != 0) throw std::system_error(errno, std::generic_category(), "fstat");
+    if ((status.st_mode & (S_IRWXG | S_IRWXO)) && ::fchmod(fd, S_IRUSR | S_IWUSR) != 0) {
+      throw std::system_error(errno, std::generic_category(), "fchmod");
+    }
+    writeAll(fd, data);
+  } catch (const std::system_error& error) {
+    ::close(fd);
+    fail(error.code().value(), QStringLiteral("Cannot write"), path);
+  }
+  ::close(fd);
 }
 
 }  // namespace kestrix::platform

@@ -1,13 +1,18 @@
-#include "analytics/wrapper/log_redaction.h"
+#include "platform/logging/redacted_for_log.h"
 
+#include <QString>
 #include <algorithm>
 #include <array>
 #include <cctype>
 #include <string>
 #include <string_view>
 
-namespace kestrix::analytics {
+#include "platform/email/email_syntax.h"
+
+namespace kestrix::platform {
 namespace {
+
+using Json = nlohmann::ordered_json;
 
 bool isSensitive(std::string name) {
   std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -18,18 +23,21 @@ bool isSensitive(std::string name) {
 
 }  // namespace
 
-Json redactedForLog(const Json& properties) {
-  if (properties.is_array()) {
+Json redactedForLog(const Json& data) {
+  if (data.is_string()) {
+    return isValidEmail(QString::fromStdString(data.get<std::string>())) ? Json("<redacted>") : data;
+  }
+  if (data.is_array()) {
     Json items = Json::array();
-    for (const Json& item : properties) items.push_back(redactedForLog(item));
+    for (const Json& item : data) items.push_back(redactedForLog(item));
     return items;
   }
-  if (!properties.is_object()) return properties;
+  if (!data.is_object()) return data;
   Json redacted = Json::object();
-  for (const auto& [name, value] : properties.items()) {
+  for (const auto& [name, value] : data.items()) {
     redacted[name] = isSensitive(name) ? Json("<redacted>") : redactedForLog(value);
   }
   return redacted;
 }
 
-}  // namespace kestrix::analytics
+}  // namespace kestrix::platform
