@@ -1,13 +1,12 @@
 #include "platform/logging/redacted_for_log.h"
 
+#include <QRegularExpression>
 #include <QString>
 #include <algorithm>
 #include <array>
 #include <cctype>
 #include <string>
 #include <string_view>
-
-#include "platform/email/email_syntax.h"
 
 namespace kestrix::platform {
 namespace {
@@ -21,12 +20,23 @@ bool isSensitive(std::string name) {
                      [&name](std::string_view word) { return name.find(word) != std::string::npos; });
 }
 
+// A text with every e-mail address in it replaced; a text that holds a JSON object or list
+// (as some services take nested values) is redacted inside and written again.
+Json redactedText(const std::string& text) {
+  if (!text.empty() && (text.front() == '{' || text.front() == '[')) {
+    const Json nested = Json::parse(text, nullptr, false);
+    if (nested.is_object() || nested.is_array()) return redactedForLog(nested).dump();
+  }
+  static const QRegularExpression kEmail(QStringLiteral(R"([A-Za-z0-9._%+'-]+@[A-Za-z0-9-]+(\.[A-Za-z0-9-]+)+)"));
+  QString redacted = QString::fromStdString(text);
+  redacted.replace(kEmail, QStringLiteral("<redacted>"));
+  return redacted.toStdString();
+}
+
 }  // namespace
 
 Json redactedForLog(const Json& data) {
-  if (data.is_string()) {
-    return isValidEmail(QString::fromStdString(data.get<std::string>())) ? Json("<redacted>") : data;
-  }
+  if (data.is_string()) return redactedText(data.get_ref<const std::string&>());
   if (data.is_array()) {
     Json items = Json::array();
     for (const Json& item : data) items.push_back(redactedForLog(item));
