@@ -63,35 +63,32 @@ void AppsFlyerDestination::update(const Json& settings) {
   }
 }
 
-void AppsFlyerDestination::registerConversionCallback() {
-  service_->onInstallConversionData([weak = weak_from_this()](const Json& answer) {
+platform::AppsFlyerService::Callback AppsFlyerDestination::callbackTo(AnswerHandler handler, QString what) {
+  return [weak = weak_from_this(), handler, what](const Json& answer) {
     const std::shared_ptr<AppsFlyerDestination> self = weak.lock();
     if (!self) return;
-    QCoro::Task<> taking = takeConversionData(self, answer);
-    runLoggingFailures(std::move(taking), QStringLiteral("AppsFlyer: install-conversion data"));
-  });
+    QCoro::Task<> taking = handler(self, answer);
+    runLoggingFailures(std::move(taking), what);
+  };
+}
+
+void AppsFlyerDestination::registerConversionCallback() {
+  service_->onInstallConversionData(
+      callbackTo(&AppsFlyerDestination::takeConversionData, QStringLiteral("AppsFlyer: install-conversion data")));
 }
 
 void AppsFlyerDestination::registerDeepLinkCallback() {
-  service_->onAppOpenAttribution([weak = weak_from_this()](const Json& answer) {
-    const std::shared_ptr<AppsFlyerDestination> self = weak.lock();
-    if (!self) return;
-    QCoro::Task<> taking = takeAppOpenAttribution(self, answer);
-    runLoggingFailures(std::move(taking), QStringLiteral("AppsFlyer: app-open attribution"));
-  });
+  service_->onAppOpenAttribution(
+      callbackTo(&AppsFlyerDestination::takeAppOpenAttribution, QStringLiteral("AppsFlyer: app-open attribution")));
 }
 
 QCoro::Task<> AppsFlyerDestination::takeConversionData(std::shared_ptr<AppsFlyerDestination> self, Json answer) {
   const Json payload = valueOf(answer, "payload");
   if (self->conversionData_) {
-    std::exception_ptr failure;
-    try {
-      QCoro::Task<> handing = self->conversionData_(payload.is_object() ? payload : Json::object());
-      co_await std::move(handing);
-    } catch (...) {
-      failure = std::current_exception();
-    }
-    if (failure) logDestinationFailure(QStringLiteral("AppsFlyer: handing the install-conversion data on"), failure);
+    QCoro::Task<> handing = self->conversionData_(payload.is_object() ? payload : Json::object());
+    QCoro::Task<> guarded =
+        awaitLoggingFailures(std::move(handing), QStringLiteral("AppsFlyer: handing the install-conversion data on"));
+    co_await std::move(guarded);
   }
   if (isSuccess(answer) && payload.is_object()) co_return;
   // The client's own track: none of the wrapper's additions.
@@ -118,21 +115,21 @@ void AppsFlyerDestination::requireStarted() const {
 }
 
 QCoro::Task<EventPtr> AppsFlyerDestination::track(std::shared_ptr<TrackEvent> event) {
-  const std::shared_ptr<AppsFlyerDestination> self = shared_from_this();
-  std::exception_ptr failure;
-  try {
-    const bool opened = event->event == QLatin1String("Application Opened");
-    if (opened) requireStarted();
-    if (started_) {
-      QCoro::Task<> logging =
-          service_->logEvent(opened ? QStringLiteral("af_app_opened") : event->event, propertiesOf(*event));
-      co_await std::move(logging);
-    }
-  } catch (...) {
-    failure = std::current_exception();
-  }
-  if (failure) logDestinationFailure(QStringLiteral("AppsFlyer: logging ") + event->event, failure);
+  QCoro::Task<> logging = logEvent(shared_from_this(), event);
+  QCoro::Task<> guarded =
+      awaitLoggingFailures(std::move(logging), QStringLiteral("AppsFlyer: logging ") + event->event);
+  co_await std::move(guarded);
   co_return event;
+}
+
+QCoro::Task<> AppsFlyerDestination::logEvent(std::shared_ptr<AppsFlyerDestination> self,
+                                             std::shared_ptr<TrackEvent> event) {
+  const bool opened = event->event == QLatin1String("Application Opened");
+  if (opened) self->requireStarted();
+  if (!self->started_) co_return;
+  QCoro::Task<> logging =
+      self->service_->logEvent(opened ? QStringLiteral("af_app_opened") : event->event, propertiesOf(*event));
+  co_await std::move(logging);
 }
 
 QCoro::Task<EventPtr> AppsFlyerDestination::identify(std::shared_ptr<IdentifyEvent> event) {
@@ -150,7 +147,8 @@ QCoro::Task<EventPtr> AppsFlyerDestination::identify(std::shared_ptr<IdentifyEve
       writeIfPresent(data, "lastName", traits.lastName);
       const Json currency = valueOf(traits.custom, "currencyCode");
       if (!currency.is_null()) {
-        service_->setCurrencyCode(currency.is_string() ? fromJsonText(currency) : QString::fromStdString(currency.dump()));
+        service_->setCurrencyCode(currency.is_string() ? fromJsonText(currency)
+                                                       : QString::fromStdString(currency.dump()));
       }
       service_->setAdditionalData(std::move(data));
     }

@@ -48,12 +48,18 @@ class AppsFlyerDestination final : public DestinationPlugin,
   const std::optional<AppsFlyerSettings>& settings() const { return settings_; }
 
  private:
+  using AnswerHandler = QCoro::Task<> (*)(std::shared_ptr<AppsFlyerDestination>, Json answer);
+
   void registerConversionCallback();
   void registerDeepLinkCallback();
+  // A service callback that hands the answer to `handler` while the destination lives;
+  // failures are logged under `what`.
+  platform::AppsFlyerService::Callback callbackTo(AnswerHandler handler, QString what);
   void applyConsent() const;
   // Applies a consent given before the start; a failure is logged.
   void applyRememberedConsent() const;
   void requireStarted() const;
+  static QCoro::Task<> logEvent(std::shared_ptr<AppsFlyerDestination> self, std::shared_ptr<TrackEvent> event);
   static QCoro::Task<> takeConversionData(std::shared_ptr<AppsFlyerDestination> self, Json answer);
   static QCoro::Task<> takeAppOpenAttribution(std::shared_ptr<AppsFlyerDestination> self, Json answer);
 

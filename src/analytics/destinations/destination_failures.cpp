@@ -9,7 +9,9 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcDestinations, "analytics.destinations")
 
-QCoro::Task<> loggingFailures(QCoro::Task<> work, QString what) {
+}  // namespace
+
+QCoro::Task<> awaitLoggingFailures(QCoro::Task<> work, QString what) {
   std::exception_ptr failure;
   try {
     co_await std::move(work);
@@ -19,14 +21,12 @@ QCoro::Task<> loggingFailures(QCoro::Task<> work, QString what) {
   if (failure) logDestinationFailure(what, failure);
 }
 
-}  // namespace
-
 void logDestinationFailure(const QString& what, std::exception_ptr failure) {
   qCWarning(lcDestinations).noquote() << what + QStringLiteral(" failed: ") + describeException(failure);
 }
 
 void runLoggingFailures(QCoro::Task<> work, const QString& what) {
-  detach(loggingFailures(std::move(work), what), what);
+  detach(awaitLoggingFailures(std::move(work), what), what);
 }
 
 }  // namespace kestrix::analytics

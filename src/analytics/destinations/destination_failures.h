@@ -11,8 +11,11 @@ namespace kestrix::analytics {
 // "<what> failed: <error>" in the category "analytics.destinations". Never throws.
 void logDestinationFailure(const QString& what, std::exception_ptr failure);
 
-// Runs a destination's work that nobody awaits; its failure is logged
-// (logDestinationFailure) and goes no further.
+// Waits for a destination's work; its failure is logged (logDestinationFailure) and goes
+// no further.
+QCoro::Task<> awaitLoggingFailures(QCoro::Task<> work, QString what);
+
+// Runs a destination's work that nobody awaits, as awaitLoggingFailures() does.
 void runLoggingFailures(QCoro::Task<> work, const QString& what);
 
 }  // namespace kestrix::analytics

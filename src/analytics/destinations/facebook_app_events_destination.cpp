@@ -59,28 +59,20 @@ QCoro::Task<EventPtr> FacebookAppEventsDestination::track(std::shared_ptr<TrackE
   } else {
     parameters = parametersOf(properties);
   }
-  std::exception_ptr failure;
-  try {
-    QCoro::Task<> logging = service_->logEvent(name, std::move(parameters));
-    co_await std::move(logging);
-  } catch (...) {
-    failure = std::current_exception();
-  }
-  if (failure) logDestinationFailure(QStringLiteral("FacebookAppEvents: logging ") + event->event, failure);
+  QCoro::Task<> logging = service_->logEvent(name, std::move(parameters));
+  QCoro::Task<> guarded =
+      awaitLoggingFailures(std::move(logging), QStringLiteral("FacebookAppEvents: logging ") + event->event);
+  co_await std::move(guarded);
   co_return event;
 }
 
 QCoro::Task<EventPtr> FacebookAppEventsDestination::identify(std::shared_ptr<IdentifyEvent> event) {
   const std::shared_ptr<FacebookAppEventsDestination> self = shared_from_this();
   if (!event->userId || !event->userId->contains(QLatin1Char('@'))) co_return event;
-  std::exception_ptr failure;
-  try {
-    QCoro::Task<> setting = service_->setUserData(*event->userId);
-    co_await std::move(setting);
-  } catch (...) {
-    failure = std::current_exception();
-  }
-  if (failure) logDestinationFailure(QStringLiteral("FacebookAppEvents: user data"), failure);
+  QCoro::Task<> setting = service_->setUserData(event->userId);
+  QCoro::Task<> guarded =
+      awaitLoggingFailures(std::move(setting), QStringLiteral("FacebookAppEvents: user data"));
+  co_await std::move(guarded);
   co_return event;
 }
 

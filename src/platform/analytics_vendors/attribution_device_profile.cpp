@@ -19,7 +19,8 @@ AttributionDeviceProfile AttributionDeviceProfile::fromJson(const QJsonObject& j
   if (value.isNull()) {
     profile.conversionAnswer.reset();
   } else if (value.isObject()) {
-    profile.conversionAnswer = Json::parse(QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact).toStdString());
+    const QByteArray text = QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact);
+    profile.conversionAnswer = Json::parse(text.toStdString());
   } else {
     throw std::invalid_argument("The device profile's \"attributionConversionData\" is not an object or null");
   }
