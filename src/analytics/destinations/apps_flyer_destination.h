@@ -45,7 +45,6 @@ class AppsFlyerDestination final : public DestinationPlugin,
   void setConsent(bool consent);
 
   bool isStarted() const { return started_; }
-  const std::optional<AppsFlyerSettings>& settings() const { return settings_; }
 
  private:
   using AnswerHandler = QCoro::Task<> (*)(std::shared_ptr<AppsFlyerDestination>, Json answer);

@@ -22,8 +22,6 @@ class PluginFirebase final : public DestinationPlugin, public std::enable_shared
   QCoro::Task<EventPtr> track(std::shared_ptr<TrackEvent> event) override;
   QCoro::Task<EventPtr> identify(std::shared_ptr<IdentifyEvent> event) override;
 
-  bool hasInitialized() const { return hasInitialized_; }
-
  private:
   static QCoro::Task<> initialize(std::shared_ptr<PluginFirebase> self);
   static QCoro::Task<> logAppOpen(std::shared_ptr<PluginFirebase> self);
