@@ -5,6 +5,7 @@
 #include "analytics/wrapper/analytics.h"
 #include "app/app_services.h"
 #include "app/bootstrap.h"
+#include "app/local_analytics_vendors.h"
 #include "app/local_storage.h"
 #include "app/running_engine.h"
 #include "app/start_up_stopped.h"
@@ -44,7 +45,7 @@ QCoro::Task<std::optional<QString>> pushToken() {
 std::shared_ptr<analytics::Analytics> installAnalytics(const platform::AppPaths& paths) {
   auto analytics = analytics::Analytics::create(app::runningEngine().messenger(),
                                                 std::make_shared<platform::NetworkHttpClient>(),
-                                                paths.documentsDir(), pushToken);
+                                                paths.documentsDir(), app::localAnalyticsVendors(paths), pushToken);
   platform::installAnalyticsService(analytics);
   // The client talks over the engine's messenger: it goes with the engine binding, before the
   // host takes the channels down.

@@ -304,6 +304,33 @@ class TestHost : public QObject {
     QVERIFY(host.waitForFinished(30000));
   }
 
+  // The analytics events reach the four local vendor logs, and the device profile's
+  // install-conversion data reaches install attribution (whose report the social log shows).
+  void eventsReachTheLocalVendorLogs() {
+    QTemporaryDir dir;
+    QFile profile(dir.filePath("profile.json"));
+    QVERIFY(profile.open(QIODevice::WriteOnly));
+    profile.write(R"({"attributionConversionData": {"status": "success",
+                      "payload": {"af_status": "Non-organic", "media_source": "ads", "campaign": "spring"}}})");
+    profile.close();
+    QProcess host;
+    QLocalSocket control;
+    startDriven(host, control, dir, {"--device-profile", profile.fileName()});
+    auto logOf = [&dir](const char* name) {
+      QFile file(dir.filePath(QStringLiteral("device/application-support/") + name));
+      return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(logOf("mixpanel_calls.jsonl").contains(R"("eventName":"SessionStarted")"), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(logOf("firebase_analytics_calls.jsonl").contains(R"("call":"logAppOpen")"), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(logOf("appsflyer_calls.jsonl").contains(R"("eventName":"af_app_opened")"), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(logOf("facebook_app_events_calls.jsonl").contains(R"("name":"fb_mobile_activate_app")"), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(logOf("facebook_app_events_calls.jsonl").contains("OnAttributionReceived") &&
+                                 logOf("facebook_app_events_calls.jsonl").contains("Non-organic"),
+                             10000);
+    quitHost(host, control);
+    QCOMPARE(host.exitCode(), 0);
+  }
+
   // The address a user signs up with reaches none of the host's output, debug lines included.
   void theSignUpAddressStaysOutOfTheOutput() {
     const QByteArray address = "sentinel.q7x@example.com";

@@ -37,4 +37,14 @@ QCoro::Task<bool> PluginIdfa::requestTrackingPermission() {
   co_return data.adTrackingEnabled;
 }
 
+QCoro::Task<> withdrawAdvertisingIdentifier(EventlineAnalytics& client) {
+  ContextState& contextState = client.state().context();
+  QCoro::Task<ContextState::Value> reading = contextState.state();
+  const ContextState::Value current = co_await std::move(reading);
+  Context context = *current;
+  context.device.adTrackingEnabled = false;
+  context.device.advertisingId.reset();
+  contextState.setState(std::move(context));
+}
+
 }  // namespace kestrix::analytics

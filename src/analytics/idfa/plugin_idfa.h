@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "analytics/client/eventline_analytics.h"
 #include "analytics/client/plugin.h"
 #include "analytics/idfa/idfa_data.h"
 #include "analytics/idfa/plugin_idfa_platform.h"
@@ -28,5 +29,11 @@ class PluginIdfa : public Plugin {
  private:
   std::shared_ptr<PluginIdfaPlatform> platform_;
 };
+
+// Takes back what PluginIdfa put into `client`'s context once the user has withdrawn
+// consent: ad tracking becomes false and the advertising identifier is cleared (the
+// tracking status stays). Waits for the context to load, then stores the change, which
+// persists it. The client must outlive the wait.
+QCoro::Task<> withdrawAdvertisingIdentifier(EventlineAnalytics& client);
 
 }  // namespace kestrix::analytics

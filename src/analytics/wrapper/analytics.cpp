@@ -4,13 +4,14 @@
 #include <QVariantMap>
 #include <stdexcept>
 
+#include "analytics/client/anonymous_id.h"
 #include "analytics/idfa/pigeon_plugin_idfa.h"
 #include "analytics/wrapper/client_configuration.h"
-#include "analytics/wrapper/log_redaction.h"
 #include "kestrix_core/common/error_description.h"
 #include "platform/async/detach.h"
 #include "platform/crash/active_crash_reporter.h"
 #include "platform/logging/capped_for_log.h"
+#include "platform/logging/redacted_for_log.h"
 
 namespace kestrix::analytics {
 namespace {
@@ -72,7 +73,7 @@ QCoro::Task<> sendTrack(std::shared_ptr<EventlineAnalytics> client, QString even
   }
   if (lcAnalytics().isInfoEnabled()) {
     const QString propertiesText =
-        properties.empty() ? QString() : QString::fromStdString(redactedForLog(properties).dump());
+        properties.empty() ? QString() : QString::fromStdString(platform::redactedForLog(properties).dump());
     // Properties carry outside input (links, pushed messages): the line is capped.
     qCInfo(lcAnalytics).noquote() << platform::cappedForLog(eventName + QLatin1Char(' ') + propertiesText);
   }
@@ -107,26 +108,32 @@ QCoro::Task<> askTrackingStatus(std::shared_ptr<PluginIdfa> idfa, std::shared_pt
 
 std::shared_ptr<Analytics> Analytics::create(platform::BinaryMessenger& messenger,
                                              std::shared_ptr<platform::HttpClient> http,
-                                             const QString& documentsDir,
+                                             const QString& documentsDir, DestinationServices destinations,
                                              ClientServices::DeviceTokenSource deviceToken) {
   return std::make_shared<Analytics>(
       ClientServices::forApp(messenger, std::move(http), std::move(deviceToken)), documentsDir,
-      std::make_shared<PigeonPluginIdfa>(messenger));
+      std::make_shared<PigeonPluginIdfa>(messenger), std::move(destinations));
 }
 
 Analytics::Analytics(ClientServices services, const QString& documentsDir,
-                     std::shared_ptr<PluginIdfaPlatform> idfaPlatform)
+                     std::shared_ptr<PluginIdfaPlatform> idfaPlatform, DestinationServices destinations)
     : Analytics(
           *services.clock,
           [services, documentsDir](Configuration configuration) {
             return createClient(std::move(configuration), documentsDir, services);
           },
-          std::move(idfaPlatform)) {}
+          std::move(idfaPlatform), std::move(destinations)) {}
 
 Analytics::Analytics(platform::Clock& clock, const ClientFactory& makeClient,
-                     std::shared_ptr<PluginIdfaPlatform> idfaPlatform)
+                     std::shared_ptr<PluginIdfaPlatform> idfaPlatform, DestinationServices destinations)
     : client_(makeClient(clientConfiguration(clock))),
-      idfa_(std::make_shared<PluginIdfa>(std::move(idfaPlatform))) {
+      appsFlyer_(std::make_shared<AppsFlyerDestination>(std::move(destinations.appsFlyer),
+                                                        std::move(destinations.installAttribution))),
+      facebook_(std::make_shared<FacebookAppEventsDestination>(std::move(destinations.facebook))),
+      firebase_(std::make_shared<PluginFirebase>(std::move(destinations.firebase))),
+      idfa_(std::make_shared<PluginIdfa>(std::move(idfaPlatform))),
+      mixpanel_(std::make_shared<PluginMixpanel>(core::MixpanelConfig::fromProductConfig(),
+                                                 std::move(destinations.mixpanel))) {
   detach(askTrackingStatus(idfa_, client_), QStringLiteral("analytics tracking status"));
 }
 
@@ -134,7 +141,11 @@ QCoro::Task<> Analytics::initialize(core::RemoteConfig remoteConfig) {
   if (initializeCalled_) throw std::logic_error("Analytics is already initialized");
   initializeCalled_ = true;
   remoteConfig_ = std::move(remoteConfig);
+  client_->addPlugin(firebase_);
+  client_->addPlugin(appsFlyer_);
+  client_->addPlugin(facebook_);
   client_->addPlugin(idfa_);
+  client_->addPlugin(mixpanel_);
   QCoro::Task<> starting = client_->init();
   co_await std::move(starting);
   track(QStringLiteral("SessionStarted"), Json::object());
@@ -170,15 +181,22 @@ void Analytics::identify(const QString& userId, nlohmann::ordered_json traits) {
 
 QCoro::Task<QString> Analytics::getAnonymousId() {
   const std::shared_ptr<EventlineAnalytics> client = client_;
-  QCoro::Task<UserInfoState::Value> reading = client->state().userInfo().state();
-  const UserInfoState::Value userInfo = co_await std::move(reading);
-  // A copy: QCoro moves from a non-const lvalue given to co_return, and the record is the
-  // slice's shared one.
-  QString anonymousId = userInfo->anonymousId;
+  QCoro::Task<QString> reading = readAnonymousId(*client);
+  QString anonymousId = co_await std::move(reading);
   co_return anonymousId;
 }
 
 QCoro::Task<> Analytics::setUserConsent(bool consent) {
+  const std::shared_ptr<EventlineAnalytics> client = client_;
+  appsFlyer_->setConsent(consent);
+  // Before the social service is asked: its failure must not keep the identifier.
+  if (!consent) {
+    QCoro::Task<> withdrawing = withdrawAdvertisingIdentifier(*client);
+    co_await std::move(withdrawing);
+  }
+  const std::shared_ptr<FacebookAppEventsDestination> facebook = facebook_;
+  QCoro::Task<> telling = facebook->service().setAdvertiserTracking(consent, consent);
+  co_await std::move(telling);
   if (!consent) co_return;
   const std::shared_ptr<PluginIdfa> idfa = idfa_;
   QCoro::Task<bool> asking = idfa->requestTrackingPermission();

@@ -7,15 +7,13 @@
 #include <QJsonObject>
 #include <stdexcept>
 
+#include "platform/paths/private_file.h"
+
 namespace kestrix::platform {
 namespace {
 
-constexpr auto kOwnerOnlyFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 constexpr auto kOwnerOnlyDir =
     QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
-constexpr auto kGroupOrOther = QFileDevice::ReadGroup | QFileDevice::WriteGroup |
-                               QFileDevice::ExeGroup | QFileDevice::ReadOther |
-                               QFileDevice::WriteOther | QFileDevice::ExeOther;
 
 QString timestampText(const QDateTime& time) { return time.toString(Qt::ISODateWithMs); }
 
@@ -82,20 +80,8 @@ QCoro::Task<QString> LocalCrashReporter::captureException(CrashEvent event) {
       {QStringLiteral("breadcrumbs"), breadcrumbs},
       {QStringLiteral("hint"), QJsonObject::fromVariantMap(event.hint)},
   };
-  append(QJsonDocument(line).toJson(QJsonDocument::Compact) + '\n');
+  appendToPrivateFile(filePath(), QJsonDocument(line).toJson(QJsonDocument::Compact) + '\n');
   co_return id;
-}
-
-void LocalCrashReporter::append(const QByteArray& line) const {
-  QFile file(filePath());
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Append, kOwnerOnlyFile)) {
-    throw std::runtime_error("Cannot open the crash report file");
-  }
-  // A file left by an older build may be readable by others: narrow it.
-  if (file.permissions() & kGroupOrOther) file.setPermissions(kOwnerOnlyFile);
-  if (file.write(line) != line.size() || !file.flush()) {
-    throw std::runtime_error("Cannot write the crash report file");
-  }
 }
 
 }  // namespace kestrix::platform

@@ -33,8 +33,6 @@ class LocalCrashReporter final : public CrashReporter {
   QCoro::Task<QString> captureException(CrashEvent event) override;
 
  private:
-  void append(const QByteArray& line) const;
-
   QString directory_;
   Clock& clock_;
   bool started_ = false;

@@ -10,4 +10,9 @@ namespace kestrix::platform {
 // Throws std::system_error when the file cannot be written.
 void writePrivateFile(const QString& path, const QByteArray& data);
 
+// Appends `data` to `path`, creating the file with mode 0600 when it is missing and
+// narrowing an existing one that others may read (left by an older build) to 0600.
+// Throws std::system_error when the file cannot be opened or written.
+void appendToPrivateFile(const QString& path, const QByteArray& data);
+
 }  // namespace kestrix::platform

@@ -6,6 +6,7 @@
 #include "analytics/flush_policies/startup_flush_policy.h"
 #include "analytics/flush_policies/timer_flush_policy.h"
 #include "analytics/support/client_fixture.h"
+#include "analytics/support/recorded_vendors.h"
 #include "analytics/support/recording_destination.h"
 #include "analytics/support/run_task.h"
 #include "analytics/wrapper/analytics.h"
@@ -89,10 +90,16 @@ platform::RemoteConfigValues newBackend(const QString& value) {
 
 Json parse(const QString& text) { return Json::parse(text.toStdString()); }
 
+DestinationServices servicesOf(const RecordedVendors& vendors) {
+  return {vendors.appsFlyer, vendors.facebook, vendors.firebase, vendors.mixpanel,
+          [](Json) -> QCoro::Task<> { co_return; }};
+}
+
 // A wrapper over a client of fakes with a destination that records what the client delivers.
 struct WrapperFixture {
   ClientFixture client;
   std::shared_ptr<FakeIdfaPlatform> idfa = std::make_shared<FakeIdfaPlatform>();
+  RecordedVendors vendors;
   std::shared_ptr<FailingClient> eventline;
   std::shared_ptr<RecordingDestination> destination =
       std::make_shared<RecordingDestination>(QStringLiteral("Recorder"));
@@ -111,7 +118,7 @@ struct WrapperFixture {
               std::make_shared<FailingClient>(std::move(made), client.store, client.services());
           return eventline;
         },
-        idfa);
+        idfa, servicesOf(vendors));
     eventline->addPlugin(destination);
   }
 
@@ -134,6 +141,7 @@ class TestAnalyticsWrapper : public QObject {
     QVERIFY(!core::CoreConfig::isSet());
     ClientFixture client;
     auto idfa = std::make_shared<FakeIdfaPlatform>();
+    RecordedVendors vendors;
     bool clientMade = false;
     try {
       Analytics analytics(
@@ -142,7 +150,7 @@ class TestAnalyticsWrapper : public QObject {
             clientMade = true;
             return client.makeClient(std::move(configuration));
           },
-          idfa);
+          idfa, servicesOf(vendors));
       QFAIL("construction succeeded without the product configuration");
     } catch (const std::runtime_error& error) {
       QCOMPARE(QString::fromUtf8(error.what()), QStringLiteral("CoreConfig is not initialized"));
@@ -223,10 +231,11 @@ class TestAnalyticsWrapper : public QObject {
     ClientFixture client;
     auto idfa = std::make_shared<FakeIdfaPlatform>();
     idfa->fail = true;
+    RecordedVendors vendors;
     Analytics analytics(
         client.clock,
         [&](Configuration configuration) { return client.makeClient(std::move(configuration)); },
-        idfa);
+        idfa, servicesOf(vendors));
     QCOMPARE(idfa->queries, 1);
     QTRY_COMPARE(detachedFailures,
                  QList<QString>{"analytics tracking status: tracking status unavailable"});
@@ -242,6 +251,10 @@ class TestAnalyticsWrapper : public QObject {
     for (const auto& plugin : fixture.eventline->timeline().plugins(PluginType::enrichment))
       idfaAttached = idfaAttached || std::dynamic_pointer_cast<PluginIdfa>(plugin) != nullptr;
     QVERIFY(idfaAttached);
+    QStringList destinations;
+    for (const auto& plugin : fixture.eventline->timeline().plugins(PluginType::destination))
+      destinations.append(std::dynamic_pointer_cast<DestinationPlugin>(plugin)->key());
+    QCOMPARE(destinations, QStringList({"Recorder", "Firebase", "AppsFlyer", "FacebookAppEvents", "Mixpanel"}));
     // Without the vendor's settings the client runs on the built-in ones.
     QCOMPARE(*fixture.eventline->state().integrations().value(),
              fixture.configuration->defaultIntegrationSettings);
@@ -249,6 +262,12 @@ class TestAnalyticsWrapper : public QObject {
     QTRY_VERIFY(fixture.destination->trackedNames().contains("SessionStarted"));
     QCOMPARE(fixture.destination->trackedNames().constLast(), QStringLiteral("SessionStarted"));
     QCOMPARE(fixture.destination->propertiesOf("SessionStarted"), QStringLiteral("{}"));
+    // Every destination has its service running and the event reaches it.
+    QTRY_VERIFY(!fixture.vendors.mixpanelCalls->argumentsOf("track").empty() &&
+                fixture.vendors.mixpanelCalls->argumentsOf("track").back()["eventName"] == "SessionStarted");
+    QCOMPARE(fixture.vendors.appsFlyerCalls->argumentsOf("logEvent").back()["eventName"], Json("SessionStarted"));
+    QCOMPARE(fixture.vendors.facebookCalls->argumentsOf("logEvent").back()["name"], Json("SessionStarted"));
+    QCOMPARE(fixture.vendors.firebaseCalls->names().first(), QStringLiteral("setAnalyticsCollectionEnabled"));
 
     bool finished = false;
     const std::exception_ptr again =
@@ -324,7 +343,7 @@ class TestAnalyticsWrapper : public QObject {
     fixture.eventline->failTrackOf = QStringLiteral("Boom");
     QTRY_VERIFY(fixture.eventline->state().isReady());
 
-    fixture.analytics->track(QStringLiteral("Boom"), Json{{"n", 1}});
+    fixture.analytics->track(QStringLiteral("Boom"), (Json{{"n", 1}}));
     fixture.analytics->track(QStringLiteral("Next"), Json::object());
     QTRY_COMPARE(reporter_->events().size(), 1);
     QTRY_COMPARE(fixture.destination->trackedNames(), QStringList{"Next"});
@@ -386,39 +405,62 @@ class TestAnalyticsWrapper : public QObject {
     }
   }
 
+  // The consents given in turn ("before" gives the first one before initialize, so before
+  // the attribution service has started) and what the services and the context hold then.
   void userConsent_data() {
-    QTest::addColumn<bool>("consent");
+    QTest::addColumn<QString>("given");
     QTest::addColumn<bool>("platformFails");
     QTest::addColumn<int>("queries");
     QTest::addColumn<bool>("passesFailure");
-    QTest::newRow("granted") << true << false << 2 << false;
-    QTest::newRow("denied") << false << false << 1 << false;
-    QTest::newRow("granted, device fails") << true << true << 2 << true;
+    QTest::addColumn<bool>("adTracking");  // last answer, in both services and in the context
+
+    QTest::newRow("granted") << "true" << false << 2 << false << true;
+    QTest::newRow("refused") << "false" << false << 1 << false << false;
+    QTest::newRow("withdrawn after granting") << "true,false" << false << 2 << false << false;
+    QTest::newRow("refused before the attribution service starts") << "before,false" << false << 1 << false << false;
+    QTest::newRow("granted, device fails") << "true" << true << 2 << true << true;
   }
 
   void userConsent() {
-    QFETCH(bool, consent);
+    QFETCH(QString, given);
     QFETCH(bool, platformFails);
     QFETCH(int, queries);
     QFETCH(bool, passesFailure);
+    QFETCH(bool, adTracking);
     WrapperFixture fixture;
+    fixture.client.stubHttp->offline = true;  // the built-in settings start the attribution service
     QCOMPARE(fixture.idfa->queries, 1);  // the one started by construction
+    QStringList consents = given.split(',');
+    const bool before = consents.first() == "before";
+    if (before) {
+      consents.removeFirst();
+      QVERIFY(runVoidTask(fixture.analytics->setUserConsent(consents.first() == "true")) == nullptr);
+      QVERIFY(fixture.vendors.appsFlyerCalls->calls.empty());
+    }
     QVERIFY(fixture.initialize());
     QTRY_VERIFY(fixture.eventline->state().isReady());
     fixture.idfa->fail = platformFails;
 
-    bool finished = false;
-    const std::exception_ptr failure =
-        runVoidTask(fixture.analytics->setUserConsent(consent), &finished);
-    QVERIFY(finished);
+    std::exception_ptr failure;
+    for (const QString& consent : before ? QStringList() : consents) {
+      bool finished = false;
+      failure = runVoidTask(fixture.analytics->setUserConsent(consent == "true"), &finished);
+      QVERIFY(finished);
+    }
     QCOMPARE(failure != nullptr, passesFailure);
     QCOMPARE(fixture.idfa->queries, queries);
-    if (consent && !platformFails) {
-      // The plugin is attached by now: its answer reaches the event context.
-      const auto context = fixture.eventline->state().context().value();
-      QCOMPARE(context->device.advertisingId, QStringLiteral("AD-ID"));
-      QCOMPARE(context->device.adTrackingEnabled, true);
-    }
+
+    const auto& attribution = *fixture.vendors.appsFlyerCalls;
+    QCOMPARE(attribution.names().first(), QStringLiteral("start"));
+    QCOMPARE(attribution.argumentsOf("disableAdvertisingIdentifier").back(), (Json{{"disabled", !adTracking}}));
+    QCOMPARE(attribution.argumentsOf("disableAdNetworkAttribution").back(), (Json{{"disabled", !adTracking}}));
+    QCOMPARE(fixture.vendors.facebookCalls->argumentsOf("setAdvertiserTracking").back(),
+             (Json{{"enabled", adTracking}, {"collectId", adTracking}}));
+    if (platformFails) return;
+    const auto context = fixture.eventline->state().context().value();
+    // (A refusal before initialize is followed by the first context, which has no flag.)
+    QCOMPARE(context->device.adTrackingEnabled.value_or(false), adTracking);
+    QCOMPARE(context->device.advertisingId, adTracking ? std::optional(QStringLiteral("AD-ID")) : std::nullopt);
   }
 
   void anonymousIdComesFromThePersistedUser() {
@@ -433,17 +475,19 @@ class TestAnalyticsWrapper : public QObject {
     QTemporaryDir documents;
     QVERIFY(documents.isValid());
     ClientFixture client;
+    RecordedVendors vendors;
     QString first;
     {
       Analytics analytics(client.services(), documents.path(),
-                          std::make_shared<FakeIdfaPlatform>());
+                          std::make_shared<FakeIdfaPlatform>(), servicesOf(vendors));
       const Outcome<QString> id = runTask(analytics.getAnonymousId());
       QVERIFY(id.value);
       first = *id.value;
       QCOMPARE(first.size(), 36);
       drainEvents();
     }
-    Analytics again(client.services(), documents.path(), std::make_shared<FakeIdfaPlatform>());
+    Analytics again(client.services(), documents.path(), std::make_shared<FakeIdfaPlatform>(),
+                    servicesOf(vendors));
     const Outcome<QString> id = runTask(again.getAnonymousId());
     QVERIFY(id.value);
     QCOMPARE(*id.value, first);
