@@ -207,11 +207,10 @@ void HostShell::startDeviceServices(const QJsonObject& profile) {
   showScreen(true);
   network_ = std::make_unique<platform::SimulatedNetwork>(messengers_.hostSide(), prefix,
                                                           platform::ConnectivityDeviceProfile::fromJson(profile));
-  startUrlLauncherAndClipboard(profile);
+  startUrlLauncherAndClipboard(profile, prefix);
 }
 
-void HostShell::startUrlLauncherAndClipboard(const QJsonObject& profile) {
-  const QString prefix = core::ApplicationCoreConfig().applicationIdentifier();
+void HostShell::startUrlLauncherAndClipboard(const QJsonObject& profile, const QString& prefix) {
   platform::SimulatedUrlLauncher::Browser browser;
   if (options_.openWebLinks) browser = [](const QUrl& url) { QDesktopServices::openUrl(url); };
   urlLauncher_ = std::make_unique<platform::SimulatedUrlLauncher>(

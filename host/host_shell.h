@@ -53,7 +53,7 @@ class HostShell {
   QCoro::Task<std::shared_ptr<platform::SecureStore>> openSecureStore(QJsonObject profile);
   void registerPlugins(const QJsonObject& profile);
   void startDeviceServices(const QJsonObject& profile);
-  void startUrlLauncherAndClipboard(const QJsonObject& profile);
+  void startUrlLauncherAndClipboard(const QJsonObject& profile, const QString& prefix);
   void listenForControl();
   // The App asked for its page in the system settings.
   void appSettingsOpened();

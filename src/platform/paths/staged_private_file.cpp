@@ -1,5 +1,7 @@
 #include "platform/paths/staged_private_file.h"
 
+#include "platform/paths/file_descriptor_io.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
@@ -10,21 +12,13 @@
 
 namespace kestrix::platform {
 
-namespace {
-
-[[noreturn]] void fail(int error, const QString& what, const QString& path) {
-  throw std::system_error(error, std::generic_category(), (what + u' ' + path).toStdString());
-}
-
-}  // namespace
-
 StagedPrivateFile::StagedPrivateFile(const QString& targetPath) : targetPath_(targetPath) {
   const QFileInfo info(targetPath);
   // mkstemp() creates the file with mode 0600 regardless of the umask.
   temporary_ = QFile::encodeName(info.absolutePath() + QStringLiteral("/.") + info.fileName() +
                                  QStringLiteral(".XXXXXX"));
   fd_ = ::mkstemp(temporary_.data());
-  if (fd_ < 0) fail(errno, QStringLiteral("Cannot create a file next to"), targetPath_);
+  if (fd_ < 0) throwFileError(errno, QStringLiteral("Cannot create a file next to"), targetPath_);
 }
 
 StagedPrivateFile::~StagedPrivateFile() {
@@ -33,22 +27,16 @@ StagedPrivateFile::~StagedPrivateFile() {
 }
 
 void StagedPrivateFile::append(const QByteArray& data) {
-  qsizetype written = 0;
-  while (written < data.size()) {
-    const ssize_t n = ::write(fd_, data.constData() + written, size_t(data.size() - written));
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) fail(errno, QStringLiteral("Cannot write"), targetPath_);
-    written += n;
-  }
+  writeAll(fd_, data, targetPath_);
 }
 
 void StagedPrivateFile::commit() {
-  if (::fsync(fd_) != 0) fail(errno, QStringLiteral("Cannot write"), targetPath_);
+  if (::fsync(fd_) != 0) throwFileError(errno, QStringLiteral("Cannot write"), targetPath_);
   ::close(fd_);
   fd_ = -1;
   const QFileInfo info(targetPath_);
   if (::rename(temporary_.constData(), QFile::encodeName(info.absoluteFilePath()).constData()) != 0) {
-    fail(errno, QStringLiteral("Cannot replace"), targetPath_);
+    throwFileError(errno, QStringLiteral("Cannot replace"), targetPath_);
   }
   committed_ = true;
   const QByteArray directory = QFile::encodeName(info.absolutePath());
