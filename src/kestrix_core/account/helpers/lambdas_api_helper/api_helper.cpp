@@ -20,6 +20,11 @@ QCoro::Task<QString> ApiHelper::getUserProfile(QString accessToken) {
 }
 
 QCoro::Task<QString> ApiHelper::getLastIOSVersion(QString supportArticleId) {
+  const std::optional<QString> version = co_await tryGetLastIOSVersion(std::move(supportArticleId));
+  co_return version.value_or(QString::fromLatin1(kUnknownVersion));
+}
+
+QCoro::Task<std::optional<QString>> ApiHelper::tryGetLastIOSVersion(QString supportArticleId) {
   std::exception_ptr failure;
   try {
     const QUrl url(account_settings::contentDeliveryOrigin().toString(QUrl::FullyEncoded) +
@@ -34,7 +39,7 @@ QCoro::Task<QString> ApiHelper::getLastIOSVersion(QString supportArticleId) {
     failure = std::current_exception();
   }
   captureException(failure);
-  co_return QString::fromLatin1(kUnknownVersion);
+  co_return std::nullopt;
 }
 
 }  // namespace kestrix::core

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <memory>
+#include <optional>
 
 #include <qcoro/qcorotask.h>
 
@@ -26,6 +27,9 @@ class ApiHelper {
   // The text of "<cdn>/last-ios-version-config/<id>/config.txt" without surrounding white
   // space. Never throws: any failure is reported and answered with kUnknownVersion.
   QCoro::Task<QString> getLastIOSVersion(QString supportArticleId);
+  // The same file, for a caller that needs to know when it could not be read: any failure is
+  // reported as above and answered with nothing.
+  QCoro::Task<std::optional<QString>> tryGetLastIOSVersion(QString supportArticleId);
 
  private:
   std::shared_ptr<platform::HttpClient> http_;

@@ -1,0 +1,41 @@
+#include "kestrix_core/device_check/device_check_repo.h"
+
+#include "platform/async/detach.h"
+
+namespace kestrix::core {
+
+DeviceCheckRepo::DeviceCheckRepo(const HardwareProvider& hardware,
+                                 OsUpdateScanner::LatestVersionFetch fetchLatestVersion,
+                                 platform::JailbreakDetector& jailbreakDetector,
+                                 platform::Box<BaseDashboardSettings> settingsBox, platform::Clock& clock,
+                                 QObject* parent)
+    : BaseDashboardRepo(std::move(settingsBox), clock, parent),
+      jailbreakScanner_(new JailbreakScanner(jailbreakDetector, this)) {
+  // The first checks start before the repository listens: a check that completes without
+  // waiting (a model outside the table) announces no score.
+  detach(jailbreakScanner_->startScanWithEvent(), QStringLiteral("jailbreak check"));
+  osUpdateScanner_ = new OsUpdateScanner(hardware, std::move(fetchLatestVersion), this);
+  detach(osUpdateScanner_->startScanWithEvent(), QStringLiteral("OS update check"));
+  connect(osUpdateScanner_, &OsUpdateScanner::status, this, [this] { updateScore(); });
+  connect(jailbreakScanner_, &JailbreakScanner::status, this, [this] { updateScore(); });
+}
+
+double DeviceCheckRepo::getScore() const { return osUpdateScanner_->needUpdateOs() ? 30.0 : getFinishedScore(); }
+
+nlohmann::ordered_json DeviceCheckRepo::getAdditionalChatData() const {
+  return {{"needUpdateOs", osUpdateScanner_->needUpdateOs()}, {"isJailbroken", jailbreakScanner_->isJailbroken()}};
+}
+
+QCoro::Task<> DeviceCheckRepo::scan() {
+  co_await osUpdateScanner_->startScan();
+  std::exception_ptr jailbreakFailure;
+  try {
+    co_await jailbreakScanner_->startScan();
+  } catch (...) {
+    jailbreakFailure = std::current_exception();
+  }
+  co_await BaseDashboardRepo::scan();
+  if (jailbreakFailure) std::rethrow_exception(jailbreakFailure);
+}
+
+}  // namespace kestrix::core

@@ -1,0 +1,229 @@
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <map>
+#include <set>
+
+#include "kestrix_core/common/task_failure.h"
+#include "kestrix_core/dashboard/dashboard_adapters.h"
+#include "kestrix_core/device/hardware_provider.h"
+#include "kestrix_core/device_check/device_check_repo.h"
+#include "kestrix_core/device_check/ios_support_articles.h"
+#include "kestrix_core/device_check/os_version_order.h"
+#include "platform/analytics/active_analytics_service.h"
+#include "platform/analytics/recording_analytics_service.h"
+#include "platform/async/fake_clock.h"
+#include "platform/channels/platform_exception.h"
+#include "platform/jailbreak/recording_jailbreak_detector.h"
+#include "platform/storage/record_store.h"
+
+using namespace kestrix::core;
+using namespace kestrix::platform;
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+// The latest-version files as the content service serves them: a version per article, or
+// none (the file cannot be read). Records the articles asked for.
+struct LatestVersions {
+  std::map<QString, std::optional<QString>> files;
+  QStringList asked;
+
+  OsUpdateScanner::LatestVersionFetch fetch() {
+    return [this](QString article) { return answer(std::move(article)); };
+  }
+
+  QCoro::Task<std::optional<QString>> answer(QString article) {
+    asked.append(article);
+    const auto file = files.find(article);
+    co_return file == files.end() ? std::nullopt : file->second;
+  }
+};
+
+HardwareProvider hardwareOf(const QString& machine, const QString& osVersion) {
+  IosDeviceInfo ios;
+  ios.machine = machine;
+  ios.systemVersion = osVersion;
+  return HardwareProvider(PackageInfo{}, DeviceInfo{osVersion, ios}, nullptr);
+}
+
+}  // namespace
+
+class TestDeviceCheckRepo : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    analytics_ = std::make_shared<RecordingAnalyticsService>();
+    installAnalyticsService(analytics_);
+    dir_.emplace();
+    store_.emplace(clock_);
+    store_->init(dir_->path());
+    registerDashboardAdapters(*store_);
+    detector_ = std::make_unique<RecordingJailbreakDetector>();
+    versions_ = LatestVersions{};
+  }
+
+  void cleanup() {
+    repo_.reset();
+    hardware_.reset();
+    store_.reset();
+    installAnalyticsService(nullptr);
+  }
+
+  void versionOrder_data() {
+    QTest::addColumn<QString>("candidate");
+    QTest::addColumn<QString>("current");
+    QTest::addColumn<bool>("newer");
+    QTest::newRow("last part as a number") << "16.7.10" << "16.7.9" << true;
+    QTest::newRow("older last part") << "16.7.9" << "16.7.10" << false;
+    QTest::newRow("longer") << "17.5.1" << "17.5" << true;
+    QTest::newRow("trailing zero is equal") << "17.5.0" << "17.5" << false;
+    QTest::newRow("equal") << "17.5" << "17.5" << false;
+    QTest::newRow("major decides") << "18" << "17.9.9" << true;
+    QTest::newRow("unknown version is older") << "1.0.0" << "12.0" << false;
+    QTest::newRow("letters count as 0") << "17.x" << "17.0" << false;
+  }
+  void versionOrder() {
+    QFETCH(QString, candidate);
+    QFETCH(QString, current);
+    QFETCH(bool, newer);
+    QCOMPARE(isNewerOsVersion(candidate, current), newer);
+  }
+
+  void theModelTableNamesEveryModelOnce() {
+    std::map<QString, int> perArticle;
+    std::set<QString> machines;
+    for (const auto& [machine, article] : IosSupportArticles::table()) {
+      ++perArticle[article];
+      QVERIFY2(machines.insert(machine).second, qPrintable(machine));
+    }
+    QCOMPARE(machines.size(), size_t(55));
+    QCOMPARE(perArticle, (std::map<QString, int>{{"HT212788", 22}, {"HT213407", 6}, {"HT213781", 27}}));
+    QCOMPARE(IosSupportArticles::articleFor("iPhone9,4"), std::optional<QString>("HT212788"));
+    QCOMPARE(IosSupportArticles::articleFor("iPhone10,6"), std::optional<QString>("HT213407"));
+    QCOMPARE(IosSupportArticles::articleFor("iPhone16,4"), std::optional<QString>("HT213781"));
+    QVERIFY(!IosSupportArticles::articleFor("iphone14,2"));
+    QVERIFY(!IosSupportArticles::articleFor("iPhone17,1"));
+  }
+
+  // The first checks of a new repository: their events, results, score and chat facts.
+  void theFirstChecks_data() {
+    QTest::addColumn<QString>("machine");
+    QTest::addColumn<QString>("device");
+    QTest::addColumn<QVariant>("served");  // the file's version; invalid: it cannot be read
+    QTest::addColumn<QVariant>("jailbreak");  // the device's answer; invalid: no answer
+    QTest::addColumn<QStringList>("events");
+    QTest::addColumn<QString>("statusEvent");  // "OperationSystemUpdateStatus" properties
+    QTest::addColumn<double>("score");
+    QTest::addColumn<bool>("checkFailed");
+    QTest::addColumn<QString>("facts");
+    const QStringList usual{"DeviceNotJailbroken", "OperationSystemUpdateStatus"};
+    QTest::newRow("update due") << "iPhone14,2" << "16.7.9" << QVariant("16.7.10") << QVariant(false) << usual
+                                << R"({"needUpdate":true,"newVersion":"16.7.10","currentVersion":"16.7.9"})" << 30.0
+                                << false << R"({"needUpdateOs":true,"isJailbroken":false})";
+    QTest::newRow("up to date") << "iPhone10,1" << "16.7.10" << QVariant("16.7.10") << QVariant(false) << usual
+                                << R"({"needUpdate":false,"newVersion":"16.7.10","currentVersion":"16.7.10"})"
+                                << 99.962 << false << R"({"needUpdateOs":false,"isJailbroken":false})";
+    QTest::newRow("unsupported model")
+        << "iPhone17,1" << "18.1" << QVariant() << QVariant(false)
+        << QStringList{"DeviceNotJailbroken", "UnsupportedOsUpdateDevice", "OperationSystemUpdateStatus"}
+        << R"({"needUpdate":false,"newVersion":"18.1","currentVersion":"18.1"})" << 99.962 << false
+        << R"({"needUpdateOs":false,"isJailbroken":false})";
+    QTest::newRow("file cannot be read") << "iPhone12,1" << "17.5" << QVariant() << QVariant(false) << usual
+                                         << R"({"needUpdate":false,"newVersion":"1.0.0","currentVersion":"17.5"})"
+                                         << 99.962 << true << R"({"needUpdateOs":false,"isJailbroken":false})";
+    QTest::newRow("jailbreak: no answer")
+        << "iPhone12,1" << "17.5" << QVariant("17.5") << QVariant()
+        << QStringList{"DeviceJailbroken", "OperationSystemUpdateStatus"}
+        << R"({"needUpdate":false,"newVersion":"17.5","currentVersion":"17.5"})" << 99.962 << false
+        << R"({"needUpdateOs":false,"isJailbroken":true})";
+  }
+  void theFirstChecks() {
+    QFETCH(QString, machine);
+    QFETCH(QString, device);
+    QFETCH(QVariant, served);
+    QFETCH(QVariant, jailbreak);
+    QFETCH(QStringList, events);
+    QFETCH(QString, statusEvent);
+    QFETCH(double, score);
+    QFETCH(bool, checkFailed);
+    QFETCH(QString, facts);
+    if (const auto article = IosSupportArticles::articleFor(machine); article && served.isValid()) {
+      versions_.files[*article] = served.toString();
+    }
+    detector_->setAnswer(jailbreak.isValid() ? std::optional<bool>(jailbreak.toBool()) : std::nullopt);
+    makeRepo(machine, device);
+
+    QCOMPARE(trackedNames(), events);
+    QCOMPARE(analytics_->tracked().back().properties, Json::parse(statusEvent.toStdString()));
+    if (events.contains("UnsupportedOsUpdateDevice")) {
+      QCOMPARE(analytics_->tracked()[1].properties, Json({{"machineName", machine.toStdString()}}));
+      QVERIFY(versions_.asked.isEmpty());
+    }
+    QCOMPARE(repo_->getScore(), score);
+    QCOMPARE(repo_->osUpdateScanner().lastCheckFailed(), checkFailed);
+    QCOMPARE(repo_->getAdditionalChatData(), Json::parse(facts.toStdString()));
+    QCOMPARE(repo_->featureType(), FeatureType::deviceCheck);
+  }
+
+  // A scan sends none of the first checks' events; each check announces the score and the
+  // base scan once more, and the last-scan date is recorded.
+  void aScanAnnouncesTheScoreThriceAndSendsNoEvents() {
+    versions_.files["HT213781"] = "17.5";
+    makeRepo("iPhone14,2", "17.4");
+    QCOMPARE(repo_->getScore(), 30.0);
+    versions_.files["HT213781"] = "17.4";
+    detector_->setAnswer(true);
+    const size_t eventsBefore = analytics_->tracked().size();
+    QSignalSpy scores(repo_.get(), &BaseDashboardRepo::scoreUpdated);
+    QVERIFY(!taskFailure(repo_->scan()));
+    QCOMPARE(scores.size(), 3);
+    QCOMPARE(scores.last().first().toDouble(), 99.962);
+    QCOMPARE(analytics_->tracked().size(), eventsBefore);
+    QVERIFY(repo_->jailbreakScanner().isJailbroken());
+    QVERIFY(repo_->getLastScanDate().has_value());
+  }
+
+  // A failing jailbreak check keeps the previous answer; the OS-update check and the scan
+  // date happen all the same, and the caller of the scan hears of the failure.
+  void aFailingJailbreakCheckKeepsItsAnswerAndTheScanDate() {
+    detector_->setAnswer(true);
+    versions_.files["HT213781"] = "17.5";
+    makeRepo("iPhone14,2", "17.5");
+    detector_->setFails(true);
+    versions_.files["HT213781"] = "17.6";
+    const std::exception_ptr failure = taskFailure(repo_->scan());
+    QVERIFY(failure);
+    QVERIFY_THROWS_EXCEPTION(PlatformException, std::rethrow_exception(failure));
+    QVERIFY(repo_->jailbreakScanner().isJailbroken());
+    QVERIFY(repo_->osUpdateScanner().needUpdateOs());
+    QVERIFY(repo_->getLastScanDate().has_value());
+  }
+
+ private:
+  void makeRepo(const QString& machine, const QString& osVersion) {
+    hardware_ = std::make_unique<HardwareProvider>(hardwareOf(machine, osVersion));
+    repo_ = std::make_unique<DeviceCheckRepo>(
+        *hardware_, versions_.fetch(), *detector_,
+        store_->openMemoryBox<BaseDashboardSettings>(QStringLiteral("repos_settings_key")), clock_);
+  }
+
+  QStringList trackedNames() const {
+    QStringList names;
+    for (const auto& event : analytics_->tracked()) names.append(event.name);
+    return names;
+  }
+
+  FakeClock clock_;
+  std::optional<QTemporaryDir> dir_;
+  std::optional<RecordStore> store_;
+  std::shared_ptr<RecordingAnalyticsService> analytics_;
+  std::unique_ptr<RecordingJailbreakDetector> detector_;
+  LatestVersions versions_;
+  std::unique_ptr<HardwareProvider> hardware_;
+  std::unique_ptr<DeviceCheckRepo> repo_;
+};
+
+QTEST_GUILESS_MAIN(TestDeviceCheckRepo)
+#include "tst_device_check_repo.moc"
