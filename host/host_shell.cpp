@@ -33,6 +33,7 @@
 #include "platform/navigation/screen_metrics.h"
 #include "platform/system_chrome/simulated_system_chrome.h"
 #include "platform/clipboard/simulated_clipboard.h"
+#include "platform/jailbreak/simulated_jailbreak_detector.h"
 #include "platform/url_launcher/simulated_url_launcher.h"
 #include "platform/url_launcher/url_launcher_device_profile.h"
 #include "kestrix_core/config/application_core_config.h"
@@ -208,6 +209,17 @@ void HostShell::startDeviceServices(const QJsonObject& profile) {
   network_ = std::make_unique<platform::SimulatedNetwork>(messengers_.hostSide(), prefix,
                                                           platform::ConnectivityDeviceProfile::fromJson(profile));
   startUrlLauncherAndClipboard(profile, prefix);
+  startDeviceCheckServices(profile, prefix);
+}
+
+void HostShell::startDeviceCheckServices(const QJsonObject& profile, const QString& prefix) {
+  jailbreak_ = std::make_unique<platform::SimulatedJailbreakDetector>(
+      messengers_.hostSide(), prefix, platform::JailbreakDeviceProfile::fromJson(profile));
+  latestIosVersions_ = LatestIosVersions::fromJson(profile);
+  if (!localServices_) return;
+  for (auto it = latestIosVersions_.files.cbegin(); it != latestIosVersions_.files.cend(); ++it) {
+    localServices_->serveLatestIosVersion(it.key(), it.value());
+  }
 }
 
 void HostShell::startUrlLauncherAndClipboard(const QJsonObject& profile, const QString& prefix) {
@@ -292,6 +304,7 @@ void HostShell::listenForControl() {
   });
   addUrlLauncherAndClipboardCommands();
   addNetworkCommand();
+  addDeviceCheckCommands();
   control_.addCommand("quit", "quit", [](const QString&) {
     QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
     return QJsonValue(true);
@@ -313,6 +326,30 @@ void HostShell::addUrlLauncherAndClipboardCommands() {
   control_.addCommand("clipboard", "clipboard", [this](const QString&) {
     const std::optional<QString>& text = clipboard_->text();
     return text ? QJsonValue(*text) : QJsonValue(QJsonValue::Null);
+  });
+}
+
+void HostShell::addDeviceCheckCommands() {
+  control_.addCommand("jailbreak", "jailbreak [yes|no|none|fail]", [this](const QString& name) {
+    if (!name.isEmpty()) {
+      const auto answer = platform::jailbreakAnswerNamed(name);
+      if (!answer) throw std::invalid_argument("Answer yes, no, none or fail");
+      jailbreak_->setAnswer(*answer);
+    }
+    return QJsonValue(QJsonObject{{"answer", platform::jailbreakAnswerName(jailbreak_->answer())},
+                                  {"checks", jailbreak_->checks()}});
+  });
+  control_.addCommand("latest-ios", "latest-ios [<article> <version>|none]", [this](const QString& argument) {
+    if (!argument.isEmpty()) {
+      const QStringList parts = argument.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+      if (parts.size() != 2) throw std::invalid_argument("Give an article and a version (or none)");
+      if (!localServices_) throw std::runtime_error("The content service is not played here (--settings)");
+      const std::optional<QString> version =
+          parts[1] == QLatin1String("none") ? std::nullopt : std::optional<QString>(parts[1]);
+      latestIosVersions_.files.insert(parts[0], version);
+      localServices_->serveLatestIosVersion(parts[0], version);
+    }
+    return QJsonValue(latestIosVersions_.toJson());
   });
 }
 

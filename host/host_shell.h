@@ -8,6 +8,7 @@
 
 #include "control_server.h"
 #include "host_options.h"
+#include "latest_ios_versions.h"
 #include "platform/channels/local_messenger_pair.h"
 #include "platform/engine/start_up_trace.h"
 #include "shared_ui/network_image/local_only_network_access_factory.h"
@@ -20,6 +21,7 @@ namespace kestrix::platform {
 class EngineBinding;
 class SecureStore;
 class SimulatedClipboard;
+class SimulatedJailbreakDetector;
 class SimulatedPermissions;
 class SimulatedNetwork;
 class SimulatedPushService;
@@ -60,6 +62,10 @@ class HostShell {
   void addUrlLauncherAndClipboardCommands();
   // "network [wifi|mobile|none]": switches the phone's connection; answers the network's state.
   void addNetworkCommand();
+  // The device check's side of the phone: the jailbreak answer and the latest-version files.
+  void startDeviceCheckServices(const QJsonObject& profile, const QString& prefix);
+  // "jailbreak [yes|no|none|fail]" and "latest-ios [<article> <version>|none]".
+  void addDeviceCheckCommands();
   // Ends the local services' trace step once they run; stops the host when they cannot start.
   QCoro::Task<> watchLocalServices();
   void showRoot(const QUrl& rootComponent);
@@ -88,6 +94,8 @@ class HostShell {
   std::unique_ptr<platform::SimulatedUrlLauncher> urlLauncher_;
   std::unique_ptr<platform::SimulatedClipboard> clipboard_;
   std::unique_ptr<platform::SimulatedNetwork> network_;
+  std::unique_ptr<platform::SimulatedJailbreakDetector> jailbreak_;
+  LatestIosVersions latestIosVersions_;
   std::unique_ptr<UiDriver> ui_;
   std::shared_ptr<analytics::DeepLinkEventSource> analyticsLinks_;
   ControlServer control_;

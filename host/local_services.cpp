@@ -81,6 +81,18 @@ void LocalServices::applySettings() const {
   for (auto it = settings_.cbegin(); it != settings_.cend(); ++it) platform::AppSettings::set(it.key(), it.value());
 }
 
+void LocalServices::serveLatestIosVersion(const QString& supportArticleId, const std::optional<QString>& version) {
+  // Queued behind the servers' start on their thread; nothing to serve from when they failed.
+  QMetaObject::invokeMethod(context_, [this, supportArticleId, version] {
+    if (!servers_) return;
+    if (version) {
+      servers_->accounts.contentDelivery().setLatestIosVersion(supportArticleId, *version);
+    } else {
+      servers_->accounts.contentDelivery().withdrawLatestIosVersion(supportArticleId);
+    }
+  });
+}
+
 QCoro::Task<> LocalServices::running() {
   co_await running_;
   running_.waitForFinished();  // rethrows a server's failure

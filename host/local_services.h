@@ -5,6 +5,7 @@
 #include <QString>
 #include <QThread>
 #include <memory>
+#include <optional>
 
 #include <qcoro/qcorotask.h>
 
@@ -31,6 +32,9 @@ class LocalServices {
   // Completes once every server runs; throws when one cannot start (e.g. an accounts file
   // that cannot be read).
   QCoro::Task<> running();
+  // The content service's latest-OS-version file of `supportArticleId` holds `version` from
+  // now on; without one the file is missing (404).
+  void serveLatestIosVersion(const QString& supportArticleId, const std::optional<QString>& version);
 
  private:
   struct Sockets;

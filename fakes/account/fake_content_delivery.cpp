@@ -1,12 +1,23 @@
 #include "fakes/account/fake_content_delivery.h"
 
 namespace kestrix::fakes {
+namespace {
 
-void FakeContentDelivery::setLatestIosVersion(const QString& supportArticleId, const QString& version) {
+QString latestVersionPath(const QString& supportArticleId) {
   const QString path = QStringLiteral("/last-ios-version-config/") +
                        QString::fromLatin1(QUrl::toPercentEncoding(supportArticleId)) +
                        QStringLiteral("/config.txt");
-  server_.setRoute("GET", QUrl(path).path(QUrl::FullyEncoded),
+  return QUrl(path).path(QUrl::FullyEncoded);
+}
+
+}  // namespace
+
+void FakeContentDelivery::withdrawLatestIosVersion(const QString& supportArticleId) {
+  server_.setRoute("GET", latestVersionPath(supportArticleId), FakeHttpResponse{.status = 404});
+}
+
+void FakeContentDelivery::setLatestIosVersion(const QString& supportArticleId, const QString& version) {
+  server_.setRoute("GET", latestVersionPath(supportArticleId),
                    FakeHttpResponse{.status = 200,
                                     .headers = {{"Content-Type", "text/plain"}},
                                     .body = version.toUtf8() + '\n'});

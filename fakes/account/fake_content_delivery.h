@@ -19,6 +19,8 @@ class FakeContentDelivery {
   static QUrl originOn(quint16 port) { return FakeHttpServer::localUrl(port, QString()); }
   // The file's text is the version followed by a line break.
   void setLatestIosVersion(const QString& supportArticleId, const QString& version);
+  // The file of that article answers 404 from now on.
+  void withdrawLatestIosVersion(const QString& supportArticleId);
 
  private:
   FakeHttpServer server_;

@@ -24,6 +24,11 @@
 #include "kestrix_mobile/dashboard/dashboard_root_route.h"
 #include "kestrix_mobile/dashboard/register_dashboard_types.h"
 #include "kestrix_mobile/dashboard/router_observer.h"
+#include "kestrix_core/device_check/device_check_repo.h"
+#include "kestrix_mobile/system_check/register_system_check_types.h"
+#include "kestrix_mobile/system_check/system_check_cubit.h"
+#include "kestrix_mobile/system_check/system_check_feature.h"
+#include "platform/jailbreak/channel_jailbreak_detector.h"
 #include "kestrix_mobile/deep_links/dynamic_links_initializer.h"
 #include "kestrix_mobile/permissions/permissions_helper.h"
 #include "kestrix_mobile/push_notifications/firebase_notifications.h"
@@ -99,6 +104,7 @@ void AppServices::install(std::shared_ptr<AppServices> services) {
 void AppServices::registerQmlTypes() {
   shared_ui::registerSharedUiTypes();
   mobile::registerDashboardTypes();
+  mobile::registerSystemCheckTypes();
   qmlRegisterSingletonInstance("Kestrix.App", 1, 0, "AppServices", &instance());
   qmlRegisterUncreatableType<mobile::AppBloc>("Kestrix.App", 1, 0, "AppBloc", QStringLiteral("Provided by AppServices"));
   qmlRegisterUncreatableType<PasswordSignIn>("Kestrix.App", 1, 0, "PasswordSignIn",
@@ -140,6 +146,19 @@ mobile::DashboardRootCubit* AppServices::dashboardRootCubit() {
 mobile::DashboardModel* AppServices::dashboardModel() {
   if (!dashboardModel_) dashboardModel_ = std::make_unique<mobile::DashboardModel>(*dashboardRepo);
   return dashboardModel_.get();
+}
+
+mobile::SystemCheckCubit* AppServices::systemCheckCubit() {
+  if (!systemCheckCubit_) {
+    systemCheckCubit_ = std::make_unique<mobile::SystemCheckCubit>(
+        deviceCheckRepo->jailbreakScanner(), deviceCheckRepo->osUpdateScanner(), *deviceCheckRepo);
+  }
+  return systemCheckCubit_.get();
+}
+
+mobile::SystemCheckFeature* AppServices::systemCheck() {
+  if (!systemCheck_) systemCheck_ = std::make_unique<mobile::SystemCheckFeature>(*systemCheckCubit(), *dashboardRepo);
+  return systemCheck_.get();
 }
 
 shared_ui::PendingAction* AppServices::scanAllFeaturesThenOpenDashboard(QQuickItem* from) {

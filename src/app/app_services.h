@@ -23,11 +23,13 @@ class FlowResolver;
 class HardwareProvider;
 class SharedLoginCatcherRepo;
 class DashboardRepo;
+class DeviceCheckRepo;
 class InstallAttributionSource;
 }  // namespace kestrix::core
 
 namespace kestrix::platform {
 class ChannelDeviceLock;
+class ChannelJailbreakDetector;
 class ChannelClipboard;
 class ChannelConnectivity;
 class ChannelPermissionService;
@@ -49,6 +51,8 @@ class FirebaseNotifications;
 class InitialFlow;
 class PermissionsHelper;
 class RouterObserver;
+class SystemCheckCubit;
+class SystemCheckFeature;
 }  // namespace kestrix::mobile
 
 namespace kestrix::shared_ui {
@@ -71,6 +75,8 @@ class AppServices : public QObject {
   Q_PROPERTY(kestrix::shared_ui::UrlOpener* urlOpener READ urlOpener CONSTANT)
   Q_PROPERTY(kestrix::mobile::DashboardRootCubit* dashboardRootCubit READ dashboardRootCubit CONSTANT)
   Q_PROPERTY(kestrix::mobile::DashboardModel* dashboardModel READ dashboardModel CONSTANT)
+  Q_MOC_INCLUDE("kestrix_mobile/system_check/system_check_feature.h")
+  Q_PROPERTY(kestrix::mobile::SystemCheckFeature* systemCheck READ systemCheck CONSTANT)
 
  public:
   AppServices();
@@ -106,6 +112,8 @@ class AppServices : public QObject {
   std::unique_ptr<mobile::FirebaseNotifications> notifications;
   std::unique_ptr<mobile::PermissionsHelper> permissionsHelper;
   std::unique_ptr<platform::ChannelDeviceLock> deviceLock;
+  std::unique_ptr<platform::ChannelJailbreakDetector> jailbreakDetector;
+  std::unique_ptr<core::DeviceCheckRepo> deviceCheckRepo;
   std::unique_ptr<core::SharedLoginCatcherRepo> sharedLoginCatcherRepo;
   std::unique_ptr<core::DashboardRepo> dashboardRepo;
   std::unique_ptr<core::InstallAttributionSource> installAttribution;
@@ -130,6 +138,9 @@ class AppServices : public QObject {
   // created on first use.
   mobile::DashboardRootCubit* dashboardRootCubit();
   mobile::DashboardModel* dashboardModel();
+  // The system check's state holder and its screens' entry, created on first use.
+  mobile::SystemCheckCubit* systemCheckCubit();
+  mobile::SystemCheckFeature* systemCheck();
 
   // The activation walkthrough's scan, until the walkthrough exists: runs the scan of all
   // features, then puts the dashboard's root page in place of everything on `from`'s
@@ -149,6 +160,8 @@ class AppServices : public QObject {
   std::unique_ptr<shared_ui::UrlOpener> urlOpener_;
   std::unique_ptr<mobile::DashboardRootCubit> dashboardRootCubit_;
   std::unique_ptr<mobile::DashboardModel> dashboardModel_;
+  std::unique_ptr<mobile::SystemCheckCubit> systemCheckCubit_;
+  std::unique_ptr<mobile::SystemCheckFeature> systemCheck_;
   bool displaySettingsSent_ = false;
   std::unique_ptr<mobile::AnalyticsRouteObserver> routeObserver_;
   std::unique_ptr<mobile::NavigationBreadcrumbs> navigationBreadcrumbs_;

@@ -33,8 +33,12 @@
 #include "platform/connectivity/channel_connectivity.h"
 #include "platform/engine/engine_binding.h"
 #include "platform/http/network_http_client.h"
+#include "platform/navigation/navigator.h"
 #include "platform/navigation/navigator_registry.h"
 #include "platform/device_lock/channel_device_lock.h"
+#include "kestrix_core/device_check/device_check_repo.h"
+#include "kestrix_mobile/system_check/system_check_feature.h"
+#include "platform/jailbreak/channel_jailbreak_detector.h"
 #include "platform/permissions/channel_permission_service.h"
 #include "platform/push/channel_push_messaging.h"
 #include "platform/clipboard/channel_clipboard.h"
@@ -68,6 +72,17 @@ QCoro::Task<> registerDeviceForPushNotifications(QString email) {
 // The tracking answer becomes the analytics consent.
 QCoro::Task<> setUserConsent(bool granted) {
   if (auto analytics = appAnalytics()) co_await analytics->setUserConsent(granted);
+}
+
+// The push actions, with the openers of the features whose page shows a tutorial or a scan
+// first. They run later, when the services exist.
+mobile::PushActionTable pushActions() {
+  mobile::PushActionTable table;
+  table.setOpener(mobile::PushActionTable::systemCheckRoute, [](platform::Navigator& navigator) {
+    AppServices& services = AppServices::instance();
+    return services.systemCheck()->show(navigator, services.localization()->texts());
+  });
+  return table;
 }
 
 }  // namespace
@@ -113,7 +128,7 @@ QCoro::Task<> bootstrap(core::RemoteConfig remoteConfig) {
   s.pushMessaging = std::make_unique<platform::ChannelPushMessaging>(binding.messenger(), prefix);
   s.notifications = co_await mobile::FirebaseNotifications::initialize(
       *s.pushMessaging, *s.accountEmail, registerDeviceForPushNotifications,
-      std::make_unique<mobile::NotificationsHandler>(mobile::PushActionTable(), platform::NavigatorRegistry::global()));
+      std::make_unique<mobile::NotificationsHandler>(pushActions(), platform::NavigatorRegistry::global()));
   stopIfTornDown();
   // Both system prompts are answered before the first screen exists.
   s.permissionService = std::make_unique<platform::ChannelPermissionService>(binding.messenger(), prefix);
@@ -124,12 +139,18 @@ QCoro::Task<> bootstrap(core::RemoteConfig remoteConfig) {
   s.deviceLock = std::make_unique<platform::ChannelDeviceLock>(binding.messenger(), prefix);
   // The breach monitor, unlock catcher, anti-theft alarm, virtual location, device check and
   // hidden-camera detector repositories join here, in that order.
+  s.jailbreakDetector = std::make_unique<platform::ChannelJailbreakDetector>(binding.messenger(), prefix);
+  s.deviceCheckRepo = std::make_unique<core::DeviceCheckRepo>(
+      *s.hardwareProvider,
+      [helper = s.apiHelper](QString article) { return helper->tryGetLastIOSVersion(std::move(article)); },
+      *s.jailbreakDetector, s.settingsBox);
   s.sharedLoginCatcherRepo = std::make_unique<core::SharedLoginCatcherRepo>(s.settingsBox);
   // The ad-blocker repository joins here.
   // The dashboard over its features, in its order: device check, breach monitor, setup
   // guides, unlock catcher, anti-theft alarm, hidden-app scan, virtual location, shared-login
   // checker, hidden-camera detector, ad blocker. Each feature adds its line at its place.
   std::vector<core::BaseDashboardRepo*> dashboardFeatures;
+  dashboardFeatures.push_back(s.deviceCheckRepo.get());
   dashboardFeatures.push_back(s.sharedLoginCatcherRepo.get());
   s.dashboardRepo = co_await core::DashboardRepo::create(storage.records(), dashboardFeatures, s.settingsBox);
   stopIfTornDown();

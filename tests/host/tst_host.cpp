@@ -245,6 +245,57 @@ class TestHost : public QObject {
     QVERIFY(!quitHost(host, control).contains("ActivationFlowPage"));
   }
 
+  // The device profile decides the device check: the tile after the scan of all features and
+  // the page behind its button (the tutorial first, finished at once), and the commands
+  // report the jailbreak answer and the latest-version files.
+  void theDeviceCheckFollowsTheProfile_data() {
+    QTest::addColumn<QByteArray>("profile");
+    QTest::addColumn<QString>("tile");
+    QTest::addColumn<QString>("page");
+    QTest::newRow("old OS") << QByteArray(R"({"modelId": "iPhone14,2", "osVersion": "16.7.9",
+                                              "latestIosVersions": {"HT213781": "16.7.10"}})")
+                            << "Device at risk" << "The iOS version is out of date.";
+    QTest::newRow("current OS") << QByteArray("{}") << "Device protected" << "The iOS version is up to date.";
+    QTest::newRow("unsupported model") << QByteArray(R"({"modelId": "iPhone17,1", "osVersion": "18.1"})")
+                                       << "Device protected" << "The iOS version is up to date.";
+    QTest::newRow("jailbroken") << QByteArray(R"({"jailbroken": true})") << "Device at risk"
+                                << "Device is jailbroken.";
+    QTest::newRow("unreachable version file") << QByteArray(R"({"latestIosVersions": {"HT213781": null}})")
+                                              << "Check failed" << "The iOS version couldn";
+  }
+  void theDeviceCheckFollowsTheProfile() {
+    QFETCH(QByteArray, profile);
+    QFETCH(QString, tile);
+    QFETCH(QString, page);
+    QTemporaryDir dir;
+    QFile file(dir.filePath("profile.json"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(profile);
+    file.close();
+    QProcess host;
+    QLocalSocket control;
+    startDriven(host, control, dir, {"--device-profile", file.fileName()});
+    fillSignInForm(control, "dev@example.com");
+    signUpInstead(control);
+    QVERIFY(ask(control, "tap activationStartScanButton"));
+    QTRY_VERIFY_WITH_TIMEOUT(QString::fromUtf8(itemsText(control)).contains(tile), 10000);
+    QVERIFY(ask(control, "tap systemCheckAreaButton"));
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"tutorialFinish\""), 10000);
+    QVERIFY(ask(control, "tap tutorialFinish"));
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"SystemCheckPage\""), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(QString::fromUtf8(itemsText(control)).contains(page), 10000);
+
+    const QJsonObject jailbreak = askHost(control, "jailbreak no").value("result").toObject();
+    QCOMPARE(jailbreak.value("answer").toString(), QStringLiteral("no"));
+    QVERIFY(jailbreak.value("checks").toInt() >= 2);
+    const QJsonObject files = askHost(control, "latest-ios HT213407 17.0").value("result").toObject();
+    QCOMPARE(files.value("HT213407").toString(), QStringLiteral("17.0"));
+    QVERIFY(!askHost(control, "jailbreak maybe").value("error").toString().isEmpty());
+    const QString log = quitHost(host, control);
+    QVERIFY2(log.contains("analytics: OperationSystemUpdateStatus"), qPrintable(log));
+    QVERIFY(log.contains("analytics: WhatsDeviceSystemCheckCheckDeviceNowClick"));
+  }
+
   // A keychain that refuses every request costs the stored sign-in for one run, not the
   // start: the App opens signed out, a sign-up works for that run, and the failure is reported.
   void aLockedKeychainStillLetsTheUserSignIn() {

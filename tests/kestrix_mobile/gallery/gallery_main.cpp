@@ -1,7 +1,8 @@
 // Renders the screens of the features (the *.gallery files under tests/kestrix_mobile)
 // offscreen to <output directory>/<name>.png (see gallery_runner.h). Scenes see, besides
 // the kit's context properties, `galleryDashboard` (a DashboardModel whose total is 61.5,
-// "Very Good") and `galleryRootCubit` (the root tab's holder, on `areas`).
+// "Very Good") and `galleryRootCubit` (the root tab's holder, on `areas`), and
+// `gallerySystemCheck` (a device check with an update due, 17.5 to 17.6, on a jailbroken phone).
 //   kestrix_mobile_gallery <output directory> <gallery directory>
 
 #include <QQmlContext>
@@ -14,18 +15,49 @@
 #include "kestrix_mobile/dashboard/dashboard_root_cubit.h"
 #include "kestrix_mobile/dashboard/register_dashboard_types.h"
 #include "platform/async/fake_clock.h"
+#include "kestrix_core/device/hardware_provider.h"
+#include "kestrix_core/device_check/device_check_repo.h"
+#include "kestrix_mobile/system_check/register_system_check_types.h"
+#include "kestrix_mobile/system_check/system_check_feature.h"
+#include "platform/jailbreak/recording_jailbreak_detector.h"
+
+namespace {
+
+QCoro::Task<std::optional<QString>> galleryLatestVersion(QString) { co_return QString::fromLatin1("17.6"); }
+
+}  // namespace
 
 int main(int argc, char** argv) {
   kestrix::platform::FakeClock clock;
   std::unique_ptr<DashboardFixture> dashboard;
   std::unique_ptr<kestrix::mobile::DashboardModel> model;
   std::unique_ptr<kestrix::mobile::DashboardRootCubit> rootCubit;
+  kestrix::platform::RecordingJailbreakDetector jailbroken;
+  jailbroken.setAnswer(true);
+  const kestrix::core::HardwareProvider phone({}, {QStringLiteral("17.5"), {.machine = QStringLiteral("iPhone14,2")}},
+                                             nullptr);
+  kestrix::platform::RecordStore deviceCheckStore(clock);
+  registerDashboardAdapters(deviceCheckStore);
+  std::unique_ptr<kestrix::core::DeviceCheckRepo> deviceCheck;
+  std::unique_ptr<kestrix::mobile::SystemCheckCubit> systemCheckCubit;
+  std::unique_ptr<kestrix::mobile::SystemCheckFeature> systemCheck;
   const auto prepare = [&](QQmlEngine& engine) {
     dashboard = std::make_unique<DashboardFixture>(clock, 61.5);
     model = std::make_unique<kestrix::mobile::DashboardModel>(*dashboard->dashboard);
     rootCubit = std::make_unique<kestrix::mobile::DashboardRootCubit>();
     engine.rootContext()->setContextProperty(QStringLiteral("galleryDashboard"), model.get());
     engine.rootContext()->setContextProperty(QStringLiteral("galleryRootCubit"), rootCubit.get());
+    deviceCheck = std::make_unique<kestrix::core::DeviceCheckRepo>(phone, galleryLatestVersion, jailbroken,
+        deviceCheckStore.openMemoryBox<kestrix::core::BaseDashboardSettings>(QStringLiteral("repos_settings_key")), clock);
+    systemCheckCubit = std::make_unique<kestrix::mobile::SystemCheckCubit>(
+        deviceCheck->jailbreakScanner(), deviceCheck->osUpdateScanner(), *deviceCheck);
+    systemCheck = std::make_unique<kestrix::mobile::SystemCheckFeature>(*systemCheckCubit, *dashboard->dashboard);
+    engine.rootContext()->setContextProperty(QStringLiteral("gallerySystemCheck"), systemCheck.get());
   };
-  return runGallery(argc, argv, {{QStringLiteral("Kestrix.Dashboard")}, kestrix::mobile::registerDashboardTypes, prepare});
+  const auto registerTypes = [] {
+    kestrix::mobile::registerDashboardTypes();
+    kestrix::mobile::registerSystemCheckTypes();
+  };
+  return runGallery(argc, argv,
+                    {{QStringLiteral("Kestrix.Dashboard"), QStringLiteral("Kestrix.SystemCheck")}, registerTypes, prepare});
 }

@@ -1,6 +1,7 @@
 import QtQuick
 import Kestrix.App
 import Kestrix.Dashboard as Dashboard
+import Kestrix.SystemCheck as SystemCheck
 
 // The dashboard's root page over the App's services. The Settings tab stays empty and the
 // support tab opens nothing until the settings module, which owns both, exists.
@@ -8,6 +9,12 @@ Dashboard.DashboardRootPage {
     rootCubit: AppServices.dashboardRootCubit
     model: AppServices.dashboardModel
     texts: AppServices.localization.texts
+    systemCheckTile: Component {
+        SystemCheck.SystemCheckArea {
+            feature: AppServices.systemCheck
+            texts: AppServices.localization.texts
+        }
+    }
     signedIn: AppServices.appBloc.statusName === "authenticated"
     signIn: function(navigator) {
         return navigator.pushPage("qrc:/Kestrix/App/pages/LoginRootPage.qml", "LoginRootPage",

@@ -15,6 +15,24 @@ Column {
 
     property DashboardModel model: null
     property var texts: null
+    property Component systemCheckTile: null
 
     spacing: 16
+
+    // Row 3: system check | hidden-camera detector; the tiles share the row equally.
+    Row {
+        id: row3
+        objectName: "dashboardRow3"
+        width: list.width
+        spacing: 8
+        visible: visibleChildren.length > 0
+        readonly property real tileWidth: (width - spacing * (visibleChildren.length - 1)) / Math.max(1, visibleChildren.length)
+
+        Loader {
+            objectName: "systemCheckTileSlot"
+            width: row3.tileWidth
+            visible: item !== null
+            sourceComponent: list.systemCheckTile
+        }
+    }
 }

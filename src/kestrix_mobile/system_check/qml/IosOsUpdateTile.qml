@@ -1,0 +1,67 @@
+import QtQuick
+import Kestrix.Navigation
+import Kestrix.SharedUi
+import Kestrix.SystemCheck
+
+// The OS-update check tile: up to date, out of date (both versions and "Update iOS
+// manually", which opens the update steps), or, when the latest version could not be read,
+// a check that could not be done (scan again).
+CommonTile {
+    id: tile
+    objectName: "iosOsUpdateTile"
+
+    property SystemCheckCubit cubit: null
+    property var texts: null
+    readonly property bool due: cubit ? cubit.needUpdateOs : false
+    readonly property bool failed: cubit ? !cubit.needUpdateOs && cubit.osCheckFailed : false
+
+    title: texts ? texts.systemCheckOsCheckTitle : ""
+    header: !texts ? "" : due ? texts.systemCheckOsHeaderOutOfDate
+                     : failed ? texts.systemCheckOsHeaderCheckFailed : texts.systemCheckOsHeaderUpToDate
+    status: due || failed ? "critical" : "done"
+    info: function() {
+        Dialogs.showImageTextDialog(tile, "assets/images/dashboard/update.png", texts.systemCheckGotIt,
+                                    "WhatIsOSSystemCheck", function(dialog) { Navigation.of(dialog).pop(true) },
+                                    texts.systemCheckWhatIsOsCheckSubtitle, texts.systemCheckWhatIsOsCheckTitle,
+                                    TextStyles.getDark(16, 0.5))
+    }
+
+    function escaped(text) { return String(text).replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/\n/g, "<br>") }
+
+    KitText {
+        objectName: "osUpdateDescription"
+        width: parent.width
+        wrapMode: Text.Wrap
+        textFormat: Text.RichText
+        textStyle: TextStyles.getLight(14)
+        text: !tile.texts || !tile.cubit ? ""
+            : tile.failed ? tile.escaped(tile.texts.systemCheckOsDescCheckFailed)
+            : tile.escaped(tile.texts.systemCheckOsDescPrefix)
+              + "<b>" + tile.escaped(tile.due ? tile.texts.systemCheckOsDescOutOfDateBold : tile.texts.systemCheckOsDescUpToDateBold) + "</b>"
+              + (tile.due ? tile.escaped(tile.texts.systemCheckOsDescCurrentVersion(tile.cubit.currentVersion))
+                            + tile.escaped(tile.texts.systemCheckOsDescLatestVersion(tile.cubit.newVersion))
+                            + tile.escaped(tile.texts.systemCheckOsDescOutOfDateSuffix)
+                          : "")
+    }
+    Item { width: 1; height: 15; visible: tile.due }
+    RoundedTextButton {
+        objectName: "osUpdateFixButton"
+        visible: tile.due
+        width: parent.width
+        analyticsName: "OsUpdateFix"
+        text: tile.texts ? tile.texts.systemCheckUpdateIosManually : ""
+        action: function(navigator) { navigator.pushPage(osUpdateSteps, "OsUpdateSteps") }
+    }
+    Item { width: 1; height: 10 }
+
+    Component {
+        id: osUpdateSteps
+        FutureStepsPage {
+            title: tile.texts.systemCheckOsUpdateStepsHeader
+            description: tile.texts.systemCheckOsUpdateStepsDescription
+            subheader: tile.texts.systemCheckOsUpdateStepsSubheader
+            steps: tile.texts.systemCheckOsUpdateStepsSteps
+            closingText: tile.texts.systemCheckOsUpdateStepsBottomText
+        }
+    }
+}

@@ -1,0 +1,64 @@
+import QtQuick
+import Kestrix.SharedUi
+import Kestrix.SystemCheck
+
+// The system check's dashboard tile: a card 240 high filled #F2F2FB with 12 point corners,
+// 24 above and below its content: the feature's name (dark bold 16), the status line (dark
+// bold 12 in the row's colour), the looping picture and a small "Scan" or "Fix" button
+// ("SystemCheckArea") that opens the feature. What it shows follows `feature.tileLook`.
+Rectangle {
+    id: area
+    objectName: "systemCheckArea"
+
+    property SystemCheckFeature feature: null
+    property var texts: null
+    readonly property int look: feature ? feature.tileLook : SystemCheckTile.ScanRecommended
+    readonly property color rowColor: look === SystemCheckTile.AtRisk ? "#ED5F59"
+                                    : look === SystemCheckTile.ProtectedDevice ? "#009796" : "#DF723A"
+    readonly property string subtitle: !texts ? ""
+        : look === SystemCheckTile.ScanRecommended ? texts.systemCheckSubtitleScanRecommended
+        : look === SystemCheckTile.AtRisk ? texts.systemCheckSubtitleDeviceAtRisk
+        : look === SystemCheckTile.CheckFailed ? texts.systemCheckSubtitleCheckFailed
+        : texts.systemCheckSubtitleDeviceProtected
+
+    implicitHeight: 240
+    radius: 12
+    color: "#F2F2FB"
+
+    Column {
+        id: top
+        anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: 24; leftMargin: 8; rightMargin: 8 }
+        spacing: 4
+
+        KitText {
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            text: area.texts ? area.texts.featureNameDeviceCheck : ""
+            textStyle: TextStyles.getDarkBold(16)
+        }
+        KitText {
+            objectName: "systemCheckAreaSubtitle"
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            text: area.subtitle
+            textStyle: TextStyles.withColor(TextStyles.getDarkBold(12), area.rowColor)
+        }
+    }
+
+    SystemCheckAnimation {
+        anchors { left: parent.left; right: parent.right; top: top.bottom; bottom: button.top }
+        color: area.rowColor
+    }
+
+    RoundedTextButton {
+        id: button
+        objectName: "systemCheckAreaButton"
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 24 }
+        width: Math.min(implicitWidth, area.width - 16)
+        style: RoundedButtonStyles.small(TextStyles.getDarkBold(14))
+        analyticsName: "SystemCheckArea"
+        text: !area.texts ? "" : area.look === SystemCheckTile.AtRisk ? area.texts.systemCheckButtonFix : area.texts.sarvScanButton
+        action: function(navigator) { if (area.feature) area.feature.open(area, area.texts) }
+    }
+}

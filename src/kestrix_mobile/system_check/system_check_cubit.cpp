@@ -1,0 +1,33 @@
+#include "kestrix_mobile/system_check/system_check_cubit.h"
+
+#include "kestrix_core/device_check/device_check_repo.h"
+
+namespace kestrix::mobile {
+
+SystemCheckCubit::SystemCheckCubit(core::JailbreakScanner& jailbreakScanner, core::OsUpdateScanner& osUpdateScanner,
+                                   core::DeviceCheckRepo& repo, QObject* parent)
+    : Cubit(SystemCheckState{}, parent),
+      jailbreakScanner_(jailbreakScanner),
+      osUpdateScanner_(osUpdateScanner),
+      repo_(repo) {
+  setEmitsEqualStates(true);
+  repo_.listenScore(this, [this](double) { emitState(SystemCheckState{}); });
+}
+
+bool SystemCheckCubit::needUpdateOs() const { return osUpdateScanner_.needUpdateOs(); }
+bool SystemCheckCubit::isJailbroken() const { return jailbreakScanner_.isJailbroken(); }
+QString SystemCheckCubit::newVersion() const { return osUpdateScanner_.newVersion(); }
+QString SystemCheckCubit::currentVersion() const { return osUpdateScanner_.currentVersion(); }
+int SystemCheckCubit::getIssuesCount() const { return (needUpdateOs() ? 1 : 0) + (isJailbroken() ? 1 : 0); }
+bool SystemCheckCubit::osCheckFailed() const { return osUpdateScanner_.lastCheckFailed(); }
+bool SystemCheckCubit::safeFromJailbreaks() const { return isJailbreakSafeVersion(currentVersion()); }
+
+bool SystemCheckCubit::isJailbreakSafeVersion(const QString& version) {
+  bool isNumber = false;
+  const int major = version.section(QLatin1Char('.'), 0, 0).toInt(&isNumber);
+  return isNumber && major >= 17;
+}
+
+QCoro::Task<> SystemCheckCubit::scan() { return repo_.scan(); }
+
+}  // namespace kestrix::mobile

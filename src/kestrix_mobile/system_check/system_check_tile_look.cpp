@@ -1,0 +1,12 @@
+#include "kestrix_mobile/system_check/system_check_tile_look.h"
+
+namespace kestrix::mobile::system_check_tile {
+
+Look lookOf(bool scanRecommended, bool hasIssues, bool osCheckFailed) {
+  if (scanRecommended) return Look::ScanRecommended;
+  if (hasIssues) return Look::AtRisk;
+  if (osCheckFailed) return Look::CheckFailed;
+  return Look::ProtectedDevice;
+}
+
+}  // namespace kestrix::mobile::system_check_tile

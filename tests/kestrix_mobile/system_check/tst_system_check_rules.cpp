@@ -1,0 +1,53 @@
+#include <QtTest>
+
+#include "kestrix_mobile/system_check/system_check_cubit.h"
+#include "kestrix_mobile/system_check/system_check_tile_look.h"
+
+using namespace kestrix::mobile;
+using system_check_tile::Look;
+
+class TestSystemCheckRules : public QObject {
+  Q_OBJECT
+
+ private slots:
+  // The first matching row decides: a due scan hides everything, issues come before a check
+  // that could not be done, and only a clean, done check is "protected".
+  void tilePrecedence_data() {
+    QTest::addColumn<bool>("scanRecommended");
+    QTest::addColumn<bool>("hasIssues");
+    QTest::addColumn<bool>("checkFailed");
+    QTest::addColumn<Look>("look");
+    QTest::newRow("never scanned, issues") << true << true << true << Look::ScanRecommended;
+    QTest::newRow("never scanned, clean") << true << false << false << Look::ScanRecommended;
+    QTest::newRow("issues and failed check") << false << true << true << Look::AtRisk;
+    QTest::newRow("issues") << false << true << false << Look::AtRisk;
+    QTest::newRow("failed check") << false << false << true << Look::CheckFailed;
+    QTest::newRow("clean") << false << false << false << Look::ProtectedDevice;
+  }
+  void tilePrecedence() {
+    QFETCH(bool, scanRecommended);
+    QFETCH(bool, hasIssues);
+    QFETCH(bool, checkFailed);
+    QFETCH(Look, look);
+    QCOMPARE(system_check_tile::lookOf(scanRecommended, hasIssues, checkFailed), look);
+  }
+
+  void jailbreakSafeVersions_data() {
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<bool>("safe");
+    QTest::newRow("17.0") << "17.0" << true;
+    QTest::newRow("18.1") << "18.1" << true;
+    QTest::newRow("17 alone") << "17" << true;
+    QTest::newRow("16.7.10") << "16.7.10" << false;
+    QTest::newRow("not a number") << "beta.17" << false;
+    QTest::newRow("empty") << "" << false;
+  }
+  void jailbreakSafeVersions() {
+    QFETCH(QString, version);
+    QFETCH(bool, safe);
+    QCOMPARE(SystemCheckCubit::isJailbreakSafeVersion(version), safe);
+  }
+};
+
+QTEST_GUILESS_MAIN(TestSystemCheckRules)
+#include "tst_system_check_rules.moc"

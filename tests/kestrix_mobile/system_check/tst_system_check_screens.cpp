@@ -1,0 +1,238 @@
+#include <QtTest>
+#include <optional>
+
+#include "kestrix_core/device/hardware_provider.h"
+#include "kestrix_core/device_check/device_check_repo.h"
+#include "kestrix_mobile/dashboard/dashboard_fixture.h"
+#include "kestrix_mobile/dashboard/feature_tutorial.h"
+#include "kestrix_mobile/system_check/register_system_check_types.h"
+#include "kestrix_mobile/system_check/system_check_feature.h"
+#include "l10n/localization_scope.h"
+#include "platform/analytics/active_analytics_service.h"
+#include "platform/analytics/recording_analytics_service.h"
+#include "platform/async/fake_clock.h"
+#include "platform/jailbreak/recording_jailbreak_detector.h"
+#include "platform/navigation/fake_route_animator.h"
+#include "platform/navigation/navigator.h"
+#include "shared_ui/kit_scene.h"
+
+using namespace kestrix::core;
+using namespace kestrix::mobile;
+using namespace kestrix::platform;
+
+namespace {
+
+constexpr char kScene[] = R"(
+import QtQuick
+import Kestrix.Navigation
+Item {
+    width: 400; height: 800
+    Navigator {
+        objectName: "navigator"
+        anchors.fill: parent
+        initialRoute: "home"
+        routes: ({ home: home })
+    }
+    Component { id: home; Item {} }
+}
+)";
+
+constexpr char kPage[] = R"(
+import QtQuick
+import Kestrix.SystemCheck
+SystemCheckPage {
+    width: 400; height: 800
+    routeArguments: ({ feature: systemCheck, texts: l10n.texts })
+}
+)";
+
+}  // namespace
+
+class TestSystemCheckScreens : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { registerSystemCheckTypes(); }
+
+  void init() {
+    RouteAnimator::setDefaultAnimator(std::make_shared<FakeRouteAnimator>());
+    analytics_ = std::make_shared<RecordingAnalyticsService>();
+    installAnalyticsService(analytics_);
+    fixture_.emplace(clock_);
+    records_.emplace(clock_);
+    registerDashboardAdapters(*records_);
+  }
+
+  void cleanup() {
+    scene_.reset();
+    feature_.reset();
+    cubit_.reset();
+    repo_.reset();
+    fixture_.reset();
+    records_.reset();
+    installAnalyticsService(nullptr);
+    RouteAnimator::setDefaultAnimator(nullptr);
+  }
+
+  // A full pass: "Learn more", three "Next", then the final button finishes the tutorial
+  // and records it as shown, with every step's events in order.
+  void aFullPassRecordsTheTutorial() {
+    startScene();
+    showIfNeed();
+    QCOMPARE(step(), QStringLiteral("WhatsDeviceSystemCheck"));
+    tap("tutorialLearnMore");
+    for (int i = 0; i < 3; ++i) tap("tutorialButton");
+    QCOMPARE(step(), QStringLiteral("SystemCheckTutorialStep4"));
+    QCOMPARE(scene_->find(QStringLiteral("tutorialProgress"))->property("value").toDouble(), 5.0 / 6);
+    QCOMPARE(scene_->find(QStringLiteral("tutorialButton"))->property("text").toString(),
+             QStringLiteral("Open Device system check"));
+    tap("tutorialButton");
+    QTRY_VERIFY(done_);
+    QVERIFY(fixture_->dashboard->isInfoPopupShown(FeatureType::deviceCheck));
+    QStringList expected{"WhatsDeviceSystemCheckShown", "WhatsDeviceSystemCheckLearnMoreClick"};
+    for (int n = 1; n <= 4; ++n) {
+      expected << QStringLiteral("SystemCheckTutorialStep%1Shown").arg(n)
+               << QStringLiteral("SystemCheckTutorialStep%1ButtonClick").arg(n);
+    }
+    expected << "ModalBottomSheetClosed";
+    QCOMPARE(events(), expected);
+  }
+
+  // Closed: not recorded, offered again from the first step; "Check device now" finishes it
+  // at once; once recorded, nothing is shown.
+  void closingLeavesTheTutorialUnrecorded() {
+    startScene();
+    showIfNeed();
+    tap("tutorialLearnMore");
+    tap("tutorialClose");
+    QTRY_VERIFY(done_);
+    QVERIFY(!fixture_->dashboard->isInfoPopupShown(FeatureType::deviceCheck));
+
+    showIfNeed();
+    QCOMPARE(step(), QStringLiteral("WhatsDeviceSystemCheck"));
+    tap("tutorialFinish");
+    QTRY_VERIFY(done_);
+    QVERIFY(fixture_->dashboard->isInfoPopupShown(FeatureType::deviceCheck));
+    QVERIFY(events().contains("WhatsDeviceSystemCheckCheckDeviceNowClick"));
+
+    task_.emplace(showAndMark());
+    QTRY_VERIFY(done_);
+    QCOMPARE(navigator_->depth(), 1);
+  }
+
+  // The page follows the checks: out of date with both versions and the fix button, a
+  // jailbroken device with its fix button, and both tiles redraw when a scan completes.
+  void thePageShowsTheChecksAndRedraws() {
+    versions_ = {"17.6"};
+    detector_.setAnswer(true);
+    makeFeature("iPhone14,2", "17.5");
+    scene_.emplace();
+    scene_->setContextProperty(QStringLiteral("systemCheck"), feature_.get());
+    scene_->setContextProperty(QStringLiteral("l10n"), &localization_);
+    QVERIFY2(scene_->create(kPage), qPrintable(scene_->errors()));
+    QCOMPARE(text("checkTileHeader", 0), QStringLiteral("The iOS version is out of date."));
+    QVERIFY(text("osUpdateDescription").contains(QStringLiteral("Your version: 17.5")));
+    QVERIFY(text("osUpdateDescription").contains(QStringLiteral("The latest version: 17.6")));
+    QVERIFY(scene_->find(QStringLiteral("osUpdateFixButton"))->isVisible());
+    QVERIFY(scene_->find(QStringLiteral("jailbreakFixButton"))->isVisible());
+    QCOMPARE(cubit_->getIssuesCount(), 2);
+
+    versions_ = {"17.5"};
+    detector_.setAnswer(false);
+    QSignalSpy states(cubit_.get(), &SystemCheckCubit::stateChanged);
+    runScan();
+    QTRY_COMPARE(states.size(), 3);
+    QCOMPARE(text("checkTileHeader", 0), QStringLiteral("The iOS version is up to date."));
+    QVERIFY(!scene_->find(QStringLiteral("osUpdateFixButton"))->isVisible());
+    QVERIFY(text("jailbreakDescription").startsWith(QStringLiteral("Your phone is running iOS 17.5,")));
+  }
+
+ private:
+  void startScene() {
+    scene_.emplace(QByteArray(kScene));
+    QVERIFY2(scene_->root(), qPrintable(scene_->errors()));
+    scene_->window().show();
+    navigator_ = scene_->find<Navigator>(QStringLiteral("navigator"));
+  }
+
+  void showIfNeed() {
+    task_.emplace(showAndMark());
+    QTRY_VERIFY(scene_->find(QStringLiteral("tutorialStep")));
+    QQuickItem* sheet = scene_->find(QStringLiteral("bottomSheet"));
+    QTRY_COMPARE(sheet->mapToScene(QPointF(0, sheet->height())).y(), 800.0);
+  }
+
+  QCoro::Task<> showAndMark() {
+    done_ = false;
+    co_await showFeatureTutorialIfNeed(*navigator_, *fixture_->dashboard, FeatureType::deviceCheck,
+                                       SystemCheckFeature::tutorialUrl(), localization_.texts());
+    done_ = true;
+  }
+
+  QCoro::Task<> scanNow() { co_await repo_->scan(); }
+  void runScan() {
+    std::optional<QCoro::Task<>> scan;
+    scan.emplace(scanNow());
+    QCoro::waitFor(std::move(*scan));
+  }
+
+  QCoro::Task<std::optional<QString>> latest(QString) {
+    const std::optional<QString> version = versions_;
+    co_return version;
+  }
+
+  void makeFeature(const QString& machine, const QString& osVersion) {
+    IosDeviceInfo ios;
+    ios.machine = machine;
+    hardware_.emplace(PackageInfo{}, DeviceInfo{osVersion, ios}, nullptr);
+    repo_ = std::make_unique<DeviceCheckRepo>(
+        *hardware_, [this](QString article) { return latest(std::move(article)); }, detector_,
+        records_->openMemoryBox<BaseDashboardSettings>(QStringLiteral("repos_settings_key")), clock_);
+    cubit_ = std::make_unique<SystemCheckCubit>(repo_->jailbreakScanner(), repo_->osUpdateScanner(), *repo_);
+    feature_ = std::make_unique<SystemCheckFeature>(*cubit_, *fixture_->dashboard);
+  }
+
+  QString step() const {
+    auto* loader = scene_->find(QStringLiteral("tutorialStep"));
+    auto* item = loader ? loader->property("item").value<QQuickItem*>() : nullptr;
+    return item ? item->property("analyticsName").toString() : QString();
+  }
+
+  QString text(const char* objectName, int index = 0) const {
+    QList<QQuickItem*> found = scene_->root()->findChildren<QQuickItem*>(QString::fromLatin1(objectName));
+    return index < found.size() ? found[index]->property("text").toString() : QString();
+  }
+
+  void tap(const char* objectName) {
+    QQuickItem* item = scene_->find(QString::fromLatin1(objectName));
+    QVERIFY2(item && item->isVisible(), objectName);
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mouseClick(&scene_->window(), Qt::LeftButton, {}, centre.toPoint());
+    KitScene::deleteLaterNow();
+  }
+
+  QStringList events() const {
+    QStringList names;
+    for (const auto& event : analytics_->tracked()) names << event.name;
+    return names;
+  }
+
+  FakeClock clock_;
+  kestrix::l10n::LocalizationScope localization_{QStringLiteral("en")};
+  std::shared_ptr<RecordingAnalyticsService> analytics_;
+  std::optional<DashboardFixture> fixture_;
+  std::optional<RecordStore> records_;  // the device check's settings box
+  RecordingJailbreakDetector detector_;
+  std::optional<QString> versions_;
+  std::optional<HardwareProvider> hardware_;
+  std::unique_ptr<DeviceCheckRepo> repo_;
+  std::unique_ptr<SystemCheckCubit> cubit_;
+  std::unique_ptr<SystemCheckFeature> feature_;
+  std::optional<KitScene> scene_;
+  Navigator* navigator_ = nullptr;
+  bool done_ = false;
+  std::optional<QCoro::Task<>> task_;
+};
+
+QTEST_MAIN(TestSystemCheckScreens)
+#include "tst_system_check_screens.moc"
