@@ -25,10 +25,13 @@ Column {
         objectName: "dashboardRow3"
         width: list.width
         spacing: 8
-        visible: visibleChildren.length > 0
-        readonly property real tileWidth: (width - spacing * (visibleChildren.length - 1)) / Math.max(1, visibleChildren.length)
+        // Tiles that are there: a feature without one (in a test, say) leaves no gap.
+        readonly property int tiles: [systemCheckSlot].filter(function(slot) { return slot.item !== null }).length
+        readonly property real tileWidth: (width - spacing * Math.max(0, tiles - 1)) / Math.max(1, tiles)
+        visible: tiles > 0
 
         Loader {
+            id: systemCheckSlot
             objectName: "systemCheckTileSlot"
             width: row3.tileWidth
             visible: item !== null
