@@ -15,27 +15,13 @@
 #include "platform/navigation/fake_route_animator.h"
 #include "platform/navigation/navigator.h"
 #include "shared_ui/kit_scene.h"
+#include "shared_ui/navigator_scene.h"
 
 using namespace kestrix::core;
 using namespace kestrix::mobile;
 using namespace kestrix::platform;
 
 namespace {
-
-constexpr char kScene[] = R"(
-import QtQuick
-import Kestrix.Navigation
-Item {
-    width: 400; height: 800
-    Navigator {
-        objectName: "navigator"
-        anchors.fill: parent
-        initialRoute: "home"
-        routes: ({ home: home })
-    }
-    Component { id: home; Item {} }
-}
-)";
 
 constexpr char kPage[] = R"(
 import QtQuick
@@ -149,7 +135,7 @@ class TestSystemCheckScreens : public QObject {
 
  private:
   void startScene() {
-    scene_.emplace(QByteArray(kScene));
+    scene_.emplace(QByteArray(kNavigatorScene));
     QVERIFY2(scene_->root(), qPrintable(scene_->errors()));
     scene_->window().show();
     navigator_ = scene_->find<Navigator>(QStringLiteral("navigator"));

@@ -10,27 +10,13 @@
 #include "platform/navigation/fake_route_animator.h"
 #include "platform/navigation/navigator.h"
 #include "shared_ui/kit_scene.h"
+#include "shared_ui/navigator_scene.h"
 #include "shared_ui/tutorial/tutorial_sheet.h"
 
 using namespace kestrix::platform;
 using namespace kestrix::shared_ui;
 
 namespace {
-
-constexpr char kScene[] = R"(
-import QtQuick
-import Kestrix.Navigation
-Item {
-    width: 400; height: 800
-    Navigator {
-        objectName: "navigator"
-        anchors.fill: parent
-        initialRoute: "home"
-        routes: ({ home: home })
-    }
-    Component { id: home; Item {} }
-}
-)";
 
 // A tutorial the way a feature writes one: only its steps.
 constexpr char kTutorial[] = R"(
@@ -87,7 +73,7 @@ class TestTutorialSheet : public QObject {
     RouteAnimator::setDefaultAnimator(std::make_shared<FakeRouteAnimator>());
     analytics_ = std::make_shared<RecordingAnalyticsService>();
     installAnalyticsService(analytics_);
-    scene_ = std::make_unique<KitScene>(QByteArray(kScene));
+    scene_ = std::make_unique<KitScene>(QByteArray(kNavigatorScene));
     QVERIFY2(scene_->root(), qPrintable(scene_->errors()));
     scene_->window().show();
     navigator_ = scene_->find<Navigator>(QStringLiteral("navigator"));
