@@ -22,6 +22,8 @@ namespace {
 
 }  // namespace
 
+ListeningSocket::ListeningSocket() : ListeningSocket(QHostAddress(QHostAddress::LocalHost)) {}
+
 ListeningSocket::ListeningSocket(const QHostAddress& on, quint16 port) {
   if (!on.isInSubnet(QHostAddress(QHostAddress::LocalHost), 8)) {
     throw std::invalid_argument("Local servers listen on loopback addresses only");

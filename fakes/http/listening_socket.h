@@ -12,9 +12,11 @@ namespace kestrix::fakes {
 // Closed on destruction unless taken.
 class ListeningSocket {
  public:
+  // On 127.0.0.1 and a free port; throws std::runtime_error when no port can be had.
+  ListeningSocket();
   // Throws std::runtime_error when the port cannot be had, std::invalid_argument for an
   // address outside 127.0.0.0/8.
-  explicit ListeningSocket(const QHostAddress& address = QHostAddress(QHostAddress::LocalHost), quint16 port = 0);
+  explicit ListeningSocket(const QHostAddress& address, quint16 port = 0);
   ~ListeningSocket();
   ListeningSocket(ListeningSocket&& other) noexcept;
   ListeningSocket& operator=(ListeningSocket&& other) noexcept;

@@ -23,12 +23,20 @@
 #include "kestrix_mobile/dashboard/dashboard_root_cubit.h"
 #include "kestrix_mobile/dashboard/dashboard_root_route.h"
 #include "kestrix_mobile/dashboard/register_dashboard_types.h"
+#include "kestrix_mobile/spy_cam_detector/register_spy_cam_detector_types.h"
 #include "kestrix_mobile/dashboard/router_observer.h"
 #include "kestrix_mobile/deep_links/dynamic_links_initializer.h"
 #include "kestrix_mobile/permissions/permissions_helper.h"
 #include "kestrix_mobile/push_notifications/firebase_notifications.h"
 #include "kestrix_mobile/route_analytics/analytics_route_observer.h"
 #include "kestrix_mobile/route_analytics/navigation_breadcrumbs.h"
+#include "kestrix_core/spy_cam_detector/spy_cam_detector_repo.h"
+#include "kestrix_mobile/spy_cam_detector/spy_cam_detector_cubit.h"
+#include "kestrix_mobile/spy_cam_detector/spy_cam_detector_flow.h"
+#include "platform/lifecycle/application_state_observer.h"
+#include "platform/local_network/linux_icmp_sweeper.h"
+#include "platform/local_network/local_network_permission_gate.h"
+#include "platform/local_network/tcp_http_status_prober.h"
 #include "kestrix_core/account/helpers/lambdas_api_helper/api_helper.h"
 #include "platform/device_lock/channel_device_lock.h"
 #include "platform/async/detach.h"
@@ -99,6 +107,7 @@ void AppServices::install(std::shared_ptr<AppServices> services) {
 void AppServices::registerQmlTypes() {
   shared_ui::registerSharedUiTypes();
   mobile::registerDashboardTypes();
+  mobile::registerSpyCamDetectorTypes();
   qmlRegisterSingletonInstance("Kestrix.App", 1, 0, "AppServices", &instance());
   qmlRegisterUncreatableType<mobile::AppBloc>("Kestrix.App", 1, 0, "AppBloc", QStringLiteral("Provided by AppServices"));
   qmlRegisterUncreatableType<PasswordSignIn>("Kestrix.App", 1, 0, "PasswordSignIn",
@@ -140,6 +149,22 @@ mobile::DashboardRootCubit* AppServices::dashboardRootCubit() {
 mobile::DashboardModel* AppServices::dashboardModel() {
   if (!dashboardModel_) dashboardModel_ = std::make_unique<mobile::DashboardModel>(*dashboardRepo);
   return dashboardModel_.get();
+}
+
+mobile::SpyCamDetectorCubit* AppServices::spyCamDetectorCubit() {
+  if (!spyCamDetectorCubit_) {
+    spyCamDetectorCubit_ = std::make_unique<mobile::SpyCamDetectorCubit>(
+        *spyCamDetectorRepo, *connectivity, platform::applicationStateObserver().stream());
+  }
+  return spyCamDetectorCubit_.get();
+}
+
+mobile::SpyCamDetectorFlow* AppServices::spyCamDetectorFlow() {
+  if (!spyCamDetectorFlow_) {
+    spyCamDetectorFlow_ = std::make_unique<mobile::SpyCamDetectorFlow>(
+        *spyCamDetectorRepo, *spyCamDetectorCubit(), *dashboardRepo, *permissionService, urlOpener());
+  }
+  return spyCamDetectorFlow_.get();
 }
 
 shared_ui::PendingAction* AppServices::scanAllFeaturesThenOpenDashboard(QQuickItem* from) {

@@ -22,6 +22,7 @@ class ApiHelper;
 class FlowResolver;
 class HardwareProvider;
 class SharedLoginCatcherRepo;
+class SpyCamDetectorRepo;
 class DashboardRepo;
 class InstallAttributionSource;
 }  // namespace kestrix::core
@@ -34,6 +35,9 @@ class ChannelPermissionService;
 class ChannelPushMessaging;
 class ChannelUrlLauncher;
 class NetworkHttpClient;
+class LinuxIcmpSweeper;
+class TcpHttpStatusProber;
+class LocalNetworkPermissionGate;
 }  // namespace kestrix::platform
 
 namespace kestrix::shared_ui {
@@ -49,6 +53,8 @@ class FirebaseNotifications;
 class InitialFlow;
 class PermissionsHelper;
 class RouterObserver;
+class SpyCamDetectorCubit;
+class SpyCamDetectorFlow;
 }  // namespace kestrix::mobile
 
 namespace kestrix::shared_ui {
@@ -65,12 +71,14 @@ class AccountEmailAdapter;
 class AppServices : public QObject {
   Q_OBJECT
   Q_MOC_INCLUDE("shared_ui/markdown/url_opener.h")
+  Q_MOC_INCLUDE("kestrix_mobile/spy_cam_detector/spy_cam_detector_flow.h")
   Q_PROPERTY(kestrix::mobile::AppBloc* appBloc READ appBloc CONSTANT)
   Q_PROPERTY(kestrix::l10n::LocalizationScope* localization READ localization CONSTANT)
   Q_PROPERTY(kestrix::app::PasswordSignIn* passwordSignIn READ passwordSignIn CONSTANT)
   Q_PROPERTY(kestrix::shared_ui::UrlOpener* urlOpener READ urlOpener CONSTANT)
   Q_PROPERTY(kestrix::mobile::DashboardRootCubit* dashboardRootCubit READ dashboardRootCubit CONSTANT)
   Q_PROPERTY(kestrix::mobile::DashboardModel* dashboardModel READ dashboardModel CONSTANT)
+  Q_PROPERTY(kestrix::mobile::SpyCamDetectorFlow* spyCamDetectorFlow READ spyCamDetectorFlow CONSTANT)
 
  public:
   AppServices();
@@ -106,6 +114,12 @@ class AppServices : public QObject {
   std::unique_ptr<mobile::FirebaseNotifications> notifications;
   std::unique_ptr<mobile::PermissionsHelper> permissionsHelper;
   std::unique_ptr<platform::ChannelDeviceLock> deviceLock;
+  // The local network as the hidden-camera detector reaches it: the ICMP sweep and the HTTP
+  // probe behind the local-network permission.
+  std::unique_ptr<platform::LinuxIcmpSweeper> icmpSweeper;
+  std::unique_ptr<platform::TcpHttpStatusProber> httpStatusProber;
+  std::unique_ptr<platform::LocalNetworkPermissionGate> localNetwork;
+  std::unique_ptr<core::SpyCamDetectorRepo> spyCamDetectorRepo;
   std::unique_ptr<core::SharedLoginCatcherRepo> sharedLoginCatcherRepo;
   std::unique_ptr<core::DashboardRepo> dashboardRepo;
   std::unique_ptr<core::InstallAttributionSource> installAttribution;
@@ -130,6 +144,9 @@ class AppServices : public QObject {
   // created on first use.
   mobile::DashboardRootCubit* dashboardRootCubit();
   mobile::DashboardModel* dashboardModel();
+  // The hidden-camera detector's state holder and its way in, created on first use.
+  mobile::SpyCamDetectorCubit* spyCamDetectorCubit();
+  mobile::SpyCamDetectorFlow* spyCamDetectorFlow();
 
   // The activation walkthrough's scan, until the walkthrough exists: runs the scan of all
   // features, then puts the dashboard's root page in place of everything on `from`'s
@@ -149,6 +166,8 @@ class AppServices : public QObject {
   std::unique_ptr<shared_ui::UrlOpener> urlOpener_;
   std::unique_ptr<mobile::DashboardRootCubit> dashboardRootCubit_;
   std::unique_ptr<mobile::DashboardModel> dashboardModel_;
+  std::unique_ptr<mobile::SpyCamDetectorCubit> spyCamDetectorCubit_;
+  std::unique_ptr<mobile::SpyCamDetectorFlow> spyCamDetectorFlow_;
   bool displaySettingsSent_ = false;
   std::unique_ptr<mobile::AnalyticsRouteObserver> routeObserver_;
   std::unique_ptr<mobile::NavigationBreadcrumbs> navigationBreadcrumbs_;

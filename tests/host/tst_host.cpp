@@ -245,6 +245,60 @@ class TestHost : public QObject {
     QVERIFY(!quitHost(host, control).contains("ActivationFlowPage"));
   }
 
+  // The hidden-camera detector sweeps the loopback network (the profile's Wi-Fi address is
+  // 127.0.0.1): the local servers' two cameras are suspicious, every other host trusted; the
+  // views follow the connection and the permissions changed through the control interface.
+  void theCameraDetectorFindsTheLocalCameras() {
+    QTemporaryDir dir;
+    QFile profile(dir.filePath("profile.json"));
+    QVERIFY(profile.open(QIODevice::WriteOnly));
+    profile.write(R"({"location": "granted", "localNetwork": {"status": "denied"}})");
+    profile.close();
+    QProcess host;
+    QLocalSocket control;
+    startDriven(host, control, dir, {"--device-profile", profile.fileName()});
+    fillSignInForm(control, "ezra@example.com");
+    signUpInstead(control);
+    QVERIFY(ask(control, "tap activationStartScanButton"));
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"spyCamScan\""), 10000);
+    QVERIFY(ask(control, "tap spyCamScan"));
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"spyCamTutorialHowItWorks\""), 10000);
+    QVERIFY(ask(control, "tap spyCamTutorialHowItWorks"));
+    for (int step = 0; step < 3; ++step) {
+      QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"spyCamTutorialNext\""), 10000);
+      QVERIFY(ask(control, "tap spyCamTutorialNext"));
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"spyCamTutorialGotIt\""), 10000);
+    QVERIFY(ask(control, "tap spyCamTutorialGotIt"));
+    // Local-network access is missing: the permission sheet waits for it.
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"spyCamPermissionStep\""), 10000);
+    QVERIFY(ask(control, "permission localNetwork granted"));
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"SpyCamDetectorPage\""), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!itemsText(control).contains("\"spyCamScanningView\""), 15000);
+    if (itemsText(control).contains("\"spyCamCannotCheckView\"")) QSKIP("This machine allows no ICMP socket");
+    const QByteArray results = itemsText(control);
+    QVERIFY(results.contains("\"suspiciousDevice1\"") && results.contains("\"suspiciousDevice2\""));
+    QVERIFY(!results.contains("\"suspiciousDevice3\""));
+    QVERIFY(results.contains("\"trustedDevice1\"") && results.contains("\"trustedDevice253\""));
+
+    QVERIFY(ask(control, "network none"));
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"spyCamNoWifiView\""), 10000);
+    QVERIFY(ask(control, "network wifi"));
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"suspiciousDevice2\""), 10000);
+    // Access withdrawn: the next opening stops at the permission sheet, which its close icon
+    // closes without opening the page.
+    QVERIFY(ask(control, "permission localNetwork denied"));
+    QVERIFY(ask(control, "back"));
+    QTRY_VERIFY_WITH_TIMEOUT(!itemsText(control).contains("\"SpyCamDetectorPage\""), 10000);
+    QVERIFY(ask(control, "tap spyCamScan"));
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"spyCamPermissionStep\""), 10000);
+    QVERIFY(ask(control, "tap spyCamPermissionClose"));
+    QTRY_VERIFY_WITH_TIMEOUT(!itemsText(control).contains("\"spyCamPermissionStep\""), 10000);
+    QVERIFY(!itemsText(control).contains("\"SpyCamDetectorPage\""));
+    const QString log = quitHost(host, control);
+    QVERIFY2(log.contains("analytics: SpyCamScanStarted"), qPrintable(log));
+  }
+
   // A keychain that refuses every request costs the stored sign-in for one run, not the
   // start: the App opens signed out, a sign-up works for that run, and the failure is reported.
   void aLockedKeychainStillLetsTheUserSignIn() {

@@ -19,13 +19,16 @@ QCoro::Task<QList<IcmpHost>> LinuxIcmpSweeper::sweep(IcmpSweepRequest request) {
   std::array<bool, 256> awaited{};
   std::array<bool, 256> replied{};
   int outstanding = 0;
+  bool allSent = false;
   CompletionSignal done;
   const auto readReplies = [&] {
     while (const auto reply = socket.readReply()) {
       const int number = reply->sequence;
       if (number > 255 || !awaited[number] || replied[number] || request.subnet.host(number) != reply->from) continue;
       replied[number] = true;
-      if (--outstanding == 0) done.complete();
+      // Replies come in while the requests are still going out: the sweep ends only once
+      // every request is out.
+      if (--outstanding == 0 && allSent) done.complete();
     }
   };
   for (int number = request.firstHost; number <= request.lastHost; ++number) {
@@ -36,7 +39,8 @@ QCoro::Task<QList<IcmpHost>> LinuxIcmpSweeper::sweep(IcmpSweepRequest request) {
     // Reading while sending keeps the receive buffer from overflowing on a fast network.
     readReplies();
   }
-  if (outstanding > 0 && !done.isCompleted()) {
+  allSent = true;
+  if (outstanding > 0) {
     QSocketNotifier notifier(socket.descriptor(), QSocketNotifier::Read);
     QObject::connect(&notifier, &QSocketNotifier::activated, &done, readReplies);
     clock_.singleShot(request.timeout, &done, [&done] { done.complete(); });

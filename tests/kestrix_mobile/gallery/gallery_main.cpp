@@ -27,5 +27,5 @@ int main(int argc, char** argv) {
     engine.rootContext()->setContextProperty(QStringLiteral("galleryDashboard"), model.get());
     engine.rootContext()->setContextProperty(QStringLiteral("galleryRootCubit"), rootCubit.get());
   };
-  return runGallery(argc, argv, {{QStringLiteral("Kestrix.Dashboard")}, kestrix::mobile::registerDashboardTypes, prepare});
+  return runGallery(argc, argv, {{QStringLiteral("Kestrix.Dashboard"), QStringLiteral("Kestrix.SpyCamDetector")}, kestrix::mobile::registerDashboardTypes, prepare});
 }

@@ -8,6 +8,7 @@ Dashboard.DashboardRootPage {
     rootCubit: AppServices.dashboardRootCubit
     model: AppServices.dashboardModel
     texts: AppServices.localization.texts
+    spyCamDetector: AppServices.spyCamDetectorFlow
     signedIn: AppServices.appBloc.statusName === "authenticated"
     signIn: function(navigator) {
         return navigator.pushPage("qrc:/Kestrix/App/pages/LoginRootPage.qml", "LoginRootPage",

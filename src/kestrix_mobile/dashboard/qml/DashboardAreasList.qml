@@ -1,5 +1,6 @@
 import QtQuick
 import Kestrix.Dashboard
+import Kestrix.SpyCamDetector as SpyCamDetector
 
 // The feature tiles of the dashboard, top to bottom with 16 points between rows and 8
 // between the two tiles of a row:
@@ -15,6 +16,21 @@ Column {
 
     property DashboardModel model: null
     property var texts: null
+    // The hidden-camera detector's way in (a SpyCamDetectorFlow); its tile shows with one.
+    property var spyCamDetector: null
 
     spacing: 16
+
+    // Row 3: system check | hidden-camera detector.
+    Row {
+        width: list.width
+        spacing: 8
+        visible: list.spyCamDetector !== null
+
+        SpyCamDetector.SpyCamDetectorArea {
+            width: (list.width - 8) / 2
+            flow: list.spyCamDetector
+            texts: list.texts
+        }
+    }
 }

@@ -20,6 +20,8 @@ Item {
     // Functions of the navigator: open the sign-in flow, open the e-mail support sheet.
     property var signIn: null
     property var openEmailSupport: null
+    // The hidden-camera detector's way in, for its tile (a SpyCamDetectorFlow).
+    property var spyCamDetector: null
     // The settings module's page for the Settings tab.
     property Component settingsPage: null
 
@@ -65,6 +67,7 @@ Item {
             texts: root.texts
             signedIn: root.signedIn
             signIn: root.signIn
+            spyCamDetector: root.spyCamDetector
         }
     }
 
