@@ -57,7 +57,7 @@ BENCHMARK(BM_Fping_Loopback24)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_IcmpSweep_SilentHosts(benchmark::State& state) {
   if (!gSilentRefusal.isEmpty()) {
-    state.SkipWithError(gSilentRefusal.toStdString());
+    state.SkipWithError(gSilentRefusal.toStdString().c_str());
     return;
   }
   const IcmpSweepRequest request{Subnet24::of(QStringLiteral("127.1.0.1")), 2, 255, 1000ms};

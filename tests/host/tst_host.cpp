@@ -264,12 +264,12 @@ class TestHost : public QObject {
     QVERIFY(ask(control, "tap spyCamScan"));
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"spyCamTutorialHowItWorks\""), 10000);
     QVERIFY(ask(control, "tap spyCamTutorialHowItWorks"));
-    for (int step = 0; step < 3; ++step) {
-      QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"spyCamTutorialNext\""), 10000);
-      QVERIFY(ask(control, "tap spyCamTutorialNext"));
+    // Three steps with "Next", then the last page's "Got it": the frame's button each time.
+    for (const char* step : {"\"spyCamTutorialStep1\"", "\"spyCamTutorialStep2\"", "\"spyCamTutorialStep3\"",
+                             "\"spyCamTutorialFinal\""}) {
+      QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains(step), 10000);
+      QVERIFY(ask(control, "tap tutorialButton"));
     }
-    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"spyCamTutorialGotIt\""), 10000);
-    QVERIFY(ask(control, "tap spyCamTutorialGotIt"));
     // Local-network access is missing: the permission sheet waits for it.
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"spyCamPermissionStep\""), 10000);
     QVERIFY(ask(control, "permission localNetwork granted"));

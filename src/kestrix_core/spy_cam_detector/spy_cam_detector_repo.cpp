@@ -28,8 +28,9 @@ QCoro::Task<QList<platform::IcmpHost>> SpyCamDetectorRepo::connectedDevicesIPs()
   try {
     const auto address = co_await services_.wifi.wifiIPv4();
     if (!address) throw std::invalid_argument("WiFi not connected or IP not available");
-    co_return co_await services_.sweeper.sweep(
+    QList<platform::IcmpHost> hosts = co_await services_.sweeper.sweep(
         platform::IcmpSweepRequest{platform::Subnet24::of(*address), 1, 255, kReplyTimeout});
+    co_return hosts;
   } catch (const platform::IcmpUnavailableException&) {
     throw;
   } catch (const std::exception& failure) {
@@ -60,12 +61,14 @@ QCoro::Task<QString> SpyCamDetectorRepo::getWifiName() {
 }
 
 QCoro::Task<bool> SpyCamDetectorRepo::isLocationPermissionGranted() {
-  co_return co_await services_.permissions.status(platform::Permission::location) == platform::PermissionStatus::granted;
+  // Awaited values are kept in variables first: GCC 12 miscompiles co_await inside a comparison.
+  const platform::PermissionStatus status = co_await services_.permissions.status(platform::Permission::location);
+  co_return status == platform::PermissionStatus::granted;
 }
 
 QCoro::Task<bool> SpyCamDetectorRepo::requestLocationPermission() {
-  co_return co_await services_.permissions.request(platform::Permission::location) ==
-      platform::PermissionStatus::granted;
+  const platform::PermissionStatus status = co_await services_.permissions.request(platform::Permission::location);
+  co_return status == platform::PermissionStatus::granted;
 }
 
 QCoro::Task<bool> SpyCamDetectorRepo::requestLocalNetworkPermissionIos() {

@@ -2,23 +2,33 @@
 
 namespace kestrix::platform {
 
+// GCC 12 miscompiles co_await inside a larger expression (a negation, a comparison): each
+// awaited value is kept in a variable of its own first.
+
 QCoro::Task<bool> LocalNetworkPermissionGate::granted() {
-  co_return co_await permissions_.request(Permission::localNetwork) == PermissionStatus::granted;
+  const PermissionStatus status = co_await permissions_.request(Permission::localNetwork);
+  co_return status == PermissionStatus::granted;
 }
 
 QCoro::Task<QList<IcmpHost>> LocalNetworkPermissionGate::sweep(IcmpSweepRequest request) {
-  if (!co_await granted()) co_return QList<IcmpHost>{};
-  co_return co_await sweeper_.sweep(request);
+  const bool allowed = co_await granted();
+  if (!allowed) co_return QList<IcmpHost>{};
+  QList<IcmpHost> hosts = co_await sweeper_.sweep(request);
+  co_return hosts;
 }
 
 QCoro::Task<ProbeOutcome> LocalNetworkPermissionGate::fetchStatus(Subnet24 subnet, int number) {
-  if (!co_await granted()) co_return ProbeOutcome{std::nullopt, ProbeFailure::accessDenied};
-  co_return co_await prober_.fetchStatus(subnet, number);
+  const bool allowed = co_await granted();
+  if (!allowed) co_return ProbeOutcome{std::nullopt, ProbeFailure::accessDenied};
+  const ProbeOutcome outcome = co_await prober_.fetchStatus(subnet, number);
+  co_return outcome;
 }
 
 QCoro::Task<ProbeOutcome> LocalNetworkPermissionGate::tryConnect(Subnet24 subnet, int number) {
-  if (!co_await granted()) co_return ProbeOutcome{std::nullopt, ProbeFailure::accessDenied};
-  co_return co_await prober_.tryConnect(subnet, number);
+  const bool allowed = co_await granted();
+  if (!allowed) co_return ProbeOutcome{std::nullopt, ProbeFailure::accessDenied};
+  const ProbeOutcome outcome = co_await prober_.tryConnect(subnet, number);
+  co_return outcome;
 }
 
 }  // namespace kestrix::platform

@@ -47,6 +47,7 @@ TutorialSheet {
         },
         Component {
             TutorialStep {
+                objectName: "spyCamTutorialStep1"
                 analyticsName: "SpyCamDetectorTutorialStep1"
                 image: "assets/images/spy_cam_detector/spy_cam_tutorial_2.png"
                 title: sheet.t ? sheet.t.spyCamTutorialStep1Header : ""
@@ -59,6 +60,7 @@ TutorialSheet {
         },
         Component {
             TutorialStep {
+                objectName: "spyCamTutorialStep2"
                 analyticsName: "SpyCamDetectorTutorialStep2"
                 image: "assets/images/spy_cam_detector/spy_cam_tutorial_3.png"
                 title: sheet.t ? sheet.t.spyCamTutorialStep2Header : ""
@@ -70,6 +72,7 @@ TutorialSheet {
         },
         Component {
             TutorialStep {
+                objectName: "spyCamTutorialStep3"
                 analyticsName: "SpyCamDetectorTutorialStep3"
                 image: "assets/images/spy_cam_detector/spy_cam_tutorial_4.png"
                 title: sheet.t ? sheet.t.spyCamTutorialStep3Header : ""
@@ -81,6 +84,7 @@ TutorialSheet {
         },
         Component {
             TutorialStep {
+                objectName: "spyCamTutorialFinal"
                 analyticsName: "EnableNetworkAndLocationAccess"
                 image: "assets/images/spy_cam_detector/spy_cam_tutorial_5.png"
                 title: sheet.t ? sheet.t.theftAlarmOneMoreThing : ""
