@@ -208,7 +208,8 @@ class TestHost : public QObject {
       signUpInstead(control);
       QVERIFY(ask(control, "tap activationStartScanButton"));
       QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"DashboardPage\""), 10000);
-      QVERIFY(itemsText(control).contains("\"Excellent\""));
+      // The hidden-camera detector always reports 65, which makes the total "Very Good".
+      QVERIFY(itemsText(control).contains("\"Very Good\""));
 
       QVERIFY(ask(control, "tap bottomBarSettings"));
       QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"dashboardSettingsTab\""), 10000);
