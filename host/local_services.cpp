@@ -10,6 +10,7 @@
 #include "fakes/account/local_account_services.h"
 #include "fakes/analytics_settings/fake_analytics_settings_server.h"
 #include "fakes/geo/fake_geo_server.h"
+#include "fakes/local_network/fake_local_cameras.h"
 #include "kestrix_core/device/geo_service_settings.h"
 #include "platform/settings/app_settings.h"
 
@@ -19,12 +20,17 @@ struct LocalServices::Sockets {
   fakes::LocalAccountServices::Sockets accounts;
   fakes::ListeningSocket geo;
   fakes::ListeningSocket analyticsSettings;
+  // Two devices of the Wi-Fi network (the device profile's "wifiIPv4" is 127.0.0.1 unless
+  // set) whose web page the hidden-camera detector finds suspicious.
+  fakes::FakeLocalCameras::Sockets cameras = fakes::FakeLocalCameras::Sockets::open(
+      {QHostAddress(QStringLiteral("127.0.0.2")), QHostAddress(QStringLiteral("127.0.0.3"))});
 
   QHash<QString, QString> settings() const {
     QHash<QString, QString> all = fakes::LocalAccountServices::settingsFor(accounts);
     all.insert(QStringLiteral("geo.baseUrl"), fakes::FakeGeoServer::baseUrlOn(geo.port()).toString());
     all.insert(QStringLiteral("analytics.settings_host"),
                fakes::FakeAnalyticsSettingsServer::settingsHostOn(analyticsSettings.port()));
+    all.insert(QStringLiteral("spyCamDetector.probePort"), QString::number(cameras.port));
     return all;
   }
 };
@@ -35,7 +41,8 @@ struct LocalServices::Servers {
       : accounts(std::move(sockets.accounts)),
         geo(geoServiceKey, nullptr, std::move(sockets.geo)),
         analyticsSettings(analyticsWriteKey, fakes::FakeAnalyticsSettingsServer::sampleDocument(), nullptr,
-                          std::move(sockets.analyticsSettings)) {
+                          std::move(sockets.analyticsSettings)),
+        cameras(std::move(sockets.cameras)) {
     if (fresh && QFile::exists(accountsFile) && !QFile::remove(accountsFile)) {
       throw std::runtime_error("Cannot remove the local accounts file " + accountsFile.toStdString());
     }
@@ -45,6 +52,7 @@ struct LocalServices::Servers {
   fakes::LocalAccountServices accounts;
   fakes::FakeGeoServer geo;
   fakes::FakeAnalyticsSettingsServer analyticsSettings;
+  fakes::FakeLocalCameras cameras;
 };
 
 LocalServices::LocalServices(const QString& accountsFile, bool fresh) : context_(new QObject) {

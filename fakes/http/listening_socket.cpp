@@ -14,25 +14,30 @@
 namespace kestrix::fakes {
 namespace {
 
-[[noreturn]] void fail(const char* what, int descriptor) {
+[[noreturn]] void fail(const QHostAddress& on, const char* what, int descriptor) {
   const std::string reason = std::strerror(errno);
   if (descriptor >= 0) ::close(descriptor);
-  throw std::runtime_error(std::string("Cannot listen on 127.0.0.1: ") + what + ": " + reason);
+  throw std::runtime_error("Cannot listen on " + on.toString().toStdString() + ": " + what + ": " + reason);
 }
 
 }  // namespace
 
-ListeningSocket::ListeningSocket() {
+ListeningSocket::ListeningSocket() : ListeningSocket(QHostAddress(QHostAddress::LocalHost)) {}
+
+ListeningSocket::ListeningSocket(const QHostAddress& on, quint16 port) {
+  if (!on.isInSubnet(QHostAddress(QHostAddress::LocalHost), 8)) {
+    throw std::invalid_argument("Local servers listen on loopback addresses only");
+  }
   const int descriptor = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-  if (descriptor < 0) fail("socket", descriptor);
+  if (descriptor < 0) fail(on, "socket", descriptor);
   sockaddr_in address{};
   address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  address.sin_port = 0;
-  if (::bind(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) fail("bind", descriptor);
-  if (::listen(descriptor, SOMAXCONN) != 0) fail("listen", descriptor);
+  address.sin_addr.s_addr = htonl(on.toIPv4Address());
+  address.sin_port = htons(port);
+  if (::bind(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) fail(on, "bind", descriptor);
+  if (::listen(descriptor, SOMAXCONN) != 0) fail(on, "listen", descriptor);
   socklen_t length = sizeof address;
-  if (::getsockname(descriptor, reinterpret_cast<sockaddr*>(&address), &length) != 0) fail("getsockname", descriptor);
+  if (::getsockname(descriptor, reinterpret_cast<sockaddr*>(&address), &length) != 0) fail(on, "getsockname", descriptor);
   descriptor_ = descriptor;
   port_ = ntohs(address.sin_port);
 }

@@ -23,6 +23,7 @@
 #include "kestrix_mobile/dashboard/dashboard_root_cubit.h"
 #include "kestrix_mobile/dashboard/dashboard_root_route.h"
 #include "kestrix_mobile/dashboard/register_dashboard_types.h"
+#include "kestrix_mobile/spy_cam_detector/register_spy_cam_detector_types.h"
 #include "kestrix_mobile/dashboard/router_observer.h"
 #include "kestrix_core/device_check/device_check_repo.h"
 #include "kestrix_mobile/system_check/register_system_check_types.h"
@@ -34,6 +35,13 @@
 #include "kestrix_mobile/push_notifications/firebase_notifications.h"
 #include "kestrix_mobile/route_analytics/analytics_route_observer.h"
 #include "kestrix_mobile/route_analytics/navigation_breadcrumbs.h"
+#include "kestrix_core/spy_cam_detector/spy_cam_detector_repo.h"
+#include "kestrix_mobile/spy_cam_detector/spy_cam_detector_cubit.h"
+#include "kestrix_mobile/spy_cam_detector/spy_cam_detector_flow.h"
+#include "platform/lifecycle/application_state_observer.h"
+#include "platform/local_network/linux_icmp_sweeper.h"
+#include "platform/local_network/local_network_permission_gate.h"
+#include "platform/local_network/tcp_http_status_prober.h"
 #include "kestrix_core/account/helpers/lambdas_api_helper/api_helper.h"
 #include "platform/device_lock/channel_device_lock.h"
 #include "platform/async/detach.h"
@@ -105,6 +113,7 @@ void AppServices::registerQmlTypes() {
   shared_ui::registerSharedUiTypes();
   mobile::registerDashboardTypes();
   mobile::registerSystemCheckTypes();
+  mobile::registerSpyCamDetectorTypes();
   qmlRegisterSingletonInstance("Kestrix.App", 1, 0, "AppServices", &instance());
   qmlRegisterUncreatableType<mobile::AppBloc>("Kestrix.App", 1, 0, "AppBloc", QStringLiteral("Provided by AppServices"));
   qmlRegisterUncreatableType<PasswordSignIn>("Kestrix.App", 1, 0, "PasswordSignIn",
@@ -159,6 +168,22 @@ mobile::SystemCheckCubit* AppServices::systemCheckCubit() {
 mobile::SystemCheckFeature* AppServices::systemCheck() {
   if (!systemCheck_) systemCheck_ = std::make_unique<mobile::SystemCheckFeature>(*systemCheckCubit(), *dashboardRepo);
   return systemCheck_.get();
+}
+
+mobile::SpyCamDetectorCubit* AppServices::spyCamDetectorCubit() {
+  if (!spyCamDetectorCubit_) {
+    spyCamDetectorCubit_ = std::make_unique<mobile::SpyCamDetectorCubit>(
+        *spyCamDetectorRepo, *connectivity, platform::applicationStateObserver().stream());
+  }
+  return spyCamDetectorCubit_.get();
+}
+
+mobile::SpyCamDetectorFlow* AppServices::spyCamDetectorFlow() {
+  if (!spyCamDetectorFlow_) {
+    spyCamDetectorFlow_ = std::make_unique<mobile::SpyCamDetectorFlow>(
+        *spyCamDetectorRepo, *spyCamDetectorCubit(), *dashboardRepo, *permissionService, urlOpener());
+  }
+  return spyCamDetectorFlow_.get();
 }
 
 shared_ui::PendingAction* AppServices::scanAllFeaturesThenOpenDashboard(QQuickItem* from) {

@@ -22,6 +22,7 @@ class ApiHelper;
 class FlowResolver;
 class HardwareProvider;
 class SharedLoginCatcherRepo;
+class SpyCamDetectorRepo;
 class DashboardRepo;
 class DeviceCheckRepo;
 class InstallAttributionSource;
@@ -36,6 +37,9 @@ class ChannelPermissionService;
 class ChannelPushMessaging;
 class ChannelUrlLauncher;
 class NetworkHttpClient;
+class LinuxIcmpSweeper;
+class TcpHttpStatusProber;
+class LocalNetworkPermissionGate;
 }  // namespace kestrix::platform
 
 namespace kestrix::shared_ui {
@@ -53,6 +57,8 @@ class PermissionsHelper;
 class RouterObserver;
 class SystemCheckCubit;
 class SystemCheckFeature;
+class SpyCamDetectorCubit;
+class SpyCamDetectorFlow;
 }  // namespace kestrix::mobile
 
 namespace kestrix::shared_ui {
@@ -69,6 +75,7 @@ class AccountEmailAdapter;
 class AppServices : public QObject {
   Q_OBJECT
   Q_MOC_INCLUDE("shared_ui/markdown/url_opener.h")
+  Q_MOC_INCLUDE("kestrix_mobile/spy_cam_detector/spy_cam_detector_flow.h")
   Q_PROPERTY(kestrix::mobile::AppBloc* appBloc READ appBloc CONSTANT)
   Q_PROPERTY(kestrix::l10n::LocalizationScope* localization READ localization CONSTANT)
   Q_PROPERTY(kestrix::app::PasswordSignIn* passwordSignIn READ passwordSignIn CONSTANT)
@@ -77,6 +84,7 @@ class AppServices : public QObject {
   Q_PROPERTY(kestrix::mobile::DashboardModel* dashboardModel READ dashboardModel CONSTANT)
   Q_MOC_INCLUDE("kestrix_mobile/system_check/system_check_feature.h")
   Q_PROPERTY(kestrix::mobile::SystemCheckFeature* systemCheck READ systemCheck CONSTANT)
+  Q_PROPERTY(kestrix::mobile::SpyCamDetectorFlow* spyCamDetectorFlow READ spyCamDetectorFlow CONSTANT)
 
  public:
   AppServices();
@@ -114,6 +122,12 @@ class AppServices : public QObject {
   std::unique_ptr<platform::ChannelDeviceLock> deviceLock;
   std::unique_ptr<platform::ChannelJailbreakDetector> jailbreakDetector;
   std::unique_ptr<core::DeviceCheckRepo> deviceCheckRepo;
+  // The local network as the hidden-camera detector reaches it: the ICMP sweep and the HTTP
+  // probe behind the local-network permission.
+  std::unique_ptr<platform::LinuxIcmpSweeper> icmpSweeper;
+  std::unique_ptr<platform::TcpHttpStatusProber> httpStatusProber;
+  std::unique_ptr<platform::LocalNetworkPermissionGate> localNetwork;
+  std::unique_ptr<core::SpyCamDetectorRepo> spyCamDetectorRepo;
   std::unique_ptr<core::SharedLoginCatcherRepo> sharedLoginCatcherRepo;
   std::unique_ptr<core::DashboardRepo> dashboardRepo;
   std::unique_ptr<core::InstallAttributionSource> installAttribution;
@@ -141,6 +155,9 @@ class AppServices : public QObject {
   // The system check's state holder and its screens' entry, created on first use.
   mobile::SystemCheckCubit* systemCheckCubit();
   mobile::SystemCheckFeature* systemCheck();
+  // The hidden-camera detector's state holder and its way in, created on first use.
+  mobile::SpyCamDetectorCubit* spyCamDetectorCubit();
+  mobile::SpyCamDetectorFlow* spyCamDetectorFlow();
 
   // The activation walkthrough's scan, until the walkthrough exists: runs the scan of all
   // features, then puts the dashboard's root page in place of everything on `from`'s
@@ -162,6 +179,8 @@ class AppServices : public QObject {
   std::unique_ptr<mobile::DashboardModel> dashboardModel_;
   std::unique_ptr<mobile::SystemCheckCubit> systemCheckCubit_;
   std::unique_ptr<mobile::SystemCheckFeature> systemCheck_;
+  std::unique_ptr<mobile::SpyCamDetectorCubit> spyCamDetectorCubit_;
+  std::unique_ptr<mobile::SpyCamDetectorFlow> spyCamDetectorFlow_;
   bool displaySettingsSent_ = false;
   std::unique_ptr<mobile::AnalyticsRouteObserver> routeObserver_;
   std::unique_ptr<mobile::NavigationBreadcrumbs> navigationBreadcrumbs_;

@@ -21,6 +21,7 @@
 #include "kestrix_core/dashboard/dashboard_repo.h"
 #include "kestrix_core/device/hardware_provider.h"
 #include "kestrix_core/remote_config/flow_resolver.h"
+#include "kestrix_core/spy_cam_detector/spy_cam_detector_repo.h"
 #include "kestrix_mobile/deep_links/dynamic_links_initializer.h"
 #include "kestrix_mobile/permissions/permissions_helper.h"
 #include "kestrix_mobile/push_notifications/firebase_notifications.h"
@@ -43,6 +44,10 @@
 #include "platform/push/channel_push_messaging.h"
 #include "platform/clipboard/channel_clipboard.h"
 #include "platform/url_launcher/channel_url_launcher.h"
+#include "platform/local_network/linux_icmp_sweeper.h"
+#include "platform/local_network/local_network_permission_gate.h"
+#include "platform/local_network/tcp_http_status_prober.h"
+#include "platform/settings/app_settings.h"
 #include "shared_ui/network_image/network_image_provider.h"
 
 namespace kestrix::app {
@@ -83,6 +88,18 @@ mobile::PushActionTable pushActions() {
     return services.systemCheck()->show(navigator, services.localization()->texts());
   });
   return table;
+}
+
+// The port the hidden-camera detector probes on every device (setting
+// "spyCamDetector.probePort", 80 unless set; the host points it at its local cameras).
+quint16 spyCamProbePort() {
+  bool ok = false;
+  const uint port = platform::AppSettings::value(QStringLiteral("spyCamDetector.probePort"), QStringLiteral("80")).toUInt(&ok);
+  if (!ok || port == 0 || port > 65535) {
+    qWarning("The setting spyCamDetector.probePort is not a port; the detector probes port 80");
+    return 80;
+  }
+  return quint16(port);
 }
 
 }  // namespace
@@ -144,6 +161,13 @@ QCoro::Task<> bootstrap(core::RemoteConfig remoteConfig) {
       *s.hardwareProvider,
       [helper = s.apiHelper](QString article) { return helper->tryGetLastIOSVersion(std::move(article)); },
       *s.jailbreakDetector, s.settingsBox);
+  s.icmpSweeper = std::make_unique<platform::LinuxIcmpSweeper>();
+  s.httpStatusProber = std::make_unique<platform::TcpHttpStatusProber>(spyCamProbePort());
+  s.localNetwork =
+      std::make_unique<platform::LocalNetworkPermissionGate>(*s.permissionService, *s.icmpSweeper, *s.httpStatusProber);
+  s.spyCamDetectorRepo = std::make_unique<core::SpyCamDetectorRepo>(
+      s.settingsBox, core::SpyCamDetectorRepo::Services{*s.connectivity, *s.connectivity, *s.permissionService,
+                                                        *s.localNetwork, *s.localNetwork});
   s.sharedLoginCatcherRepo = std::make_unique<core::SharedLoginCatcherRepo>(s.settingsBox);
   // The ad-blocker repository joins here.
   // The dashboard over its features, in its order: device check, breach monitor, setup
@@ -152,6 +176,7 @@ QCoro::Task<> bootstrap(core::RemoteConfig remoteConfig) {
   std::vector<core::BaseDashboardRepo*> dashboardFeatures;
   dashboardFeatures.push_back(s.deviceCheckRepo.get());
   dashboardFeatures.push_back(s.sharedLoginCatcherRepo.get());
+  dashboardFeatures.push_back(s.spyCamDetectorRepo.get());
   s.dashboardRepo = co_await core::DashboardRepo::create(storage.records(), dashboardFeatures, s.settingsBox);
   stopIfTornDown();
   s.installAttribution = std::make_unique<StoredInstallAttribution>();

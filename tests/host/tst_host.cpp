@@ -208,7 +208,8 @@ class TestHost : public QObject {
       signUpInstead(control);
       QVERIFY(ask(control, "tap activationStartScanButton"));
       QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"DashboardPage\""), 10000);
-      QVERIFY(itemsText(control).contains("\"Excellent\""));
+      // The hidden-camera detector always reports 65, which makes the total "Very Good".
+      QVERIFY(itemsText(control).contains("\"Very Good\""));
 
       QVERIFY(ask(control, "tap bottomBarSettings"));
       QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"dashboardSettingsTab\""), 10000);
@@ -294,6 +295,60 @@ class TestHost : public QObject {
     const QString log = quitHost(host, control);
     QVERIFY2(log.contains("analytics: OperationSystemUpdateStatus"), qPrintable(log));
     QVERIFY(log.contains("analytics: WhatsDeviceSystemCheckCheckDeviceNowClick"));
+  }
+
+  // The hidden-camera detector sweeps the loopback network (the profile's Wi-Fi address is
+  // 127.0.0.1): the local servers' two cameras are suspicious, every other host trusted; the
+  // views follow the connection and the permissions changed through the control interface.
+  void theCameraDetectorFindsTheLocalCameras() {
+    QTemporaryDir dir;
+    QFile profile(dir.filePath("profile.json"));
+    QVERIFY(profile.open(QIODevice::WriteOnly));
+    profile.write(R"({"location": "granted", "localNetwork": {"status": "denied"}})");
+    profile.close();
+    QProcess host;
+    QLocalSocket control;
+    startDriven(host, control, dir, {"--device-profile", profile.fileName()});
+    fillSignInForm(control, "ezra@example.com");
+    signUpInstead(control);
+    QVERIFY(ask(control, "tap activationStartScanButton"));
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"spyCamScan\""), 10000);
+    QVERIFY(ask(control, "tap spyCamScan"));
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"spyCamTutorialHowItWorks\""), 10000);
+    QVERIFY(ask(control, "tap spyCamTutorialHowItWorks"));
+    // Three steps with "Next", then the last page's "Got it": the frame's button each time.
+    for (const char* step : {"\"spyCamTutorialStep1\"", "\"spyCamTutorialStep2\"", "\"spyCamTutorialStep3\"",
+                             "\"spyCamTutorialFinal\""}) {
+      QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains(step), 10000);
+      QVERIFY(ask(control, "tap tutorialButton"));
+    }
+    // Local-network access is missing: the permission sheet waits for it.
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"spyCamPermissionStep\""), 10000);
+    QVERIFY(ask(control, "permission localNetwork granted"));
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"SpyCamDetectorPage\""), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!itemsText(control).contains("\"spyCamScanningView\""), 15000);
+    if (itemsText(control).contains("\"spyCamCannotCheckView\"")) QSKIP("This machine allows no ICMP socket");
+    const QByteArray results = itemsText(control);
+    QVERIFY(results.contains("\"suspiciousDevice1\"") && results.contains("\"suspiciousDevice2\""));
+    QVERIFY(!results.contains("\"suspiciousDevice3\""));
+    QVERIFY(results.contains("\"trustedDevice1\"") && results.contains("\"trustedDevice253\""));
+
+    QVERIFY(ask(control, "network none"));
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"spyCamNoWifiView\""), 10000);
+    QVERIFY(ask(control, "network wifi"));
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"suspiciousDevice2\""), 10000);
+    // Access withdrawn: the next opening stops at the permission sheet, which its close icon
+    // closes without opening the page.
+    QVERIFY(ask(control, "permission localNetwork denied"));
+    QVERIFY(ask(control, "back"));
+    QTRY_VERIFY_WITH_TIMEOUT(!itemsText(control).contains("\"SpyCamDetectorPage\""), 10000);
+    QVERIFY(ask(control, "tap spyCamScan"));
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"spyCamPermissionStep\""), 10000);
+    QVERIFY(ask(control, "tap spyCamPermissionClose"));
+    QTRY_VERIFY_WITH_TIMEOUT(!itemsText(control).contains("\"spyCamPermissionStep\""), 10000);
+    QVERIFY(!itemsText(control).contains("\"SpyCamDetectorPage\""));
+    const QString log = quitHost(host, control);
+    QVERIFY2(log.contains("analytics: SpyCamScanStarted"), qPrintable(log));
   }
 
   // A keychain that refuses every request costs the stored sign-in for one run, not the

@@ -8,6 +8,7 @@
 #include "kestrix_mobile/dashboard/dashboard_model.h"
 #include "kestrix_mobile/dashboard/dashboard_root_cubit.h"
 #include "kestrix_mobile/dashboard/score_bands.h"
+#include "kestrix_mobile/spy_cam_detector/register_spy_cam_detector_types.h"
 #include "shared_ui/kit/qml_file_types.h"
 #include "shared_ui/kit/register_shared_ui_types.h"
 
@@ -18,6 +19,8 @@ void registerDashboardTypes() {
   std::call_once(once, [] {
     constexpr const char* uri = "Kestrix.Dashboard";
     shared_ui::registerSharedUiTypes();
+    // The feature tiles the dashboard places.
+    registerSpyCamDetectorTypes();
     const QString provided = QStringLiteral("Provided by the app's services");
     qmlRegisterUncreatableType<DashboardRootCubit>(uri, 1, 0, "DashboardRootCubit", provided);
     qmlRegisterUncreatableType<DashboardModel>(uri, 1, 0, "DashboardModel", provided);

@@ -39,6 +39,7 @@ constexpr std::array kIcons{
     MaterialIcon{0xF00C6, "phone_iphone", 0xE325},
     MaterialIcon{0xF0164, "settings", 0xE8B8},
     MaterialIcon{0xF016B, "home", 0xE88A},
+    MaterialIcon{0xF0555, "help_outline", 0xE8FD},
 };
 
 static_assert(std::is_sorted(kIcons.begin(), kIcons.end(),

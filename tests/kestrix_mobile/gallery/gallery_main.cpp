@@ -59,5 +59,6 @@ int main(int argc, char** argv) {
     kestrix::mobile::registerSystemCheckTypes();
   };
   return runGallery(argc, argv,
-                    {{QStringLiteral("Kestrix.Dashboard"), QStringLiteral("Kestrix.SystemCheck")}, registerTypes, prepare});
+                    {{QStringLiteral("Kestrix.Dashboard"), QStringLiteral("Kestrix.SystemCheck"),
+                      QStringLiteral("Kestrix.SpyCamDetector")}, registerTypes, prepare});
 }

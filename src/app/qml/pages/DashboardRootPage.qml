@@ -2,6 +2,7 @@ import QtQuick
 import Kestrix.App
 import Kestrix.Dashboard as Dashboard
 import Kestrix.SystemCheck as SystemCheck
+import Kestrix.SpyCamDetector as SpyCamDetector
 
 // The dashboard's root page over the App's services. The Settings tab stays empty and the
 // support tab opens nothing until the settings module, which owns both, exists.
@@ -9,9 +10,21 @@ Dashboard.DashboardRootPage {
     rootCubit: AppServices.dashboardRootCubit
     model: AppServices.dashboardModel
     texts: AppServices.localization.texts
-    systemCheckTile: Component {
+    tiles: ({
+        systemCheck: systemCheckTile,
+        spyCamDetector: spyCamDetectorTile
+    })
+    Component {
+        id: systemCheckTile
         SystemCheck.SystemCheckArea {
             feature: AppServices.systemCheck
+            texts: AppServices.localization.texts
+        }
+    }
+    Component {
+        id: spyCamDetectorTile
+        SpyCamDetector.SpyCamDetectorArea {
+            flow: AppServices.spyCamDetectorFlow
             texts: AppServices.localization.texts
         }
     }

@@ -15,7 +15,9 @@ Column {
 
     property DashboardModel model: null
     property var texts: null
-    property Component systemCheckTile: null
+    // The feature tiles by name ("systemCheck", "spyCamDetector", ...), each a Component the
+    // App makes over its services; a feature without one (in a test, say) leaves no gap.
+    property var tiles: ({})
 
     spacing: 16
 
@@ -25,8 +27,7 @@ Column {
         objectName: "dashboardRow3"
         width: list.width
         spacing: 8
-        // Tiles that are there: a feature without one (in a test, say) leaves no gap.
-        readonly property int tiles: [systemCheckSlot].filter(function(slot) { return slot.item !== null }).length
+        readonly property int tiles: [systemCheckSlot, spyCamDetectorSlot].filter(function(slot) { return slot.item !== null }).length
         readonly property real tileWidth: (width - spacing * Math.max(0, tiles - 1)) / Math.max(1, tiles)
         visible: tiles > 0
 
@@ -35,7 +36,14 @@ Column {
             objectName: "systemCheckTileSlot"
             width: row3.tileWidth
             visible: item !== null
-            sourceComponent: list.systemCheckTile
+            sourceComponent: list.tiles.systemCheck || null
+        }
+        Loader {
+            id: spyCamDetectorSlot
+            objectName: "spyCamDetectorTileSlot"
+            width: row3.tileWidth
+            visible: item !== null
+            sourceComponent: list.tiles.spyCamDetector || null
         }
     }
 }

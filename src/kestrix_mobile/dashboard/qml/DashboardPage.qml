@@ -16,7 +16,8 @@ Item {
     property bool signedIn: true
     // Opens the sign-in flow: a function of the navigator.
     property var signIn: null
-    property Component systemCheckTile: null
+    // The feature tiles by name, for the tile list.
+    property var tiles: ({})
 
     Component.onCompleted: if (model) model.trackOpened()
     onSignedInChanged: if (model) model.trackOpened()
@@ -56,7 +57,7 @@ Item {
                 width: parent.width
                 model: page.model
                 texts: page.texts
-                systemCheckTile: page.systemCheckTile
+                tiles: page.tiles
             }
 
             Item { width: 1; height: 16 }

@@ -20,8 +20,8 @@ Item {
     // Functions of the navigator: open the sign-in flow, open the e-mail support sheet.
     property var signIn: null
     property var openEmailSupport: null
-    // The system check's dashboard tile (made by the App over its services).
-    property Component systemCheckTile: null
+    // The feature tiles by name (Components the App makes over its services).
+    property var tiles: ({})
     // The settings module's page for the Settings tab.
     property Component settingsPage: null
 
@@ -67,7 +67,7 @@ Item {
             texts: root.texts
             signedIn: root.signedIn
             signIn: root.signIn
-            systemCheckTile: root.systemCheckTile
+            tiles: root.tiles
         }
     }
 

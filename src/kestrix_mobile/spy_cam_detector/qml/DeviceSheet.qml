@@ -1,0 +1,146 @@
+import QtQuick
+import Kestrix.Navigation
+import Kestrix.SharedUi
+
+// A device's sheet: grab handle, close icon, then (scrollable, 24 in from the sides) the
+// group's eye and the device's name, and for a trusted device why it is trusted; for a
+// suspicious one how to check whether it is a hidden camera and its web page's address,
+// which opens in the browser through `urlOpener` (only http and https addresses).
+Item {
+    id: sheet
+    objectName: suspicious ? "spyCamSuspiciousSheet" : "spyCamTrustedSheet"
+
+    property string name: ""
+    property string address: ""
+    property bool suspicious: false
+    property var texts: null
+    property var urlOpener: null
+    readonly property string url: "http://" + address
+
+    function close() {
+        const navigator = Navigation.of(sheet)
+        if (navigator) navigator.removeRoute(navigator.routeOf(sheet))
+    }
+
+    Rectangle {
+        id: handle
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 8
+        width: 36
+        height: 5
+        radius: 2.5
+        color: "#C4C4C4"
+    }
+
+    KitIcon {
+        id: closeIcon
+        objectName: "spyCamSheetClose"
+        anchors.right: parent.right
+        anchors.rightMargin: 16
+        y: 16
+        codePoint: 0xF7EB
+        size: 24
+
+        MouseArea {
+            anchors.fill: parent
+            anchors.margins: -8
+            onClicked: sheet.close()
+        }
+    }
+
+    Flickable {
+        anchors.top: closeIcon.bottom
+        anchors.topMargin: 8
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        contentHeight: column.implicitHeight + 24
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+
+        Column {
+            id: column
+            x: 24
+            width: sheet.width - 48
+            spacing: 16
+
+            Row {
+                spacing: 8
+
+                Image {
+                    width: 32
+                    height: 32
+                    source: sheet.suspicious ? "qrc:/assets/images/spy_cam_detector/red_eye.png"
+                                             : "qrc:/assets/images/spy_cam_detector/green_eye.png"
+                }
+
+                KitText {
+                    anchors.verticalCenter: parent.verticalCenter
+                    textStyle: TextStyles.getDarkBold(18)
+                    text: sheet.name
+                }
+            }
+
+            KitText {
+                visible: sheet.suspicious
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                textStyle: TextStyles.getDarkBold(16)
+                text: sheet.texts ? sheet.texts.spyCamCheckHiddenCameraTitle : ""
+            }
+
+            CustomMarkdownWidget {
+                visible: sheet.suspicious
+                width: parent.width
+                text: sheet.texts ? sheet.texts.spyCamCheckHiddenCameraSteps : ""
+            }
+
+            KitText {
+                visible: !sheet.suspicious
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                textStyle: TextStyles.getDark(16)
+                text: sheet.texts ? sheet.texts.spyCamTrustedDeviceDescription : ""
+            }
+
+            Rectangle {
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: Math.min(327, parent.width)
+                height: info.implicitHeight + 32
+                radius: 12
+                color: "#D5D5E8"
+
+                KitText {
+                    id: info
+                    x: 16
+                    y: 16
+                    width: parent.width - 32
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.Wrap
+                    textStyle: TextStyles.getDark(14)
+                    text: sheet.texts ? (sheet.suspicious ? sheet.texts.spyCamSuspiciousDeviceInfo
+                                                          : sheet.texts.spyCamTrustedDeviceInfo) : ""
+                }
+            }
+
+            // The device's own page opens in the browser, not inside the App: an embedded
+            // page of an unknown device would run with the App's access to the local network.
+            KitText {
+                objectName: "spyCamDevicePageLink"
+                visible: sheet.suspicious
+                anchors.horizontalCenter: parent.horizontalCenter
+                textStyle: TextStyles.withColor(TextStyles.getDarkBold(16), "#483FDD")
+                font.underline: true
+                text: sheet.url
+
+                MouseArea {
+                    anchors.fill: parent
+                    anchors.margins: -8
+                    onClicked: if (sheet.urlOpener) sheet.urlOpener.open(sheet.url)
+                }
+            }
+        }
+    }
+}

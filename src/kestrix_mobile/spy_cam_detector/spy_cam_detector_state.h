@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <optional>
+
+#include "kestrix_core/spy_cam_detector/host_with_status.h"
+
+namespace kestrix::mobile {
+
+// What the hidden-camera detector's screens show. Immutable; copyWith replaces the fields
+// given. States are never compared: every emission is a new state.
+struct SpyCamDetectorState {
+  // The last connectivity answer included Wi-Fi.
+  bool isWiFiEnabled = false;
+  // The network's name, or SpyCamDetectorRepo::kNeedsLocationPermission.
+  QString networkName;
+  // The devices of the last sweep that found any, in sweep order.
+  QList<core::HostWithStatus> connectedDevicesList;
+  // The last sweep found nobody (taken for missing local-network access).
+  bool noLocalNetworkAccess = false;
+  // The last sweep could not check the network at all (the device allows no ICMP socket).
+  bool networkCheckFailed = false;
+
+  struct Changes {
+    std::optional<bool> isWiFiEnabled;
+    std::optional<QString> networkName;
+    std::optional<QList<core::HostWithStatus>> connectedDevicesList;
+    std::optional<bool> noLocalNetworkAccess;
+    std::optional<bool> networkCheckFailed;
+  };
+  SpyCamDetectorState copyWith(Changes changes) const {
+    return {changes.isWiFiEnabled.value_or(isWiFiEnabled), changes.networkName.value_or(networkName),
+            changes.connectedDevicesList.value_or(connectedDevicesList),
+            changes.noLocalNetworkAccess.value_or(noLocalNetworkAccess),
+            changes.networkCheckFailed.value_or(networkCheckFailed)};
+  }
+
+  bool operator==(const SpyCamDetectorState&) const = default;
+};
+
+}  // namespace kestrix::mobile
