@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "app/account_email_adapter.h"
+#include "app/create_settings_theme.h"
 #include "app/display_settings.h"
 #include "l10n/localization_scope.h"
 #include "shared_ui/kit/register_shared_ui_types.h"
@@ -40,6 +41,15 @@
 #include "platform/clipboard/channel_clipboard.h"
 #include "platform/url_launcher/channel_url_launcher.h"
 #include "shared_ui/markdown/url_opener.h"
+#include "kestrix_mobile/review/app_review.h"
+#include "kestrix_mobile/review/register_review_types.h"
+#include "platform/in_app_review/in_app_review.h"
+#include "settings_ui/l10n/settings_ui_localization_scope.h"
+#include "settings_ui/theme/settings_theme_provider.h"
+#include "settings_ui/views/cubit/settings_cubit.h"
+#include "settings_ui/views/register_settings_ui_types.h"
+#include "settings_ui/views/settings_module_services.h"
+#include "shared_ui/scaffolds/ui_clock.h"
 #include "shared_ui/js_bridge/pending_action.h"
 
 namespace kestrix::app {
@@ -99,6 +109,8 @@ void AppServices::install(std::shared_ptr<AppServices> services) {
 void AppServices::registerQmlTypes() {
   shared_ui::registerSharedUiTypes();
   mobile::registerDashboardTypes();
+  settings_ui::registerSettingsUiTypes();
+  mobile::registerReviewTypes();
   qmlRegisterSingletonInstance("Kestrix.App", 1, 0, "AppServices", &instance());
   qmlRegisterUncreatableType<mobile::AppBloc>("Kestrix.App", 1, 0, "AppBloc", QStringLiteral("Provided by AppServices"));
   qmlRegisterUncreatableType<PasswordSignIn>("Kestrix.App", 1, 0, "PasswordSignIn",
@@ -130,6 +142,50 @@ PasswordSignIn* AppServices::passwordSignIn() {
 shared_ui::UrlOpener* AppServices::urlOpener() {
   if (!urlOpener_) urlOpener_ = std::make_unique<shared_ui::UrlOpener>(*urlLauncher);
   return urlOpener_.get();
+}
+
+settings_ui::SettingsUiLocalizationScope* AppServices::settingsLocalization() {
+  if (!settingsLocalization_) {
+    settingsLocalization_ = std::make_unique<settings_ui::SettingsUiLocalizationScope>(*localization());
+  }
+  return settingsLocalization_.get();
+}
+
+settings_ui::SettingsModuleServices* AppServices::settingsModuleServices() {
+  if (!settingsModuleServices_) {
+    settingsModuleServices_ = std::make_unique<settings_ui::SettingsModuleServices>(
+        settings_ui::SettingsModuleServices::Devices{*accountRepository, *urlLauncher, *clipboard, *inAppReview});
+  }
+  return settingsModuleServices_.get();
+}
+
+settings_ui::SettingsThemeFactory* AppServices::settingsThemeFactory() {
+  if (!settingsThemeFactory_) settingsThemeFactory_ = std::make_unique<settings_ui::SettingsThemeFactory>(createSettingsTheme);
+  return settingsThemeFactory_.get();
+}
+
+settings_ui::SettingsCubit* AppServices::createSettingsCubit(QQuickItem* container, const QJSValue& onLogin,
+                                                             const QJSValue& onSelectLanguage) {
+  // A failing callback is reported, never thrown into the menu's tap.
+  auto callback = [](QJSValue function, QString what) {
+    return [function, what]() mutable {
+      const QJSValue result = function.call();
+      if (result.isError()) {
+        reportDetachedFailure(std::make_exception_ptr(std::runtime_error(result.toString().toStdString())), what);
+      }
+    };
+  };
+  const l10n::SettingsUiLocalizations* texts = settingsLocalization()->texts();
+  return new settings_ui::SettingsCubit(
+      *accountRepository,
+      {callback(onLogin, QStringLiteral("the settings' sign-in")),
+       callback(onSelectLanguage, QStringLiteral("the settings' language choice"))},
+      {texts->errorDeleteAccount(), texts->errorRestoreAccount()}, shared_ui::uiClock(container), container);
+}
+
+mobile::AppReview* AppServices::appReview() {
+  if (!appReview_) appReview_ = std::make_unique<mobile::AppReview>(*dashboardRepo, *inAppReview);
+  return appReview_.get();
 }
 
 mobile::DashboardRootCubit* AppServices::dashboardRootCubit() {

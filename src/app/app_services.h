@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QJSValue>
 #include <QObject>
 #include <memory>
 #include <optional>
@@ -55,6 +56,20 @@ namespace kestrix::shared_ui {
 class PendingAction;
 }
 
+namespace kestrix::settings_ui {
+class SettingsCubit;
+class SettingsModuleServices;
+class SettingsThemeFactory;
+class SettingsUiLocalizationScope;
+}  // namespace kestrix::settings_ui
+
+namespace kestrix::platform {
+class InAppReview;
+}
+namespace kestrix::mobile {
+class AppReview;
+}
+
 namespace kestrix::app {
 
 class AccountEmailAdapter;
@@ -71,6 +86,15 @@ class AppServices : public QObject {
   Q_PROPERTY(kestrix::shared_ui::UrlOpener* urlOpener READ urlOpener CONSTANT)
   Q_PROPERTY(kestrix::mobile::DashboardRootCubit* dashboardRootCubit READ dashboardRootCubit CONSTANT)
   Q_PROPERTY(kestrix::mobile::DashboardModel* dashboardModel READ dashboardModel CONSTANT)
+  Q_PROPERTY(kestrix::settings_ui::SettingsUiLocalizationScope* settingsLocalization READ settingsLocalization CONSTANT)
+  Q_PROPERTY(kestrix::settings_ui::SettingsModuleServices* settingsModuleServices READ settingsModuleServices CONSTANT)
+  Q_PROPERTY(kestrix::settings_ui::SettingsThemeFactory* settingsThemeFactory READ settingsThemeFactory CONSTANT)
+  Q_PROPERTY(kestrix::mobile::AppReview* appReview READ appReview CONSTANT)
+  Q_MOC_INCLUDE("kestrix_mobile/review/app_review.h")
+  Q_MOC_INCLUDE("settings_ui/l10n/settings_ui_localization_scope.h")
+  Q_MOC_INCLUDE("settings_ui/theme/settings_theme_provider.h")
+  Q_MOC_INCLUDE("settings_ui/views/cubit/settings_cubit.h")
+  Q_MOC_INCLUDE("settings_ui/views/settings_module_services.h")
 
  public:
   AppServices();
@@ -112,6 +136,8 @@ class AppServices : public QObject {
   std::unique_ptr<core::FlowResolver> flowResolver;
   std::unique_ptr<mobile::AutoLoginHandler> autoLogin;
   std::unique_ptr<mobile::DynamicLinksInitializer> deepLinks;
+  // The store page behind the review dialogs and the rating page; made with the clipboard.
+  std::unique_ptr<platform::InAppReview> inAppReview;
   // Made after bootstrap, by the universal-link intake.
   std::unique_ptr<platform::EventStream> uniLinks;
 
@@ -131,6 +157,18 @@ class AppServices : public QObject {
   mobile::DashboardRootCubit* dashboardRootCubit();
   mobile::DashboardModel* dashboardModel();
 
+  // The settings module: its texts in the App's language, what its pages reach of the App,
+  // the App's settings theme, and its state holder, made for one container page (its
+  // parent) with the App's sign-in and language callbacks. All but the last are created on
+  // first use.
+  settings_ui::SettingsUiLocalizationScope* settingsLocalization();
+  settings_ui::SettingsModuleServices* settingsModuleServices();
+  settings_ui::SettingsThemeFactory* settingsThemeFactory();
+  Q_INVOKABLE kestrix::settings_ui::SettingsCubit* createSettingsCubit(QQuickItem* container, const QJSValue& onLogin,
+                                                                      const QJSValue& onSelectLanguage);
+  // The review dialogs of the result pages; created on first use.
+  mobile::AppReview* appReview();
+
   // The activation walkthrough's scan, until the walkthrough exists: runs the scan of all
   // features, then puts the dashboard's root page in place of everything on `from`'s
   // navigator. A failed scan is reported and the dashboard opens all the same.
@@ -149,6 +187,10 @@ class AppServices : public QObject {
   std::unique_ptr<shared_ui::UrlOpener> urlOpener_;
   std::unique_ptr<mobile::DashboardRootCubit> dashboardRootCubit_;
   std::unique_ptr<mobile::DashboardModel> dashboardModel_;
+  std::unique_ptr<settings_ui::SettingsUiLocalizationScope> settingsLocalization_;
+  std::unique_ptr<settings_ui::SettingsModuleServices> settingsModuleServices_;
+  std::unique_ptr<settings_ui::SettingsThemeFactory> settingsThemeFactory_;
+  std::unique_ptr<mobile::AppReview> appReview_;
   bool displaySettingsSent_ = false;
   std::unique_ptr<mobile::AnalyticsRouteObserver> routeObserver_;
   std::unique_ptr<mobile::NavigationBreadcrumbs> navigationBreadcrumbs_;

@@ -38,6 +38,8 @@
 #include "platform/permissions/channel_permission_service.h"
 #include "platform/push/channel_push_messaging.h"
 #include "platform/clipboard/channel_clipboard.h"
+#include "platform/in_app_review/in_app_review.h"
+#include "platform/settings/app_settings.h"
 #include "platform/url_launcher/channel_url_launcher.h"
 #include "shared_ui/network_image/network_image_provider.h"
 
@@ -89,6 +91,8 @@ QCoro::Task<> bootstrap(core::RemoteConfig remoteConfig) {
   // The device services the features share come first: repositories made below receive them.
   s.urlLauncher = std::make_unique<platform::ChannelUrlLauncher>(binding.messenger(), prefix);
   s.clipboard = std::make_unique<platform::ChannelClipboard>(binding.messenger(), prefix);
+  s.inAppReview = std::make_unique<platform::InAppReview>(
+      *s.urlLauncher, platform::AppSettings::value(QStringLiteral("review.storeAddress"), QString()));
   s.http = std::make_shared<platform::NetworkHttpClient>();
   binding.qmlEngine().addImageProvider(QString::fromLatin1(shared_ui::NetworkImageProvider::kId),
                                        new shared_ui::NetworkImageProvider(s.http));

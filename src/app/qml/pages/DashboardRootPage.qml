@@ -1,10 +1,15 @@
 import QtQuick
 import Kestrix.App
+import Kestrix.Navigation
 import Kestrix.Dashboard as Dashboard
+import Kestrix.SettingsUi
 
-// The dashboard's root page over the App's services. The Settings tab stays empty and the
-// support tab opens nothing until the settings module, which owns both, exists.
+// The dashboard's root page over the App's services. The Settings tab is the settings
+// module's container, given the sign-in flow and the language choice; the support tab opens
+// nothing until e-mail support exists.
 Dashboard.DashboardRootPage {
+    id: rootPage
+
     rootCubit: AppServices.dashboardRootCubit
     model: AppServices.dashboardModel
     texts: AppServices.localization.texts
@@ -12,5 +17,24 @@ Dashboard.DashboardRootPage {
     signIn: function(navigator) {
         return navigator.pushPage("qrc:/Kestrix/App/pages/LoginRootPage.qml", "LoginRootPage",
                                   { isSignUp: false, automaticallyImplyLeading: true, isSignUpFooterVisible: true })
+    }
+    settingsPage: Component {
+        SettingsContainerPage {
+            id: container
+            services: AppServices.settingsModuleServices
+            texts: AppServices.settingsLocalization.texts
+            cubit: AppServices.createSettingsCubit(container, function() {
+                rootPage.signIn(Navigation.named(AppServices.dashboardRootCubit.navigatorName))
+            }, function() {
+                rootPage.selectLanguage()
+            })
+        }
+    }
+
+    // Until the App's language choice exists: the next of the supported languages.
+    function selectLanguage() {
+        const languages = AppServices.localization.supportedLanguages
+        const next = (languages.indexOf(AppServices.localization.languageCode) + 1) % languages.length
+        AppServices.localization.languageCode = languages[next]
     }
 }
