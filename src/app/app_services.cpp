@@ -20,6 +20,12 @@
 #include "kestrix_core/remote_config/flow_resolver.h"
 #include "kestrix_mobile/app/app_bloc.h"
 #include "kestrix_mobile/app/initial_flow.h"
+#include "kestrix_mobile/app_settings/language_selector.h"
+#include "kestrix_mobile/login/cubit/login_cubit.h"
+#include "kestrix_mobile/login_flow/bloc/login_bloc.h"
+#include "kestrix_mobile/login_flow/models/account_use_case.h"
+#include "kestrix_mobile/login_flow/views/register_login_flow_types.h"
+#include "kestrix_mobile/support/email_support.h"
 #include "kestrix_mobile/dashboard/dashboard_model.h"
 #include "kestrix_mobile/dashboard/dashboard_root_cubit.h"
 #include "kestrix_mobile/dashboard/dashboard_root_route.h"
@@ -32,6 +38,7 @@
 #include "kestrix_mobile/route_analytics/navigation_breadcrumbs.h"
 #include "kestrix_core/account/helpers/lambdas_api_helper/api_helper.h"
 #include "platform/device_lock/channel_device_lock.h"
+#include "platform/async/clock.h"
 #include "platform/async/detach.h"
 #include "platform/connectivity/channel_connectivity.h"
 #include "platform/engine/engine_binding.h"
@@ -109,12 +116,13 @@ void AppServices::install(std::shared_ptr<AppServices> services) {
 void AppServices::registerQmlTypes() {
   shared_ui::registerSharedUiTypes();
   mobile::registerDashboardTypes();
+  mobile::registerAppSettingsTypes();
+  mobile::registerLoginFlowTypes();
+  mobile::registerSupportTypes(instance().emailSupport());
   settings_ui::registerSettingsUiTypes();
   mobile::registerReviewTypes();
   qmlRegisterSingletonInstance("Kestrix.App", 1, 0, "AppServices", &instance());
   qmlRegisterUncreatableType<mobile::AppBloc>("Kestrix.App", 1, 0, "AppBloc", QStringLiteral("Provided by AppServices"));
-  qmlRegisterUncreatableType<PasswordSignIn>("Kestrix.App", 1, 0, "PasswordSignIn",
-                                            QStringLiteral("Provided by AppServices"));
   qmlRegisterUncreatableType<l10n::LocalizationScope>("Kestrix.App", 1, 0, "LocalizationScope",
                                                       QStringLiteral("Provided by AppServices"));
 }
@@ -125,18 +133,51 @@ mobile::AppBloc* AppServices::appBloc() {
 }
 
 l10n::LocalizationScope* AppServices::localization() {
-  // The settings module's chosen language takes the place of the device's once it exists.
   if (!localization_) {
     QList<QLocale> preferred;
     for (const QString& name : QLocale::system().uiLanguages()) preferred.append(QLocale(name));
     localization_ = std::make_unique<l10n::LocalizationScope>(l10n::LocalizationScope::resolveDeviceLanguage(preferred));
   }
+  if (settingsCubit && !languageFollowsSettings_) {
+    languageFollowsSettings_ = true;
+    const auto follow = [this] {
+      if (!settingsCubit->localeCode().isEmpty()) localization_->setLanguageCode(settingsCubit->localeCode());
+    };
+    follow();
+    QObject::connect(settingsCubit.get(), &platform::StateHolder::stateChanged, localization_.get(), follow);
+  }
   return localization_.get();
 }
 
-PasswordSignIn* AppServices::passwordSignIn() {
-  if (!passwordSignIn_) passwordSignIn_ = std::make_unique<PasswordSignIn>(*core::AuthApiClient::instance(), *accountRepository);
-  return passwordSignIn_.get();
+mobile::EmailSupport* AppServices::emailSupport() {
+  if (!emailSupport_) emailSupport_ = std::make_unique<mobile::EmailSupport>(*urlLauncher, *clipboard, *localization());
+  return emailSupport_.get();
+}
+
+platform::Route* AppServices::openEmailSupport(QQuickItem* context) { return emailSupport()->open(context); }
+
+platform::Route* AppServices::showLanguageSelector(QQuickItem* context) {
+  return mobile::showLanguageSelector(context, *settingsCubit, *localization());
+}
+
+mobile::LoginBloc* AppServices::createLoginBloc(bool isSignUp, QObject* owner) {
+  auto* useCase = new mobile::AccountUseCase(*accountRepository);
+  auto* bloc = new mobile::LoginBloc(*useCase, isSignUp, nullptr, owner);
+  // The use case goes with the holder, after it.
+  useCase->setParent(bloc);
+  QQmlEngine::setObjectOwnership(bloc, QQmlEngine::CppOwnership);
+  return bloc;
+}
+
+void AppServices::openUrl(const QUrl& url) {
+  detach([](platform::UrlLauncher& launcher, QUrl target) -> QCoro::Task<> { co_await launcher.open(target); }(
+             *urlLauncher, url),
+         QStringLiteral("opening a link"));
+}
+
+mobile::login::LoginCubit* AppServices::loginCubit() {
+  if (!loginCubit_) loginCubit_ = std::make_unique<mobile::login::LoginCubit>(*accountRepository);
+  return loginCubit_.get();
 }
 
 shared_ui::UrlOpener* AppServices::urlOpener() {

@@ -8,9 +8,9 @@
 #include "kestrix_core/common/base_dashboard_settings.h"
 #include "kestrix_core/remote_config/remote_config.h"
 #include "kestrix_mobile/app/app_bloc.h"
+#include "kestrix_mobile/app_settings/settings_cubit.h"
 #include "kestrix_mobile/dashboard/dashboard_model.h"
 #include "kestrix_mobile/dashboard/dashboard_root_cubit.h"
-#include "app/password_sign_in.h"
 #include "l10n/localization_scope.h"
 #include "platform/channels/event_stream.h"
 #include "platform/storage/box.h"
@@ -28,6 +28,7 @@ class InstallAttributionSource;
 }  // namespace kestrix::core
 
 namespace kestrix::platform {
+class Route;
 class ChannelDeviceLock;
 class ChannelClipboard;
 class ChannelConnectivity;
@@ -50,6 +51,11 @@ class FirebaseNotifications;
 class InitialFlow;
 class PermissionsHelper;
 class RouterObserver;
+class EmailSupport;
+class LoginBloc;
+namespace login {
+class LoginCubit;
+}
 }  // namespace kestrix::mobile
 
 namespace kestrix::shared_ui {
@@ -80,9 +86,10 @@ class AccountEmailAdapter;
 class AppServices : public QObject {
   Q_OBJECT
   Q_MOC_INCLUDE("shared_ui/markdown/url_opener.h")
+  Q_MOC_INCLUDE("kestrix_mobile/login_flow/bloc/login_bloc.h")
   Q_PROPERTY(kestrix::mobile::AppBloc* appBloc READ appBloc CONSTANT)
   Q_PROPERTY(kestrix::l10n::LocalizationScope* localization READ localization CONSTANT)
-  Q_PROPERTY(kestrix::app::PasswordSignIn* passwordSignIn READ passwordSignIn CONSTANT)
+  Q_PROPERTY(kestrix::mobile::SettingsCubit* settingsCubit READ appSettings CONSTANT)
   Q_PROPERTY(kestrix::shared_ui::UrlOpener* urlOpener READ urlOpener CONSTANT)
   Q_PROPERTY(kestrix::mobile::DashboardRootCubit* dashboardRootCubit READ dashboardRootCubit CONSTANT)
   Q_PROPERTY(kestrix::mobile::DashboardModel* dashboardModel READ dashboardModel CONSTANT)
@@ -124,6 +131,8 @@ class AppServices : public QObject {
   platform::Box<core::BaseDashboardSettings> settingsBox;
   std::shared_ptr<core::ApiHelper> apiHelper;
   std::unique_ptr<core::AccountRepository> accountRepository;
+  // The app's own settings (the interface language among them), for the whole process.
+  std::unique_ptr<mobile::SettingsCubit> settingsCubit;
   std::unique_ptr<AccountEmailAdapter> accountEmail;
   std::unique_ptr<platform::ChannelPushMessaging> pushMessaging;
   std::unique_ptr<platform::ChannelPermissionService> permissionService;
@@ -144,11 +153,26 @@ class AppServices : public QObject {
   // The persisted authentication status, created on first use.
   mobile::AppBloc* appBloc();
 
-  // The App's language: the device's preferred languages resolved against the supported ones.
+  // The App's language: the one of the app settings once they exist (they follow every
+  // change), before that the device's preferred languages resolved against the supported ones.
   l10n::LocalizationScope* localization();
+  mobile::SettingsCubit* appSettings() const { return settingsCubit.get(); }
 
-  // E-mail and password sign-in of the stand-in sign-in screen, created on first use.
-  PasswordSignIn* passwordSignIn();
+  // The support sheet's opener over urlLauncher, clipboard and the App's language; created
+  // on first use, also the QML singleton EmailSupport.
+  mobile::EmailSupport* emailSupport();
+  // Opens the support sheet on the navigator of `context`.
+  Q_INVOKABLE kestrix::platform::Route* openEmailSupport(QQuickItem* context);
+  // Opens the language sheet on the navigator of `context`.
+  Q_INVOKABLE kestrix::platform::Route* showLanguageSelector(QQuickItem* context);
+
+  // A new sign-in flow's state holder over a use case of its own, both owned by `owner`
+  // (the flow's root page), so they close with it.
+  Q_INVOKABLE kestrix::mobile::LoginBloc* createLoginBloc(bool isSignUp, QObject* owner);
+  // Opens `url` (a legal page) through urlLauncher, not awaited.
+  Q_INVOKABLE void openUrl(const QUrl& url);
+  // The signed-in account's name, created on first use.
+  mobile::login::LoginCubit* loginCubit();
 
   // The kit's link opener over urlLauncher, for the screens' `urlOpener`; created on first use.
   shared_ui::UrlOpener* urlOpener();
@@ -183,7 +207,9 @@ class AppServices : public QObject {
  private:
   std::unique_ptr<mobile::AppBloc> appBloc_;
   std::unique_ptr<l10n::LocalizationScope> localization_;
-  std::unique_ptr<PasswordSignIn> passwordSignIn_;
+  std::unique_ptr<mobile::EmailSupport> emailSupport_;
+  bool languageFollowsSettings_ = false;
+  std::unique_ptr<mobile::login::LoginCubit> loginCubit_;
   std::unique_ptr<shared_ui::UrlOpener> urlOpener_;
   std::unique_ptr<mobile::DashboardRootCubit> dashboardRootCubit_;
   std::unique_ptr<mobile::DashboardModel> dashboardModel_;

@@ -21,6 +21,7 @@
 #include "kestrix_core/dashboard/dashboard_repo.h"
 #include "kestrix_core/device/hardware_provider.h"
 #include "kestrix_core/remote_config/flow_resolver.h"
+#include "kestrix_mobile/app_settings/settings_cubit.h"
 #include "kestrix_mobile/deep_links/dynamic_links_initializer.h"
 #include "kestrix_mobile/permissions/permissions_helper.h"
 #include "kestrix_mobile/push_notifications/firebase_notifications.h"
@@ -112,7 +113,8 @@ QCoro::Task<> bootstrap(core::RemoteConfig remoteConfig) {
   s.accountRepository =
       co_await core::AccountRepository::create(s.apiHelper, storage.records(), binding.secureStore());
   stopIfTornDown();
-  // The app settings state holder and the setup-guide repository join here.
+  s.settingsCubit = std::make_unique<mobile::SettingsCubit>();
+  // The setup-guide repository joins here.
   s.accountEmail = std::make_unique<AccountEmailAdapter>(*s.accountRepository);
   s.pushMessaging = std::make_unique<platform::ChannelPushMessaging>(binding.messenger(), prefix);
   s.notifications = co_await mobile::FirebaseNotifications::initialize(

@@ -13,6 +13,7 @@
 #include "kestrix_mobile/dashboard/dashboard_model.h"
 #include "kestrix_mobile/dashboard/dashboard_root_cubit.h"
 #include "kestrix_mobile/dashboard/register_dashboard_types.h"
+#include "kestrix_mobile/login_flow/login_gallery_context.h"
 #include "platform/async/fake_clock.h"
 
 int main(int argc, char** argv) {
@@ -20,12 +21,22 @@ int main(int argc, char** argv) {
   std::unique_ptr<DashboardFixture> dashboard;
   std::unique_ptr<kestrix::mobile::DashboardModel> model;
   std::unique_ptr<kestrix::mobile::DashboardRootCubit> rootCubit;
+  std::unique_ptr<LoginGalleryContext> login;
   const auto prepare = [&](QQmlEngine& engine) {
     dashboard = std::make_unique<DashboardFixture>(clock, 61.5);
     model = std::make_unique<kestrix::mobile::DashboardModel>(*dashboard->dashboard);
     rootCubit = std::make_unique<kestrix::mobile::DashboardRootCubit>();
     engine.rootContext()->setContextProperty(QStringLiteral("galleryDashboard"), model.get());
     engine.rootContext()->setContextProperty(QStringLiteral("galleryRootCubit"), rootCubit.get());
+    login = std::make_unique<LoginGalleryContext>();
+    login->install(engine);
   };
-  return runGallery(argc, argv, {{QStringLiteral("Kestrix.Dashboard")}, kestrix::mobile::registerDashboardTypes, prepare});
+  const auto registerTypes = [] {
+    kestrix::mobile::registerDashboardTypes();
+    LoginGalleryContext::registerTypes();
+  };
+  return runGallery(argc, argv,
+                    {{QStringLiteral("Kestrix.Dashboard"), QStringLiteral("Kestrix.LoginFlow"),
+                      QStringLiteral("Kestrix.AppSettings"), QStringLiteral("Kestrix.Support")},
+                     registerTypes, prepare});
 }

@@ -5,8 +5,8 @@ import Kestrix.Dashboard as Dashboard
 import Kestrix.SettingsUi
 
 // The dashboard's root page over the App's services. The Settings tab is the settings
-// module's container, given the sign-in flow and the language choice; the support tab opens
-// nothing until e-mail support exists.
+// module's container, given the sign-in flow and the language sheet; the support tab opens
+// the support sheet.
 Dashboard.DashboardRootPage {
     id: rootPage
 
@@ -14,6 +14,7 @@ Dashboard.DashboardRootPage {
     model: AppServices.dashboardModel
     texts: AppServices.localization.texts
     signedIn: AppServices.appBloc.statusName === "authenticated"
+    openEmailSupport: function(navigator) { return AppServices.openEmailSupport(navigator) }
     signIn: function(navigator) {
         return navigator.pushPage("qrc:/Kestrix/App/pages/LoginRootPage.qml", "LoginRootPage",
                                   { isSignUp: false, automaticallyImplyLeading: true, isSignUpFooterVisible: true })
@@ -26,15 +27,8 @@ Dashboard.DashboardRootPage {
             cubit: AppServices.createSettingsCubit(container, function() {
                 rootPage.signIn(Navigation.named(AppServices.dashboardRootCubit.navigatorName))
             }, function() {
-                rootPage.selectLanguage()
+                AppServices.showLanguageSelector(container)
             })
         }
-    }
-
-    // Until the App's language choice exists: the next of the supported languages.
-    function selectLanguage() {
-        const languages = AppServices.localization.supportedLanguages
-        const next = (languages.indexOf(AppServices.localization.languageCode) + 1) % languages.length
-        AppServices.localization.languageCode = languages[next]
     }
 }

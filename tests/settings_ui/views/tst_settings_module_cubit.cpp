@@ -148,4 +148,4 @@ class SettingsCubitTest : public QObject {
 };
 
 QTEST_GUILESS_MAIN(SettingsCubitTest)
-#include "tst_settings_cubit.moc"
+#include "tst_settings_module_cubit.moc"
