@@ -17,6 +17,11 @@ Rectangle {
     color: "white"
     clip: true
 
+    // Taps on the dialog stay in it (the barrier around it dismisses).
+    MouseArea {
+        anchors.fill: parent
+    }
+
     Image {
         id: header
         width: parent.width

@@ -22,6 +22,11 @@ Rectangle {
     radius: 14
     color: "#F2F2F2"
 
+    // Taps on the dialog stay in it (the barrier around it dismisses).
+    MouseArea {
+        anchors.fill: parent
+    }
+
     Column {
         id: column
         width: parent.width
