@@ -152,8 +152,9 @@ class ReviewDialogsTest : public QObject {
     QVERIFY2(events().contains(QStringLiteral("ButtonSendReviewPressed null")), qPrintable(events().join(u'\n')));
     if (!storeReview) return;
 
+    const qsizetype opened = launcher_.opens().size();
     tap("reviewLeaveReview");
-    QTRY_COMPARE(launcher_.opens().size(), 1);
+    QTRY_COMPARE(launcher_.opens().size(), opened + 1);
     QVERIFY(shown("StoreReviewDialogPage"));  // stays open
   }
 
@@ -172,9 +173,10 @@ class ReviewDialogsTest : public QObject {
     show(QString());
     review_->showStoreReviewDialog(scene_->find("rootNavigator"));
     QTRY_VERIFY(shown("StoreReviewDialogPage"));
+    const qsizetype opened = launcher_.opens().size();
     tap("reviewLeaveReview");
     QTest::qWait(0);
-    QVERIFY(launcher_.opens().isEmpty());
+    QCOMPARE(launcher_.opens().size(), opened);
   }
 };
 
