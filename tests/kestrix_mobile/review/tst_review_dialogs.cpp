@@ -74,16 +74,9 @@ class ReviewDialogsTest : public QObject {
     scene_->find<platform::Navigator>("rootNavigator")->pushNamedPage("results");
     QTRY_VERIFY(shown("appReviewBackButton"));
   }
-  bool shown(const QString& objectName) const {
-    QQuickItem* item = scene_->find(objectName);
-    return item && item->isVisible();
-  }
-  void tap(const QString& objectName) {
-    QQuickItem* item = scene_->find(objectName);
-    QVERIFY2(item && item->isVisible(), qPrintable(objectName));
-    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-    QTest::mouseClick(&scene_->window(), Qt::LeftButton, {}, centre.toPoint());
-  }
+  bool shown(const QString& objectName) const { return scene_->shows(objectName); }
+  void tap(const QString& objectName) { QVERIFY2(scene_->tap(objectName), qPrintable(objectName)); }
+
   QStringList events() const {
     QStringList lines;
     for (const auto& event : analytics_->tracked()) lines << event.name + u' ' + QString::fromStdString(event.properties.dump());

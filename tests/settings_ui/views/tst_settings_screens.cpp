@@ -80,17 +80,8 @@ class SettingsScreensTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&scene_->window()));
   }
 
-  bool shown(const QString& objectName) const {
-    QQuickItem* item = scene_->find(objectName);
-    return item && item->isVisible();
-  }
-
-  void tap(const QString& objectName) {
-    QQuickItem* item = scene_->find(objectName);
-    QVERIFY2(item && item->isVisible(), qPrintable(objectName));
-    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-    QTest::mouseClick(&scene_->window(), Qt::LeftButton, {}, centre.toPoint());
-  }
+  bool shown(const QString& objectName) const { return scene_->shows(objectName); }
+  void tap(const QString& objectName) { QVERIFY2(scene_->tap(objectName), qPrintable(objectName)); }
 
   QStringList events() const {
     QStringList names;
