@@ -304,6 +304,31 @@ class TestHost : public QObject {
     QVERIFY(log.contains("analytics: ButtonVerifyEmailContactSupportPressed"));
   }
 
+  // The Settings tab is the settings module: signed in it offers the account, the legal
+  // links and log out, which asks first and then signs the user out.
+  void theSettingsTabSignsOut() {
+    QTemporaryDir dir;
+    QProcess host;
+    QLocalSocket control;
+    startDriven(host, control, dir);
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"LoginInitialPage\""), 30000);
+    signUpByCode(host, control, "erin@example.com");
+    QVERIFY(ask(control, "tap activationStartScanButton"));
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"DashboardPage\""), 10000);
+    QVERIFY(ask(control, "tap bottomBarSettings"));
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"settingsRow_accountTitle\""), 10000);
+    QVERIFY(!itemsText(control).contains("\"settingsRow_settingsLogInRow\""));
+    QVERIFY(ask(control, "tap settingsRow_settingsLogOutRow"));
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"logOutPopup\""), 10000);
+    QVERIFY(ask(control, "tap settingsAlertConfirm"));
+    QTRY_VERIFY_WITH_TIMEOUT(!itemsText(control).contains("\"DashboardPage\"") &&
+                                 !itemsText(control).contains("\"SettingsPage\""),
+                             10000);
+    const QString log = quitHost(host, control);
+    QVERIFY2(log.contains("analytics: SettingsLogoutClicked"), qPrintable(log));
+    QVERIFY(log.contains("analytics: AccountLogout"));
+  }
+
   // A new user runs the scan on the activation page and lands on the dashboard: the tabs
   // switch, the score page opens, push actions reach the dashboard's navigator, and the
   // next sign-in goes straight to the dashboard.
