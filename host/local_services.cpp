@@ -11,7 +11,9 @@
 #include "fakes/analytics_settings/fake_analytics_settings_server.h"
 #include "fakes/geo/fake_geo_server.h"
 #include "fakes/local_network/fake_local_cameras.h"
+#include "kestrix_core/account/helpers/password_hash_calculator.h"
 #include "kestrix_core/device/geo_service_settings.h"
+#include "kestrix_mobile/login_flow/login_settings.h"
 #include "platform/settings/app_settings.h"
 
 namespace kestrix::host {
@@ -35,9 +37,21 @@ struct LocalServices::Sockets {
   }
 };
 
+namespace {
+
+// The review address signs in by password; locally its password is this one.
+constexpr char kReviewPassword[] = "Review1234";
+
+struct ReviewUser {
+  QString email;
+  QString passwordHash;
+};
+
+}  // namespace
+
 struct LocalServices::Servers {
   Servers(Sockets sockets, const QString& accountsFile, bool fresh, const QString& geoServiceKey,
-          const QString& analyticsWriteKey)
+          const QString& analyticsWriteKey, const ReviewUser& reviewUser)
       : accounts(std::move(sockets.accounts)),
         geo(geoServiceKey, nullptr, std::move(sockets.geo)),
         analyticsSettings(analyticsWriteKey, fakes::FakeAnalyticsSettingsServer::sampleDocument(), nullptr,
@@ -47,6 +61,7 @@ struct LocalServices::Servers {
       throw std::runtime_error("Cannot remove the local accounts file " + accountsFile.toStdString());
     }
     fakes::keepAccountsIn(accounts.accounts(), accountsFile);
+    if (!accounts.accounts().user(reviewUser.email)) accounts.accounts().addUser(reviewUser.email, reviewUser.passwordHash);
   }
 
   fakes::LocalAccountServices accounts;
@@ -59,6 +74,9 @@ LocalServices::LocalServices(const QString& accountsFile, bool fresh) : context_
   // The settings are read and written on this thread only.
   const QString geoServiceKey = core::GeoServiceSettings::fromSettings().serviceKey;
   const QString analyticsWriteKey = analytics::eventlineWriteKey();
+  const QString reviewEmail = mobile::login_settings::reviewEmail();
+  const ReviewUser reviewUser{reviewEmail,
+                              core::calculatePasswordHash(QString::fromLatin1(kReviewPassword), reviewEmail)};
   auto sockets = std::make_shared<Sockets>();
   settings_ = sockets->settings();
   auto started = std::make_shared<QPromise<void>>();
@@ -68,10 +86,12 @@ LocalServices::LocalServices(const QString& accountsFile, bool fresh) : context_
   context_->moveToThread(&thread_);
   QObject::connect(&thread_, &QThread::finished, context_, &QObject::deleteLater);
   thread_.start();
-  QMetaObject::invokeMethod(context_, [this, started, sockets, accountsFile, fresh, geoServiceKey, analyticsWriteKey] {
+  QMetaObject::invokeMethod(context_, [this, started, sockets, accountsFile, fresh, geoServiceKey, analyticsWriteKey,
+                                       reviewUser] {
     started->start();
     try {
-      servers_ = std::make_unique<Servers>(std::move(*sockets), accountsFile, fresh, geoServiceKey, analyticsWriteKey);
+      servers_ = std::make_unique<Servers>(std::move(*sockets), accountsFile, fresh, geoServiceKey, analyticsWriteKey,
+                                           reviewUser);
     } catch (...) {
       started->setException(std::current_exception());
     }

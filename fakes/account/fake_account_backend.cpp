@@ -39,16 +39,19 @@ QString codeKey(FakeAccountBackend::CodePurpose purpose, const QString& email) {
   return QString::number(int(purpose)) + u' ' + email;
 }
 
-void logCode(const QString& email, const QString& code, FakeAccountBackend::CodePurpose purpose) {
+// The line names the code, not the address: the host's output never shows an address.
+void logCode(const QString& code, FakeAccountBackend::CodePurpose purpose) {
   qCInfo(lcFakeAccount).noquote()
-      << (purpose == FakeAccountBackend::CodePurpose::signIn ? "Sign-in code for" : "Password-reset code for")
-      << email << "is" << code;
+      << (purpose == FakeAccountBackend::CodePurpose::signIn ? "Sign-in code:" : "Password-reset code:") << code;
 }
 
 }  // namespace
 
 FakeAccountBackend::FakeAccountBackend(QObject* parent, ListeningSocket socket)
-    : QObject(parent), server_(std::move(socket)), serviceToken_(defaultServiceToken()), codeSink_(logCode) {
+    : QObject(parent),
+      server_(std::move(socket)),
+      serviceToken_(defaultServiceToken()),
+      codeSink_([](const QString&, const QString& code, CodePurpose purpose) { logCode(code, purpose); }) {
   addRoutes();
 }
 

@@ -41,8 +41,8 @@ class FakeAccountBackend : public QObject {
 
   void setServiceToken(QString token) { serviceToken_ = std::move(token); }
   const QString& serviceToken() const { return serviceToken_; }
-  // Where codes go; by default they are written to the log category "kestrix.fakes.account"
-  // for local use.
+  // Where codes go; by default they are written (without the address) to the log category
+  // "kestrix.fakes.account" for local use.
   void setCodeSink(CodeSink sink) { codeSink_ = std::move(sink); }
 
   // Adds a user (password hash as the app computes it, or none).

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "app/account_email_adapter.h"
+#include "app/create_settings_theme.h"
 #include "app/display_settings.h"
 #include "l10n/localization_scope.h"
 #include "shared_ui/kit/register_shared_ui_types.h"
@@ -19,6 +20,12 @@
 #include "kestrix_core/remote_config/flow_resolver.h"
 #include "kestrix_mobile/app/app_bloc.h"
 #include "kestrix_mobile/app/initial_flow.h"
+#include "kestrix_mobile/app_settings/language_selector.h"
+#include "kestrix_mobile/login/cubit/login_cubit.h"
+#include "kestrix_mobile/login_flow/bloc/login_bloc.h"
+#include "kestrix_mobile/login_flow/models/account_use_case.h"
+#include "kestrix_mobile/login_flow/views/register_login_flow_types.h"
+#include "kestrix_mobile/support/email_support.h"
 #include "kestrix_mobile/dashboard/dashboard_model.h"
 #include "kestrix_mobile/dashboard/dashboard_root_cubit.h"
 #include "kestrix_mobile/dashboard/dashboard_root_route.h"
@@ -44,6 +51,7 @@
 #include "platform/local_network/tcp_http_status_prober.h"
 #include "kestrix_core/account/helpers/lambdas_api_helper/api_helper.h"
 #include "platform/device_lock/channel_device_lock.h"
+#include "platform/async/clock.h"
 #include "platform/async/detach.h"
 #include "platform/connectivity/channel_connectivity.h"
 #include "platform/engine/engine_binding.h"
@@ -53,6 +61,15 @@
 #include "platform/clipboard/channel_clipboard.h"
 #include "platform/url_launcher/channel_url_launcher.h"
 #include "shared_ui/markdown/url_opener.h"
+#include "kestrix_mobile/review/app_review.h"
+#include "kestrix_mobile/review/register_review_types.h"
+#include "platform/in_app_review/in_app_review.h"
+#include "settings_ui/l10n/settings_ui_localization_scope.h"
+#include "settings_ui/theme/settings_theme_provider.h"
+#include "settings_ui/views/cubit/settings_cubit.h"
+#include "settings_ui/views/register_settings_ui_types.h"
+#include "settings_ui/views/settings_module_services.h"
+#include "shared_ui/scaffolds/ui_clock.h"
 #include "shared_ui/js_bridge/pending_action.h"
 
 namespace kestrix::app {
@@ -114,10 +131,13 @@ void AppServices::registerQmlTypes() {
   mobile::registerDashboardTypes();
   mobile::registerSystemCheckTypes();
   mobile::registerSpyCamDetectorTypes();
+  mobile::registerAppSettingsTypes();
+  mobile::registerLoginFlowTypes();
+  mobile::registerSupportTypes(instance().emailSupport());
+  settings_ui::registerSettingsUiTypes();
+  mobile::registerReviewTypes();
   qmlRegisterSingletonInstance("Kestrix.App", 1, 0, "AppServices", &instance());
   qmlRegisterUncreatableType<mobile::AppBloc>("Kestrix.App", 1, 0, "AppBloc", QStringLiteral("Provided by AppServices"));
-  qmlRegisterUncreatableType<PasswordSignIn>("Kestrix.App", 1, 0, "PasswordSignIn",
-                                            QStringLiteral("Provided by AppServices"));
   qmlRegisterUncreatableType<l10n::LocalizationScope>("Kestrix.App", 1, 0, "LocalizationScope",
                                                       QStringLiteral("Provided by AppServices"));
 }
@@ -128,23 +148,100 @@ mobile::AppBloc* AppServices::appBloc() {
 }
 
 l10n::LocalizationScope* AppServices::localization() {
-  // The settings module's chosen language takes the place of the device's once it exists.
   if (!localization_) {
     QList<QLocale> preferred;
     for (const QString& name : QLocale::system().uiLanguages()) preferred.append(QLocale(name));
     localization_ = std::make_unique<l10n::LocalizationScope>(l10n::LocalizationScope::resolveDeviceLanguage(preferred));
   }
+  if (settingsCubit && !languageFollowsSettings_) {
+    languageFollowsSettings_ = true;
+    const auto follow = [this] {
+      if (!settingsCubit->localeCode().isEmpty()) localization_->setLanguageCode(settingsCubit->localeCode());
+    };
+    follow();
+    QObject::connect(settingsCubit.get(), &platform::StateHolder::stateChanged, localization_.get(), follow);
+  }
   return localization_.get();
 }
 
-PasswordSignIn* AppServices::passwordSignIn() {
-  if (!passwordSignIn_) passwordSignIn_ = std::make_unique<PasswordSignIn>(*core::AuthApiClient::instance(), *accountRepository);
-  return passwordSignIn_.get();
+mobile::EmailSupport* AppServices::emailSupport() {
+  if (!emailSupport_) emailSupport_ = std::make_unique<mobile::EmailSupport>(*urlLauncher, *clipboard, *localization());
+  return emailSupport_.get();
+}
+
+platform::Route* AppServices::openEmailSupport(QQuickItem* context) { return emailSupport()->open(context); }
+
+platform::Route* AppServices::showLanguageSelector(QQuickItem* context) {
+  return mobile::showLanguageSelector(context, *settingsCubit, *localization());
+}
+
+mobile::LoginBloc* AppServices::createLoginBloc(bool isSignUp, QObject* owner) {
+  auto* useCase = new mobile::AccountUseCase(*accountRepository);
+  auto* bloc = new mobile::LoginBloc(*useCase, isSignUp, nullptr, owner);
+  // The use case goes with the holder, after it.
+  useCase->setParent(bloc);
+  QQmlEngine::setObjectOwnership(bloc, QQmlEngine::CppOwnership);
+  return bloc;
+}
+
+void AppServices::openUrl(const QUrl& url) {
+  detach([](platform::UrlLauncher& launcher, QUrl target) -> QCoro::Task<> { co_await launcher.open(target); }(
+             *urlLauncher, url),
+         QStringLiteral("opening a link"));
+}
+
+mobile::login::LoginCubit* AppServices::loginCubit() {
+  if (!loginCubit_) loginCubit_ = std::make_unique<mobile::login::LoginCubit>(*accountRepository);
+  return loginCubit_.get();
 }
 
 shared_ui::UrlOpener* AppServices::urlOpener() {
   if (!urlOpener_) urlOpener_ = std::make_unique<shared_ui::UrlOpener>(*urlLauncher);
   return urlOpener_.get();
+}
+
+settings_ui::SettingsUiLocalizationScope* AppServices::settingsLocalization() {
+  if (!settingsLocalization_) {
+    settingsLocalization_ = std::make_unique<settings_ui::SettingsUiLocalizationScope>(*localization());
+  }
+  return settingsLocalization_.get();
+}
+
+settings_ui::SettingsModuleServices* AppServices::settingsModuleServices() {
+  if (!settingsModuleServices_) {
+    settingsModuleServices_ = std::make_unique<settings_ui::SettingsModuleServices>(
+        settings_ui::SettingsModuleServices::Devices{*accountRepository, *urlLauncher, *clipboard, *inAppReview});
+  }
+  return settingsModuleServices_.get();
+}
+
+settings_ui::SettingsThemeFactory* AppServices::settingsThemeFactory() {
+  if (!settingsThemeFactory_) settingsThemeFactory_ = std::make_unique<settings_ui::SettingsThemeFactory>(createSettingsTheme);
+  return settingsThemeFactory_.get();
+}
+
+settings_ui::SettingsCubit* AppServices::createSettingsCubit(QQuickItem* container, const QJSValue& onLogin,
+                                                             const QJSValue& onSelectLanguage) {
+  // A failing callback is reported, never thrown into the menu's tap.
+  auto callback = [](QJSValue function, QString what) {
+    return [function, what]() mutable {
+      const QJSValue result = function.call();
+      if (result.isError()) {
+        reportDetachedFailure(std::make_exception_ptr(std::runtime_error(result.toString().toStdString())), what);
+      }
+    };
+  };
+  const l10n::SettingsUiLocalizations* texts = settingsLocalization()->texts();
+  return new settings_ui::SettingsCubit(
+      *accountRepository,
+      {callback(onLogin, QStringLiteral("the settings' sign-in")),
+       callback(onSelectLanguage, QStringLiteral("the settings' language choice"))},
+      {texts->errorDeleteAccount(), texts->errorRestoreAccount()}, shared_ui::uiClock(container), container);
+}
+
+mobile::AppReview* AppServices::appReview() {
+  if (!appReview_) appReview_ = std::make_unique<mobile::AppReview>(*dashboardRepo, *inAppReview);
+  return appReview_.get();
 }
 
 mobile::DashboardRootCubit* AppServices::dashboardRootCubit() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QJSValue>
 #include <QObject>
 #include <memory>
 #include <optional>
@@ -7,9 +8,9 @@
 #include "kestrix_core/common/base_dashboard_settings.h"
 #include "kestrix_core/remote_config/remote_config.h"
 #include "kestrix_mobile/app/app_bloc.h"
+#include "kestrix_mobile/app_settings/settings_cubit.h"
 #include "kestrix_mobile/dashboard/dashboard_model.h"
 #include "kestrix_mobile/dashboard/dashboard_root_cubit.h"
-#include "app/password_sign_in.h"
 #include "l10n/localization_scope.h"
 #include "platform/channels/event_stream.h"
 #include "platform/storage/box.h"
@@ -29,6 +30,7 @@ class InstallAttributionSource;
 }  // namespace kestrix::core
 
 namespace kestrix::platform {
+class Route;
 class ChannelDeviceLock;
 class ChannelJailbreakDetector;
 class ChannelClipboard;
@@ -59,10 +61,29 @@ class SystemCheckCubit;
 class SystemCheckFeature;
 class SpyCamDetectorCubit;
 class SpyCamDetectorFlow;
+class EmailSupport;
+class LoginBloc;
+namespace login {
+class LoginCubit;
+}
 }  // namespace kestrix::mobile
 
 namespace kestrix::shared_ui {
 class PendingAction;
+}
+
+namespace kestrix::settings_ui {
+class SettingsCubit;
+class SettingsModuleServices;
+class SettingsThemeFactory;
+class SettingsUiLocalizationScope;
+}  // namespace kestrix::settings_ui
+
+namespace kestrix::platform {
+class InAppReview;
+}
+namespace kestrix::mobile {
+class AppReview;
 }
 
 namespace kestrix::app {
@@ -76,15 +97,25 @@ class AppServices : public QObject {
   Q_OBJECT
   Q_MOC_INCLUDE("shared_ui/markdown/url_opener.h")
   Q_MOC_INCLUDE("kestrix_mobile/spy_cam_detector/spy_cam_detector_flow.h")
+  Q_MOC_INCLUDE("kestrix_mobile/login_flow/bloc/login_bloc.h")
   Q_PROPERTY(kestrix::mobile::AppBloc* appBloc READ appBloc CONSTANT)
   Q_PROPERTY(kestrix::l10n::LocalizationScope* localization READ localization CONSTANT)
-  Q_PROPERTY(kestrix::app::PasswordSignIn* passwordSignIn READ passwordSignIn CONSTANT)
+  Q_PROPERTY(kestrix::mobile::SettingsCubit* settingsCubit READ appSettings CONSTANT)
   Q_PROPERTY(kestrix::shared_ui::UrlOpener* urlOpener READ urlOpener CONSTANT)
   Q_PROPERTY(kestrix::mobile::DashboardRootCubit* dashboardRootCubit READ dashboardRootCubit CONSTANT)
   Q_PROPERTY(kestrix::mobile::DashboardModel* dashboardModel READ dashboardModel CONSTANT)
   Q_MOC_INCLUDE("kestrix_mobile/system_check/system_check_feature.h")
   Q_PROPERTY(kestrix::mobile::SystemCheckFeature* systemCheck READ systemCheck CONSTANT)
   Q_PROPERTY(kestrix::mobile::SpyCamDetectorFlow* spyCamDetectorFlow READ spyCamDetectorFlow CONSTANT)
+  Q_PROPERTY(kestrix::settings_ui::SettingsUiLocalizationScope* settingsLocalization READ settingsLocalization CONSTANT)
+  Q_PROPERTY(kestrix::settings_ui::SettingsModuleServices* settingsModuleServices READ settingsModuleServices CONSTANT)
+  Q_PROPERTY(kestrix::settings_ui::SettingsThemeFactory* settingsThemeFactory READ settingsThemeFactory CONSTANT)
+  Q_PROPERTY(kestrix::mobile::AppReview* appReview READ appReview CONSTANT)
+  Q_MOC_INCLUDE("kestrix_mobile/review/app_review.h")
+  Q_MOC_INCLUDE("settings_ui/l10n/settings_ui_localization_scope.h")
+  Q_MOC_INCLUDE("settings_ui/theme/settings_theme_provider.h")
+  Q_MOC_INCLUDE("settings_ui/views/cubit/settings_cubit.h")
+  Q_MOC_INCLUDE("settings_ui/views/settings_module_services.h")
 
  public:
   AppServices();
@@ -114,6 +145,8 @@ class AppServices : public QObject {
   platform::Box<core::BaseDashboardSettings> settingsBox;
   std::shared_ptr<core::ApiHelper> apiHelper;
   std::unique_ptr<core::AccountRepository> accountRepository;
+  // The app's own settings (the interface language among them), for the whole process.
+  std::unique_ptr<mobile::SettingsCubit> settingsCubit;
   std::unique_ptr<AccountEmailAdapter> accountEmail;
   std::unique_ptr<platform::ChannelPushMessaging> pushMessaging;
   std::unique_ptr<platform::ChannelPermissionService> permissionService;
@@ -134,17 +167,34 @@ class AppServices : public QObject {
   std::unique_ptr<core::FlowResolver> flowResolver;
   std::unique_ptr<mobile::AutoLoginHandler> autoLogin;
   std::unique_ptr<mobile::DynamicLinksInitializer> deepLinks;
+  // The store page behind the review dialogs and the rating page; made with the clipboard.
+  std::unique_ptr<platform::InAppReview> inAppReview;
   // Made after bootstrap, by the universal-link intake.
   std::unique_ptr<platform::EventStream> uniLinks;
 
   // The persisted authentication status, created on first use.
   mobile::AppBloc* appBloc();
 
-  // The App's language: the device's preferred languages resolved against the supported ones.
+  // The App's language: the one of the app settings once they exist (they follow every
+  // change), before that the device's preferred languages resolved against the supported ones.
   l10n::LocalizationScope* localization();
+  mobile::SettingsCubit* appSettings() const { return settingsCubit.get(); }
 
-  // E-mail and password sign-in of the stand-in sign-in screen, created on first use.
-  PasswordSignIn* passwordSignIn();
+  // The support sheet's opener over urlLauncher, clipboard and the App's language; created
+  // on first use, also the QML singleton EmailSupport.
+  mobile::EmailSupport* emailSupport();
+  // Opens the support sheet on the navigator of `context`.
+  Q_INVOKABLE kestrix::platform::Route* openEmailSupport(QQuickItem* context);
+  // Opens the language sheet on the navigator of `context`.
+  Q_INVOKABLE kestrix::platform::Route* showLanguageSelector(QQuickItem* context);
+
+  // A new sign-in flow's state holder over a use case of its own, both owned by `owner`
+  // (the flow's root page), so they close with it.
+  Q_INVOKABLE kestrix::mobile::LoginBloc* createLoginBloc(bool isSignUp, QObject* owner);
+  // Opens `url` (a legal page) through urlLauncher, not awaited.
+  Q_INVOKABLE void openUrl(const QUrl& url);
+  // The signed-in account's name, created on first use.
+  mobile::login::LoginCubit* loginCubit();
 
   // The kit's link opener over urlLauncher, for the screens' `urlOpener`; created on first use.
   shared_ui::UrlOpener* urlOpener();
@@ -158,6 +208,18 @@ class AppServices : public QObject {
   // The hidden-camera detector's state holder and its way in, created on first use.
   mobile::SpyCamDetectorCubit* spyCamDetectorCubit();
   mobile::SpyCamDetectorFlow* spyCamDetectorFlow();
+
+  // The settings module: its texts in the App's language, what its pages reach of the App,
+  // the App's settings theme, and its state holder, made for one container page (its
+  // parent) with the App's sign-in and language callbacks. All but the last are created on
+  // first use.
+  settings_ui::SettingsUiLocalizationScope* settingsLocalization();
+  settings_ui::SettingsModuleServices* settingsModuleServices();
+  settings_ui::SettingsThemeFactory* settingsThemeFactory();
+  Q_INVOKABLE kestrix::settings_ui::SettingsCubit* createSettingsCubit(QQuickItem* container, const QJSValue& onLogin,
+                                                                      const QJSValue& onSelectLanguage);
+  // The review dialogs of the result pages; created on first use.
+  mobile::AppReview* appReview();
 
   // The activation walkthrough's scan, until the walkthrough exists: runs the scan of all
   // features, then puts the dashboard's root page in place of everything on `from`'s
@@ -173,7 +235,9 @@ class AppServices : public QObject {
  private:
   std::unique_ptr<mobile::AppBloc> appBloc_;
   std::unique_ptr<l10n::LocalizationScope> localization_;
-  std::unique_ptr<PasswordSignIn> passwordSignIn_;
+  std::unique_ptr<mobile::EmailSupport> emailSupport_;
+  bool languageFollowsSettings_ = false;
+  std::unique_ptr<mobile::login::LoginCubit> loginCubit_;
   std::unique_ptr<shared_ui::UrlOpener> urlOpener_;
   std::unique_ptr<mobile::DashboardRootCubit> dashboardRootCubit_;
   std::unique_ptr<mobile::DashboardModel> dashboardModel_;
@@ -181,6 +245,10 @@ class AppServices : public QObject {
   std::unique_ptr<mobile::SystemCheckFeature> systemCheck_;
   std::unique_ptr<mobile::SpyCamDetectorCubit> spyCamDetectorCubit_;
   std::unique_ptr<mobile::SpyCamDetectorFlow> spyCamDetectorFlow_;
+  std::unique_ptr<settings_ui::SettingsUiLocalizationScope> settingsLocalization_;
+  std::unique_ptr<settings_ui::SettingsModuleServices> settingsModuleServices_;
+  std::unique_ptr<settings_ui::SettingsThemeFactory> settingsThemeFactory_;
+  std::unique_ptr<mobile::AppReview> appReview_;
   bool displaySettingsSent_ = false;
   std::unique_ptr<mobile::AnalyticsRouteObserver> routeObserver_;
   std::unique_ptr<mobile::NavigationBreadcrumbs> navigationBreadcrumbs_;

@@ -22,6 +22,7 @@
 #include "kestrix_core/device/hardware_provider.h"
 #include "kestrix_core/remote_config/flow_resolver.h"
 #include "kestrix_core/spy_cam_detector/spy_cam_detector_repo.h"
+#include "kestrix_mobile/app_settings/settings_cubit.h"
 #include "kestrix_mobile/deep_links/dynamic_links_initializer.h"
 #include "kestrix_mobile/permissions/permissions_helper.h"
 #include "kestrix_mobile/push_notifications/firebase_notifications.h"
@@ -43,11 +44,12 @@
 #include "platform/permissions/channel_permission_service.h"
 #include "platform/push/channel_push_messaging.h"
 #include "platform/clipboard/channel_clipboard.h"
+#include "platform/in_app_review/in_app_review.h"
+#include "platform/settings/app_settings.h"
 #include "platform/url_launcher/channel_url_launcher.h"
 #include "platform/local_network/linux_icmp_sweeper.h"
 #include "platform/local_network/local_network_permission_gate.h"
 #include "platform/local_network/tcp_http_status_prober.h"
-#include "platform/settings/app_settings.h"
 #include "shared_ui/network_image/network_image_provider.h"
 
 namespace kestrix::app {
@@ -121,6 +123,8 @@ QCoro::Task<> bootstrap(core::RemoteConfig remoteConfig) {
   // The device services the features share come first: repositories made below receive them.
   s.urlLauncher = std::make_unique<platform::ChannelUrlLauncher>(binding.messenger(), prefix);
   s.clipboard = std::make_unique<platform::ChannelClipboard>(binding.messenger(), prefix);
+  s.inAppReview = std::make_unique<platform::InAppReview>(
+      *s.urlLauncher, platform::AppSettings::value(QStringLiteral("review.storeAddress"), QString()));
   s.http = std::make_shared<platform::NetworkHttpClient>();
   binding.qmlEngine().addImageProvider(QString::fromLatin1(shared_ui::NetworkImageProvider::kId),
                                        new shared_ui::NetworkImageProvider(s.http));
@@ -140,7 +144,8 @@ QCoro::Task<> bootstrap(core::RemoteConfig remoteConfig) {
   s.accountRepository =
       co_await core::AccountRepository::create(s.apiHelper, storage.records(), binding.secureStore());
   stopIfTornDown();
-  // The app settings state holder and the setup-guide repository join here.
+  s.settingsCubit = std::make_unique<mobile::SettingsCubit>();
+  // The setup-guide repository joins here.
   s.accountEmail = std::make_unique<AccountEmailAdapter>(*s.accountRepository);
   s.pushMessaging = std::make_unique<platform::ChannelPushMessaging>(binding.messenger(), prefix);
   s.notifications = co_await mobile::FirebaseNotifications::initialize(

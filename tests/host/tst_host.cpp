@@ -54,24 +54,55 @@ class TestHost : public QObject {
     return askHost(control, line).value("ok").toBool();
   }
 
-  // Fills in the sign-in form on the first screen.
-  static void fillSignInForm(QLocalSocket& control, const QByteArray& email) {
-    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("LoginRootPage"), 30000);
-    QVERIFY(ask(control, "tap loginEmailField") && ask(control, "type " + email));
-    QVERIFY(ask(control, "tap loginPasswordField") && ask(control, "type Secret123"));
+  // What the host has written to stderr so far; kept on the process, so reads add up.
+  static QString hostLog(QProcess& host) {
+    const QString log = host.property("log").toString() + QString::fromUtf8(host.readAllStandardError());
+    host.setProperty("log", log);
+    return log;
   }
 
-  // Signs up with the form as filled in and waits for the signed-in screens.
-  static void signUpInstead(QLocalSocket& control) {
-    QVERIFY(ask(control, "tap loginSwitchModeButton"));
+  // The codes the local account service has logged ("Sign-in" or "Password-reset"), oldest first.
+  static QStringList loggedCodes(QProcess& host, const char* kind) {
+    QStringList codes;
+    auto matches = QRegularExpression(QString::fromLatin1(kind) + QStringLiteral(" code: (\\d{4})")).globalMatch(hostLog(host));
+    while (matches.hasNext()) codes.append(matches.next().captured(1));
+    return codes;
+  }
+
+  // Submits `email` (empty: the address already typed) on the first page of the sign-in
+  // flow and types the e-mailed code, which the local account service writes to the log.
+  static void enterByCode(QProcess& host, QLocalSocket& control, const QByteArray& email) {
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"LoginInitialPage\""), 30000);
+    const qsizetype before = loggedCodes(host, "Sign-in").size();
+    if (!email.isEmpty()) QVERIFY(ask(control, "tap loginEmailField") && ask(control, "type " + email));
     QVERIFY(ask(control, "tap loginSubmitButton"));
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"LoginCodePage\""), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(loggedCodes(host, "Sign-in").size() > before, 10000);
+    QVERIFY(ask(control, "tap codeBox0") && ask(control, "type " + loggedCodes(host, "Sign-in").last().toUtf8()));
+  }
+
+  // The last sign-in code written to the log file `path`.
+  static QString readCode(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    QString code;
+    auto matches = QRegularExpression(QStringLiteral("Sign-in code: (\\d{4})")).globalMatch(QString::fromUtf8(file.readAll()));
+    while (matches.hasNext()) code = matches.next().captured(1);
+    return code;
+  }
+
+  // Signs up a new address by code and waits for the signed-in screens.
+  static void signUpByCode(QProcess& host, QLocalSocket& control, const QByteArray& email) {
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"LoginInitialPage\""), 30000);
+    if (itemsText(control).contains("\"loginSignUpLink\"")) QVERIFY(ask(control, "tap loginSignUpLink"));
+    enterByCode(host, control, email);
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("ActivationFlowPage"), 10000);
   }
 
   // Quits the host through its control interface; answers what it wrote to stderr.
   static QString quitHost(QProcess& host, QLocalSocket& control) {
     if (!ask(control, "quit") || !host.waitForFinished(30000)) return QStringLiteral("(did not quit)");
-    return QString::fromUtf8(host.readAllStandardError());
+    return hostLog(host);
   }
 
   static Run runHost(const QString& dataDir, const QStringList& options = {}) {
@@ -174,23 +205,128 @@ class TestHost : public QObject {
     QVERIFY(host.waitForFinished(30000));
   }
 
+  // A new user signs up by the e-mailed code: what is not an address is refused before
+  // anything is sent, an address without an account says so in full, the sign-up link
+  // turns the flow to sign-up, and the code from the account service signs the user in.
   void aUserSignsUpAgainstTheLocalServices() {
     QTemporaryDir dir;
     QProcess host;
     QLocalSocket control;
     startDriven(host, control, dir);
-
-    // Signing in with an address that has no account says so.
-    fillSignInForm(control, "nobody@example.com");
-    QVERIFY(!itemsText(control).contains("Secret123"));
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"LoginInitialPage\""), 30000);
+    QVERIFY(ask(control, "tap loginEmailField") && ask(control, "type not-an-email"));
     QVERIFY(ask(control, "tap loginSubmitButton"));
-    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("find your account"), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("this email is incorrect"), 10000);
+    QVERIFY(!hostLog(host).contains("/account/users/exist/"));
 
-    // Signing up instead opens the signed-in screens.
-    signUpInstead(control);
+    QVERIFY(ask(control, "tap loginEmailField") && ask(control, "type @example.com"));
+    QVERIFY(ask(control, "tap loginSubmitButton"));
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("find your account. Try another email or "), 10000);
+    QVERIFY(itemsText(control).contains("contact us"));
+    QVERIFY(loggedCodes(host, "Sign-in").isEmpty());
+
+    QVERIFY(ask(control, "tap loginSignUpLink"));
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"LegalText\""), 10000);
+    enterByCode(host, control, {});
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("ActivationFlowPage"), 10000);
     const QString log = quitHost(host, control);
     QCOMPARE(host.exitCode(), 0);
-    QVERIFY2(log.contains("analytics: SignUpSuccess"), qPrintable(log));
+    QVERIFY2(log.contains("analytics: LogWithCodeSuccess"), qPrintable(log));
+    QVERIFY(log.contains("analytics: LogInInitialPageShown"));
+  }
+
+  // The review address signs in by its password; a forgotten password is reset by an
+  // e-mailed code and signs the user in.
+  void theReviewAddressUsesAPassword() {
+    QTemporaryDir dir;
+    {
+      QProcess host;
+      QLocalSocket control;
+      startAtSignIn(host, control, dir);
+      QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"LoginInitialPage\""), 30000);
+      QVERIFY(ask(control, "tap loginEmailField") && ask(control, "type review@kestrix.app"));
+      QVERIFY(ask(control, "tap loginSubmitButton"));
+      QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"EmailPasswordPage\""), 10000);
+      QVERIFY(ask(control, "tap loginPasswordField") && ask(control, "type Review1234"));
+      QVERIFY(!itemsText(control).contains("Review1234"));
+      QVERIFY(ask(control, "tap loginPasswordSubmit"));
+      QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("ActivationFlowPage"), 10000);
+      const QString log = quitHost(host, control);
+      QVERIFY2(log.contains("analytics: LoginSuccess"), qPrintable(log));
+    }
+    if (QTest::currentTestFailed()) return;
+    QProcess host;
+    QLocalSocket control;
+    startAtSignIn(host, control, dir);
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("review@kestrix.app"), 30000);
+    QVERIFY(ask(control, "tap loginSubmitButton"));
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"loginForgotPassword\""), 10000);
+    QVERIFY(ask(control, "tap loginForgotPassword"));
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"ForgotPasswordPage\""), 10000);
+    QVERIFY(ask(control, "tap loginGetResetCode"));
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"ForgotPasswordCodePage\""), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!loggedCodes(host, "Password-reset").isEmpty(), 10000);
+    QVERIFY(ask(control, "tap codeBox0") && ask(control, "type " + loggedCodes(host, "Password-reset").last().toUtf8()));
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"NewPasswordPage\""), 10000);
+    QVERIFY(ask(control, "tap loginPasswordField") && ask(control, "type Newpass123"));
+    QVERIFY(ask(control, "tap loginNewPasswordSubmit"));
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("ActivationFlowPage"), 10000);
+    const QString log = quitHost(host, control);
+    QVERIFY2(log.contains("analytics: NewPasswordResetSuccess"), qPrintable(log));
+  }
+
+  // The language sheet switches the App's language at once; the support sheet copies the
+  // address and, without a mail app, says so.
+  void theLanguageAndSupportSheets() {
+    QTemporaryDir dir;
+    QProcess host;
+    QLocalSocket control;
+    startAtSignIn(host, control, dir);
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"LoginInitialPage\""), 30000);
+    QVERIFY(ask(control, "tap loginLanguageButton"));
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"languageRow_de\""), 10000);
+    QVERIFY(ask(control, "tap languageRow_de"));
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"Anmelden\""), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!itemsText(control).contains("\"LanguageSheet\""), 10000);
+
+    QVERIFY(ask(control, "tap loginEmailField") && ask(control, "type help@example.com"));
+    QVERIFY(ask(control, "tap loginSignUpLink") && ask(control, "tap loginSubmitButton"));
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"LoginCodePage\""), 10000);
+    QVERIFY(ask(control, "tap loginContactSupport"));
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"EmailSupportPage\""), 10000);
+    QVERIFY(ask(control, "tap emailSupportCopy"));
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"emailSupportCopied\""), 10000);
+    QCOMPARE(askHost(control, "clipboard").value("result").toString(), QStringLiteral("support@kestrix.app"));
+    QVERIFY(ask(control, "tap emailSupportWrite"));
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"emailSupportUnavailable\""), 10000);
+    const QString log = quitHost(host, control);
+    QVERIFY2(log.contains("analytics: LanguageSelected {\"language\":\"de\"}"), qPrintable(log));
+    QVERIFY(log.contains("analytics: ButtonVerifyEmailContactSupportPressed"));
+  }
+
+  // The Settings tab is the settings module: signed in it offers the account, the legal
+  // links and log out, which asks first and then signs the user out.
+  void theSettingsTabSignsOut() {
+    QTemporaryDir dir;
+    QProcess host;
+    QLocalSocket control;
+    startDriven(host, control, dir);
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"LoginInitialPage\""), 30000);
+    signUpByCode(host, control, "erin@example.com");
+    QVERIFY(ask(control, "tap activationStartScanButton"));
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"DashboardPage\""), 10000);
+    QVERIFY(ask(control, "tap bottomBarSettings"));
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"settingsRow_accountTitle\""), 10000);
+    QVERIFY(!itemsText(control).contains("\"settingsRow_settingsLogInRow\""));
+    QVERIFY(ask(control, "tap settingsRow_settingsLogOutRow"));
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"logOutPopup\""), 10000);
+    QVERIFY(ask(control, "tap settingsAlertConfirm"));
+    QTRY_VERIFY_WITH_TIMEOUT(!itemsText(control).contains("\"DashboardPage\"") &&
+                                 !itemsText(control).contains("\"SettingsPage\""),
+                             10000);
+    const QString log = quitHost(host, control);
+    QVERIFY2(log.contains("analytics: SettingsLogoutClicked"), qPrintable(log));
+    QVERIFY(log.contains("analytics: AccountLogout"));
   }
 
   // A new user runs the scan on the activation page and lands on the dashboard: the tabs
@@ -202,10 +338,10 @@ class TestHost : public QObject {
       QProcess host;
       QLocalSocket control;
       startDriven(host, control, dir);
-      fillSignInForm(control, "dana@example.com");
+      QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"LoginInitialPage\""), 30000);
       // Before the dashboard exists a push action finds no navigator.
       QVERIFY(ask(control, "push open_os_update_page"));
-      signUpInstead(control);
+      signUpByCode(host, control, "dana@example.com");
       QVERIFY(ask(control, "tap activationStartScanButton"));
       QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"DashboardPage\""), 10000);
       // The hidden-camera detector always reports 65, which makes the total "Very Good".
@@ -239,9 +375,9 @@ class TestHost : public QObject {
     QProcess host;
     QLocalSocket control;
     startAtSignIn(host, control, dir);
-    QVERIFY(ask(control, "tap loginEmailField") && ask(control, "type dana@example.com"));
-    QVERIFY(ask(control, "tap loginPasswordField") && ask(control, "type Secret123"));
-    QVERIFY(ask(control, "tap loginSubmitButton"));
+    // The last address used fills the field.
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("dana@example.com"), 10000);
+    enterByCode(host, control, {});
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"DashboardPage\""), 10000);
     QVERIFY(!quitHost(host, control).contains("ActivationFlowPage"));
   }
@@ -362,12 +498,11 @@ class TestHost : public QObject {
     QProcess host;
     QLocalSocket control;
     startDriven(host, control, dir, {"--device-profile", profile.fileName()});
-    fillSignInForm(control, "locked@example.com");
-    signUpInstead(control);
+    signUpByCode(host, control, "locked@example.com");
 
     const QString log = quitHost(host, control);
     QCOMPARE(host.exitCode(), 0);
-    QVERIFY2(log.contains("keychain is locked") && log.contains("analytics: SignUpSuccess"), qPrintable(log));
+    QVERIFY2(log.contains("keychain is locked") && log.contains("analytics: LogWithCodeSuccess"), qPrintable(log));
     QVERIFY(!QFile::exists(dir.filePath("device/application-support/sensitives_account_info_box_key.box")));
     QFile reports(dir.filePath("device/application-support/crash_events.jsonl"));
     QVERIFY(reports.open(QIODevice::ReadOnly));
@@ -452,10 +587,13 @@ class TestHost : public QObject {
     auto ask = [&control](const QByteArray& line) { return askHost(control, line).value("ok").toBool(); };
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("LoginRootPage"), 30000);
 
-    QVERIFY(ask("tap loginSwitchModeButton"));
+    QVERIFY(ask("tap loginSignUpLink"));
     QVERIFY(ask("tap loginEmailField") && ask("type " + address));
-    QVERIFY(ask("tap loginPasswordField") && ask("type Secret123"));
     QVERIFY(ask("tap loginSubmitButton"));
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"LoginCodePage\""), 10000);
+    QString code;
+    QTRY_VERIFY_WITH_TIMEOUT(!(code = readCode(dir.filePath("stderr.txt"))).isEmpty(), 10000);
+    QVERIFY(ask("tap codeBox0") && ask("type " + code.toUtf8()));
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("ActivationFlowPage"), 10000);
     QVERIFY(ask("quit"));
     QVERIFY(host.waitForFinished(30000));
@@ -466,7 +604,7 @@ class TestHost : public QObject {
       QVERIFY(file.open(QIODevice::ReadOnly));
       output += file.readAll();
     }
-    QVERIFY2(output.contains("analytics: SignUpSuccess"), "the sign-up did not run");
+    QVERIFY2(output.contains("analytics: LogWithCodeSuccess"), "the sign-up did not run");
     // The user check ran and was logged, with the address segment redacted.
     QVERIFY(output.contains("/account/users/exist/<redacted>"));
     // The local part alone: it shows in every form of the address, plain or percent-encoded.
@@ -489,16 +627,20 @@ class TestHost : public QObject {
 
   void accountsOutliveARestartUnlessTheServicesStartFresh() {
     QTemporaryDir dir;
-    // Runs the host on the same data directory and submits the sign-in screen.
+    // Runs the host on the same data directory and signs in (or up) by code; a sign-in to
+    // an address without account ends on the first page with its error.
     const auto submitLogin = [&dir](const QStringList& options, bool signUp, const QByteArray& expected) {
       QProcess host;
       QLocalSocket control;
       startAtSignIn(host, control, dir, options);
       const auto ask = [&control](const QByteArray& line) { return askHost(control, line).value("ok").toBool(); };
-      QVERIFY(ask("tap loginEmailField") && ask("type ann@example.com"));
-      QVERIFY(ask("tap loginPasswordField") && ask("type Secret123"));
-      if (signUp) QVERIFY(ask("tap loginSwitchModeButton"));
-      QVERIFY(ask("tap loginSubmitButton"));
+      QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"LoginInitialPage\""), 30000);
+      if (signUp) QVERIFY(ask("tap loginSignUpLink"));
+      if (expected == "ActivationFlowPage") {
+        enterByCode(host, control, signUp ? "ann@example.com" : QByteArray());
+      } else {
+        QVERIFY(ask("tap loginSubmitButton"));
+      }
       QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains(expected), 10000);
       QVERIFY(ask("quit"));
       QVERIFY(host.waitForFinished(30000));

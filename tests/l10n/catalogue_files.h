@@ -12,9 +12,10 @@ namespace kestrix::l10n::test {
 inline const QStringList kLanguages = {"ar", "de", "en", "es", "fr", "it", "pl", "pt"};
 inline const QStringList kTranslations = {"ar", "de", "es", "fr", "it", "pl", "pt"};
 
-// One language's catalogue file, as compiled into the application.
-inline QJsonObject catalogueFile(const QString& language) {
-  QFile file(QStringLiteral(":/kestrix/l10n/app_%1.json").arg(language));
+// One language's catalogue file of a family ("app": the App's, "settings_ui": the settings
+// module's), as compiled into the application.
+inline QJsonObject catalogueFile(const QString& language, const QString& family = QStringLiteral("app")) {
+  QFile file(QStringLiteral(":/kestrix/l10n/%1_%2.json").arg(family, language));
   if (!file.open(QIODevice::ReadOnly)) return {};
   return QJsonDocument::fromJson(file.readAll()).object();
 }

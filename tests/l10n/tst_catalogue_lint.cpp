@@ -1,6 +1,7 @@
 // Structural rules that every catalogue file keeps, checked over the files compiled into
-// the application. Each test collects every violation of one rule in one language and
-// reports them together, so a translator sees the whole list at once.
+// the application: the App's catalogue and the settings module's. Each test collects every
+// violation of one rule in one language and reports them together, so a translator sees
+// the whole list at once.
 
 #include <QRegularExpression>
 #include <QSet>
@@ -8,6 +9,7 @@
 
 #include "catalogue_files.h"
 #include "l10n/app_localizations.h"
+#include "l10n/settings_ui_localizations.h"
 
 using namespace kestrix::l10n;
 using namespace kestrix::l10n::test;
@@ -152,6 +154,38 @@ const QList<QStringList> kFragmentRuns = {
     {"inAppFeatTileTheftTitle", "inAppFeatTileTheftSub"},
 };
 
+// The settings module's catalogue: the same rules, its own tables. Its English texts
+// differ in capitals only where the translations read one text.
+const QMap<QString, QStringList> kSettingsSameAsEnglish = {{"it", {"accountTitle"}}};
+const QList<std::pair<QString, QString>> kSettingsSameTextPairsInTranslations = {
+    {"settingsLogOutRow", "logOutDialogConfirm"},
+    {"settingsLegalInfoRow", "legalInfoTitle"},
+    {"deleteAccountPageTitle", "accountDeleteRow"},
+    {"deleteAccountButton", "accountDeleteRow"},
+};
+
+// What each catalogue family checks beyond the rules every file keeps.
+struct FamilyRules {
+  QString prefix;
+  std::span<const MessageSpec> schema;
+  QMap<QString, QStringList> sameAsEnglish;
+  QList<std::pair<QString, QString>> sameTextPairs;
+  QList<std::pair<QString, QString>> sameTextPairsInTranslations;
+  QMap<QString, QString> productNames;
+  QStringList percentOpeners;
+  QList<QStringList> fragmentRuns;
+};
+
+const QList<FamilyRules>& families() {
+  static const QList<FamilyRules> all = {
+      {"app", AppLocalizations::family().messages, kSameAsEnglish, kSameTextPairs, {}, kProductNames,
+       kPercentOpeners, kFragmentRuns},
+      {"settings_ui", SettingsUiLocalizations::family().messages, kSettingsSameAsEnglish, {},
+       kSettingsSameTextPairsInTranslations, {}, {}, {}},
+  };
+  return all;
+}
+
 // Plural forms per message: the forms of the Latin-script languages other than Polish,
 // of Polish and of Arabic, and the forms that show the count in each of these.
 struct PluralTable {
@@ -257,17 +291,32 @@ class CatalogueLint : public QObject {
   Q_OBJECT
 
  private:
-  QJsonObject m_english;
-  QMap<QString, QJsonObject> m_files;
+  // Files by family prefix, then language.
+  QMap<QString, QMap<QString, QJsonObject>> m_files;
 
-  QString english(const QString& key) const { return m_english.value(key).toString(); }
+  static const FamilyRules& rules() {
+    QFETCH(QString, family);
+    for (const FamilyRules& rules : families()) {
+      if (rules.prefix == family) return rules;
+    }
+    qFatal("unknown catalogue family");
+  }
+  QJsonObject englishFile() const { return m_files.value(rules().prefix).value("en"); }
+  QString english(const QString& key) const { return englishFile().value(key).toString(); }
   QJsonObject file() const {
     QFETCH(QString, language);
-    return m_files.value(language);
+    return m_files.value(rules().prefix).value(language);
   }
-  static void addLanguageRows(const QStringList& languages) {
+  // One row per family and language; `appOnly` limits the rows to the App's catalogue.
+  static void addLanguageRows(const QStringList& languages, bool appOnly = false) {
+    QTest::addColumn<QString>("family");
     QTest::addColumn<QString>("language");
-    for (const QString& language : languages) QTest::newRow(qPrintable(language)) << language;
+    for (const FamilyRules& rules : families()) {
+      if (appOnly && rules.prefix != "app") continue;
+      for (const QString& language : languages) {
+        QTest::newRow(qPrintable(rules.prefix + u'/' + language)) << rules.prefix << language;
+      }
+    }
   }
   static void report(const QStringList& violations) {
     QVERIFY2(violations.isEmpty(), qPrintable(QString::number(violations.size()) + QStringLiteral(" violation(s):\n") +
@@ -276,9 +325,10 @@ class CatalogueLint : public QObject {
   // Each text of a key with the English text it answers to: the same form, or the
   // English other form for forms that English lacks.
   QList<std::tuple<QString, QString, QString>> pairedTexts(const QJsonObject& file) const {
+    const QJsonObject englishTexts = englishFile();
     QList<std::tuple<QString, QString, QString>> pairs;
-    for (const QString& key : messageKeys(m_english)) {
-      const auto reference = textsOf(m_english.value(key));
+    for (const QString& key : messageKeys(englishTexts)) {
+      const auto reference = textsOf(englishTexts.value(key));
       const auto translated = textsOf(file.value(key));
       for (auto it = translated.begin(); it != translated.end(); ++it) {
         const QString where = it.key().isEmpty() ? key : key + u'.' + it.key();
@@ -290,11 +340,13 @@ class CatalogueLint : public QObject {
 
  private slots:
   void initTestCase() {
-    for (const QString& language : kLanguages) {
-      m_files.insert(language, catalogueFile(language));
-      QVERIFY2(!m_files.value(language).isEmpty(), qPrintable("cannot read the catalogue of " + language));
+    for (const FamilyRules& rules : families()) {
+      for (const QString& language : kLanguages) {
+        const QJsonObject file = catalogueFile(language, rules.prefix);
+        QVERIFY2(!file.isEmpty(), qPrintable("cannot read the " + rules.prefix + " catalogue of " + language));
+        m_files[rules.prefix].insert(language, file);
+      }
     }
-    m_english = m_files.value("en");
   }
 
   void everyKeyOfTheSchemaAndNoOther_data() { addLanguageRows(kLanguages); }
@@ -304,7 +356,7 @@ class CatalogueLint : public QObject {
     QStringList violations;
     if (catalogue.value("@@locale").toString() != language) violations << "@@locale is not " + language;
     QSet<QString> schema;
-    for (const MessageSpec& spec : AppLocalizations::family().messages) {
+    for (const MessageSpec& spec : rules().schema) {
       schema.insert(QString::fromLatin1(spec.key.data(), qsizetype(spec.key.size())));
     }
     const QStringList keys = messageKeys(catalogue);
@@ -327,10 +379,11 @@ class CatalogueLint : public QObject {
   void textsEqualToEnglishOnlyWhereListed() {
     QFETCH(QString, language);
     const QJsonObject catalogue = file();
-    const QStringList listed = kSameAsEnglish.value(language);
+    const QStringList listed = rules().sameAsEnglish.value(language);
+    const QJsonObject englishTexts = englishFile();
     QStringList violations;
-    for (const QString& key : messageKeys(m_english)) {
-      const bool same = catalogue.value(key) == m_english.value(key);
+    for (const QString& key : messageKeys(englishTexts)) {
+      const bool same = catalogue.value(key) == englishTexts.value(key);
       if (same && !listed.contains(key)) violations << key + ": equals the English text";
       if (!same && listed.contains(key)) violations << key + ": must equal the English text";
     }
@@ -339,9 +392,12 @@ class CatalogueLint : public QObject {
 
   void keysThatShareOneText_data() { addLanguageRows(kLanguages); }
   void keysThatShareOneText() {
+    QFETCH(QString, language);
     const QJsonObject catalogue = file();
+    auto pairs = rules().sameTextPairs;
+    if (language != "en") pairs += rules().sameTextPairsInTranslations;
     QStringList violations;
-    for (const auto& [key, other] : kSameTextPairs) {
+    for (const auto& [key, other] : pairs) {
       if (catalogue.value(key) != catalogue.value(other)) violations << key + " differs from " + other;
     }
     report(violations);
@@ -366,7 +422,8 @@ class CatalogueLint : public QObject {
   void namesStayInLatinLetters_data() { addLanguageRows(kLanguages); }
   void namesStayInLatinLetters() {
     QStringList violations;
-    for (auto it = kProductNames.begin(); it != kProductNames.end(); ++it) {
+    const auto& productNames = rules().productNames;
+    for (auto it = productNames.begin(); it != productNames.end(); ++it) {
       if (!file().value(it.key()).toString().contains(it.value())) violations << it.key() + ": lacks " + it.value();
     }
     for (const auto& [where, text, reference] : pairedTexts(file())) {
@@ -394,7 +451,7 @@ class CatalogueLint : public QObject {
       if (nonAsciiDigits.match(text).hasMatch()) violations << where + ": digits must be ASCII";
       QString rest = text;
       const QString key = where.section(u'.', 0, 0);
-      if (language == "ar" && kPercentOpeners.contains(key)) {
+      if (language == "ar" && rules().percentOpeners.contains(key)) {
         if (!text.startsWith(kRlm) || text.size() < 2 || !text[1].isDigit()) {
           violations << where + ": must open with a right-to-left mark and the number";
         }
@@ -412,8 +469,9 @@ class CatalogueLint : public QObject {
   void numbersAndPlaceholdersAsInEnglish() {
     QStringList violations;
     const QJsonObject catalogue = file();
-    for (const QString& key : messageKeys(m_english)) {
-      if (m_english.value(key).isObject()) continue;  // plural forms: see pluralFormsFollowTheTables
+    const QJsonObject englishTexts = englishFile();
+    for (const QString& key : messageKeys(englishTexts)) {
+      if (englishTexts.value(key).isObject()) continue;  // plural forms: see pluralFormsFollowTheTables
       const QString text = catalogue.value(key).toString();
       const QString reference = english(key);
       QStringList placeholders = placeholdersOf(text);
@@ -438,7 +496,7 @@ class CatalogueLint : public QObject {
     report(violations);
   }
 
-  void particularForms_data() { addLanguageRows(kLanguages); }
+  void particularForms_data() { addLanguageRows(kLanguages, true); }
   void particularForms() {
     QFETCH(QString, language);
     const QJsonObject catalogue = file();
@@ -473,9 +531,10 @@ class CatalogueLint : public QObject {
     report(violations);
   }
 
+  void arabicPunctuation_data() { addLanguageRows({"ar"}); }
   void arabicPunctuation() {
     QStringList violations;
-    for (const auto& [where, text, reference] : pairedTexts(m_files.value("ar"))) {
+    for (const auto& [where, text, reference] : pairedTexts(file())) {
       if (text.contains(u'?')) violations << where + ": uses ? instead of ؟";
       QString withoutImages = text;
       withoutImages.remove(QRegularExpression(QStringLiteral("!\\[drawing\\]\\([^)]*\\)")));
@@ -484,9 +543,10 @@ class CatalogueLint : public QObject {
     report(violations);
   }
 
+  void frenchSpacing_data() { addLanguageRows({"fr"}); }
   void frenchSpacing() {
     QStringList violations;
-    for (const auto& [where, text, reference] : pairedTexts(m_files.value("fr"))) {
+    for (const auto& [where, text, reference] : pairedTexts(file())) {
       for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
         const QChar before = i > 0 ? text[i - 1] : QChar();
@@ -507,7 +567,7 @@ class CatalogueLint : public QObject {
   void fragmentsJoinIntoOneText() {
     const QJsonObject catalogue = file();
     QStringList violations;
-    for (const QStringList& run : kFragmentRuns) {
+    for (const QStringList& run : rules().fragmentRuns) {
       for (qsizetype i = 0; i + 1 < run.size(); ++i) {
         const QString left = catalogue.value(run[i]).toString();
         const QString right = catalogue.value(run[i + 1]).toString();
@@ -525,7 +585,7 @@ class CatalogueLint : public QObject {
     report(violations);
   }
 
-  void pluralFormsFollowTheTables_data() { addLanguageRows(kLanguages); }
+  void pluralFormsFollowTheTables_data() { addLanguageRows(kLanguages, true); }
   void pluralFormsFollowTheTables() {
     QFETCH(QString, language);
     const QJsonObject catalogue = file();

@@ -6,6 +6,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTest>
 #include <memory>
 
 #include "shared_ui/kit/register_shared_ui_types.h"
@@ -55,6 +56,22 @@ class KitScene {
       if (T* found = root_->findChild<T*>(objectName)) return found;
     }
     return findVisual<T>(window_.contentItem(), objectName);
+  }
+
+  // Whether the named item exists and is visible.
+  bool shows(const QString& objectName) const {
+    const QQuickItem* item = find(objectName);
+    return item && item->isVisible();
+  }
+
+  // Clicks the middle of the named item through the window, as a finger would; false when
+  // there is no such visible item.
+  bool tap(const QString& objectName) {
+    QQuickItem* item = find(objectName);
+    if (!item || !item->isVisible()) return false;
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mouseClick(&window_, Qt::LeftButton, {}, centre.toPoint());
+    return true;
   }
 
   // Runs the deferred deletions (routes and pages leave that way).

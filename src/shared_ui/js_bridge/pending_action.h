@@ -16,6 +16,9 @@ namespace kestrix::shared_ui {
 class PendingAction : public QObject {
   Q_OBJECT
   Q_PROPERTY(bool settled READ isSettled NOTIFY settledChanged)
+  // Readable also when the action settled before QML could connect to it.
+  Q_PROPERTY(bool hasFailed READ hasFailed NOTIFY settledChanged)
+  Q_PROPERTY(QVariant result READ result NOTIFY settledChanged)
 
  public:
   static PendingAction* start(QCoro::Task<QVariant> task);

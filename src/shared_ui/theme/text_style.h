@@ -29,8 +29,8 @@ class TextStyle {
   QColor color = Qt::black;
 
   QFont font() const;
-  TextStyle withColor(const QColor& newColor) const;
-  TextStyle withWeight(int newWeight) const;
+  Q_INVOKABLE kestrix::shared_ui::TextStyle withColor(const QColor& newColor) const;
+  Q_INVOKABLE kestrix::shared_ui::TextStyle withWeight(int newWeight) const;
 
   friend bool operator==(const TextStyle&, const TextStyle&) = default;
 };

@@ -313,8 +313,12 @@ class TestAuthApiClient : public QObject {
     QTest::addColumn<int>("logoutCalls");
     QTest::newRow("already gone") << 404 << 200 << true << 0;
     QTest::newRow("refused") << 500 << 200 << false << 0;
+    QTest::newRow("unauthorised") << 401 << 200 << false << 0;
     QTest::newRow("deleted and signed out") << 200 << 200 << true << 1;
-    QTest::newRow("deleted, sign-out failed") << 200 << 401 << false << 1;
+    QTest::newRow("deleted without content") << 204 << 200 << true << 1;
+    // The account is gone whatever the sign-out answers.
+    QTest::newRow("deleted, sign-out refused") << 200 << 401 << true << 1;
+    QTest::newRow("deleted, sign-out failed") << 200 << 500 << true << 1;
   }
   void deletion() {
     QFETCH(int, deleteStatus);

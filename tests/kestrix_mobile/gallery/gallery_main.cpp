@@ -14,6 +14,7 @@
 #include "kestrix_mobile/dashboard/dashboard_model.h"
 #include "kestrix_mobile/dashboard/dashboard_root_cubit.h"
 #include "kestrix_mobile/dashboard/register_dashboard_types.h"
+#include "kestrix_mobile/login_flow/login_gallery_context.h"
 #include "platform/async/fake_clock.h"
 #include "kestrix_core/device/hardware_provider.h"
 #include "kestrix_core/device_check/device_check_repo.h"
@@ -41,6 +42,7 @@ int main(int argc, char** argv) {
   std::unique_ptr<kestrix::core::DeviceCheckRepo> deviceCheck;
   std::unique_ptr<kestrix::mobile::SystemCheckCubit> systemCheckCubit;
   std::unique_ptr<kestrix::mobile::SystemCheckFeature> systemCheck;
+  std::unique_ptr<LoginGalleryContext> login;
   const auto prepare = [&](QQmlEngine& engine) {
     dashboard = std::make_unique<DashboardFixture>(clock, 61.5);
     model = std::make_unique<kestrix::mobile::DashboardModel>(*dashboard->dashboard);
@@ -53,12 +55,17 @@ int main(int argc, char** argv) {
         deviceCheck->jailbreakScanner(), deviceCheck->osUpdateScanner(), *deviceCheck);
     systemCheck = std::make_unique<kestrix::mobile::SystemCheckFeature>(*systemCheckCubit, *dashboard->dashboard);
     engine.rootContext()->setContextProperty(QStringLiteral("gallerySystemCheck"), systemCheck.get());
+    login = std::make_unique<LoginGalleryContext>();
+    login->install(engine);
   };
   const auto registerTypes = [] {
     kestrix::mobile::registerDashboardTypes();
     kestrix::mobile::registerSystemCheckTypes();
+    LoginGalleryContext::registerTypes();
   };
   return runGallery(argc, argv,
                     {{QStringLiteral("Kestrix.Dashboard"), QStringLiteral("Kestrix.SystemCheck"),
-                      QStringLiteral("Kestrix.SpyCamDetector")}, registerTypes, prepare});
+                      QStringLiteral("Kestrix.SpyCamDetector"), QStringLiteral("Kestrix.LoginFlow"),
+                      QStringLiteral("Kestrix.AppSettings"), QStringLiteral("Kestrix.Support")},
+                     registerTypes, prepare});
 }

@@ -1,12 +1,17 @@
 import QtQuick
 import Kestrix.App
+import Kestrix.Navigation
 import Kestrix.Dashboard as Dashboard
 import Kestrix.SystemCheck as SystemCheck
 import Kestrix.SpyCamDetector as SpyCamDetector
+import Kestrix.SettingsUi
 
-// The dashboard's root page over the App's services. The Settings tab stays empty and the
-// support tab opens nothing until the settings module, which owns both, exists.
+// The dashboard's root page over the App's services. The Settings tab is the settings
+// module's container, given the sign-in flow and the language sheet; the support tab opens
+// the support sheet.
 Dashboard.DashboardRootPage {
+    id: rootPage
+
     rootCubit: AppServices.dashboardRootCubit
     model: AppServices.dashboardModel
     texts: AppServices.localization.texts
@@ -29,8 +34,21 @@ Dashboard.DashboardRootPage {
         }
     }
     signedIn: AppServices.appBloc.statusName === "authenticated"
+    openEmailSupport: function(navigator) { return AppServices.openEmailSupport(navigator) }
     signIn: function(navigator) {
         return navigator.pushPage("qrc:/Kestrix/App/pages/LoginRootPage.qml", "LoginRootPage",
                                   { isSignUp: false, automaticallyImplyLeading: true, isSignUpFooterVisible: true })
+    }
+    settingsPage: Component {
+        SettingsContainerPage {
+            id: container
+            services: AppServices.settingsModuleServices
+            texts: AppServices.settingsLocalization.texts
+            cubit: AppServices.createSettingsCubit(container, function() {
+                rootPage.signIn(Navigation.named(AppServices.dashboardRootCubit.navigatorName))
+            }, function() {
+                AppServices.showLanguageSelector(container)
+            })
+        }
     }
 }

@@ -1,5 +1,6 @@
 #include "kestrix_core/account/helpers/orvelle_auth_helper/auth_api_client.h"
 
+
 #include <atomic>
 #include <stdexcept>
 
@@ -247,10 +248,15 @@ QCoro::Task<bool> AuthApiClient::deleteAccount(QString accessToken) {
   const QUrl deleteUrl = co_await requestUrl(QStringLiteral("/users/current?"), {}, true);
   const auto deleted = co_await options_.http->del(deleteUrl, bearer(accessToken));
   if (deleted.statusCode == 404) co_return true;
-  if (deleted.statusCode != 200) co_return false;
-  const QUrl logoutUrl = co_await requestUrl(QStringLiteral("/vault/logout?"), {}, true);
-  const auto loggedOut = co_await get(logoutUrl, bearer(accessToken));
-  co_return loggedOut.statusCode == 200;
+  if (deleted.statusCode < 200 || deleted.statusCode > 299) co_return false;
+  // The account is gone; ending the backend's sign-in is best effort and cannot undo that.
+  try {
+    const QUrl logoutUrl = co_await requestUrl(QStringLiteral("/vault/logout?"), {}, true);
+    co_await get(logoutUrl, bearer(accessToken));
+  } catch (...) {
+    captureException(std::current_exception(), QStringLiteral("Signing out after the account deletion failed"));
+  }
+  co_return true;
 }
 
 }  // namespace kestrix::core

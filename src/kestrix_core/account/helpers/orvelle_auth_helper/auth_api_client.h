@@ -95,8 +95,9 @@ class AuthApiClient {
   // The account record, or nothing for any other answer; an unreadable record is reported
   // as "ParsingBgAccountResponseFailed".
   QCoro::Task<std::optional<AccountInfo>> getAccountInfo(QString accessToken);
-  // True when the backend deleted the account (or it was gone already: 404); after a
-  // deletion the backend session is ended, and the answer is whether that succeeded.
+  // True when the backend deleted the account (any 2xx) or it was gone already (404). After
+  // a deletion the backend session is ended as well, best effort: a failure of that is
+  // reported and leaves the answer true.
   QCoro::Task<bool> deleteAccount(QString accessToken);
 
  private:

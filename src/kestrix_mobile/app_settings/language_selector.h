@@ -1,0 +1,25 @@
+#pragma once
+
+class QQuickItem;
+
+namespace kestrix::l10n {
+class LocalizationScope;
+}
+
+namespace kestrix::platform {
+class Route;
+}
+
+namespace kestrix::mobile {
+
+class SettingsCubit;
+
+// Reports "LanguageSelectorOpened" and puts the language sheet (route "LanguageSelector",
+// barrier black at 45 %) on the navigator nearest to `context`; a row chosen there goes to
+// `cubit`. Answers the sheet's route, or null outside a navigator. Both must outlive the sheet.
+platform::Route* showLanguageSelector(QQuickItem* context, SettingsCubit& cubit, l10n::LocalizationScope& localization);
+
+// Registers Kestrix.AppSettings: the language sheet and the SettingsCubit type.
+void registerAppSettingsTypes();
+
+}  // namespace kestrix::mobile

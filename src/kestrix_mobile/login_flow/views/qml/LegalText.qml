@@ -1,0 +1,33 @@
+import QtQuick
+import Kestrix.SharedUi
+import Kestrix.LoginFlow
+
+// "By signing up, you agree to our" Terms of Use and Privacy Policy, each a link that
+// reports "SignUpLegalLinkClicked" and opens the legal page through `openUrl`.
+KitText {
+    id: legal
+    objectName: "LegalText"
+
+    property var texts: null
+    property var openUrl: null
+
+    function escaped(value) { return value.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;") }
+    function link(target, label) {
+        return "<a href=\"" + target + "\"><b><font color=\"#009796\">" + escaped(label) + "</font></b></a>"
+    }
+
+    width: parent ? parent.width : 0
+    horizontalAlignment: Text.AlignHCenter
+    wrapMode: Text.Wrap
+    textFormat: Text.StyledText
+    linkColor: "#009796"
+    textStyle: TextStyles.getDark(16)
+    text: !texts ? "" : escaped(texts.loginLegalPrefix) + "<br>" + link("TermsOfUse", texts.loginLegalTermsOfUse)
+                        + escaped(texts.loginLegalAnd) + link("PrivacyPolicy", texts.loginLegalPrivacyPolicy)
+    onLinkActivated: function(page) {
+        LoginFlowRules.track("SignUpLegalLinkClicked", { page: page })
+        if (typeof openUrl === "function") {
+            openUrl(page === "TermsOfUse" ? LoginFlowRules.termsOfUseUrl : LoginFlowRules.privacyPolicyUrl)
+        }
+    }
+}

@@ -1,0 +1,81 @@
+import QtQuick
+import Kestrix.SharedUi
+import Kestrix.LoginFlow as Login
+import Kestrix.LoginFlow
+
+// The e-mail entry: "Log in" or "Sign up" with code. The review address takes the password
+// road; every other address the code road. Nothing is sent before the address checks out.
+Login.LoginPageScaffold {
+    id: page
+    objectName: "LoginInitialPage"
+
+    property var flow
+    readonly property var bloc: flow.bloc
+    readonly property var texts: flow.texts
+    readonly property bool isSignUp: bloc.isSignUp
+
+    function submit() {
+        LoginFlowRules.track(isSignUp ? "SignUpWithCodeButtonPressed" : "LogInWithCodeButtonPressed")
+        if (!email.validate()) return
+        const address = email.text
+        if (LoginFlowRules.isReviewAddress(address)) bloc.navigateToLoginPassword(address)
+        else bloc.navigateToEnterCode(address)
+    }
+
+    enabled: !bloc.isPasswordLoading && !bloc.isCodeLoading
+    backAction: flow.canGoBack ? flow.goBack : null
+    languageAction: flow.showLanguageSelector
+    languageTooltip: texts ? texts.settingsLanguageLabel : ""
+    Component.onCompleted: LoginFlowRules.track(isSignUp ? "SignUpInitialPageShown" : "LogInInitialPageShown")
+
+    KitText {
+        objectName: "loginTitle"
+        width: page.columnWidth
+        wrapMode: Text.Wrap
+        text: page.texts ? (page.isSignUp ? page.texts.loginSignUpTitle : page.texts.loginLogInTitle) : ""
+        textStyle: TextStyles.getDarkBold(28)
+    }
+    Item { width: 1; height: 32 }
+    Login.EmailFormWidget {
+        id: email
+        initialEmail: page.bloc.email
+        primaryError: page.bloc.primaryError
+        texts: page.texts
+        contactUsAction: page.flow.openEmailSupport
+        tryLoggingInAction: function() { page.bloc.toggleLoginSignUp() }
+    }
+    Item { width: 1; height: 24 }
+    Login.FilledProgressButton {
+        objectName: "loginSubmitButton"
+        label: page.texts ? (page.isSignUp ? page.texts.loginSignUpWithCode : page.texts.loginLogInWithCode) : ""
+        isLoading: page.bloc.isCodeLoading
+        color: "#483FDD"
+        textStyle: TextStyles.getLightBold(18)
+        onClicked: page.submit()
+    }
+    Item { width: 1; height: 16 }
+    Row {
+        visible: page.flow.isSignUpFooterVisible && !page.isSignUp
+        anchors.horizontalCenter: parent.horizontalCenter
+
+        KitText {
+            text: page.texts ? page.texts.loginNoAccountQuestion : ""
+            textStyle: TextStyles.getDark(16)
+        }
+        KitText {
+            objectName: "loginSignUpLink"
+            text: page.texts ? page.texts.loginSignUpTitle : ""
+            textStyle: TextStyles.withColor(TextStyles.getPrimaryBold(16), "#009796")
+
+            MouseArea {
+                anchors.fill: parent
+                onClicked: page.flow.signUpLink()
+            }
+        }
+    }
+    Login.LegalText {
+        visible: page.flow.isSignUpFooterVisible && page.isSignUp
+        texts: page.texts
+        openUrl: page.flow.openUrl
+    }
+}

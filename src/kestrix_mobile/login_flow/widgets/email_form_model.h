@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+namespace kestrix::mobile {
+
+// The decisions of the e-mail field: its own syntax check (run when the form validates or
+// the field loses the focus) and which error shows under it. A syntax error of the field
+// comes first; otherwise the flow's error (primaryError, an ErrorType name) decides:
+//   emailAlreadyInUse -> "login" (the has-account text with the "Try logging in." link),
+//   invalidEmailOrPassword, useAnotherEmail -> "text" (their text alone),
+//   emailNotFound, somethingWentWrong, loginCodeNotValid, badRequest, toManyAttempts -> "chat"
+//   (the text with the "contact us" link), noInternet and none -> no error under the field.
+class EmailFormModel : public QObject {
+  Q_OBJECT
+  Q_PROPERTY(QString primaryError READ primaryError WRITE setPrimaryError NOTIFY changed)
+  // "" before the first check, then "ok", "empty" or "invalidSyntax".
+  Q_PROPERTY(QString validationState READ validationState NOTIFY changed)
+  // "", "text", "chat" or "login".
+  Q_PROPERTY(QString errorKind READ errorKind NOTIFY changed)
+  // The catalogue key of the error's text ("" without an error).
+  Q_PROPERTY(QString errorKey READ errorKey NOTIFY changed)
+  Q_PROPERTY(int maxLength READ maxLength CONSTANT)
+
+ public:
+  explicit EmailFormModel(QObject* parent = nullptr);
+
+  QString primaryError() const { return primaryError_; }
+  void setPrimaryError(const QString& error);
+  QString validationState() const { return validationState_; }
+  QString errorKind() const;
+  QString errorKey() const;
+  // The longest address a mailbox can have.
+  int maxLength() const { return 254; }
+
+  // Checks `text`; true when it is a syntactically valid address.
+  Q_INVOKABLE bool validate(const QString& text);
+
+ signals:
+  void changed();
+
+ private:
+  QString primaryError_;
+  QString validationState_;
+};
+
+}  // namespace kestrix::mobile

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+namespace kestrix::mobile::password_rules {
+
+// Fewer than 8 characters, or a blank (U+0020) anywhere.
+bool isBadLength(const QString& password);
+// No ASCII upper-case letter, or no ASCII lower-case letter.
+bool withoutLowerUpper(const QString& password);
+// No ASCII digit.
+bool withoutNumbers(const QString& password);
+// Any of the three.
+bool isBadPassword(const QString& password);
+
+}  // namespace kestrix::mobile::password_rules

@@ -1,0 +1,74 @@
+import QtQuick
+import Kestrix.SharedUi
+import Kestrix.SettingsUi
+
+// A row of the settings pages: the optional icon in a 48-high box, the title, and, when the
+// row has an action, ">" at the end. The whole row (and the ">") calls `action`; a row
+// without one does nothing. The pressed row shows a rounded ink in the splash colour.
+Item {
+    id: row
+
+    property string title
+    property int icon: 0
+    property var action: null
+    property var look: SettingsThemes.of(row)
+
+    implicitWidth: parent ? parent.width : 0
+    implicitHeight: 68
+
+    Rectangle {
+        anchors.fill: parent
+        radius: 100
+        color: row.look.splashColor
+        visible: touch.pressed && row.action !== null
+    }
+
+    MouseArea {
+        id: touch
+        anchors.fill: parent
+        enabled: row.action !== null && row.enabled
+        onClicked: row.action()
+    }
+
+    Row {
+        anchors { fill: parent; topMargin: 10; bottomMargin: 10 }
+
+        Item { width: 12; height: 48 }
+
+        Item {
+            visible: row.icon !== 0
+            width: 24
+            height: 48
+
+            Loader {
+                anchors.centerIn: parent
+                active: row.icon !== 0
+                sourceComponent: KitIcon {
+                    codePoint: row.icon
+                    color: row.look.iconColor
+                }
+            }
+        }
+
+        Item { width: 12; height: 48 }
+
+        KitText {
+            width: parent.width - 24 - (row.icon !== 0 ? 24 : 0) - 48
+            height: 48
+            verticalAlignment: Text.AlignVCenter
+            horizontalAlignment: Text.AlignLeft
+            elide: Text.ElideRight
+            text: row.title
+            textStyle: row.look.menuTextStyle
+        }
+
+        KitText {
+            width: 48
+            height: 48
+            verticalAlignment: Text.AlignVCenter
+            horizontalAlignment: Text.AlignHCenter
+            text: row.action !== null ? ">" : ""
+            textStyle: row.look.arrowStyle
+        }
+    }
+}

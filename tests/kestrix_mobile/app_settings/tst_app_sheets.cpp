@@ -1,0 +1,143 @@
+#include <QtTest>
+
+#include "kestrix_mobile/app_settings/language_selector.h"
+#include "kestrix_mobile/app_settings/settings_cubit.h"
+#include "kestrix_mobile/support/email_support.h"
+#include "kestrix_mobile/support/email_support_model.h"
+#include "l10n/localization_scope.h"
+#include "platform/analytics/active_analytics_service.h"
+#include "platform/analytics/recording_analytics_service.h"
+#include "platform/clipboard/recording_clipboard.h"
+#include "platform/navigation/fake_route_animator.h"
+#include "platform/navigation/navigator.h"
+#include "platform/navigation/route.h"
+#include "platform/state/in_memory_snapshot_store.h"
+#include "platform/url_launcher/recording_url_launcher.h"
+#include "shared_ui/kit_scene.h"
+
+using namespace kestrix;
+using namespace kestrix::mobile;
+using namespace kestrix::platform;
+
+namespace {
+
+constexpr char kScene[] = R"(
+import QtQuick
+import Kestrix.Navigation
+import Kestrix.Support
+Navigator {
+    width: 400; height: 800
+    initialRoute: "home"
+    routes: ({ home: home })
+    Component {
+        id: home
+        Item {
+            ChatButton {
+                objectName: "guideChatButton"
+                width: 360
+                analyticsName: "StepsChat"
+                analyticsProperties: ({ step: 2 })
+            }
+        }
+    }
+}
+)";
+
+void click(KitScene& scene, const char* objectName) {
+  QQuickItem* item = scene.find(QString::fromLatin1(objectName));
+  QVERIFY2(item, objectName);
+  // Once it has come in: shown, and its centre inside the window.
+  const auto centre = [item] { return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint(); };
+  QTRY_VERIFY(item->isVisible() && item->width() > 0 && QRect(QPoint(), scene.window().size()).contains(centre()));
+  QTest::mouseClick(&scene.window(), Qt::LeftButton, {}, centre());
+}
+
+}  // namespace
+
+// The support sheet and the language sheet as a user meets them.
+class TestAppSheets : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    RouteAnimator::setDefaultAnimator(std::make_shared<FakeRouteAnimator>());
+    registerAppSettingsTypes();
+    registerSupportTypes(&support_);
+  }
+
+  void init() {
+    analytics_ = std::make_shared<RecordingAnalyticsService>();
+    installAnalyticsService(analytics_);
+    scene_ = std::make_unique<KitScene>();
+    QVERIFY2(scene_->create(kScene), qPrintable(scene_->errors()));
+    scene_->window().show();
+  }
+
+  void cleanup() {
+    scene_.reset();
+    installAnalyticsService(nullptr);
+  }
+
+  // The guide's button reports its press before the sheet opens. "Email us" with no mail
+  // app shows the notice; an attempt that reaches a mail app clears it; copying puts the
+  // address on the clipboard and says so until the sheet closes.
+  void theSupportSheetWritesOrCopies() {
+    click(*scene_, "chatButton");
+    QCOMPARE(analytics_->tracked().front().name, QStringLiteral("ButtonStepsChatPressed"));
+    QCOMPARE(QString::fromStdString(analytics_->tracked().front().properties.dump()), QStringLiteral(R"({"step":2})"));
+    auto* navigator = qobject_cast<Navigator*>(scene_->root());
+    QTRY_COMPARE(navigator->currentRouteName(), QStringLiteral("EmailSupport"));
+    auto* model = navigator->currentRoute()->findChild<EmailSupportModel*>();
+    QVERIFY(model);
+    QCOMPARE(model->address(), QStringLiteral("support@kestrix.app"));
+
+    click(*scene_, "emailSupportWrite");
+    QTRY_VERIFY(model->unavailable());
+    QVERIFY(scene_->find("emailSupportUnavailable")->isVisible());
+    QCOMPARE(launcher_.opens(), QList<QUrl>{QUrl(QStringLiteral("mailto:support@kestrix.app"))});
+
+    launcher_.setOpenableSchemes({QStringLiteral("mailto")});
+    click(*scene_, "emailSupportWrite");
+    QTRY_COMPARE(launcher_.opens().size(), 2);
+    QTRY_VERIFY(!model->unavailable() && !model->writing());
+    QVERIFY(!scene_->find("emailSupportUnavailable")->isVisible());
+
+    click(*scene_, "emailSupportCopy");
+    QTRY_VERIFY(scene_->find("emailSupportCopied")->isVisible());
+    QCOMPARE(clipboard_.written(), QStringList{QStringLiteral("support@kestrix.app")});
+
+    click(*scene_, "emailSupportClose");
+    QTRY_COMPARE(navigator->currentRouteName(), QStringLiteral("home"));
+    launcher_.setOpenableSchemes({});
+  }
+
+  // Opening reports itself; choosing "Italiano" stores "it", reports it and closes the
+  // sheet; the marks follow the stored language.
+  void theLanguageSheetSetsTheLanguage() {
+    InMemorySnapshotStore store;
+    SettingsCubit cubit(&store, [] { return QLocale(QStringLiteral("en_GB")); });
+    l10n::LocalizationScope localization;
+    auto* navigator = qobject_cast<Navigator*>(scene_->root());
+    QVERIFY(showLanguageSelector(navigator, cubit, localization));
+    QCOMPARE(analytics_->tracked().front().name, QStringLiteral("LanguageSelectorOpened"));
+    QTRY_VERIFY(scene_->find("languageRow_en"));
+    QCOMPARE(scene_->find("languageRow_en")->property("selected").toBool(), true);
+    QCOMPARE(scene_->find("languageRow_system")->property("selected").toBool(), false);
+
+    click(*scene_, "languageRow_it");
+    QCOMPARE(cubit.localeCode(), QStringLiteral("it"));
+    QCOMPARE(analytics_->tracked().back().name, QStringLiteral("LanguageSelected"));
+    QTRY_COMPARE(navigator->currentRouteName(), QStringLiteral("home"));
+  }
+
+ private:
+  RecordingUrlLauncher launcher_;
+  RecordingClipboard clipboard_;
+  l10n::LocalizationScope supportLanguage_;
+  EmailSupport support_{launcher_, clipboard_, supportLanguage_};
+  std::shared_ptr<RecordingAnalyticsService> analytics_;
+  std::unique_ptr<KitScene> scene_;
+};
+
+QTEST_MAIN(TestAppSheets)
+#include "tst_app_sheets.moc"

@@ -1,0 +1,208 @@
+#include <QtTest>
+
+#include "kestrix_mobile/login_flow/bloc/login_bloc.h"
+#include "kestrix_mobile/login_flow/scripted_account_use_case.h"
+#include "kestrix_mobile/login_flow/views/login_flow_rules.h"
+#include "kestrix_mobile/login_flow/views/register_login_flow_types.h"
+#include "kestrix_mobile/login_flow/widgets/code_form_model.h"
+#include "kestrix_mobile/login_flow/widgets/email_form_model.h"
+#include "kestrix_mobile/login_flow/widgets/password_form_model.h"
+#include "l10n/localization_scope.h"
+#include "platform/analytics/active_analytics_service.h"
+#include "platform/analytics/recording_analytics_service.h"
+#include "platform/state/in_memory_snapshot_store.h"
+#include "shared_ui/kit_scene.h"
+
+using namespace kestrix;
+using namespace kestrix::mobile;
+
+namespace {
+
+// "rule:state" for each hint the password field shows.
+QStringList hints(const PasswordFormModel& model) {
+  QStringList shown;
+  for (const QVariant& hint : model.hints()) {
+    const QVariantMap map = hint.toMap();
+    shown << map.value("rule").toString() + ":" + map.value("state").toString();
+  }
+  return shown;
+}
+
+constexpr char kFlowScene[] = R"(
+import QtQuick
+import Kestrix.LoginFlow
+LoginRootView {
+    width: 400; height: 800
+    bloc: testBloc
+    texts: l10n.texts
+}
+)";
+
+}  // namespace
+
+// The rules of the sign-in form widgets, and the initial page as a user meets it.
+class TestLoginForms : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { registerLoginFlowTypes(); }
+
+  // Sign-up rules: neutral until validated, then red or green; an empty password shows only
+  // "Enter your password" in red; a blank breaks the length rule.
+  void passwordRules_data() {
+    QTest::addColumn<bool>("showRules");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<bool>("validated");
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<bool>("valid");
+    const QStringList neutral{"length:black", "upperCase:black", "number:black"};
+    QTest::newRow("typing eight lower-case letters") << true << "abcdefgh" << false
+                                                     << QStringList{"length:green", "upperCase:black", "number:black"}
+                                                     << true;
+    QTest::newRow("eight lower-case letters validated") << true << "abcdefgh" << true
+                                                        << QStringList{"length:green", "upperCase:red", "number:red"}
+                                                        << false;
+    QTest::newRow("all rules met") << true << "Abcdefg1" << true
+                                   << QStringList{"length:green", "upperCase:green", "number:green"} << true;
+    QTest::newRow("a blank inside") << true << "Abc defg1" << true
+                                    << QStringList{"length:red", "upperCase:green", "number:green"} << false;
+    QTest::newRow("empty sign-up password validated") << true << "" << true
+                                                      << QStringList{"emptyPassword:red"} + neutral << false;
+    QTest::newRow("sign-in with a rule-breaking password") << false << "abcde" << true
+                                                           << QStringList{"incorrectPassword:red"} << false;
+    QTest::newRow("sign-in with a good password") << false << "Abcdefg1" << true << QStringList{} << true;
+  }
+  void passwordRules() {
+    QFETCH(bool, showRules);
+    QFETCH(QString, password);
+    QFETCH(bool, validated);
+    QFETCH(QStringList, shown);
+    QFETCH(bool, valid);
+    PasswordFormModel model;
+    model.setShowRules(showRules);
+    for (int i = 1; i <= password.size(); ++i) model.textChanged(password.left(i));
+    const bool accepted = validated ? model.validate(password) : !model.hasErrors();
+    QCOMPARE(hints(model), shown);
+    QCOMPARE(accepted, valid);
+  }
+
+  // The field's own check comes before the flow's error; the flow's errors show whole with
+  // the right tappable part, and noInternet not at all (the bar shows it).
+  void emailErrors_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("primaryError");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("key");
+    QTest::newRow("empty") << "" << "" << "text" << "loginEmailEmptyError";
+    QTest::newRow("not an address") << "not-an-email" << "emailNotFound" << "text" << "loginEmailInvalidError";
+    QTest::newRow("no domain") << "someone@" << "" << "text" << "loginEmailInvalidError";
+    QTest::newRow("not found") << "a@example.com" << "emailNotFound" << "chat" << "loginEmailNotFoundError";
+    QTest::newRow("taken") << "a@example.com" << "emailAlreadyInUse" << "login" << "loginHasAccountError";
+    QTest::newRow("use another") << "a@example.com" << "useAnotherEmail" << "text" << "loginEmailTakenError";
+    QTest::newRow("too many attempts") << "a@example.com" << "toManyAttempts" << "chat"
+                                       << "loginSomethingWentWrongError";
+    QTest::newRow("no internet") << "a@example.com" << "noInternet" << "" << "";
+  }
+  void emailErrors() {
+    QFETCH(QString, text);
+    QFETCH(QString, primaryError);
+    QFETCH(QString, kind);
+    QFETCH(QString, key);
+    EmailFormModel model;
+    model.setPrimaryError(primaryError);
+    const bool syntaxError = key == "loginEmailEmptyError" || key == "loginEmailInvalidError";
+    QCOMPARE(model.validate(text), !syntaxError);
+    QCOMPARE(model.errorKind(), kind);
+    QCOMPARE(model.errorKey(), key);
+  }
+
+  // Pastes spread over the boxes from where they went in, drop other characters and
+  // digits past the last box, and submit once; typing moves on, backspace goes back.
+  void codeBoxes() {
+    CodeFormModel model;
+    QStringList entered;
+    QList<int> focus;
+    connect(&model, &CodeFormModel::codeEntered, this, [&](const QString& code) { entered << code; });
+    connect(&model, &CodeFormModel::focusRequested, this, [&](int index) { focus << index; });
+
+    model.edited(0, QStringLiteral("12-34"));
+    QVERIFY(entered.isEmpty());  // on the next turn of the event loop
+    QTRY_COMPARE(entered, QStringList{"1234"});
+    QCOMPARE(focus, QList<int>{-1});
+
+    CodeFormModel third;
+    connect(&third, &CodeFormModel::codeEntered, this, [&](const QString& code) { entered << code; });
+    third.edited(0, QStringLiteral("9"));
+    third.edited(1, QStringLiteral("8"));
+    third.edited(2, QStringLiteral("765432"));
+    QTRY_COMPARE(entered.size(), 2);
+    QCOMPARE(entered.last(), QStringLiteral("9876"));
+
+    focus.clear();
+    model.backspace(1);
+    QCOMPARE(focus, QList<int>{});  // box 2 still holds a digit
+    model.edited(1, QString());
+    model.backspace(1);
+    QCOMPARE(focus, (QList<int>{0, 0}));
+
+    // After a wrong code the boxes are red until a digit goes.
+    model.edited(1, QStringLiteral("5"));
+    model.setCodeValid(false);
+    QVERIFY(model.showsError());
+    model.edited(3, QString());
+    QVERIFY(!model.showsError());
+  }
+
+  void resendClock_data() {
+    QTest::addColumn<int>("left");
+    QTest::addColumn<QStringList>("clock");
+    QTest::newRow("first") << 300 << QStringList{"04", "59"};
+    QTest::newRow("a minute in") << 240 << QStringList{"03", "59"};
+    QTest::newRow("last") << 1 << QStringList{"00", "00"};
+  }
+  void resendClock() {
+    QFETCH(int, left);
+    QFETCH(QStringList, clock);
+    QCOMPARE(LoginFlowRules::resendClock(left), clock);
+  }
+
+  // On the initial page an address that fails the check sends nothing and says why; the
+  // review address, typed exactly, takes the password road, any other the code road.
+  void theInitialPageChecksBeforeSending() {
+    auto analytics = std::make_shared<platform::RecordingAnalyticsService>();
+    platform::installAnalyticsService(analytics);
+    platform::InMemorySnapshotStore store;
+    ScriptedAccountUseCase useCase;
+    useCase.accounts.insert(QStringLiteral("review@kestrix.app"));
+    useCase.accounts.insert(QStringLiteral("Review@kestrix.app"));
+    useCase.withPassword.insert(QStringLiteral("review@kestrix.app"));
+    l10n::LocalizationScope l10n;
+    for (const auto& [typed, step] : {std::pair{"not-an-email", "initial"},
+                                      std::pair{"review@kestrix.app", "loginWithPassword"},
+                                      std::pair{"Review@kestrix.app", "enterLoginCode"}}) {
+      LoginBloc bloc(useCase, false, &store);
+      bloc.navigateToInitial(QString());
+      KitScene scene;
+      scene.setContextProperty("testBloc", &bloc);
+      scene.setContextProperty("l10n", &l10n);
+      QVERIFY2(scene.create(kFlowScene), qPrintable(scene.errors()));
+      scene.window().show();
+      QTRY_VERIFY(scene.find("loginEmailField"));
+      auto* field = scene.find("loginEmailField");
+      field->setProperty("text", QString::fromLatin1(typed));
+      QMetaObject::invokeMethod(scene.find("loginSubmitButton"), "clicked");
+      QTRY_COMPARE(bloc.stepName(), QString::fromLatin1(step));
+      if (bloc.stepName() == "initial") {
+        QVERIFY(scene.find("loginEmailError")->isVisible());
+        QCOMPARE(scene.find("loginEmailError")->property("text").toString(),
+                 QStringLiteral("Uh-oh, this email is incorrect. Please enter the right one. "));
+        QVERIFY(useCase.calls.isEmpty());
+      }
+    }
+    QCOMPARE(analytics->tracked().front().name, QStringLiteral("LogInInitialPageShown"));
+    platform::installAnalyticsService(nullptr);
+  }
+};
+
+QTEST_MAIN(TestLoginForms)
+#include "tst_login_forms.moc"

@@ -1,0 +1,79 @@
+// Renders the settings module's pages (the *.gallery files under tests/settings_ui) offscreen
+// to <output directory>/<name>.png, in the App's settings theme. Scenes see, besides the
+// kit's context properties, `settingsSignedIn`, `settingsSignedOut` and `settingsPending`
+// (state holders signed in, signed out, and with a deletion pending), `settingsServices`,
+// `settingsTexts` (English), `settingsTextsRtl` (Arabic) and `settingsThemeFactory`.
+//   settings_ui_gallery <output directory> <gallery directory>
+
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <memory>
+
+#include "app/create_settings_theme.h"
+#include "gallery_runner.h"
+#include "kestrix_core/config/application_core_config.h"
+#include "kestrix_core/config/core_config.h"
+#include "l10n/localization_scope.h"
+#include "platform/async/fake_clock.h"
+#include "platform/clipboard/recording_clipboard.h"
+#include "platform/in_app_review/in_app_review.h"
+#include "platform/url_launcher/recording_url_launcher.h"
+#include "settings_ui/l10n/settings_ui_localization_scope.h"
+#include "settings_ui/support/settings_account_repository.h"
+#include "settings_ui/theme/settings_theme_provider.h"
+#include "settings_ui/views/cubit/settings_cubit.h"
+#include "settings_ui/views/register_settings_ui_types.h"
+#include "settings_ui/views/settings_module_services.h"
+
+using namespace kestrix;
+using namespace kestrix::settings_ui;
+
+namespace {
+
+// One state holder over its own repository.
+struct GalleryAccount {
+  explicit GalleryAccount(platform::Clock& clock, std::optional<core::AccountInfo> account) {
+    if (account) repository.signIn(*account);
+    cubit = std::make_unique<SettingsCubit>(repository, SettingsCubit::Callbacks{},
+                                            SettingsCubit::ErrorTexts{"Failed to delete account", "Failed to restore account"},
+                                            clock);
+  }
+  test::SettingsAccountRepository repository;
+  std::unique_ptr<SettingsCubit> cubit;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  platform::FakeClock clock;
+  platform::RecordingUrlLauncher launcher;
+  platform::RecordingClipboard clipboard;
+  platform::InAppReview review(launcher, QString());
+  std::unique_ptr<l10n::LocalizationScope> english, arabic;
+  std::unique_ptr<SettingsUiLocalizationScope> texts, textsRtl;
+  std::unique_ptr<GalleryAccount> signedIn, signedOut, pending;
+  std::unique_ptr<SettingsModuleServices> services;
+  std::unique_ptr<SettingsThemeFactory> themeFactory;
+  const auto prepare = [&](QQmlEngine& engine) {
+    if (!core::CoreConfig::isSet()) core::CoreConfig::setGlobal(std::make_shared<core::ApplicationCoreConfig>());
+    english = std::make_unique<l10n::LocalizationScope>(QStringLiteral("en"));
+    arabic = std::make_unique<l10n::LocalizationScope>(QStringLiteral("ar"));
+    texts = std::make_unique<SettingsUiLocalizationScope>(*english);
+    textsRtl = std::make_unique<SettingsUiLocalizationScope>(*arabic);
+    signedIn = std::make_unique<GalleryAccount>(clock, test::accountOf(QStringLiteral("ann.lee@example.com")));
+    signedOut = std::make_unique<GalleryAccount>(clock, std::nullopt);
+    pending = std::make_unique<GalleryAccount>(clock, test::accountOf(QStringLiteral("ann.lee@example.com"), true));
+    services = std::make_unique<SettingsModuleServices>(
+        SettingsModuleServices::Devices{signedIn->repository, launcher, clipboard, review});
+    themeFactory = std::make_unique<SettingsThemeFactory>(app::createSettingsTheme);
+    QQmlContext* context = engine.rootContext();
+    context->setContextProperty(QStringLiteral("settingsSignedIn"), signedIn->cubit.get());
+    context->setContextProperty(QStringLiteral("settingsSignedOut"), signedOut->cubit.get());
+    context->setContextProperty(QStringLiteral("settingsPending"), pending->cubit.get());
+    context->setContextProperty(QStringLiteral("settingsServices"), services.get());
+    context->setContextProperty(QStringLiteral("settingsTexts"), texts.get());
+    context->setContextProperty(QStringLiteral("settingsTextsRtl"), textsRtl.get());
+    context->setContextProperty(QStringLiteral("settingsThemeFactory"), themeFactory.get());
+  };
+  return runGallery(argc, argv, {{QStringLiteral("Kestrix.SettingsUi")}, registerSettingsUiTypes, prepare});
+}
