@@ -412,8 +412,7 @@ class TestHost : public QObject {
     QProcess host;
     QLocalSocket control;
     startDriven(host, control, dir, {"--device-profile", file.fileName()});
-    fillSignInForm(control, "dev@example.com");
-    signUpInstead(control);
+    signUpByCode(host, control, "dev@example.com");
     QVERIFY(ask(control, "tap activationStartScanButton"));
     QTRY_VERIFY_WITH_TIMEOUT(QString::fromUtf8(itemsText(control)).contains(tile), 10000);
     QVERIFY(ask(control, "tap systemCheckAreaButton"));
@@ -445,8 +444,7 @@ class TestHost : public QObject {
     QProcess host;
     QLocalSocket control;
     startDriven(host, control, dir, {"--device-profile", profile.fileName()});
-    fillSignInForm(control, "ezra@example.com");
-    signUpInstead(control);
+    signUpByCode(host, control, "ezra@example.com");
     QVERIFY(ask(control, "tap activationStartScanButton"));
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"spyCamScan\""), 10000);
     QVERIFY(ask(control, "tap spyCamScan"));
