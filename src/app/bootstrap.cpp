@@ -21,6 +21,7 @@
 #include "kestrix_core/dashboard/dashboard_repo.h"
 #include "kestrix_core/device/hardware_provider.h"
 #include "kestrix_core/remote_config/flow_resolver.h"
+#include "kestrix_core/sarv/sarv_repo.h"
 #include "kestrix_mobile/deep_links/dynamic_links_initializer.h"
 #include "kestrix_mobile/permissions/permissions_helper.h"
 #include "kestrix_mobile/push_notifications/firebase_notifications.h"
@@ -122,14 +123,17 @@ QCoro::Task<> bootstrap(core::RemoteConfig remoteConfig) {
   co_await s.permissionsHelper->request();
   stopIfTornDown();
   s.deviceLock = std::make_unique<platform::ChannelDeviceLock>(binding.messenger(), prefix);
-  // The breach monitor, unlock catcher, anti-theft alarm, virtual location, device check and
-  // hidden-camera detector repositories join here, in that order.
+  s.sarvRepo = co_await core::SarvRepo::create(*s.accountRepository, storage.records(), s.settingsBox, s.http);
+  stopIfTornDown();
+  // The unlock catcher, anti-theft alarm, virtual location, device check and hidden-camera
+  // detector repositories join here, in that order.
   s.sharedLoginCatcherRepo = std::make_unique<core::SharedLoginCatcherRepo>(s.settingsBox);
   // The ad-blocker repository joins here.
   // The dashboard over its features, in its order: device check, breach monitor, setup
   // guides, unlock catcher, anti-theft alarm, hidden-app scan, virtual location, shared-login
   // checker, hidden-camera detector, ad blocker. Each feature adds its line at its place.
   std::vector<core::BaseDashboardRepo*> dashboardFeatures;
+  dashboardFeatures.push_back(s.sarvRepo.get());
   dashboardFeatures.push_back(s.sharedLoginCatcherRepo.get());
   s.dashboardRepo = co_await core::DashboardRepo::create(storage.records(), dashboardFeatures, s.settingsBox);
   stopIfTornDown();

@@ -8,7 +8,7 @@
 #include "kestrix_core/common/base_dashboard_settings_adapter.h"
 #include "kestrix_core/sarv/data_models/email_sarv_data_model_adapter.h"
 #include "kestrix_core/sarv/sarv_api/sarv_api.h"
-#include "kestrix_core/sarv/sarv_account.h"
+#include "kestrix_mobile/app/fake_account_repository.h"
 #include "platform/analytics/active_analytics_service.h"
 #include "platform/analytics/recording_analytics_service.h"
 #include "platform/async/fake_clock.h"
@@ -18,6 +18,20 @@
 #include "platform/settings/app_settings.h"
 #include "platform/storage/await_task.h"
 #include "platform/storage/record_store.h"
+
+// A JSON answer of the local service.
+inline kestrix::fakes::FakeHttpResponse jsonAnswer(int status, const nlohmann::ordered_json& body) {
+  return {.status = status, .headers = {{"Content-Type", "application/json"}},
+          .body = QByteArray::fromStdString(body.dump())};
+}
+
+// An account record with `emails`.
+inline kestrix::core::AccountInfo accountWith(QStringList emails) {
+  kestrix::core::AccountInfo info;
+  info.id = QStringLiteral("user-1");
+  info.emails = std::move(emails);
+  return info;
+}
 
 // Hands requests to the network client and keeps them, so tests see what was sent.
 class RecordingHttpClient final : public kestrix::platform::HttpClient {
@@ -45,7 +59,7 @@ struct SarvWorld {
   kestrix::fakes::FakeSarvService service{[](const QString& token) -> std::optional<QString> {
     return token == QLatin1String("token-1") ? std::optional<QString>(kOwner) : std::nullopt;
   }};
-  SarvAccount account;
+  FakeAccountRepository account;
   std::shared_ptr<kestrix::platform::RecordingAnalyticsService> analytics =
       std::make_shared<kestrix::platform::RecordingAnalyticsService>(QStringLiteral("anon-1"));
   std::shared_ptr<kestrix::platform::RecordingCrashReporter> crashes =
@@ -55,9 +69,12 @@ struct SarvWorld {
   kestrix::platform::RecordStore store;
   std::shared_ptr<RecordingHttpClient> http = std::make_shared<RecordingHttpClient>();
   std::shared_ptr<kestrix::core::SarvApi> api;
+  size_t trackedMark = 0;
 
   SarvWorld() {
     service.setCodeSink({});
+    account.accessToken = QStringLiteral("token-1");
+    account.accountInfo = accountWith({kOwner});
     kestrix::platform::AppSettings::set(QStringLiteral("sarv.baseUrl"), service.baseUrl().toString());
     kestrix::platform::installAnalyticsService(analytics);
     kestrix::platform::test::awaitTask(crashes->start({QStringLiteral("dsn")}));
@@ -75,9 +92,15 @@ struct SarvWorld {
     kestrix::platform::AppSettings::clear();
   }
 
+  // From now on trackedNames() and tracked() leave out what was tracked before.
+  void markTracked() { trackedMark = analytics->tracked().size(); }
+  std::vector<kestrix::platform::RecordingAnalyticsService::TrackedEvent> tracked() const {
+    const auto& all = analytics->tracked();
+    return {all.begin() + qsizetype(std::min(trackedMark, all.size())), all.end()};
+  }
   QStringList trackedNames() const {
     QStringList names;
-    for (const auto& event : analytics->tracked()) names.append(event.name);
+    for (const auto& event : tracked()) names.append(event.name);
     return names;
   }
   // The breadcrumb message of every crash report, in order.

@@ -15,11 +15,6 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
-FakeHttpResponse jsonAnswer(int status, const Json& body) {
-  return {.status = status, .headers = {{"Content-Type", "application/json"}},
-          .body = QByteArray::fromStdString(body.dump())};
-}
-
 const QString kItemPath = QStringLiteral("/v1/sarv/scan-item/si-1");
 
 }  // namespace
