@@ -12,6 +12,7 @@
 #include "fakes/geo/fake_geo_server.h"
 #include "fakes/local_network/fake_local_cameras.h"
 #include "kestrix_core/account/helpers/password_hash_calculator.h"
+#include "fakes/sarv/fake_sarv_service.h"
 #include "kestrix_core/device/geo_service_settings.h"
 #include "kestrix_mobile/login_flow/login_settings.h"
 #include "platform/settings/app_settings.h"
@@ -26,6 +27,7 @@ struct LocalServices::Sockets {
   // set) whose web page the hidden-camera detector finds suspicious.
   fakes::FakeLocalCameras::Sockets cameras = fakes::FakeLocalCameras::Sockets::open(
       {QHostAddress(QStringLiteral("127.0.0.2")), QHostAddress(QStringLiteral("127.0.0.3"))});
+  fakes::ListeningSocket sarv;
 
   QHash<QString, QString> settings() const {
     QHash<QString, QString> all = fakes::LocalAccountServices::settingsFor(accounts);
@@ -33,6 +35,7 @@ struct LocalServices::Sockets {
     all.insert(QStringLiteral("analytics.settings_host"),
                fakes::FakeAnalyticsSettingsServer::settingsHostOn(analyticsSettings.port()));
     all.insert(QStringLiteral("spyCamDetector.probePort"), QString::number(cameras.port));
+    all.insert(QStringLiteral("sarv.baseUrl"), fakes::FakeSarvService::baseUrlOn(sarv.port()).toString());
     return all;
   }
 };
@@ -56,7 +59,9 @@ struct LocalServices::Servers {
         geo(geoServiceKey, nullptr, std::move(sockets.geo)),
         analyticsSettings(analyticsWriteKey, fakes::FakeAnalyticsSettingsServer::sampleDocument(), nullptr,
                           std::move(sockets.analyticsSettings)),
-        cameras(std::move(sockets.cameras)) {
+        cameras(std::move(sockets.cameras)),
+        sarv([this](const QString& token) { return accounts.accounts().emailForAccessToken(token); }, nullptr,
+             std::move(sockets.sarv)) {
     if (fresh && QFile::exists(accountsFile) && !QFile::remove(accountsFile)) {
       throw std::runtime_error("Cannot remove the local accounts file " + accountsFile.toStdString());
     }
@@ -68,6 +73,7 @@ struct LocalServices::Servers {
   fakes::FakeGeoServer geo;
   fakes::FakeAnalyticsSettingsServer analyticsSettings;
   fakes::FakeLocalCameras cameras;
+  fakes::FakeSarvService sarv;
 };
 
 LocalServices::LocalServices(const QString& accountsFile, bool fresh) : context_(new QObject) {

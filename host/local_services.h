@@ -13,9 +13,10 @@ namespace kestrix::host {
 
 // The servers the App talks to, played on 127.0.0.1 when no server settings are given, so
 // the App runs offline on one machine: the account backend (codes go to the log), profile,
-// identify and content-delivery services, the geo-location service and the analytics
-// vendor's settings endpoint, and two web-serving devices of the Wi-Fi network (127.0.0.2
-// and 127.0.0.3, on the port the hidden-camera detector is pointed at). Their sockets are opened at once, so the App's settings can
+// identify and content-delivery services, the geo-location service, the analytics vendor's
+// settings endpoint, the breach-monitoring service (its codes go to the log too), and two
+// web-serving devices of the Wi-Fi network (127.0.0.2 and 127.0.0.3, on the port the
+// hidden-camera detector is pointed at). Their sockets are opened at once, so the App's settings can
 // point at them straight away; the servers themselves start and answer on a thread of their
 // own (a connection made before they run waits in its socket's queue), so neither holds up
 // the host's window. The accounts (users and sessions) are kept in `accountsFile` between

@@ -16,6 +16,7 @@
 #include "kestrix_core/account/account_repository/account_repository.h"
 #include "kestrix_core/account/helpers/orvelle_auth_helper/auth_api_client.h"
 #include "kestrix_core/common/shared_login_catcher_repo.h"
+#include "kestrix_core/sarv/sarv_repo.h"
 #include "kestrix_core/device/hardware_provider.h"
 #include "kestrix_core/remote_config/flow_resolver.h"
 #include "kestrix_mobile/app/app_bloc.h"
@@ -49,6 +50,8 @@
 #include "platform/local_network/linux_icmp_sweeper.h"
 #include "platform/local_network/local_network_permission_gate.h"
 #include "platform/local_network/tcp_http_status_prober.h"
+#include "kestrix_mobile/sarv/register_sarv_types.h"
+#include "kestrix_mobile/sarv/sarv_cubit.h"
 #include "kestrix_core/account/helpers/lambdas_api_helper/api_helper.h"
 #include "platform/device_lock/channel_device_lock.h"
 #include "platform/async/clock.h"
@@ -136,6 +139,7 @@ void AppServices::registerQmlTypes() {
   mobile::registerSupportTypes(instance().emailSupport());
   settings_ui::registerSettingsUiTypes();
   mobile::registerReviewTypes();
+  mobile::registerSarvTypes();
   qmlRegisterSingletonInstance("Kestrix.App", 1, 0, "AppServices", &instance());
   qmlRegisterUncreatableType<mobile::AppBloc>("Kestrix.App", 1, 0, "AppBloc", QStringLiteral("Provided by AppServices"));
   qmlRegisterUncreatableType<l10n::LocalizationScope>("Kestrix.App", 1, 0, "LocalizationScope",
@@ -281,6 +285,11 @@ mobile::SpyCamDetectorFlow* AppServices::spyCamDetectorFlow() {
         *spyCamDetectorRepo, *spyCamDetectorCubit(), *dashboardRepo, *permissionService, urlOpener());
   }
   return spyCamDetectorFlow_.get();
+}
+
+mobile::SarvCubit* AppServices::sarvCubit() {
+  if (!sarvCubit_) sarvCubit_ = std::make_unique<mobile::SarvCubit>(*sarvRepo);
+  return sarvCubit_.get();
 }
 
 shared_ui::PendingAction* AppServices::scanAllFeaturesThenOpenDashboard(QQuickItem* from) {

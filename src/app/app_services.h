@@ -22,6 +22,7 @@ class AccountRepository;
 class ApiHelper;
 class FlowResolver;
 class HardwareProvider;
+class SarvRepo;
 class SharedLoginCatcherRepo;
 class SpyCamDetectorRepo;
 class DashboardRepo;
@@ -66,6 +67,7 @@ class LoginBloc;
 namespace login {
 class LoginCubit;
 }
+class SarvCubit;
 }  // namespace kestrix::mobile
 
 namespace kestrix::shared_ui {
@@ -116,6 +118,8 @@ class AppServices : public QObject {
   Q_MOC_INCLUDE("settings_ui/theme/settings_theme_provider.h")
   Q_MOC_INCLUDE("settings_ui/views/cubit/settings_cubit.h")
   Q_MOC_INCLUDE("settings_ui/views/settings_module_services.h")
+  Q_MOC_INCLUDE("kestrix_mobile/sarv/sarv_cubit.h")
+  Q_PROPERTY(kestrix::mobile::SarvCubit* sarvCubit READ sarvCubit CONSTANT)
 
  public:
   AppServices();
@@ -161,6 +165,7 @@ class AppServices : public QObject {
   std::unique_ptr<platform::TcpHttpStatusProber> httpStatusProber;
   std::unique_ptr<platform::LocalNetworkPermissionGate> localNetwork;
   std::unique_ptr<core::SpyCamDetectorRepo> spyCamDetectorRepo;
+  std::unique_ptr<core::SarvRepo> sarvRepo;
   std::unique_ptr<core::SharedLoginCatcherRepo> sharedLoginCatcherRepo;
   std::unique_ptr<core::DashboardRepo> dashboardRepo;
   std::unique_ptr<core::InstallAttributionSource> installAttribution;
@@ -220,6 +225,8 @@ class AppServices : public QObject {
                                                                       const QJSValue& onSelectLanguage);
   // The review dialogs of the result pages; created on first use.
   mobile::AppReview* appReview();
+  // The breach monitor's state holder over sarvRepo, created on first use.
+  mobile::SarvCubit* sarvCubit();
 
   // The activation walkthrough's scan, until the walkthrough exists: runs the scan of all
   // features, then puts the dashboard's root page in place of everything on `from`'s
@@ -249,6 +256,7 @@ class AppServices : public QObject {
   std::unique_ptr<settings_ui::SettingsModuleServices> settingsModuleServices_;
   std::unique_ptr<settings_ui::SettingsThemeFactory> settingsThemeFactory_;
   std::unique_ptr<mobile::AppReview> appReview_;
+  std::unique_ptr<mobile::SarvCubit> sarvCubit_;
   bool displaySettingsSent_ = false;
   std::unique_ptr<mobile::AnalyticsRouteObserver> routeObserver_;
   std::unique_ptr<mobile::NavigationBreadcrumbs> navigationBreadcrumbs_;

@@ -22,6 +22,7 @@
 #include "kestrix_core/device/hardware_provider.h"
 #include "kestrix_core/remote_config/flow_resolver.h"
 #include "kestrix_core/spy_cam_detector/spy_cam_detector_repo.h"
+#include "kestrix_core/sarv/sarv_repo.h"
 #include "kestrix_mobile/app_settings/settings_cubit.h"
 #include "kestrix_mobile/deep_links/dynamic_links_initializer.h"
 #include "kestrix_mobile/permissions/permissions_helper.h"
@@ -159,8 +160,10 @@ QCoro::Task<> bootstrap(core::RemoteConfig remoteConfig) {
   co_await s.permissionsHelper->request();
   stopIfTornDown();
   s.deviceLock = std::make_unique<platform::ChannelDeviceLock>(binding.messenger(), prefix);
-  // The breach monitor, unlock catcher, anti-theft alarm, virtual location, device check and
-  // hidden-camera detector repositories join here, in that order.
+  s.sarvRepo = co_await core::SarvRepo::create(*s.accountRepository, storage.records(), s.settingsBox, s.http);
+  stopIfTornDown();
+  // The unlock catcher, anti-theft alarm, virtual location, device check and hidden-camera
+  // detector repositories join here, in that order.
   s.jailbreakDetector = std::make_unique<platform::ChannelJailbreakDetector>(binding.messenger(), prefix);
   s.deviceCheckRepo = std::make_unique<core::DeviceCheckRepo>(
       *s.hardwareProvider,
@@ -180,6 +183,7 @@ QCoro::Task<> bootstrap(core::RemoteConfig remoteConfig) {
   // checker, hidden-camera detector, ad blocker. Each feature adds its line at its place.
   std::vector<core::BaseDashboardRepo*> dashboardFeatures;
   dashboardFeatures.push_back(s.deviceCheckRepo.get());
+  dashboardFeatures.push_back(s.sarvRepo.get());
   dashboardFeatures.push_back(s.sharedLoginCatcherRepo.get());
   dashboardFeatures.push_back(s.spyCamDetectorRepo.get());
   s.dashboardRepo = co_await core::DashboardRepo::create(storage.records(), dashboardFeatures, s.settingsBox);
