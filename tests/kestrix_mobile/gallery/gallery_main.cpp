@@ -13,6 +13,7 @@
 #include "kestrix_mobile/dashboard/dashboard_model.h"
 #include "kestrix_mobile/dashboard/dashboard_root_cubit.h"
 #include "kestrix_mobile/dashboard/register_dashboard_types.h"
+#include "kestrix_mobile/sarv/register_sarv_types.h"
 #include "platform/async/fake_clock.h"
 
 int main(int argc, char** argv) {
@@ -27,5 +28,10 @@ int main(int argc, char** argv) {
     engine.rootContext()->setContextProperty(QStringLiteral("galleryDashboard"), model.get());
     engine.rootContext()->setContextProperty(QStringLiteral("galleryRootCubit"), rootCubit.get());
   };
-  return runGallery(argc, argv, {{QStringLiteral("Kestrix.Dashboard")}, kestrix::mobile::registerDashboardTypes, prepare});
+  const auto registerTypes = [] {
+    kestrix::mobile::registerDashboardTypes();
+    kestrix::mobile::registerSarvTypes();
+  };
+  return runGallery(argc, argv,
+                    {{QStringLiteral("Kestrix.Dashboard"), QStringLiteral("Kestrix.Sarv")}, registerTypes, prepare});
 }

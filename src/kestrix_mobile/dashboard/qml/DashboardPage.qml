@@ -16,6 +16,8 @@ Item {
     property bool signedIn: true
     // Opens the sign-in flow: a function of the navigator.
     property var signIn: null
+    // The features' tiles by feature (see DashboardAreasList).
+    property var tiles: ({})
 
     Component.onCompleted: if (model) model.trackOpened()
     onSignedInChanged: if (model) model.trackOpened()
@@ -55,6 +57,7 @@ Item {
                 width: parent.width
                 model: page.model
                 texts: page.texts
+                tiles: page.tiles
             }
 
             Item { width: 1; height: 16 }
