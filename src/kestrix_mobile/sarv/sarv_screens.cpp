@@ -1,12 +1,8 @@
 #include "kestrix_mobile/sarv/sarv_screens.h"
 
-#include <QQmlComponent>
-#include <QQmlEngine>
-
-#include <qcoro/qcorosignal.h>
-
 #include "kestrix_core/dashboard/dashboard_repo.h"
 #include "kestrix_mobile/dashboard/feature_scan_animation.h"
+#include "kestrix_mobile/dashboard/feature_tutorial.h"
 #include "kestrix_mobile/sarv/breach_site_opener.h"
 #include "kestrix_mobile/sarv/email_list_rules.h"
 #include "kestrix_mobile/sarv/sarv_monitor.h"
@@ -16,9 +12,9 @@
 #include "platform/async/detach.h"
 #include "platform/navigation/navigator.h"
 #include "platform/navigation/page_route_factory.h"
-#include "shared_ui/dialogs/kit_dialogs.h"
 #include "shared_ui/js_bridge/pending_action.h"
 #include "shared_ui/scan_page/feature_scan_steps.h"
+#include "shared_ui/tutorial/tutorial_sheet.h"
 #include "shared_ui/verification/verify_email_model.h"
 
 namespace kestrix::mobile {
@@ -66,7 +62,7 @@ SarvScreens::SarvScreens(SarvMonitor& monitor, core::DashboardRepo& dashboard, p
   connect(&localization_, &l10n::LocalizationScope::languageChanged, this, &SarvScreens::textsChanged);
 }
 
-SarvScreens::~SarvScreens() { delete sheets_.data(); }
+SarvScreens::~SarvScreens() = default;
 
 l10n::AppLocalizations* SarvScreens::texts() const { return localization_.texts(); }
 
@@ -185,31 +181,17 @@ QCoro::Task<bool> SarvScreens::openBreachDetails(Navigator& navigator, QVariantM
   co_return result.toBool();
 }
 
-QObject* SarvScreens::sheets(Navigator& navigator) {
-  if (sheets_) return sheets_;
-  QQmlEngine* engine = qmlEngine(&navigator);
-  if (!engine) return nullptr;
-  QQmlComponent component(engine, sarvPage(QStringLiteral("SarvSheets.qml")));
-  sheets_ = component.createWithInitialProperties({{QStringLiteral("screens"), QVariant::fromValue(this)}});
-  if (!sheets_) qWarning().noquote() << "The breach monitor's sheets did not load:" << component.errorString();
-  return sheets_;
-}
-
 QCoro::Task<bool> SarvScreens::showTutorial(Navigator& navigator, bool openFeaturePageButton) {
-  QObject* holder = sheets(navigator);
-  if (!holder) co_return false;
-  auto* component = holder->property(openFeaturePageButton ? "tutorialWithButton" : "tutorialWithoutButton")
-                        .value<QQmlComponent*>();
-  shared_ui::KitDialogs dialogs;
-  QPointer<platform::Route> route = dialogs.showRoundedModalBottomSheet(&navigator, component);
-  if (!route) co_return false;
-  const QVariant result = co_await qCoro(route.data(), &platform::Route::completed);
-  co_return result.toBool();
+  QVariantMap properties;
+  properties.insert(QStringLiteral("openFeaturePageButton"), openFeaturePageButton);
+  properties.insert(QStringLiteral("texts"), QVariant::fromValue(texts()));
+  co_return co_await shared_ui::showTutorialSheet(navigator, sarvPage(QStringLiteral("RootTutorialPageDB.qml")),
+                                                  properties);
 }
 
 QCoro::Task<> SarvScreens::showBreachTutorialIfNeed(Navigator& navigator) {
-  if (dashboard_.isInfoPopupShown(core::FeatureType::sarv)) co_return;
-  if (co_await showTutorial(navigator, true)) co_await dashboard_.setInfoPopupShown(core::FeatureType::sarv);
+  co_await showFeatureTutorialIfNeed(navigator, dashboard_, core::FeatureType::sarv,
+                                     sarvPage(QStringLiteral("RootTutorialPageDB.qml")), texts());
 }
 
 PendingAction* SarvScreens::openMonitor(QQuickItem* from, const QVariant& hasBreaches) {

@@ -117,7 +117,6 @@ class SarvScreens : public QObject {
  private:
   QCoro::Task<QVariant> pushPage(platform::Navigator& navigator, QString file, QString routeName,
                                  QVariantMap arguments);
-  QObject* sheets(platform::Navigator& navigator);
   QVariantMap pageArguments(QVariantMap more = {}) const;
 
   SarvMonitor& monitor_;
@@ -125,7 +124,6 @@ class SarvScreens : public QObject {
   l10n::LocalizationScope& localization_;
   EmailSupport emailSupport_;
   std::unique_ptr<BreachSiteOpener> siteOpener_;
-  QPointer<QObject> sheets_;
 };
 
 }  // namespace kestrix::mobile

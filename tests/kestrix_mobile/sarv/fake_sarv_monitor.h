@@ -3,7 +3,18 @@
 #include <QStringList>
 
 #include "kestrix_mobile/sarv/sarv_monitor.h"
-#include "shared_ui/kit/gallery_verify_email_model.h"
+#include "shared_ui/verification/verify_email_model.h"
+
+// The address a verification page checks in the screens' tests: every code is right.
+class FakeVerifyModel : public kestrix::shared_ui::VerifyEmailModel {
+  Q_OBJECT
+
+ public:
+  QString email() const override { return QStringLiteral("a@example.com"); }
+  QCoro::Task<bool> verifyCode(QString) override { co_return true; }
+  QCoro::Task<> sendCodeToEmail() override { co_return; }
+  bool canResendCode() const override { return true; }
+};
 
 // A breach monitor for the screens' tests: addresses and counts as the test sets them, every
 // call recorded by name ("sendCode:<id>", "scan", "fix:<keys>", ...).
@@ -46,7 +57,7 @@ class FakeSarvMonitor : public kestrix::mobile::SarvMonitor {
   }
   std::shared_ptr<kestrix::shared_ui::VerifyEmailModel> verifyModel(const QString& id) override {
     for (const SarvAddress& address : list)
-      if (address.id == id) return std::make_shared<GalleryVerifyEmailModel>();
+      if (address.id == id) return std::make_shared<FakeVerifyModel>();
     return nullptr;
   }
   QCoro::Task<> sendCode(QString id) override {

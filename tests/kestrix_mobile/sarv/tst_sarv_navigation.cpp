@@ -124,15 +124,15 @@ class TestSarvNavigation : public QObject {
     markScanned();
     enter();
     QTRY_VERIFY(scene_->find("RootTutorialPageDB"));
-    QVERIFY(scene_->find("tutorialCheckForBreaches")->isVisible());
+    QVERIFY(scene_->find("tutorialFinish")->isVisible());
     // Closed without finishing: the pages follow, and the tutorial is still due.
     navigator_->pop();
     QTRY_COMPARE(navigator_->currentRouteName(), QStringLiteral("EmailsList"));
     QVERIFY(!fixture_->dashboard->isInfoPopupShown(FeatureType::sarv));
     navigator_->pop();
     enter();
-    QTRY_VERIFY(scene_->find("tutorialCheckForBreaches"));
-    QMetaObject::invokeMethod(scene_->find("tutorialCheckForBreaches"), "press");
+    QTRY_VERIFY(scene_->find("tutorialFinish"));
+    QMetaObject::invokeMethod(scene_->find("tutorialFinish"), "press");
     QTRY_COMPARE(navigator_->currentRouteName(), QStringLiteral("EmailsList"));
     QVERIFY(fixture_->dashboard->isInfoPopupShown(FeatureType::sarv));
   }

@@ -175,9 +175,9 @@ import QtQuick
 import Kestrix.Sarv
 RootTutorialPageDB { width: 390; height: 760; texts: l10n.texts; openFeaturePageButton: false })");
     QVERIFY(scene_->find("tutorialLearnMore")->isVisible());
-    QVERIFY(!scene_->find("tutorialCheckForBreaches")->isVisible());
+    QVERIFY(!scene_->find("tutorialFinish")->isVisible());
     QMetaObject::invokeMethod(scene_->find("tutorialLearnMore"), "press");
-    QTRY_VERIFY(scene_->find("tutorialNext"));
+    QTRY_VERIFY(scene_->find("tutorialButton"));
     QStringList names;
     for (const auto& event : analytics_->tracked()) names << event.name;
     QCOMPARE(names, (QStringList{"WhatsDataBreachMonitorShown", "WhatsDataBreachMonitorLearnMoreClick",
