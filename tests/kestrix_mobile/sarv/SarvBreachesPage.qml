@@ -6,7 +6,6 @@ import Kestrix.Sarv
 // banner show).
 BreachesPage {
     anchors.fill: parent
-    KitTheme.theme: KitThemes.lightNew(390)
     texts: l10n.texts
     verifiedBreachesCount: function() { return 2 }
     hasUnverifiedEmails: function() { return true }

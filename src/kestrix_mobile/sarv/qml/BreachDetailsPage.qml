@@ -13,6 +13,8 @@ import "sarv_popups.js" as SarvPopups
 ChatScaffold {
     id: page
     objectName: "BreachDetailsPage"
+    // The feature pages are drawn for the purple page background, in the base theme.
+    KitTheme.theme: KitThemes.light
 
     property var routeArguments: ({})
     property var breach: routeArguments.breach || ({})

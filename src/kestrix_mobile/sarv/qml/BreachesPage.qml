@@ -16,6 +16,8 @@ import "sarv_popups.js" as SarvPopups
 Item {
     id: page
     objectName: "BreachesPage"
+    // The feature pages are drawn for the purple page background, in the base theme.
+    KitTheme.theme: KitThemes.light
 
     property var routeArguments: ({})
     property var texts: routeArguments.texts || null
@@ -133,7 +135,6 @@ Item {
             RoundIconButton {
                 objectName: "breachesInstructionButton"
                 codePoint: 0xE33C
-                background: "white"
                 action: function() {
                     SarvAnalytics.track("DataBreachesInstructionClicked")
                     if (page.openHelp) page.openHelp(Navigation.of(page))

@@ -10,6 +10,8 @@ import Kestrix.Sarv
 ChatScaffold {
     id: page
     objectName: "BreachesSarvEmailPage"
+    // The feature pages are drawn for the purple page background, in the base theme.
+    KitTheme.theme: KitThemes.light
 
     property var routeArguments: ({})
     property var types: routeArguments.types || []

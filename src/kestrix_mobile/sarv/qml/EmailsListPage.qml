@@ -14,6 +14,8 @@ import "sarv_popups.js" as SarvPopups
 ChatScaffold {
     id: page
     objectName: "EmailsListPage"
+    // The feature pages are drawn for the purple page background, in the base theme.
+    KitTheme.theme: KitThemes.light
 
     property var routeArguments: ({})
     property string mode: routeArguments.mode || "scanEmail"
@@ -37,7 +39,6 @@ ChatScaffold {
         RoundIconButton {
             objectName: "sarvInstructionButton"
             codePoint: 0xE33C
-            background: "white"
             action: function() {
                 SarvAnalytics.track("SarvInstructionClicked")
                 if (page.openHelp) page.openHelp(Navigation.of(page))

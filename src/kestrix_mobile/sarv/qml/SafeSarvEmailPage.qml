@@ -8,6 +8,8 @@ import Kestrix.SharedUi
 ChatScaffold {
     id: page
     objectName: "SafeSarvEmailPage"
+    // The feature pages are drawn for the purple page background, in the base theme.
+    KitTheme.theme: KitThemes.light
 
     property var routeArguments: ({})
     property string email: routeArguments.email || ""

@@ -48,8 +48,8 @@ Item {
         RoundedTextButton {
             objectName: "verifySarvEmail"
             visible: widget.showsVerify
-            width: Math.max(80, implicitWidth)
-            height: Math.max(32, implicitHeight)
+            width: 96
+            height: 32
             analyticsName: "VerifySarvEmail"
             style: widget.verifyButtonStyle
             text: widget.texts ? widget.texts.sarvVerifyButton : ""

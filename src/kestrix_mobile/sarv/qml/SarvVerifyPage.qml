@@ -11,6 +11,8 @@ import Kestrix.SharedUi
 VerifySarvEmailPage {
     id: page
     objectName: "SarvVerifyPage"
+    // The feature pages are drawn for the purple page background, in the base theme.
+    KitTheme.theme: KitThemes.light
 
     property var routeArguments: ({})
     readonly property var screens: routeArguments.screens || null
