@@ -16,6 +16,8 @@ namespace kestrix::shared_ui {
 class PendingAction : public QObject {
   Q_OBJECT
   Q_PROPERTY(bool settled READ isSettled NOTIFY settledChanged)
+  // The task's value once it finished (an action may settle before QML connects to it).
+  Q_PROPERTY(QVariant result READ result NOTIFY settledChanged)
 
  public:
   static PendingAction* start(QCoro::Task<QVariant> task);

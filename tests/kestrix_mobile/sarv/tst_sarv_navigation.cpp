@@ -177,6 +177,35 @@ class TestSarvNavigation : public QObject {
     QTRY_COMPARE(navigator_->routeNames(), (QStringList{"DashboardRoot", "BreachesList"}));
   }
 
+  void theBreachListFixesWhatTheServiceMarked() {
+    markTutorialShownAndScanned();
+    monitor_->verifiedBreaches = 3;
+    for (const char* key : {"a", "b", "c"})
+      monitor_->breaches << QVariantMap{{"key", key}, {"title", QString("Site ") + key}, {"email", "a@example.com"},
+                                        {"password", "secret1"}, {"password_type", "plain"}};
+    enter();
+    QTRY_COMPARE(navigator_->currentRouteName(), QStringLiteral("BreachesList"));
+    QObject* cards = scene_->find("BreachesPage")->property("cards").value<QObject*>();
+    QTRY_COMPARE(cards->property("count").toInt(), 3);
+
+    // Select all, then mark fixed: only what the service marked leaves the list.
+    monitor_->fixedKeys = {"a", "c"};
+    QMetaObject::invokeMethod(cards, "answer", Q_ARG(int, 2));
+    QVERIFY(cards->property("wantsFixSheet").toBool());
+    QMetaObject::invokeMethod(scene_->find("fixBreachesButton"), "press");
+    QTRY_COMPARE(cards->property("count").toInt(), 1);
+    QCOMPARE(monitor_->calls.last(), QStringLiteral("fix:a,b,c"));
+    QVERIFY(!cards->property("selectionMode").toBool());
+
+    // Fixing the last card closes the list and shows the all-done popup.
+    monitor_->fixedKeys = {"b"};
+    QMetaObject::invokeMethod(cards, "answer", Q_ARG(int, 2));
+    QMetaObject::invokeMethod(scene_->find("fixBreachesButton"), "press");
+    QTRY_VERIFY(!navigator_->routeNames().contains("BreachesList"));
+    QTRY_VERIFY(std::any_of(analytics_->tracked().cbegin(), analytics_->tracked().cend(),
+                            [](const auto& event) { return event.name == "ShowAllDoneSarvPopup"; }));
+  }
+
  private:
   void enter(bool* done = nullptr) {
     kestrix::detach([](SarvScreens& screens, Navigator& navigator, bool* done) -> QCoro::Task<> {
