@@ -10,6 +10,7 @@
 #include "fakes/account/local_account_services.h"
 #include "fakes/analytics_settings/fake_analytics_settings_server.h"
 #include "fakes/geo/fake_geo_server.h"
+#include "fakes/sarv/fake_sarv_service.h"
 #include "kestrix_core/device/geo_service_settings.h"
 #include "platform/settings/app_settings.h"
 
@@ -19,12 +20,14 @@ struct LocalServices::Sockets {
   fakes::LocalAccountServices::Sockets accounts;
   fakes::ListeningSocket geo;
   fakes::ListeningSocket analyticsSettings;
+  fakes::ListeningSocket sarv;
 
   QHash<QString, QString> settings() const {
     QHash<QString, QString> all = fakes::LocalAccountServices::settingsFor(accounts);
     all.insert(QStringLiteral("geo.baseUrl"), fakes::FakeGeoServer::baseUrlOn(geo.port()).toString());
     all.insert(QStringLiteral("analytics.settings_host"),
                fakes::FakeAnalyticsSettingsServer::settingsHostOn(analyticsSettings.port()));
+    all.insert(QStringLiteral("sarv.baseUrl"), fakes::FakeSarvService::baseUrlOn(sarv.port()).toString());
     return all;
   }
 };
@@ -35,7 +38,9 @@ struct LocalServices::Servers {
       : accounts(std::move(sockets.accounts)),
         geo(geoServiceKey, nullptr, std::move(sockets.geo)),
         analyticsSettings(analyticsWriteKey, fakes::FakeAnalyticsSettingsServer::sampleDocument(), nullptr,
-                          std::move(sockets.analyticsSettings)) {
+                          std::move(sockets.analyticsSettings)),
+        sarv([this](const QString& token) { return accounts.accounts().emailForAccessToken(token); }, nullptr,
+             std::move(sockets.sarv)) {
     if (fresh && QFile::exists(accountsFile) && !QFile::remove(accountsFile)) {
       throw std::runtime_error("Cannot remove the local accounts file " + accountsFile.toStdString());
     }
@@ -45,6 +50,7 @@ struct LocalServices::Servers {
   fakes::LocalAccountServices accounts;
   fakes::FakeGeoServer geo;
   fakes::FakeAnalyticsSettingsServer analyticsSettings;
+  fakes::FakeSarvService sarv;
 };
 
 LocalServices::LocalServices(const QString& accountsFile, bool fresh) : context_(new QObject) {

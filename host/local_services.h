@@ -12,9 +12,10 @@ namespace kestrix::host {
 
 // The servers the App talks to, played on 127.0.0.1 when no server settings are given, so
 // the App runs offline on one machine: the account backend (codes go to the log), profile,
-// identify and content-delivery services, the geo-location service and the analytics
-// vendor's settings endpoint. Their sockets are opened at once, so the App's settings can
-// point at them straight away; the servers themselves start and answer on a thread of their
+// identify and content-delivery services, the geo-location service, the analytics
+// vendor's settings endpoint and the breach-monitoring service (its codes go to the log
+// too). Their sockets are opened at once, so the App's settings can point at them straight
+// away; the servers themselves start and answer on a thread of their
 // own (a connection made before they run waits in its socket's queue), so neither holds up
 // the host's window. The accounts (users and sessions) are kept in `accountsFile` between
 // runs; `fresh` forgets what it holds first.

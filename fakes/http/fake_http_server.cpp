@@ -148,9 +148,9 @@ bool FakeHttpServer::handleRequest(const QHttpServerRequest& request, QTcpSocket
   const RecordedHttpRequest& recorded = requests_.last();
   const auto route = routes_.constFind(routeKey(recorded.method, recorded.path));
   const FakeHttpResponse response =
-      route == routes_.cend()
-          ? FakeHttpResponse{.status = 404, .body = "no route"}
-          : (*route)(recorded);
+      route != routes_.cend() ? (*route)(recorded)
+      : fallback_             ? fallback_(recorded)
+                              : FakeHttpResponse{.status = 404, .body = "no route"};
 
   const QByteArray bytes = serialize(response, recorded.method != "HEAD");
   if (response.delay.count() <= 0) {

@@ -17,7 +17,8 @@ namespace kestrix::fakes {
 // An HTTP server on 127.0.0.1 and a free port, for tests and the host's local services.
 // Speaks plain HTTP, or HTTPS when given a certificate and key.
 // Routes match method and path exactly (the query is not part of the match); every request
-// is recorded, matched or not; a request without a route is answered 404.
+// is recorded, matched or not; a request without a route goes to the fallback, else is
+// answered 404.
 class FakeHttpServer : public QAbstractHttpServer {
   Q_OBJECT
 
@@ -46,6 +47,8 @@ class FakeHttpServer : public QAbstractHttpServer {
   void setRoute(const QByteArray& method, const QString& path, QList<FakeHttpResponse> responses);
   // Answers the route's requests with what `handler` makes of them.
   void setRoute(const QByteArray& method, const QString& path, Handler handler);
+  // Answers the requests no route matches (paths with identifiers in them) instead of 404.
+  void setFallback(Handler handler) { fallback_ = std::move(handler); }
 
   const QList<RecordedHttpRequest>& requests() const { return requests_; }
   QList<RecordedHttpRequest> requests(const QString& path) const;
@@ -59,6 +62,7 @@ class FakeHttpServer : public QAbstractHttpServer {
   QString scheme_ = QStringLiteral("http");
   quint16 port_ = 0;
   QHash<QString, Handler> routes_;
+  Handler fallback_;
   QList<RecordedHttpRequest> requests_;
 };
 

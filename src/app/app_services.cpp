@@ -1,5 +1,8 @@
 #include "app/app_services.h"
 
+#include "app/repo_sarv_monitor.h"
+#include "kestrix_mobile/sarv/sarv_screens.h"
+
 #include <QLocale>
 #include <QQmlEngine>
 #include <QQuickWindow>
@@ -15,6 +18,7 @@
 #include "kestrix_core/account/account_repository/account_repository.h"
 #include "kestrix_core/account/helpers/orvelle_auth_helper/auth_api_client.h"
 #include "kestrix_core/common/shared_login_catcher_repo.h"
+#include "kestrix_core/sarv/sarv_repo.h"
 #include "kestrix_core/device/hardware_provider.h"
 #include "kestrix_core/remote_config/flow_resolver.h"
 #include "kestrix_mobile/app/app_bloc.h"
@@ -29,6 +33,8 @@
 #include "kestrix_mobile/push_notifications/firebase_notifications.h"
 #include "kestrix_mobile/route_analytics/analytics_route_observer.h"
 #include "kestrix_mobile/route_analytics/navigation_breadcrumbs.h"
+#include "kestrix_mobile/sarv/register_sarv_types.h"
+#include "kestrix_mobile/sarv/sarv_cubit.h"
 #include "kestrix_core/account/helpers/lambdas_api_helper/api_helper.h"
 #include "platform/device_lock/channel_device_lock.h"
 #include "platform/async/detach.h"
@@ -99,6 +105,7 @@ void AppServices::install(std::shared_ptr<AppServices> services) {
 void AppServices::registerQmlTypes() {
   shared_ui::registerSharedUiTypes();
   mobile::registerDashboardTypes();
+  mobile::registerSarvTypes();
   qmlRegisterSingletonInstance("Kestrix.App", 1, 0, "AppServices", &instance());
   qmlRegisterUncreatableType<mobile::AppBloc>("Kestrix.App", 1, 0, "AppBloc", QStringLiteral("Provided by AppServices"));
   qmlRegisterUncreatableType<PasswordSignIn>("Kestrix.App", 1, 0, "PasswordSignIn",
@@ -140,6 +147,21 @@ mobile::DashboardRootCubit* AppServices::dashboardRootCubit() {
 mobile::DashboardModel* AppServices::dashboardModel() {
   if (!dashboardModel_) dashboardModel_ = std::make_unique<mobile::DashboardModel>(*dashboardRepo);
   return dashboardModel_.get();
+}
+
+mobile::SarvCubit* AppServices::sarvCubit() {
+  if (!sarvCubit_) sarvCubit_ = std::make_unique<mobile::SarvCubit>(*sarvRepo);
+  return sarvCubit_.get();
+}
+
+mobile::SarvScreens* AppServices::sarvScreens() {
+  if (!sarvScreens_) {
+    sarvMonitor_ = std::make_unique<RepoSarvMonitor>(*sarvRepo, *sarvCubit());
+    // E-mail support joins when the sign-in module's support sheet is here.
+    sarvScreens_ = std::make_unique<mobile::SarvScreens>(*sarvMonitor_, *dashboardRepo, *urlLauncher, *localization(),
+                                                         nullptr);
+  }
+  return sarvScreens_.get();
 }
 
 shared_ui::PendingAction* AppServices::scanAllFeaturesThenOpenDashboard(QQuickItem* from) {

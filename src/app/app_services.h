@@ -21,6 +21,7 @@ class AccountRepository;
 class ApiHelper;
 class FlowResolver;
 class HardwareProvider;
+class SarvRepo;
 class SharedLoginCatcherRepo;
 class DashboardRepo;
 class InstallAttributionSource;
@@ -49,6 +50,9 @@ class FirebaseNotifications;
 class InitialFlow;
 class PermissionsHelper;
 class RouterObserver;
+class SarvCubit;
+class SarvMonitor;
+class SarvScreens;
 }  // namespace kestrix::mobile
 
 namespace kestrix::shared_ui {
@@ -71,6 +75,10 @@ class AppServices : public QObject {
   Q_PROPERTY(kestrix::shared_ui::UrlOpener* urlOpener READ urlOpener CONSTANT)
   Q_PROPERTY(kestrix::mobile::DashboardRootCubit* dashboardRootCubit READ dashboardRootCubit CONSTANT)
   Q_PROPERTY(kestrix::mobile::DashboardModel* dashboardModel READ dashboardModel CONSTANT)
+  Q_MOC_INCLUDE("kestrix_mobile/sarv/sarv_cubit.h")
+  Q_PROPERTY(kestrix::mobile::SarvCubit* sarvCubit READ sarvCubit CONSTANT)
+  Q_MOC_INCLUDE("kestrix_mobile/sarv/sarv_screens.h")
+  Q_PROPERTY(kestrix::mobile::SarvScreens* sarvScreens READ sarvScreens CONSTANT)
 
  public:
   AppServices();
@@ -106,6 +114,7 @@ class AppServices : public QObject {
   std::unique_ptr<mobile::FirebaseNotifications> notifications;
   std::unique_ptr<mobile::PermissionsHelper> permissionsHelper;
   std::unique_ptr<platform::ChannelDeviceLock> deviceLock;
+  std::unique_ptr<core::SarvRepo> sarvRepo;
   std::unique_ptr<core::SharedLoginCatcherRepo> sharedLoginCatcherRepo;
   std::unique_ptr<core::DashboardRepo> dashboardRepo;
   std::unique_ptr<core::InstallAttributionSource> installAttribution;
@@ -130,6 +139,11 @@ class AppServices : public QObject {
   // created on first use.
   mobile::DashboardRootCubit* dashboardRootCubit();
   mobile::DashboardModel* dashboardModel();
+  // The breach monitor's state holder over sarvRepo, created on first use.
+  mobile::SarvCubit* sarvCubit();
+  // The breach monitor's navigation and what its pages ask of it, over sarvRepo and
+  // sarvCubit, created on first use.
+  mobile::SarvScreens* sarvScreens();
 
   // The activation walkthrough's scan, until the walkthrough exists: runs the scan of all
   // features, then puts the dashboard's root page in place of everything on `from`'s
@@ -149,6 +163,9 @@ class AppServices : public QObject {
   std::unique_ptr<shared_ui::UrlOpener> urlOpener_;
   std::unique_ptr<mobile::DashboardRootCubit> dashboardRootCubit_;
   std::unique_ptr<mobile::DashboardModel> dashboardModel_;
+  std::unique_ptr<mobile::SarvCubit> sarvCubit_;
+  std::unique_ptr<mobile::SarvMonitor> sarvMonitor_;
+  std::unique_ptr<mobile::SarvScreens> sarvScreens_;
   bool displaySettingsSent_ = false;
   std::unique_ptr<mobile::AnalyticsRouteObserver> routeObserver_;
   std::unique_ptr<mobile::NavigationBreadcrumbs> navigationBreadcrumbs_;

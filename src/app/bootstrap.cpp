@@ -21,11 +21,13 @@
 #include "kestrix_core/dashboard/dashboard_repo.h"
 #include "kestrix_core/device/hardware_provider.h"
 #include "kestrix_core/remote_config/flow_resolver.h"
+#include "kestrix_core/sarv/sarv_repo.h"
 #include "kestrix_mobile/deep_links/dynamic_links_initializer.h"
 #include "kestrix_mobile/permissions/permissions_helper.h"
 #include "kestrix_mobile/push_notifications/firebase_notifications.h"
 #include "kestrix_mobile/push_notifications/notifications_handler.h"
 #include "kestrix_mobile/push_notifications/push_action_table.h"
+#include "kestrix_mobile/sarv/sarv_screens.h"
 #include "platform/analytics/active_analytics_service.h"
 #include "platform/channels/event_channel.h"
 #include "platform/channels/method_channel.h"
@@ -68,6 +70,15 @@ QCoro::Task<> registerDeviceForPushNotifications(QString email) {
 // The tracking answer becomes the analytics consent.
 QCoro::Task<> setUserConsent(bool granted) {
   if (auto analytics = appAnalytics()) co_await analytics->setUserConsent(granted);
+}
+
+// The push actions with the pages of the features that open their own way.
+mobile::PushActionTable pushActions(AppServices& s) {
+  mobile::PushActionTable table;
+  table.setOpener(mobile::PushActionTable::breachesListRoute, [&s](platform::Navigator& navigator) -> QCoro::Task<> {
+    if (s.sarvRepo) co_await s.sarvScreens()->openBreachesPage(navigator);
+  });
+  return table;
 }
 
 }  // namespace
@@ -113,7 +124,7 @@ QCoro::Task<> bootstrap(core::RemoteConfig remoteConfig) {
   s.pushMessaging = std::make_unique<platform::ChannelPushMessaging>(binding.messenger(), prefix);
   s.notifications = co_await mobile::FirebaseNotifications::initialize(
       *s.pushMessaging, *s.accountEmail, registerDeviceForPushNotifications,
-      std::make_unique<mobile::NotificationsHandler>(mobile::PushActionTable(), platform::NavigatorRegistry::global()));
+      std::make_unique<mobile::NotificationsHandler>(pushActions(s), platform::NavigatorRegistry::global()));
   stopIfTornDown();
   // Both system prompts are answered before the first screen exists.
   s.permissionService = std::make_unique<platform::ChannelPermissionService>(binding.messenger(), prefix);
@@ -122,14 +133,17 @@ QCoro::Task<> bootstrap(core::RemoteConfig remoteConfig) {
   co_await s.permissionsHelper->request();
   stopIfTornDown();
   s.deviceLock = std::make_unique<platform::ChannelDeviceLock>(binding.messenger(), prefix);
-  // The breach monitor, unlock catcher, anti-theft alarm, virtual location, device check and
-  // hidden-camera detector repositories join here, in that order.
+  s.sarvRepo = co_await core::SarvRepo::create(*s.accountRepository, storage.records(), s.settingsBox, s.http);
+  stopIfTornDown();
+  // The unlock catcher, anti-theft alarm, virtual location, device check and hidden-camera
+  // detector repositories join here, in that order.
   s.sharedLoginCatcherRepo = std::make_unique<core::SharedLoginCatcherRepo>(s.settingsBox);
   // The ad-blocker repository joins here.
   // The dashboard over its features, in its order: device check, breach monitor, setup
   // guides, unlock catcher, anti-theft alarm, hidden-app scan, virtual location, shared-login
   // checker, hidden-camera detector, ad blocker. Each feature adds its line at its place.
   std::vector<core::BaseDashboardRepo*> dashboardFeatures;
+  dashboardFeatures.push_back(s.sarvRepo.get());
   dashboardFeatures.push_back(s.sharedLoginCatcherRepo.get());
   s.dashboardRepo = co_await core::DashboardRepo::create(storage.records(), dashboardFeatures, s.settingsBox);
   stopIfTornDown();

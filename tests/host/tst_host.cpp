@@ -208,7 +208,9 @@ class TestHost : public QObject {
       signUpInstead(control);
       QVERIFY(ask(control, "tap activationStartScanButton"));
       QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"DashboardPage\""), 10000);
-      QVERIFY(itemsText(control).contains("\"Excellent\""));
+      // The breach monitor watches the new account's address, where the local breach service
+      // finds breaches naming sites: the total follows its score down to "Low".
+      QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"Low\""), 10000);
 
       QVERIFY(ask(control, "tap bottomBarSettings"));
       QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"dashboardSettingsTab\""), 10000);
@@ -228,6 +230,8 @@ class TestHost : public QObject {
       QVERIFY2(log.count("analytics: DashboardOpened {\"score\":") >= 2, qPrintable(log));
       QVERIFY(log.contains("analytics: SettingsBottomBarButtonClicked"));
       QVERIFY(log.contains("analytics: ScoreDetailsClick"));
+      QVERIFY2(log.contains("analytics: DefaultEmailScanFinished") && log.contains("analytics: SarvInitFinished"),
+               qPrintable(log));
       QVERIFY(log.contains("analytics: PushTap {\"context\":\"null\",\"action\":\"open_os_update_page\""));
       QCOMPARE(log.count("analytics: PerformPushNotificationActionContextIsNull"), 1);
       QVERIFY2(log.contains("analytics: PushTap {\"context\":\"exist\",\"action\":\"open_os_update_page\""),

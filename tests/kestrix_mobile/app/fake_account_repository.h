@@ -2,10 +2,14 @@
 
 #include "kestrix_core/account/account_repository/account_repository.h"
 
-// An account repository whose status the test sets; everything else is inert.
+// An account repository whose status, access token and account record the test sets;
+// everything else is inert.
 class FakeAccountRepository final : public kestrix::core::AccountRepository {
  public:
   using AuthStatus = kestrix::core::AuthStatus;
+
+  std::optional<QString> accessToken;
+  std::optional<kestrix::core::AccountInfo> accountInfo;
 
   void report(AuthStatus status) {
     status_ = status;
@@ -33,9 +37,11 @@ class FakeAccountRepository final : public kestrix::core::AccountRepository {
   QCoro::Task<bool> reauthorize() override { co_return false; }
   QCoro::Task<AuthStatus> deleteAccount() override { co_return status_; }
   QCoro::Task<std::optional<kestrix::core::WebProfile>> getUserProfile(bool) override { co_return std::nullopt; }
-  std::optional<QString> getEmail() const override { return std::nullopt; }
-  std::optional<kestrix::core::AccountInfo> getAccountInfo() const override { return std::nullopt; }
-  std::optional<QString> getAccessToken() const override { return std::nullopt; }
+  std::optional<QString> getEmail() const override {
+    return accountInfo && !accountInfo->emails.isEmpty() ? std::optional(accountInfo->emails.first()) : std::nullopt;
+  }
+  std::optional<kestrix::core::AccountInfo> getAccountInfo() const override { return accountInfo; }
+  std::optional<QString> getAccessToken() const override { return accessToken; }
   bool isAuthenticated() const override { return status_ == AuthStatus::authenticated; }
   AuthStatus currentStatus() const override { return status_; }
   QCoro::Task<bool> handleAutoLogin(std::optional<QString>) override { co_return false; }

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QHash>
+#include <QJsonObject>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QUrl>
+#include <functional>
+#include <optional>
+
+#include "fakes/http/fake_http_server.h"
+
+namespace kestrix::fakes {
+
+// The breach-monitoring service on 127.0.0.1, with each account's scan items (monitored
+// addresses), their breaches and ownership codes in memory. Routes under
+// "/v1/sarv/scan-item": list and add; per item (its identifier one percent-encoded
+// segment): remove, switch monitoring, scan, list and fix breaches, send and check a code.
+//
+// Every request needs "Authorization: Bearer <token>" that the token check maps to an
+// account (else 401). Bodies are read as JSON whatever their content type says (the App's
+// authorised client sends them as a form). An address without "@" and a dot after it is
+// refused with 400 naming "invalid_value"; adding an address the account already monitors
+// answers its item. A scan finds the seeded breaches (seededBreaches). Codes are 6 digits,
+// handed to the code sink (by default written to the log category "kestrix.fakes.sarv");
+// a wrong code is answered 400 "verification_code_is_wrong", a missing one 404
+// "verification_code_not_found".
+class FakeSarvService : public QObject {
+  Q_OBJECT
+
+ public:
+  // The account (its e-mail address) a bearer token belongs to, or none.
+  using TokenCheck = std::function<std::optional<QString>(const QString& accessToken)>;
+  using CodeSink = std::function<void(const QString& email, const QString& code)>;
+
+  explicit FakeSarvService(TokenCheck tokenCheck, QObject* parent = nullptr, ListeningSocket socket = {});
+
+  FakeHttpServer& server() { return server_; }
+  // "http://127.0.0.1:<port>": the base address the App's setting "sarv.baseUrl" points at.
+  QUrl baseUrl() const { return baseUrlOn(server_.port()); }
+  static QUrl baseUrlOn(quint16 port) { return FakeHttpServer::localUrl(port, QString()); }
+
+  void setCodeSink(CodeSink sink) { codeSink_ = std::move(sink); }
+  // Answers the next requests of `method` on `path` (as sent, percent-encoded) with
+  // `responses` in turn, then goes back to the normal answers.
+  void answerNext(const QByteArray& method, const QString& path, QList<FakeHttpResponse> responses);
+
+  // An account's scan items as the service lists them.
+  QList<QJsonObject> scanItems(const QString& account) const;
+  // The code last sent for the item and not yet used.
+  std::optional<QString> pendingCode(const QString& itemId) const;
+
+ private:
+  struct Item {
+    QString id;
+    QString email;
+    bool monitoringEnabled = true;
+    bool verified = false;
+    bool scanned = false;
+    qint64 createdAt = 0;
+    qint64 updatedAt = 0;
+    qint64 scanDate = 0;
+    QList<QJsonObject> breaches;
+
+    QJsonObject toJson() const;
+  };
+
+  FakeHttpResponse answer(const RecordedHttpRequest& request);
+  FakeHttpResponse answerItem(const QString& account, const QByteArray& method, Item& item, const QString& tail,
+                              const QJsonObject& body);
+  FakeHttpResponse addItem(const QString& account, const QJsonObject& body);
+  Item* findItem(const QString& account, const QString& id);
+
+  FakeHttpServer server_;
+  TokenCheck tokenCheck_;
+  CodeSink codeSink_;
+  QHash<QString, QList<FakeHttpResponse>> nextAnswers_;  // "<METHOD> <path>"
+  QHash<QString, QList<Item>> items_;                    // by account
+  QHash<QString, QString> codes_;                        // item id -> code
+  int nextItem_ = 0;
+};
+
+}  // namespace kestrix::fakes

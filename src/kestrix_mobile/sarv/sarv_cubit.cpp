@@ -1,0 +1,53 @@
+#include "kestrix_mobile/sarv/sarv_cubit.h"
+
+#include <algorithm>
+
+#include "kestrix_core/sarv/sarv_repo.h"
+
+namespace kestrix::mobile {
+
+SarvCubit::SarvCubit(core::SarvRepo& repo, platform::SnapshotStore* store, QObject* parent)
+    : Base(QString::fromLatin1(kStorageName), SarvState{repo.getFoundBreachesCount(), false}, store, parent),
+      repo_(repo) {
+  repo_.listenScore(this, [this](double) {
+    if (!isClosed()) emitState(state().copyWith(repo_.getFoundBreachesCount()));
+  });
+}
+
+void SarvCubit::setFirstBreachPopupShown() { emitState(state().copyWith(std::nullopt, true)); }
+
+QStringList SarvCubit::getNotVerifiedEmails() const {
+  QStringList emails;
+  for (const auto& model : repo_.getEmailModels()) {
+    if (emails.size() == kNotVerifiedEmailsShown) break;
+    if (model->needVerifying()) emails.append(model->email());
+  }
+  return emails;
+}
+
+SarvDestination SarvCubit::entryDestination(bool scanDue, bool scanFinished) const {
+  if (scanDue && !scanFinished) return SarvDestination::none;
+  if (repo_.getVerifiedBreachesCount() > 0) return SarvDestination::breachesList;
+  return repo_.hasUnverifiedEmails() ? SarvDestination::emailsListVerify : SarvDestination::emailsListScan;
+}
+
+SarvDestination SarvCubit::emailDestination(const core::EmailSarvModel& model) {
+  if (model.isVerified()) return SarvDestination::monitorEntry;
+  return model.hasBreaches() ? SarvDestination::verifyPage : SarvDestination::safeEmailPage;
+}
+
+int SarvCubit::emailDestinationValue(core::EmailSarvModel* model) const {
+  return int(model ? emailDestination(*model) : SarvDestination::none);
+}
+
+bool SarvCubit::needsCodeRequest(core::EmailSarvModel* model) const { return model && !model->isCodeSent(); }
+
+QVariantMap SarvCubit::emailsListArguments() const {
+  const auto& models = repo_.getEmailModels();
+  const auto needVerifying =
+      std::count_if(models.begin(), models.end(), [](const auto& model) { return model->needVerifying(); });
+  return {{QStringLiteral("emailsCount"), int(models.size())},
+          {QStringLiteral("needVerifyingEmailsCount"), int(needVerifying)}};
+}
+
+}  // namespace kestrix::mobile

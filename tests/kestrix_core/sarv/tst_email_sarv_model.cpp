@@ -1,0 +1,153 @@
+#include <QSignalSpy>
+#include <QtTest>
+
+#include "kestrix_core/sarv/sarv_models_collection.h"
+#include "kestrix_core/sarv/sarv_samples.h"
+#include "kestrix_core/sarv/sarv_storage.h"
+#include "kestrix_core/sarv/sarv_world.h"
+
+using namespace kestrix;
+using core::EmailSarvModel;
+using platform::test::awaitTask;
+
+namespace {
+
+QList<int> secondsOf(const QSignalSpy& spy) {
+  QList<int> seconds;
+  for (const auto& arguments : spy) seconds.append(arguments.first().toInt());
+  return seconds;
+}
+
+}  // namespace
+
+class TestEmailSarvModel : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    world_.emplace();
+    openCollection();
+  }
+  void cleanup() {
+    collection_.reset();
+    storage_.reset();
+    world_.reset();
+  }
+
+  void countdownRestartsAndEnds() {
+    const auto model = addService(QStringLiteral("ada@example.com"));
+    QVERIFY(model->canResendCode());
+    QSignalSpy seconds(model.get(), &EmailSarvModel::resendSecondsChanged);
+    awaitTask(model->sendCodeToEmail());
+    QVERIFY(model->isCodeSent());
+    QVERIFY(!model->canResendCode());
+    world_->clock.advance(std::chrono::seconds(10));
+    QCOMPARE(seconds.size(), 11);  // 60 at once, then 59 down to 50
+
+    // A second request restarts at 60; the first timer ticks no more.
+    awaitTask(model->sendCodeToEmail());
+    QSignalSpy late(model.get(), &EmailSarvModel::resendSecondsChanged);
+    world_->clock.advance(std::chrono::seconds(60));
+    QCOMPARE(secondsOf(late).first(), 59);  // subscribed after the request: 60 is missed
+    QCOMPARE(secondsOf(late).last(), 0);
+    QCOMPARE(late.size(), 60);
+    QVERIFY(model->canResendCode());
+    world_->clock.advance(std::chrono::seconds(5));
+    QCOMPARE(late.size(), 60);
+    QCOMPARE(world_->clock.pendingTimers(), 0);
+  }
+
+  void aFailedRequestStillCountsDown() {
+    const auto model = addService(QStringLiteral("ada@example.com"));
+    world_->service.answerNext("POST", QStringLiteral("/v1/sarv/scan-item/si-1/verification-code"),
+                               {{.status = 500}});
+    awaitTask(model->sendCodeToEmail());
+    QVERIFY(!model->isCodeSent());
+    QVERIFY(model->timerInProgress());
+    QCOMPARE(world_->reports(), QStringList{"sarv sendVerificationCode error"});
+  }
+
+  // Verification is a property of the stored item: it survives a restart, and a wrong code
+  // changes nothing.
+  void verificationIsStored() {
+    auto model = addService(QStringLiteral("ada@example.com"));
+    QVERIFY(model->needVerifying());
+    awaitTask(model->sendCodeToEmail());
+    QVERIFY(!awaitTask(model->verifyCode(QStringLiteral("nope"))));
+    QVERIFY(model->needVerifying());
+    QVERIFY(awaitTask(model->verifyCode(*world_->service.pendingCode(QStringLiteral("si-1")))));
+    QVERIFY(!model->needVerifying());
+    QCOMPARE(awaitTask(model->getBreaches()).size(), 4);
+
+    model.reset();
+    collection_.reset();
+    storage_.reset();
+    world_->store.closeAll();
+    openCollection();
+    collection_->loadStored();
+    QCOMPARE(collection_->models().size(), 1);
+    QVERIFY(collection_->models().first()->isVerified());
+    QVERIFY(!collection_->models().first()->needVerifying());
+  }
+
+  void anItemAddedTwiceIsListedAndStoredOnce() {
+    const core::EmailSarvDataModel item = sarv_samples::scanItem();
+    const auto first = awaitTask(collection_->addModel(item));
+    core::EmailSarvDataModel rescanned = item;
+    rescanned.fixedBreachCount = 4;
+    const auto second = awaitTask(collection_->addModel(rescanned));
+    QVERIFY(second);
+    QCOMPARE(collection_->models().size(), 1);
+    QCOMPARE(storage_->getEmailModels().size(), 1);
+    QCOMPARE(first->getFoundBreachCount(), 0);  // the fresh scan replaced the record
+  }
+
+  // A reload under a screen: the list is emptied before the box, and a model the screen
+  // still holds answers from its last-read item.
+  void aReloadKeepsHeldModelsUsable() {
+    const auto held = awaitTask(collection_->addModel(sarv_samples::scanItem()));
+    QCOMPARE(held->getFoundBreachCount(), 3);
+    QList<int> listSizes;
+    QList<int> boxSizes;
+    connect(collection_.get(), &core::SarvModelsCollection::listChanged, this, [&] {
+      listSizes.append(int(collection_->models().size()));
+      boxSizes.append(int(storage_->getEmailModels().size()));
+    });
+    awaitTask(collection_->reInit({sarv_samples::scanItem(QStringLiteral("item-2"))}));
+    QCOMPARE(listSizes, (QList<int>{0, 1}));
+    QCOMPARE(boxSizes.first(), 1);  // the list went first
+    QCOMPARE(collection_->models().first()->id(), QStringLiteral("item-2"));
+    QCOMPARE(held->email(), QStringLiteral("ada@example.com"));
+    QCOMPARE(held->getFoundBreachCount(), 3);
+  }
+
+  void storageReadsAndFailures() {
+    QCOMPARE(platform::test::thrownMessage([this] { storage_->getLocalState(QStringLiteral("gone")); }),
+             QStringLiteral("Failed get EmailSarvLocalDataModel by id gone"));
+    QVERIFY_THROWS_EXCEPTION(std::runtime_error, awaitTask(storage_->setIsVerified(QStringLiteral("gone"))));
+    QVERIFY(awaitTask(storage_->addItem(sarv_samples::scanItem())));
+    QVERIFY(!awaitTask(storage_->addItem(sarv_samples::scanItem())));  // the same item: nothing written
+    awaitTask(storage_->deleteItem(QStringLiteral("not-there")));
+    QVERIFY(world_->crashes->events().isEmpty());
+  }
+
+ private:
+  void openCollection() {
+    storage_ = std::make_shared<core::SarvStorage>(awaitTask(
+        world_->store.openBox<core::EmailSarvDataModel>(QString::fromLatin1(core::SarvStorage::kBoxName))));
+    collection_ = std::make_shared<core::SarvModelsCollection>(storage_, world_->api, world_->clock);
+  }
+
+  // Adds the address at the service, scans it and lists its model.
+  std::shared_ptr<EmailSarvModel> addService(const QString& email) {
+    const auto added = awaitTask(world_->api->addScanItem(email));
+    return awaitTask(collection_->addModel(awaitTask(world_->api->scanScanItem(added.id))));
+  }
+
+  std::optional<SarvWorld> world_;
+  std::shared_ptr<core::SarvStorage> storage_;
+  std::shared_ptr<core::SarvModelsCollection> collection_;
+};
+
+QTEST_GUILESS_MAIN(TestEmailSarvModel)
+#include "tst_email_sarv_model.moc"

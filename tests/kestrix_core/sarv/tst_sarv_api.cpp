@@ -1,0 +1,197 @@
+#include <QTcpServer>
+#include <QtTest>
+
+#include "kestrix_core/common/log_capture.h"
+#include "kestrix_core/common/web_exception.h"
+#include "kestrix_core/sarv/sarv_api/sarv_ui_exception.h"
+#include "kestrix_core/sarv/sarv_samples.h"
+#include "kestrix_core/sarv/sarv_world.h"
+
+using namespace kestrix;
+using core::SarvApi;
+using fakes::FakeHttpResponse;
+using platform::test::awaitTask;
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+const QString kItemPath = QStringLiteral("/v1/sarv/scan-item/si-1");
+
+}  // namespace
+
+class TestSarvApi : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() { world_.emplace(); }
+  void cleanup() { world_.reset(); }
+
+  // Add, scan, list, codes, breaches, fixing and removing against the local service, with
+  // the bodies sent as JSON under the authorised client's form content type.
+  void worksTheWholeRoadAgainstTheLocalService() {
+    SarvApi& api = *world_->api;
+    QString code;
+    world_->service.setCodeSink([&code](const QString&, const QString& sent) { code = sent; });
+
+    const core::AddEmailResponse added = awaitTask(api.addScanItem(QStringLiteral("ada@example.com")));
+    QCOMPARE(added.id, QStringLiteral("si-1"));
+    const RecordedBody addBody = lastBody();
+    QCOMPARE(addBody.contentType, QStringLiteral("application/x-www-form-urlencoded"));
+    QCOMPARE(addBody.json.dump(), std::string(R"({"type":"email","value":"ada@example.com","monitoring_enabled":true})"));
+
+    const core::EmailSarvDataModel scanned = awaitTask(api.scanScanItem(added.id));
+    QCOMPARE(scanned.value, QStringLiteral("ada@example.com"));
+    QCOMPARE(scanned.breachCount, 4);
+    QCOMPARE(scanned.hasNewBreachesWithSite, std::optional<bool>(true));
+    QCOMPARE(awaitTask(api.getAllScanItems()), QList<core::EmailSarvDataModel>{scanned});
+
+    QVERIFY(awaitTask(api.sendVerificationCode(added.id)));
+    QCOMPARE(code.size(), 6);
+    QVERIFY(!awaitTask(api.verifyCode(added.id, QStringLiteral("000000x"))));
+    QVERIFY(awaitTask(api.verifyCode(added.id, code)));
+    QVERIFY(!awaitTask(api.verifyCode(added.id, code)));  // used: the service no longer holds it
+
+    const QList<core::BreachDataModel> breaches = awaitTask(api.retrieveBreaches(added.id));
+    QCOMPARE(breaches.size(), 4);
+    QVERIFY(awaitTask(api.updateBreaches(added.id, {breaches[1].id, breaches[0].id})));
+    QCOMPARE(lastBody().json.dump(),
+             std::string(R"({"breach_ids":["si-1-b2","si-1-b1"],"status":"fixed"})"));
+    QCOMPARE(awaitTask(api.scanScanItem(added.id)).fixedBreachCount, 2);
+
+    QVERIFY(awaitTask(api.updateMonitoringEnabled(added.id)));
+    QCOMPARE(lastBody().json.dump(), std::string(R"({"monitoring_enabled":true})"));
+    QVERIFY(awaitTask(api.removeScanItem(added.id)));
+    QVERIFY(awaitTask(api.getAllScanItems()).isEmpty());
+    QVERIFY(world_->crashes->events().isEmpty());
+    for (const auto& request : world_->http->sent) QCOMPARE(request.timeout, std::optional(std::chrono::milliseconds(30000)));
+  }
+
+  void identifiersAreOnePathSegment() {
+    SarvApi api(nullptr, QUrl(QStringLiteral("https://sarv.example/base/")));
+    QCOMPARE(api.scanItemUrl(QStringLiteral("a/b c?%"), QStringLiteral("scan")).toString(QUrl::FullyEncoded),
+             QStringLiteral("https://sarv.example/base/v1/sarv/scan-item/a%2Fb%20c%3F%25/scan"));
+    QCOMPARE(api.scanItemUrl().toString(), QStringLiteral("https://sarv.example/base/v1/sarv/scan-item"));
+  }
+
+  void addingTellsARejectedAddressFromOtherFailures() {
+    SarvApi& api = *world_->api;
+    try {
+      awaitTask(api.addScanItem(QStringLiteral("not-an-address")));
+      QFAIL("no failure");
+    } catch (const core::SarvUIException& error) {
+      QCOMPARE(error.message(), QStringLiteral("Email is not valid"));
+    }
+    world_->service.answerNext("POST", QStringLiteral("/v1/sarv/scan-item"),
+                               {jsonAnswer(400, Json{{"error", "quota"}}), jsonAnswer(201, Json::array())});
+    try {
+      awaitTask(api.addScanItem(QStringLiteral("ada@example.com")));
+      QFAIL("no failure");
+    } catch (const core::WebException& error) {
+      QCOMPARE(error.statusCode(), 400);
+    }
+    QVERIFY_THROWS_EXCEPTION(std::exception, awaitTask(api.addScanItem(QStringLiteral("ada@example.com"))));
+    QVERIFY(world_->crashes->events().isEmpty());
+  }
+
+  // Operations that never throw: each failure gives false (or no breaches) and one report.
+  void failuresAreReportedAndAnsweredFalse_data() {
+    QTest::addColumn<QByteArray>("method");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<FakeHttpResponse>("response");
+    QTest::addColumn<QString>("report");
+    QTest::newRow("remove refused") << QByteArray("DELETE") << kItemPath << jsonAnswer(500, Json::object())
+                                    << "sarv removeScanItem error";
+    QTest::newRow("monitoring refused") << QByteArray("PATCH") << kItemPath << jsonAnswer(403, Json::object())
+                                        << "sarv updateMonitoringEnabled error";
+    QTest::newRow("breaches as an object") << QByteArray("GET") << kItemPath + "/breach"
+                                           << jsonAnswer(200, Json::object()) << "sarv retrieveBreaches error";
+    QTest::newRow("breach element broken") << QByteArray("GET") << kItemPath + "/breach"
+                                           << jsonAnswer(200, Json::array({Json{{"id", 1}}}))
+                                           << "sarv retrieveBreaches error";
+    QTest::newRow("fix refused") << QByteArray("PATCH") << kItemPath + "/breach" << jsonAnswer(404, Json::object())
+                                 << "sarv updateBreaches error";
+    QTest::newRow("code not sent") << QByteArray("POST") << kItemPath + "/verification-code"
+                                   << jsonAnswer(502, Json::object()) << "sarv sendVerificationCode error";
+    QTest::newRow("verify failed") << QByteArray("POST") << kItemPath + "/verification-code/verify"
+                                   << jsonAnswer(500, Json{{"error", "boom"}}) << "sarv verifyCode error";
+    QTest::newRow("verify with a wrong code in a 200") << QByteArray("POST") << kItemPath + "/verification-code/verify"
+                                                       << jsonAnswer(200, Json{{"error", "verification_code_is_wrong"}})
+                                                       << QString();
+  }
+
+  void failuresAreReportedAndAnsweredFalse() {
+    QFETCH(QByteArray, method);
+    QFETCH(QString, path);
+    QFETCH(FakeHttpResponse, response);
+    QFETCH(QString, report);
+    SarvApi& api = *world_->api;
+    awaitTask(api.addScanItem(QStringLiteral("ada@example.com")));
+    world_->service.answerNext(method, path, {response});
+    const QString id = QStringLiteral("si-1");
+    bool answer = true;
+    if (path.endsWith(u"/breach") && method == "GET") answer = !awaitTask(api.retrieveBreaches(id)).isEmpty();
+    if (path.endsWith(u"/breach") && method == "PATCH") answer = awaitTask(api.updateBreaches(id, {QStringLiteral("b")}));
+    if (path == kItemPath && method == "DELETE") answer = awaitTask(api.removeScanItem(id));
+    if (path == kItemPath && method == "PATCH") answer = awaitTask(api.updateMonitoringEnabled(id));
+    if (path.endsWith(u"/verification-code")) answer = awaitTask(api.sendVerificationCode(id));
+    if (path.endsWith(u"/verify")) answer = awaitTask(api.verifyCode(id, QStringLiteral("123456")));
+    QVERIFY(!answer);
+    QCOMPARE(world_->reports(), report.isEmpty() ? QStringList() : QStringList{report});
+  }
+
+  void networkDownIsOneReport() {
+    const quint16 closedPort = [] {
+      QTcpServer probe;
+      probe.listen(QHostAddress::LocalHost, 0);
+      return probe.serverPort();
+    }();
+    SarvApi api(std::make_shared<core::AuthorizedHttpClient>(world_->account),
+                fakes::FakeHttpServer::localUrl(closedPort, QString()));
+    QVERIFY(!awaitTask(api.removeScanItem(QStringLiteral("si-1"))));
+    QCOMPARE(world_->reports(), QStringList{QStringLiteral("sarv removeScanItem error")});
+  }
+
+  // Leaked data in a breach answer never reaches a report, a log line or an exception text.
+  void breachBodiesStayOutOfReportsAndLogs() {
+    const std::string sentinel = "SENTINEL-4111111111111111-078-05-1120";
+    Json broken = sarv_samples::breachJson();
+    broken["password"] = sentinel;
+    broken["social_security_number"] = sentinel;
+    broken.erase("title");
+    FakeHttpResponse serverError = jsonAnswer(500, Json::array({sarv_samples::breachJson()}));
+    serverError.body.replace("p4ss", QByteArray::fromStdString(sentinel));
+    LogCapture log;
+    awaitTask(world_->api->addScanItem(QStringLiteral("ada@example.com")));
+    world_->service.answerNext("GET", kItemPath + "/breach",
+                               {jsonAnswer(200, Json::array({broken})), serverError,
+                                {.status = 200, .body = QByteArray::fromStdString("[{\"password\": \"" + sentinel)}});
+    for (int round = 0; round < 3; ++round) QVERIFY(awaitTask(world_->api->retrieveBreaches(QStringLiteral("si-1"))).isEmpty());
+
+    QCOMPARE(world_->crashes->events().size(), 3);
+    const QString needle = QString::fromStdString(sentinel);
+    for (const auto& event : world_->crashes->events()) {
+      QVERIFY2(!event.event.message.contains(needle), qPrintable(event.event.message));
+      QVERIFY(!event.event.errorType.contains(needle));
+      for (const auto& crumb : event.breadcrumbs) QVERIFY(!crumb.value_or(QString()).contains(needle));
+    }
+    for (const auto& category : {QStringLiteral("SENTRY"), QStringLiteral("SarvRepo"), QStringLiteral("default")}) {
+      for (const auto& line : log.inCategory(category)) QVERIFY2(!line.text.contains(needle), qPrintable(line.text));
+    }
+  }
+
+ private:
+  struct RecordedBody {
+    QString contentType;
+    Json json;
+  };
+  RecordedBody lastBody() {
+    const auto& requests = world_->service.server().requests();
+    const auto& last = requests.last();
+    return {last.headers.value(u"content-type").value_or(QString()), Json::parse(last.body.toStdString())};
+  }
+
+  std::optional<SarvWorld> world_;
+};
+
+QTEST_GUILESS_MAIN(TestSarvApi)
+#include "tst_sarv_api.moc"
