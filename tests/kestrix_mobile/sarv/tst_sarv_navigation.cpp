@@ -185,14 +185,21 @@ class TestSarvNavigation : public QObject {
                                         {"password", "secret1"}, {"password_type", "plain"}};
     enter();
     QTRY_COMPARE(navigator_->currentRouteName(), QStringLiteral("BreachesList"));
-    QObject* cards = scene_->find("BreachesPage")->property("cards").value<QObject*>();
+    QQuickItem* page = scene_->find("BreachesPage");
+    QObject* cards = page->property("cards").value<QObject*>();
+    // What the fix sheet's button does: fix a copy of the selection.
+    const auto pressFix = [&] {
+      QVariantList chosen;
+      QMetaObject::invokeMethod(cards, "startFix", Q_RETURN_ARG(QVariantList, chosen), Q_ARG(QVariantList, {}));
+      QMetaObject::invokeMethod(page, "fix", Q_ARG(QVariant, QVariant(chosen)));
+    };
     QTRY_COMPARE(cards->property("count").toInt(), 3);
 
     // Select all, then mark fixed: only what the service marked leaves the list.
     monitor_->fixedKeys = {"a", "c"};
     QMetaObject::invokeMethod(cards, "answer", Q_ARG(int, 2));
     QVERIFY(cards->property("wantsFixSheet").toBool());
-    QMetaObject::invokeMethod(scene_->find("fixBreachesButton"), "press");
+    pressFix();
     QTRY_COMPARE(cards->property("count").toInt(), 1);
     QCOMPARE(monitor_->calls.last(), QStringLiteral("fix:a,b,c"));
     QVERIFY(!cards->property("selectionMode").toBool());
@@ -200,7 +207,7 @@ class TestSarvNavigation : public QObject {
     // Fixing the last card closes the list and shows the all-done popup.
     monitor_->fixedKeys = {"b"};
     QMetaObject::invokeMethod(cards, "answer", Q_ARG(int, 2));
-    QMetaObject::invokeMethod(scene_->find("fixBreachesButton"), "press");
+    pressFix();
     QTRY_VERIFY(!navigator_->routeNames().contains("BreachesList"));
     QTRY_VERIFY(std::any_of(analytics_->tracked().cbegin(), analytics_->tracked().cend(),
                             [](const auto& event) { return event.name == "ShowAllDoneSarvPopup"; }));

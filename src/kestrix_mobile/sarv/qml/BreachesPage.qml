@@ -210,7 +210,10 @@ Item {
                 border.width: 2
                 KitIcon { anchors.centerIn: parent; visible: model.selected; codePoint: 0xF636; size: 18 }
             }
-            ListView.onRemove: SequentialAnimation {
+            // A fixed card shrinks away over the list's removal time before it goes.
+            ListView.onRemove: removal.start()
+            SequentialAnimation {
+                id: removal
                 PropertyAction { target: cardItem; property: "ListView.delayRemove"; value: true }
                 NumberAnimation { target: cardItem; property: "height"; to: 0; duration: 300 }
                 PropertyAction { target: cardItem; property: "ListView.delayRemove"; value: false }
