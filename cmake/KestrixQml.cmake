@@ -26,7 +26,8 @@ function(kestrix_add_qml_resources target name)
     get_filename_component(absolute "${file}" ABSOLUTE)
     file(RELATIVE_PATH relative "${base}" "${absolute}")
     set(resource_path "${prefix}/${relative}")
-    string(REGEX REPLACE "\\.qml$" "_qml.cpp" output "${out_dir}/${relative}")
+    # X.qml compiles to X_qml.cpp, a JavaScript library x.js to x_js.cpp.
+    string(REGEX REPLACE "\\.(qml|js)$" "_\\1.cpp" output "${out_dir}/${relative}")
     add_custom_command(
       OUTPUT "${output}"
       COMMAND Qt6::qmlcachegen --only-bytecode --resource-path "${resource_path}" -o "${output}" "${absolute}"

@@ -1,5 +1,8 @@
 #include "app/app_services.h"
 
+#include "app/repo_sarv_monitor.h"
+#include "kestrix_mobile/sarv/sarv_screens.h"
+
 #include <QLocale>
 #include <QQmlEngine>
 #include <QQuickWindow>
@@ -290,6 +293,16 @@ mobile::SpyCamDetectorFlow* AppServices::spyCamDetectorFlow() {
 mobile::SarvCubit* AppServices::sarvCubit() {
   if (!sarvCubit_) sarvCubit_ = std::make_unique<mobile::SarvCubit>(*sarvRepo);
   return sarvCubit_.get();
+}
+
+mobile::SarvScreens* AppServices::sarvScreens() {
+  if (!sarvScreens_) {
+    sarvMonitor_ = std::make_unique<RepoSarvMonitor>(*sarvRepo, *sarvCubit());
+    // E-mail support joins when the sign-in module's support sheet is here.
+    sarvScreens_ = std::make_unique<mobile::SarvScreens>(*sarvMonitor_, *dashboardRepo, *urlLauncher, *localization(),
+                                                         nullptr);
+  }
+  return sarvScreens_.get();
 }
 
 shared_ui::PendingAction* AppServices::scanAllFeaturesThenOpenDashboard(QQuickItem* from) {

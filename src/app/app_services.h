@@ -68,6 +68,8 @@ namespace login {
 class LoginCubit;
 }
 class SarvCubit;
+class SarvMonitor;
+class SarvScreens;
 }  // namespace kestrix::mobile
 
 namespace kestrix::shared_ui {
@@ -120,6 +122,8 @@ class AppServices : public QObject {
   Q_MOC_INCLUDE("settings_ui/views/settings_module_services.h")
   Q_MOC_INCLUDE("kestrix_mobile/sarv/sarv_cubit.h")
   Q_PROPERTY(kestrix::mobile::SarvCubit* sarvCubit READ sarvCubit CONSTANT)
+  Q_MOC_INCLUDE("kestrix_mobile/sarv/sarv_screens.h")
+  Q_PROPERTY(kestrix::mobile::SarvScreens* sarvScreens READ sarvScreens CONSTANT)
 
  public:
   AppServices();
@@ -227,6 +231,9 @@ class AppServices : public QObject {
   mobile::AppReview* appReview();
   // The breach monitor's state holder over sarvRepo, created on first use.
   mobile::SarvCubit* sarvCubit();
+  // The breach monitor's navigation and what its pages ask of it, over sarvRepo and
+  // sarvCubit, created on first use.
+  mobile::SarvScreens* sarvScreens();
 
   // The activation walkthrough's scan, until the walkthrough exists: runs the scan of all
   // features, then puts the dashboard's root page in place of everything on `from`'s
@@ -257,6 +264,8 @@ class AppServices : public QObject {
   std::unique_ptr<settings_ui::SettingsThemeFactory> settingsThemeFactory_;
   std::unique_ptr<mobile::AppReview> appReview_;
   std::unique_ptr<mobile::SarvCubit> sarvCubit_;
+  std::unique_ptr<mobile::SarvMonitor> sarvMonitor_;
+  std::unique_ptr<mobile::SarvScreens> sarvScreens_;
   bool displaySettingsSent_ = false;
   std::unique_ptr<mobile::AnalyticsRouteObserver> routeObserver_;
   std::unique_ptr<mobile::NavigationBreadcrumbs> navigationBreadcrumbs_;

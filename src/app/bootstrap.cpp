@@ -29,6 +29,7 @@
 #include "kestrix_mobile/push_notifications/firebase_notifications.h"
 #include "kestrix_mobile/push_notifications/notifications_handler.h"
 #include "kestrix_mobile/push_notifications/push_action_table.h"
+#include "kestrix_mobile/sarv/sarv_screens.h"
 #include "platform/analytics/active_analytics_service.h"
 #include "platform/channels/event_channel.h"
 #include "platform/channels/method_channel.h"
@@ -83,12 +84,14 @@ QCoro::Task<> setUserConsent(bool granted) {
 }
 
 // The push actions, with the openers of the features whose page shows a tutorial or a scan
-// first. They run later, when the services exist.
-mobile::PushActionTable pushActions() {
+// first, or opens its own way. They run later, when the services exist.
+mobile::PushActionTable pushActions(AppServices& s) {
   mobile::PushActionTable table;
-  table.setOpener(mobile::PushActionTable::systemCheckRoute, [](platform::Navigator& navigator) {
-    AppServices& services = AppServices::instance();
-    return services.systemCheck()->show(navigator, services.localization()->texts());
+  table.setOpener(mobile::PushActionTable::systemCheckRoute, [&s](platform::Navigator& navigator) {
+    return s.systemCheck()->show(navigator, s.localization()->texts());
+  });
+  table.setOpener(mobile::PushActionTable::breachesListRoute, [&s](platform::Navigator& navigator) -> QCoro::Task<> {
+    if (s.sarvRepo) co_await s.sarvScreens()->openBreachesPage(navigator);
   });
   return table;
 }
@@ -151,7 +154,7 @@ QCoro::Task<> bootstrap(core::RemoteConfig remoteConfig) {
   s.pushMessaging = std::make_unique<platform::ChannelPushMessaging>(binding.messenger(), prefix);
   s.notifications = co_await mobile::FirebaseNotifications::initialize(
       *s.pushMessaging, *s.accountEmail, registerDeviceForPushNotifications,
-      std::make_unique<mobile::NotificationsHandler>(pushActions(), platform::NavigatorRegistry::global()));
+      std::make_unique<mobile::NotificationsHandler>(pushActions(s), platform::NavigatorRegistry::global()));
   stopIfTornDown();
   // Both system prompts are answered before the first screen exists.
   s.permissionService = std::make_unique<platform::ChannelPermissionService>(binding.messenger(), prefix);

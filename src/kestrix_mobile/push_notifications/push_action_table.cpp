@@ -19,7 +19,7 @@ PushActionTable::PageOpener pushNamed(const QString& routeName) {
 
 }  // namespace
 
-const QString PushActionTable::breachesListRoute = QStringLiteral("BreachesListPage");
+const QString PushActionTable::breachesListRoute = QStringLiteral("BreachesList");
 const QString PushActionTable::systemCheckRoute = QStringLiteral("SystemCheckPage");
 const QString PushActionTable::antiSpySetupRoute = QStringLiteral("AntiSpySetupPage");
 const QString PushActionTable::spywareScanRoute = QStringLiteral("SpywareScanPage");

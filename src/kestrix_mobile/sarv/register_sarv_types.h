@@ -2,9 +2,10 @@
 
 namespace kestrix::mobile {
 
-// Registers the breach monitor's types for QML (module Kestrix.Sarv 1.0): SarvCubit and
-// EmailSarvModel (provided, not creatable) and the SarvListEmailState and SarvDestination
-// values.
+// Registers the breach monitor's screens and types under the URI "Kestrix.Sarv" (the kit's
+// and the dashboard's types too): the screens' rules and models, SarvCubit and
+// EmailSarvModel (provided, not creatable), the SarvListEmailState and SarvDestination
+// values; safe to call more than once.
 void registerSarvTypes();
 
 }  // namespace kestrix::mobile

@@ -15,6 +15,7 @@
 #include "kestrix_mobile/dashboard/dashboard_root_cubit.h"
 #include "kestrix_mobile/dashboard/register_dashboard_types.h"
 #include "kestrix_mobile/login_flow/login_gallery_context.h"
+#include "kestrix_mobile/sarv/register_sarv_types.h"
 #include "platform/async/fake_clock.h"
 #include "kestrix_core/device/hardware_provider.h"
 #include "kestrix_core/device_check/device_check_repo.h"
@@ -62,10 +63,11 @@ int main(int argc, char** argv) {
     kestrix::mobile::registerDashboardTypes();
     kestrix::mobile::registerSystemCheckTypes();
     LoginGalleryContext::registerTypes();
+    kestrix::mobile::registerSarvTypes();
   };
   return runGallery(argc, argv,
                     {{QStringLiteral("Kestrix.Dashboard"), QStringLiteral("Kestrix.SystemCheck"),
                       QStringLiteral("Kestrix.SpyCamDetector"), QStringLiteral("Kestrix.LoginFlow"),
-                      QStringLiteral("Kestrix.AppSettings"), QStringLiteral("Kestrix.Support")},
+                      QStringLiteral("Kestrix.AppSettings"), QStringLiteral("Kestrix.Support"), QStringLiteral("Kestrix.Sarv")},
                      registerTypes, prepare});
 }

@@ -31,7 +31,7 @@ Item {
         anchors.fill: parent
         registryName: "dashboard"
         initialRoute: "home"
-        routes: ({ home: page, BreachesListPage: page, SystemCheckPage: page,
+        routes: ({ home: page, BreachesList: page, SystemCheckPage: page,
                    AntiSpySetupPage: page, SpywareScanPage: page })
     }
     Component {
@@ -76,7 +76,7 @@ class TestPushActions : public QObject {
   void actionOpensItsPageUntilClosed_data() {
     QTest::addColumn<QString>("action");
     QTest::addColumn<QString>("route");
-    QTest::newRow("breaches") << "open_breaches_list_page" << "BreachesListPage";
+    QTest::newRow("breaches") << "open_breaches_list_page" << "BreachesList";
     QTest::newRow("os update") << "open_os_update_page" << "SystemCheckPage";
     QTest::newRow("jailbreak") << "open_jailbreak_page" << "SystemCheckPage";
     QTest::newRow("recommendations") << "open_recommendation_page" << "AntiSpySetupPage";

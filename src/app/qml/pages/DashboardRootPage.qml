@@ -5,6 +5,7 @@ import Kestrix.Dashboard as Dashboard
 import Kestrix.SystemCheck as SystemCheck
 import Kestrix.SpyCamDetector as SpyCamDetector
 import Kestrix.SettingsUi
+import Kestrix.Sarv as Sarv
 
 // The dashboard's root page over the App's services. The Settings tab is the settings
 // module's container, given the sign-in flow and the language sheet; the support tab opens
@@ -17,7 +18,8 @@ Dashboard.DashboardRootPage {
     texts: AppServices.localization.texts
     tiles: ({
         systemCheck: systemCheckTile,
-        spyCamDetector: spyCamDetectorTile
+        spyCamDetector: spyCamDetectorTile,
+        sarv: sarvTile
     })
     Component {
         id: systemCheckTile
@@ -49,6 +51,16 @@ Dashboard.DashboardRootPage {
             }, function() {
                 AppServices.showLanguageSelector(container)
             })
+        }
+    }
+
+    Component {
+        id: sarvTile
+        Sarv.SarvAreaWidget {
+            foundCount: AppServices.sarvScreens.foundBreachesCount
+            scanDue: AppServices.sarvScreens.scanDue
+            texts: AppServices.localization.texts
+            open: function(navigator, hasBreaches) { AppServices.sarvScreens.openMonitor(navigator, hasBreaches) }
         }
     }
 }

@@ -8,7 +8,8 @@ import Kestrix.Dashboard
 //   5 ad blocker     6 breach monitor | shared-login teaser
 // Each feature adds its tile at its row; the virtual-location feature has none. Tiles read
 // what they show from `model` and their own state holders, so they redraw on every score
-// event of the dashboard.
+// event of the dashboard. The App hands the tiles in as components in `tiles`, by feature
+// (`tiles.sarv`, ...), so this module needs none of the features' modules.
 Column {
     id: list
     objectName: "dashboardAreasList"
@@ -18,6 +19,8 @@ Column {
     // The feature tiles by name ("systemCheck", "spyCamDetector", ...), each a Component the
     // App makes over its services; a feature without one (in a test, say) leaves no gap.
     property var tiles: ({})
+
+    readonly property real halfWidth: (width - 8) / 2
 
     spacing: 16
 
@@ -44,6 +47,18 @@ Column {
             width: row3.tileWidth
             visible: item !== null
             sourceComponent: list.tiles.spyCamDetector || null
+        }
+    }
+
+    // Row 6: the breach monitor and the shared-login teaser.
+    Row {
+        objectName: "dashboardRowSarv"
+        visible: !!list.tiles.sarv
+        spacing: 8
+        Loader {
+            objectName: "sarvAreaTile"
+            width: list.halfWidth
+            sourceComponent: list.tiles.sarv || null
         }
     }
 }

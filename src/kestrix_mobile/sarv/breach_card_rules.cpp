@@ -1,0 +1,47 @@
+#include "kestrix_mobile/sarv/breach_card_rules.h"
+
+#include <QUrl>
+#include <QVariantMap>
+#include <algorithm>
+
+namespace kestrix::mobile {
+namespace {
+
+constexpr int kShownPasswordCharacters = 5;
+constexpr int kMaximumLoadingCards = 10;
+
+void addChip(QVariantList& chips, const char* labelKey, const char* prefix, const QString& value) {
+  if (value.isEmpty()) return;
+  chips.append(QVariantMap{{QStringLiteral("labelKey"), QString::fromLatin1(labelKey)},
+                           {QStringLiteral("prefix"), QString::fromLatin1(prefix)},
+                           {QStringLiteral("value"), value}});
+}
+
+}  // namespace
+
+QString maskedPassword(const QString& password) {
+  if (password.size() <= kShownPasswordCharacters) return password;
+  return password.left(kShownPasswordCharacters) + QStringLiteral("***");
+}
+
+bool isEncryptedPassword(const QString& passwordType) { return passwordType == QStringLiteral("md5"); }
+
+QVariantList criticalChips(const QString& maskedCard, const QString& ssn, const QString& phone) {
+  QVariantList chips;
+  addChip(chips, "sarvCreditCardLabel", "", maskedCard);
+  addChip(chips, "sarvSsnLabel", "", ssn);
+  addChip(chips, "sarvPhoneLabel", "+", phone);
+  return chips;
+}
+
+QString breachIconAddress(const QString& siteIcon) {
+  const QUrl url(siteIcon, QUrl::StrictMode);
+  const QString scheme = url.scheme().toLower();
+  if (!url.isValid() || url.host().isEmpty() || (scheme != QStringLiteral("https") && scheme != QStringLiteral("http")))
+    return {};
+  return siteIcon;
+}
+
+int loadingCardCount(int expected) { return std::clamp(expected, 0, kMaximumLoadingCards); }
+
+}  // namespace kestrix::mobile

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <QVariantList>
+
+namespace kestrix::mobile {
+
+// What the breach card and the breach details show of a breach, decided here so the
+// screens only draw it.
+
+// The password as the card shows it: the first 5 characters followed by "***" when it is
+// longer than 5 characters, otherwise unchanged.
+QString maskedPassword(const QString& password);
+
+// Whether the card shows only "Encrypted password" instead of the password line.
+bool isEncryptedPassword(const QString& passwordType);
+
+// The red chips of the card's critical section, in their order (card, SSN, phone), each a
+// map {"labelKey", "prefix", "value"} and only for a value that is not empty.
+QVariantList criticalChips(const QString& maskedCard, const QString& ssn, const QString& phone);
+
+// The address the site's icon may be fetched from: the icon address when it is an http or
+// https address with a host, otherwise empty (the card then shows its placeholder).
+QString breachIconAddress(const QString& siteIcon);
+
+// How many placeholder cards stand in for `expected` cards while the list loads: at most 10.
+int loadingCardCount(int expected);
+
+}  // namespace kestrix::mobile

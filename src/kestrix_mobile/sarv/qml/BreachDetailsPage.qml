@@ -1,0 +1,193 @@
+import QtQuick
+import Kestrix.Navigation
+import Kestrix.SharedUi
+import Kestrix.Sarv
+import "sarv_popups.js" as SarvPopups
+
+// One breach (route "BreachDetails"): the breached account, the Change password link, the
+// exposed data, what to do and what happened, Mark as fixed (closes the page with true,
+// after the first-breach popup the first time) and Email support. Route arguments: breach
+// (the record's fields plus "masked_card"), texts, siteOpener (a BreachSiteOpener),
+// firstBreachPopupShown (bool), firstBreachPopupClosed (function), openEmailSupport
+// (function of the navigator); or screens (a SarvScreens) for all but breach.
+ChatScaffold {
+    id: page
+    objectName: "BreachDetailsPage"
+    // The feature pages are drawn for the purple page background, in the base theme.
+    KitTheme.theme: KitThemes.light
+
+    property var routeArguments: ({})
+    property var breach: routeArguments.breach || ({})
+    readonly property var screens: routeArguments.screens || null
+    property var texts: routeArguments.texts || null
+    property var siteOpener: routeArguments.siteOpener || (screens ? screens.siteOpener : null)
+    property bool firstBreachPopupShown: routeArguments.firstBreachPopupShown === true
+                                         || (screens !== null && screens.firstBreachPopupShown())
+    property var firstBreachPopupClosed: routeArguments.firstBreachPopupClosed
+        || (screens ? function() { screens.setFirstBreachPopupShown() } : null)
+    property var openEmailSupport: routeArguments.openEmailSupport
+        || (screens ? function(navigator) { screens.openEmailSupport(page) } : null)
+    readonly property var infoLines: {
+        const lines = [{ key: "sarvEmailLabel", text: breach.email || "" },
+                       { key: "sarvTypePassword", text: SarvRules.maskedPassword(breach.password || "") }]
+        if (breach.social_security_number) lines.push({ key: "sarvTypeSsn", text: breach.social_security_number })
+        if (breach.masked_card) lines.push({ key: "sarvTypeCreditCard", text: breach.masked_card })
+        if (breach.phone_number) lines.push({ key: "sarvTypePhone", text: breach.phone_number })
+        return lines
+    }
+
+    topInset: ScreenLayout.topPadding + 10
+
+    function markFixed(navigator) {
+        const close = function() { navigator.removeRoute(navigator.routeOf(page), true) }
+        if (page.firstBreachPopupShown) { close(); return }
+        const popup = SarvPopups.showFirstBreachPopup(page, page.texts)
+        if (!popup) { close(); return }
+        popup.completed.connect(page, function() {
+            if (page.firstBreachPopupClosed) page.firstBreachPopupClosed()
+            close()
+        })
+    }
+
+    Flickable {
+        id: list
+        objectName: "breachDetailsList"
+        anchors { left: parent.left; right: parent.right; top: parent.top; bottom: buttons.top }
+        contentHeight: column.height
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+
+        Column {
+            id: column
+            width: list.width
+
+            KitText {
+                objectName: "breachDetailsTitle"
+                x: 40
+                width: parent.width - 80
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                textStyle: TextStyles.getLightBold(28)
+                text: page.texts ? page.texts.sarvBreachDetailsTitle(page.breach.title || "") : ""
+            }
+            Item { width: 1; height: 28 }
+            MouseArea {
+                objectName: "changePasswordLink"
+                visible: (page.breach.site || "") !== ""
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: siteRow.implicitWidth
+                height: visible ? siteRow.implicitHeight : 0
+                onClicked: if (page.siteOpener) page.siteOpener.start(page.breach.site)
+
+                Row {
+                    id: siteRow
+                    spacing: 6
+                    KitIcon { anchors.verticalCenter: parent.verticalCenter; codePoint: 0xE15F; size: 16; color: "#5CD6C0" }
+                    KitText {
+                        textStyle: TextStyles.withColor(TextStyles.getLightBold(16), "#5CD6C0")
+                        text: page.texts ? page.texts.sarvChangePasswordButton : ""
+                    }
+                }
+            }
+            Item { width: 1; height: 18 }
+            Item {
+                width: parent.width
+                height: 147 + 24
+
+                Rectangle {
+                    objectName: "breachDetailsBox"
+                    x: 12
+                    y: 12
+                    width: parent.width - 24
+                    height: 147
+                    radius: 20
+                    color: Qt.rgba(1, 1, 1, 0.97)
+
+                    Column {
+                        x: 20
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: parent.width - 20 - 112
+                        spacing: 2
+                        Repeater {
+                            model: page.infoLines
+                            delegate: Row {
+                                objectName: "breachInfoLine"
+                                width: parent.width
+                                spacing: 8
+                                Rectangle {
+                                    width: 32; height: 32; radius: 16; color: "#ED5F59"
+                                    KitIcon { anchors.centerIn: parent; size: 18; codePoint: SarvRules.typeIcon(modelData.key) }
+                                }
+                                KitText {
+                                    objectName: "breachInfoLineText"
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    width: parent.width - 40
+                                    elide: Text.ElideRight
+                                    maximumLineCount: 1
+                                    textStyle: TextStyles.getDarkBold(16)
+                                    text: modelData.text
+                                }
+                            }
+                        }
+                    }
+                    Image {
+                        anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }
+                        width: 80
+                        fillMode: Image.PreserveAspectFit
+                        source: "qrc:/assets/sarv/breach_info.png"
+                    }
+                }
+            }
+            ExpandableItem {
+                x: 16
+                width: parent.width - 32
+                analyticsName: "WhatShouldIDo"
+                title: page.texts ? page.texts.sarvWhatShouldIDoTitle : ""
+                body: page.texts ? page.texts.sarvWhatShouldIDoText : ""
+                expandedHeight: 66
+            }
+            ExpandableItem {
+                x: 16
+                width: parent.width - 32
+                analyticsName: "WhatsHappened"
+                title: page.texts ? page.texts.sarvWhatsHappenedTitle : ""
+                body: page.texts ? page.texts.sarvWhatsHappenedText : ""
+                expandedHeight: 298
+            }
+        }
+    }
+
+    Column {
+        id: buttons
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; leftMargin: 33; rightMargin: 33
+                  bottomMargin: ScreenLayout.bottomPadding }
+        topPadding: 20
+        spacing: 24
+
+        RoundedTextButton {
+            objectName: "markAsFixedButton"
+            width: parent.width
+            analyticsName: "FixBreach"
+            text: page.texts ? page.texts.sarvMarkAsFixedButton : ""
+            action: function(navigator) { page.markFixed(navigator) }
+        }
+        RoundedButton {
+            objectName: "emailSupportButton"
+            width: parent.width
+            analyticsName: "GetAnExpertSarv"
+            style: RoundedButtonStyles.make({ background: "transparent", borderColor: "#5CD6C0", borderWidth: 1 })
+            action: function(navigator) { if (page.openEmailSupport) page.openEmailSupport(navigator) }
+
+            Row {
+                anchors.centerIn: parent
+                spacing: 8
+                KitIcon { anchors.verticalCenter: parent.verticalCenter; codePoint: 0xE043; size: 28; color: "#5CD6C0" }
+                KitText {
+                    anchors.verticalCenter: parent.verticalCenter
+                    textStyle: TextStyles.withColor(TextStyles.getDarkBold(18), "#5CD6C0")
+                    text: page.texts ? page.texts.sarvGetExpertHelpButton : ""
+                }
+            }
+        }
+    }
+}

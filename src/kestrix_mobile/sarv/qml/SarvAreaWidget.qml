@@ -1,0 +1,90 @@
+import QtQuick
+import Kestrix.SharedUi
+import Kestrix.Sarv
+
+// The breach monitor's dashboard tile: the feature's name, the status line, the counter of
+// unfixed breaches and the button that enters the monitor. What it shows follows
+// `foundCount` and `scanDue` (SarvAreaLook); `open` is called with the navigator and whether
+// breaches were found.
+Rectangle {
+    id: tile
+    objectName: "sarvAreaWidget"
+
+    property int foundCount: 0
+    property bool scanDue: false
+    property var texts: null
+    property var open: null
+    readonly property var look: SarvRules.areaLook(foundCount, scanDue)
+
+    implicitHeight: 240
+    radius: 12
+    color: "#F2F2FB"
+
+    function text(key, count) {
+        if (!texts || key === "") return ""
+        const value = texts[key]
+        return typeof value === "function" ? texts[key](count) : value
+    }
+
+    Column {
+        x: 15
+        y: 24
+        width: tile.width - 30
+        height: tile.height - 48
+
+        KitText {
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            textStyle: TextStyles.getDarkBold(16)
+            text: tile.texts ? tile.texts.featureNameDataBreach : ""
+        }
+        Item { width: 1; height: 4 }
+        KitText {
+            objectName: "sarvAreaStatus"
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            textStyle: TextStyles.withColor(TextStyles.getDarkBold(12), tile.look.statusColor)
+            text: tile.text(tile.look.statusKey, tile.look.statusCount)
+        }
+        Item { width: 1; height: 12 }
+        Rectangle {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 80
+            height: 80
+            radius: 40
+            color: "#E6E6F8"
+
+            Column {
+                anchors.centerIn: parent
+                KitText {
+                    objectName: "sarvAreaCounter"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    lineHeight: 1.0
+                    textStyle: TextStyles.withColor(TextStyles.getDarkBold(36), tile.look.counterColor)
+                    text: tile.look.counterText
+                }
+                KitText {
+                    objectName: "sarvAreaCounterWord"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    lineHeight: 1.0
+                    textStyle: TextStyles.withColor(TextStyles.getDark(12), tile.look.counterColor)
+                    text: tile.text("sarvBreachesWord", tile.look.wordCount)
+                }
+            }
+        }
+        Item {
+            width: 1
+            height: Math.max(0, parent.height - y - button.height - 24 - 4)
+        }
+        RoundedTextButton {
+            id: button
+            objectName: "sarvAreaButton"
+            width: parent.width
+            style: RoundedButtonStyles.small(tile.KitTheme.theme.textTheme.bodySmall)
+            analyticsName: "SarvArea"
+            text: tile.text(tile.look.buttonKey, 0)
+            action: function(navigator) { if (tile.open) tile.open(navigator, tile.foundCount > 0) }
+        }
+    }
+}

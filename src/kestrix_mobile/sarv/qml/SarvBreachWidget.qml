@@ -1,0 +1,104 @@
+import QtQuick
+import Kestrix.SharedUi
+import Kestrix.Sarv
+
+// One breach as a card: the site's icon, the title, the address, the password line and,
+// for a breach that exposed critical data, the red chips of that data. `breach` holds the
+// breach record's fields under their wire names plus "masked_card" (the masked card
+// number); the icon loads only from an http(s) address, through the App's HTTP client.
+Rectangle {
+    id: card
+    objectName: "sarvBreachWidget"
+
+    property var breach: ({})
+    property var texts: null
+    readonly property var chips: SarvRules.criticalChips(breach.masked_card || "", breach.social_security_number || "",
+                                                         breach.phone_number || "")
+
+    implicitHeight: row.implicitHeight + 40
+    radius: 10
+    color: Qt.rgba(1, 1, 1, 0.97)
+    border.color: "white"
+
+    Row {
+        id: row
+        x: 20
+        y: 20
+        width: card.width - 40
+        spacing: 24
+
+        NetworkImage {
+            id: icon
+            objectName: "breachIcon"
+            width: 48
+            height: 48
+            url: SarvRules.iconAddress(card.breach.site_icon || "")
+            sourceSize: Qt.size(96, 96)
+            placeholder: UnknownImage {}
+        }
+
+        Column {
+            width: row.width - icon.width - row.spacing
+            spacing: 8
+
+            KitText {
+                objectName: "breachTitle"
+                width: parent.width
+                wrapMode: Text.Wrap
+                textStyle: TextStyles.getDarkBold(18)
+                text: card.breach.title || ""
+            }
+            KitText {
+                objectName: "breachEmail"
+                width: parent.width
+                wrapMode: Text.Wrap
+                textFormat: Text.StyledText
+                textStyle: TextStyles.getDark(16)
+                text: "<span style='color:" + Qt.rgba(0.08, 0.11, 0.32, 0.5) + "'>"
+                      + (card.texts ? card.texts.sarvEmailLabel : "") + "</span>" + escaped(card.breach.email || "")
+                function escaped(value) {
+                    return value.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;")
+                }
+            }
+            BreachPasswordLine {
+                width: parent.width
+                password: card.breach.password || ""
+                passwordType: card.breach.password_type || ""
+                texts: card.texts
+            }
+            Column {
+                objectName: "criticalSection"
+                width: parent.width
+                visible: card.chips.length > 0
+                spacing: 8
+
+                Rectangle { width: parent.width; height: 1; color: Qt.rgba(0xCA / 255, 0xCB / 255, 0xCA / 255, 0.7) }
+                KitText {
+                    width: parent.width
+                    wrapMode: Text.Wrap
+                    textStyle: TextStyles.getDark(14, 0.6)
+                    text: card.texts ? card.texts.sarvExposedDataIncludes : ""
+                }
+                Repeater {
+                    model: card.chips
+                    delegate: Rectangle {
+                        objectName: "criticalChip"
+                        width: chipText.implicitWidth + 16
+                        height: chipText.implicitHeight + 8
+                        radius: 8
+                        color: "#ED5F59"
+                        KitText {
+                            id: chipText
+                            objectName: "criticalChipText"
+                            anchors.centerIn: parent
+                            textFormat: Text.StyledText
+                            textStyle: TextStyles.getLight(16)
+                            text: (card.texts ? card.texts[modelData.labelKey] : "") + "<b>" + modelData.prefix
+                                  + modelData.value + "</b>"
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,69 @@
+import QtQuick
+import Kestrix.SharedUi
+
+// One monitored address: the status circle (critical with breaches), the address, the
+// count of found breaches, a Verify button only for an unverified address with breaches,
+// and the remove icon. `row` holds email, hasBreaches, foundCount and verified; `verify`
+// (a function of the navigator, or null: no Verify action) and `remove` (a function) act.
+Item {
+    id: widget
+    objectName: "sarvEmailWidget"
+
+    property var row: ({})
+    property var texts: null
+    property var verifyButtonStyle: RoundedButtonStyles.plain
+    property var verify: null
+    property var remove: null
+    readonly property bool showsVerify: row.verified !== true && row.hasBreaches === true
+
+    implicitHeight: Math.max(56, column.implicitHeight + 16)
+
+    CircleStatusWidget {
+        id: status
+        anchors.verticalCenter: parent.verticalCenter
+        size: 22
+        status: widget.row.hasBreaches ? "critical" : "done"
+    }
+
+    Column {
+        id: column
+        anchors { left: status.right; leftMargin: 12; right: removeIcon.left; rightMargin: 12
+                  verticalCenter: parent.verticalCenter }
+        spacing: 4
+
+        KitText {
+            objectName: "sarvEmailAddress"
+            width: parent.width
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 10
+            textStyle: TextStyles.getLightBold(16)
+            text: widget.row.email || ""
+        }
+        KitText {
+            objectName: "sarvEmailCount"
+            width: parent.width
+            textStyle: TextStyles.getLight(14, 0.6)
+            text: widget.texts ? widget.texts.sarvBreachesCount(widget.row.foundCount || 0) : ""
+        }
+        RoundedTextButton {
+            objectName: "verifySarvEmail"
+            visible: widget.showsVerify
+            width: 96
+            height: 32
+            analyticsName: "VerifySarvEmail"
+            style: widget.verifyButtonStyle
+            text: widget.texts ? widget.texts.sarvVerifyButton : ""
+            action: widget.verify
+        }
+    }
+
+    MouseArea {
+        id: removeIcon
+        objectName: "removeSarvEmail"
+        anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+        width: 40
+        height: 40
+        onClicked: if (widget.remove) widget.remove()
+        KitIcon { anchors.centerIn: parent; codePoint: 0xEFA9; size: 24; color: "white" }
+    }
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace kestrix::mobile {
+
+// What the breach monitor's screens read of one monitored address at a moment (the stored
+// scan item as the address's model reports it).
+struct SarvAddress {
+  QString id;
+  QString email;
+  bool verified = false;
+  bool hasBreaches = false;
+  bool needVerifying = false;
+  bool codeSent = false;
+  int allBreachCount = 0;
+  int foundBreachCount = 0;
+  QStringList types;
+};
+
+}  // namespace kestrix::mobile

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <QStringList>
+
+#include "kestrix_mobile/sarv/sarv_monitor.h"
+#include "shared_ui/verification/verify_email_model.h"
+
+// The address a verification page checks in the screens' tests: every code is right.
+class FakeVerifyModel : public kestrix::shared_ui::VerifyEmailModel {
+  Q_OBJECT
+
+ public:
+  QString email() const override { return QStringLiteral("a@example.com"); }
+  QCoro::Task<bool> verifyCode(QString) override { co_return true; }
+  QCoro::Task<> sendCodeToEmail() override { co_return; }
+  bool canResendCode() const override { return true; }
+};
+
+// A breach monitor for the screens' tests: addresses and counts as the test sets them, every
+// call recorded by name ("sendCode:<id>", "scan", "fix:<keys>", ...).
+class FakeSarvMonitor : public kestrix::mobile::SarvMonitor {
+  Q_OBJECT
+
+ public:
+  using SarvAddress = kestrix::mobile::SarvAddress;
+
+  QList<SarvAddress> list;
+  int verifiedBreaches = 0;
+  QVariantList breaches;
+  QVariantList fixedKeys;
+  bool firstPopupShown = false;
+  QStringList calls;
+
+  QList<SarvAddress> addresses() const override { return list; }
+  int foundBreachesCount() const override {
+    int found = 0;
+    for (const SarvAddress& address : list) found += address.foundBreachCount;
+    return found;
+  }
+  int verifiedBreachesCount() const override { return verifiedBreaches; }
+  bool hasUnverifiedEmails() const override {
+    return std::any_of(list.cbegin(), list.cend(), [](const SarvAddress& a) { return a.needVerifying; });
+  }
+  QStringList notVerifiedEmails() const override {
+    QStringList emails;
+    for (const SarvAddress& address : list)
+      if (address.needVerifying && emails.size() < 3) emails << address.email;
+    return emails;
+  }
+  QCoro::Task<AddOutcome> addEmail(QString email) override {
+    calls << "add:" + email;
+    co_return AddOutcome{};
+  }
+  QCoro::Task<> remove(QString id) override {
+    calls << "remove:" + id;
+    co_return;
+  }
+  std::shared_ptr<kestrix::shared_ui::VerifyEmailModel> verifyModel(const QString& id) override {
+    for (const SarvAddress& address : list)
+      if (address.id == id) return std::make_shared<FakeVerifyModel>();
+    return nullptr;
+  }
+  QCoro::Task<> sendCode(QString id) override {
+    calls << "sendCode:" + id;
+    for (SarvAddress& address : list)
+      if (address.id == id) address.codeSent = true;
+    co_return;
+  }
+  QCoro::Task<> updateHasDangerousBreaches() override {
+    calls << "updateHasDangerousBreaches";
+    co_return;
+  }
+  QCoro::Task<QVariantList> orderedBreaches() override { co_return breaches; }
+  QCoro::Task<QVariantList> fixBreaches(QVariantList keys) override {
+    QStringList names;
+    for (const QVariant& key : keys) names << key.toString();
+    calls << "fix:" + names.join(',');
+    co_return fixedKeys;
+  }
+  QCoro::Task<> scan() override {
+    calls << "scan";
+    co_return;
+  }
+  bool firstBreachPopupShown() const override { return firstPopupShown; }
+  void setFirstBreachPopupShown() override { firstPopupShown = true; }
+};

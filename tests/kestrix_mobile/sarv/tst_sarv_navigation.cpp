@@ -1,0 +1,245 @@
+#include <QtTest>
+
+#include "fake_sarv_monitor.h"
+#include "kestrix_mobile/dashboard/dashboard_fixture.h"
+#include "kestrix_mobile/sarv/register_sarv_types.h"
+#include "kestrix_mobile/sarv/sarv_screens.h"
+#include "l10n/localization_scope.h"
+#include "platform/analytics/active_analytics_service.h"
+#include "platform/analytics/recording_analytics_service.h"
+#include "platform/async/detach.h"
+#include "platform/async/fake_clock.h"
+#include "platform/channels/channel_test_support.h"
+#include "platform/navigation/fake_route_animator.h"
+#include "platform/navigation/navigator.h"
+#include "platform/url_launcher/recording_url_launcher.h"
+#include "shared_ui/kit_scene.h"
+#include "shared_ui/scaffolds/ui_clock.h"
+
+using namespace kestrix::core;
+using namespace kestrix::mobile;
+using namespace kestrix::platform;
+
+namespace {
+
+constexpr char kScene[] = R"(
+import QtQuick
+import Kestrix.Navigation
+Navigator {
+    width: 390; height: 844
+    initialRoute: "DashboardRoot"
+    routes: ({ DashboardRoot: dashboardPage })
+    Component { id: dashboardPage; Item {} }
+}
+)";
+
+SarvAddress address(QString id, bool verified, bool hasBreaches, bool codeSent = false) {
+  SarvAddress a;
+  a.id = id;
+  a.email = id + "@example.com";
+  a.verified = verified;
+  a.hasBreaches = hasBreaches;
+  a.needVerifying = hasBreaches && !verified;
+  a.codeSent = codeSent;
+  a.allBreachCount = hasBreaches ? 2 : 0;
+  a.foundBreachCount = a.allBreachCount;
+  return a;
+}
+
+}  // namespace
+
+class TestSarvNavigation : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { registerSarvTypes(); }
+
+  void init() {
+    RouteAnimator::setDefaultAnimator(std::make_shared<FakeRouteAnimator>());
+    analytics_ = std::make_shared<RecordingAnalyticsService>();
+    installAnalyticsService(analytics_);
+    fixture_ = std::make_unique<DashboardFixture>(clock_);
+    monitor_ = std::make_unique<FakeSarvMonitor>();
+    screens_ = std::make_unique<SarvScreens>(*monitor_, *fixture_->dashboard, launcher_, localization_, nullptr);
+    scene_ = std::make_unique<KitScene>();
+    kestrix::shared_ui::setUiClock(scene_->engine(), &clock_);
+    QVERIFY2(scene_->create(kScene), qPrintable(scene_->errors()));
+    navigator_ = qobject_cast<Navigator*>(scene_->root());
+  }
+
+  void cleanup() {
+    scene_.reset();
+    screens_.reset();
+    monitor_.reset();
+    fixture_.reset();
+    installAnalyticsService(nullptr);
+    RouteAnimator::setDefaultAnimator(nullptr);
+  }
+
+  // The monitor's entry with the tutorial shown before and no scan due.
+  void entryOpensThePageOfTheCounts_data() {
+    QTest::addColumn<int>("verifiedBreaches");
+    QTest::addColumn<bool>("someToVerify");
+    QTest::addColumn<QString>("route");
+    QTest::addColumn<QString>("mode");
+    QTest::newRow("first entry, nothing monitored") << 0 << false << "EmailsList" << "scanEmail";
+    QTest::newRow("an address to verify") << 0 << true << "EmailsList" << "verifyEmail";
+    QTest::newRow("verified breaches found") << 3 << true << "BreachesList" << "";
+  }
+  void entryOpensThePageOfTheCounts() {
+    QFETCH(int, verifiedBreaches);
+    QFETCH(bool, someToVerify);
+    QFETCH(QString, route);
+    QFETCH(QString, mode);
+    markTutorialShownAndScanned();
+    monitor_->verifiedBreaches = verifiedBreaches;
+    if (someToVerify) monitor_->list << address("a", false, true);
+    enter();
+    QTRY_COMPARE(navigator_->currentRouteName(), route);
+    if (!mode.isEmpty())
+      QCOMPARE(navigator_->currentRoute()->settings().arguments.toMap().value("mode").toString(), mode);
+    QVERIFY(!monitor_->calls.contains("scan"));
+  }
+
+  void stoppingTheScanAnimationOpensNothing() {
+    markTutorialShown();
+    bool done = false;
+    enter(&done);
+    QTRY_COMPARE(navigator_->currentRouteName(), QStringLiteral("DataBreachesAnimation"));
+    QCOMPARE(monitor_->calls, QStringList{"scan"});
+    navigator_->pop();
+    QTRY_VERIFY(done);
+    QCOMPARE(navigator_->routeNames(), QStringList{"DashboardRoot"});
+  }
+
+  void theScanAnimationRunToItsEndLeadsOn() {
+    markTutorialShown();
+    enter();
+    QTRY_COMPARE(navigator_->currentRouteName(), QStringLiteral("DataBreachesAnimation"));
+    clock_.advance(std::chrono::seconds(5));
+    QTRY_COMPARE(navigator_->currentRouteName(), QStringLiteral("EmailsList"));
+  }
+
+  void theTutorialStaysDueUntilFinished() {
+    markScanned();
+    enter();
+    QTRY_VERIFY(scene_->find("RootTutorialPageDB"));
+    QVERIFY(scene_->find("tutorialFinish")->isVisible());
+    // Closed without finishing: the pages follow, and the tutorial is still due.
+    navigator_->pop();
+    QTRY_COMPARE(navigator_->currentRouteName(), QStringLiteral("EmailsList"));
+    QVERIFY(!fixture_->dashboard->isInfoPopupShown(FeatureType::sarv));
+    navigator_->pop();
+    enter();
+    QTRY_VERIFY(scene_->find("tutorialFinish"));
+    QMetaObject::invokeMethod(scene_->find("tutorialFinish"), "press");
+    QTRY_COMPARE(navigator_->currentRouteName(), QStringLiteral("EmailsList"));
+    QVERIFY(fixture_->dashboard->isInfoPopupShown(FeatureType::sarv));
+  }
+
+  void openingAnAddress_data() {
+    QTest::addColumn<bool>("verified");
+    QTest::addColumn<bool>("hasBreaches");
+    QTest::addColumn<QString>("route");
+    QTest::newRow("unverified with breaches: the code entry") << false << true << "SarvVerify";
+    QTest::newRow("unverified without breaches: safe") << false << false << "SafeSarvEmail";
+    QTest::newRow("verified: the monitor") << true << true << "EmailsList";
+  }
+  void openingAnAddress() {
+    QFETCH(bool, verified);
+    QFETCH(bool, hasBreaches);
+    QFETCH(QString, route);
+    markTutorialShownAndScanned();
+    monitor_->list << address("a", verified, hasBreaches);
+    detachOpen(screens_->openEmail(*navigator_, "a"));
+    QTRY_COMPARE(navigator_->currentRouteName(), route);
+  }
+
+  void aCodeIsRequestedOnlyUntilOneWasSent() {
+    monitor_->list << address("a", false, true);
+    detachOpen(screens_->navigateToVerifyPage(*navigator_, "a"));
+    QTRY_COMPARE(navigator_->currentRouteName(), QStringLiteral("SarvVerify"));
+    QTRY_COMPARE(monitor_->calls, QStringList{"sendCode:a"});
+    QTRY_VERIFY(std::any_of(analytics_->tracked().cbegin(), analytics_->tracked().cend(),
+                            [](const auto& event) { return event.name == "VerifyCodeSent"; }));
+    navigator_->pop();
+    detachOpen(screens_->navigateToVerifyPage(*navigator_, "a"));
+    QTRY_COMPARE(navigator_->currentRouteName(), QStringLiteral("SarvVerify"));
+    QCOMPARE(monitor_->calls, QStringList{"sendCode:a"});
+  }
+
+  void aVerifiedCodeLeavesOneBreachListOverTheDashboard() {
+    monitor_->list << address("a", false, true, true);
+    detachOpen(screens_->openEmailsListPage(*navigator_, SarvScreens::ListMode::verifyEmail));
+    detachOpen(screens_->navigateToVerifyPage(*navigator_, "a"));
+    QTRY_COMPARE(navigator_->routeNames(), (QStringList{"DashboardRoot", "EmailsList", "SarvVerify"}));
+    screens_->showBreachesAfterVerification(navigator_);
+    QTRY_COMPARE(navigator_->routeNames(), (QStringList{"DashboardRoot", "BreachesList"}));
+  }
+
+  void theBreachListFixesWhatTheServiceMarked() {
+    markTutorialShownAndScanned();
+    monitor_->verifiedBreaches = 3;
+    for (const char* key : {"a", "b", "c"})
+      monitor_->breaches << QVariantMap{{"key", key}, {"title", QString("Site ") + key}, {"email", "a@example.com"},
+                                        {"password", "secret1"}, {"password_type", "plain"}};
+    enter();
+    QTRY_COMPARE(navigator_->currentRouteName(), QStringLiteral("BreachesList"));
+    QQuickItem* page = scene_->find("BreachesPage");
+    QObject* cards = page->property("cards").value<QObject*>();
+    // What the fix sheet's button does: fix a copy of the selection.
+    const auto pressFix = [&] {
+      QVariantList chosen;
+      QMetaObject::invokeMethod(cards, "startFix", Q_RETURN_ARG(QVariantList, chosen), Q_ARG(QVariantList, {}));
+      QMetaObject::invokeMethod(page, "fix", Q_ARG(QVariant, QVariant(chosen)));
+    };
+    QTRY_COMPARE(cards->property("count").toInt(), 3);
+
+    // Select all, then mark fixed: only what the service marked leaves the list.
+    monitor_->fixedKeys = {"a", "c"};
+    QMetaObject::invokeMethod(cards, "answer", Q_ARG(int, 2));
+    QVERIFY(cards->property("wantsFixSheet").toBool());
+    pressFix();
+    QTRY_COMPARE(cards->property("count").toInt(), 1);
+    QCOMPARE(monitor_->calls.last(), QStringLiteral("fix:a,b,c"));
+    QVERIFY(!cards->property("selectionMode").toBool());
+
+    // Fixing the last card closes the list and shows the all-done popup.
+    monitor_->fixedKeys = {"b"};
+    QMetaObject::invokeMethod(cards, "answer", Q_ARG(int, 2));
+    pressFix();
+    QTRY_VERIFY(!navigator_->routeNames().contains("BreachesList"));
+    QTRY_VERIFY(std::any_of(analytics_->tracked().cbegin(), analytics_->tracked().cend(),
+                            [](const auto& event) { return event.name == "ShowAllDoneSarvPopup"; }));
+  }
+
+ private:
+  void enter(bool* done = nullptr) {
+    kestrix::detach([](SarvScreens& screens, Navigator& navigator, bool* done) -> QCoro::Task<> {
+      co_await screens.openBreachesPage(navigator);
+      if (done) *done = true;
+    }(*screens_, *navigator_, done), "entering");
+  }
+  static void detachOpen(QCoro::Task<> task) { kestrix::detach(std::move(task), "opening"); }
+  void markTutorialShown() {
+    QVERIFY(runTask(completed(fixture_->dashboard->setInfoPopupShown(FeatureType::sarv))).finished);
+  }
+  void markScanned() { QVERIFY(runTask(completed(fixture_->breaches->scan())).finished); }
+  void markTutorialShownAndScanned() {
+    markTutorialShown();
+    markScanned();
+  }
+
+  FakeClock clock_;
+  RecordingUrlLauncher launcher_;
+  kestrix::l10n::LocalizationScope localization_{QStringLiteral("en")};
+  std::shared_ptr<RecordingAnalyticsService> analytics_;
+  std::unique_ptr<DashboardFixture> fixture_;
+  std::unique_ptr<FakeSarvMonitor> monitor_;
+  std::unique_ptr<SarvScreens> screens_;
+  std::unique_ptr<KitScene> scene_;
+  Navigator* navigator_ = nullptr;
+};
+
+QTEST_MAIN(TestSarvNavigation)
+#include "tst_sarv_navigation.moc"

@@ -1,0 +1,200 @@
+#include <QtTest>
+
+#include "kestrix_mobile/sarv/register_sarv_types.h"
+#include "l10n/localization_scope.h"
+#include "platform/analytics/active_analytics_service.h"
+#include "platform/analytics/recording_analytics_service.h"
+#include "platform/navigation/fake_route_animator.h"
+#include "shared_ui/kit_scene.h"
+
+using namespace kestrix::platform;
+
+namespace {
+
+// The visible items named `objectName` inside `item`, in painting order.
+QList<QQuickItem*> visibleNamed(QQuickItem* item, const QString& objectName) {
+  QList<QQuickItem*> found;
+  for (QQuickItem* child : item->childItems()) {
+    if (!child->isVisible()) continue;
+    if (child->objectName() == objectName) found << child;
+    found << visibleNamed(child, objectName);
+  }
+  return found;
+}
+
+QStringList textsOf(const QList<QQuickItem*>& items) {
+  QStringList texts;
+  for (QQuickItem* item : items) texts << item->property("text").toString();
+  return texts;
+}
+
+const char kBreach[] = R"({ title: "Example", email: "jane@example.com", password: "hunter22", password_type: "plain",
+    site: "example.com", site_icon: "qrc:/icon.png", social_security_number: "", phone_number: "",
+    masked_card: "" })";
+
+}  // namespace
+
+class TestSarvScreens : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { kestrix::mobile::registerSarvTypes(); }
+
+  void init() {
+    RouteAnimator::setDefaultAnimator(std::make_shared<FakeRouteAnimator>());
+    analytics_ = std::make_shared<RecordingAnalyticsService>();
+    installAnalyticsService(analytics_);
+  }
+
+  void cleanup() {
+    scene_.reset();
+    installAnalyticsService(nullptr);
+    RouteAnimator::setDefaultAnimator(nullptr);
+  }
+
+  void breachCard_data() {
+    QTest::addColumn<QString>("changes");
+    QTest::addColumn<QStringList>("password");
+    QTest::addColumn<QStringList>("chips");
+    QTest::newRow("plain password, nothing critical") << "" << QStringList{"Password: ", "hunte***"} << QStringList{};
+    QTest::newRow("md5 shows no characters") << "b.password_type = 'md5'" << QStringList{"Encrypted password"}
+                                             << QStringList{};
+    QTest::newRow("phone only")
+        << "b.phone_number = '15550100'" << QStringList{"Password: ", "hunte***"}
+        << QStringList{"Phone: <b>+15550100</b>"};
+    QTest::newRow("card and ssn")
+        << "b.masked_card = '**** **** **** 4242'; b.social_security_number = '078-05-1120'"
+        << QStringList{"Password: ", "hunte***"}
+        << QStringList{"Credit card: <b>**** **** **** 4242</b>", "SSN: <b>078-05-1120</b>"};
+  }
+  void breachCard() {
+    QFETCH(QString, changes);
+    QFETCH(QStringList, password);
+    QFETCH(QStringList, chips);
+    load(QString(R"(
+import QtQuick
+import Kestrix.Sarv
+SarvBreachWidget {
+    width: 360
+    texts: l10n.texts
+    breach: { const b = %1; %2; return b }
+})").arg(QString::fromLatin1(kBreach), changes));
+    QStringList shownPassword;
+    for (const char* name : {"passwordLabel", "passwordText"})
+      shownPassword << textsOf(visibleNamed(scene_->root(), QString::fromLatin1(name)));
+    QCOMPARE(shownPassword, password);
+    QCOMPARE(textsOf(visibleNamed(scene_->root(), "criticalChipText")), chips);
+    QCOMPARE(visibleNamed(scene_->root(), "criticalSection").size(), chips.isEmpty() ? 0 : 1);
+    // A qrc: icon address is never fetched: the placeholder avatar stands in.
+    QCOMPARE(visibleNamed(scene_->root(), "unknownImage").size(), 1);
+  }
+
+  void loadingPlaceholders_data() {
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("cards");
+    QTest::newRow("25") << 25 << 10;
+    QTest::newRow("3") << 3 << 3;
+    QTest::newRow("0") << 0 << 0;
+  }
+  void loadingPlaceholders() {
+    QFETCH(int, count);
+    QFETCH(int, cards);
+    load(QString("import QtQuick\nimport Kestrix.Sarv\nLoadingBreachList { width: 360; count: %1 }").arg(count));
+    QCOMPARE(visibleNamed(scene_->root(), "loadingBreachWidget").size(), cards);
+  }
+
+  void tileShowsItsLookAndOpensTheMonitor() {
+    load(R"(
+import QtQuick
+import Kestrix.Sarv
+SarvAreaWidget {
+    width: 180
+    foundCount: 1
+    texts: l10n.texts
+    property var opened: []
+    open: function(navigator, hasBreaches) { opened.push(hasBreaches) }
+})");
+    QCOMPARE(scene_->find("sarvAreaStatus")->property("text").toString(), QStringLiteral("Breach found"));
+    QCOMPARE(scene_->find("sarvAreaCounter")->property("text").toString(), QStringLiteral("1"));
+    QCOMPARE(scene_->find("sarvAreaCounterWord")->property("text").toString(), QStringLiteral("breach"));
+    QCOMPARE(scene_->find("sarvAreaButton")->property("text").toString(), QStringLiteral("Fix"));
+    QMetaObject::invokeMethod(scene_->find("sarvAreaButton"), "press");
+    QCOMPARE(scene_->root()->property("opened").toList(), QVariantList{true});
+    QCOMPARE(analytics_->tracked().back().name, QStringLiteral("ButtonSarvAreaPressed"));
+  }
+
+  void exposedTypes_data() {
+    QTest::addColumn<QString>("types");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<QString>("headline");
+    QTest::newRow("password in capitals and phone")
+        << R"(["PASSWORD", "phone"])" << 3 << QStringList{"Password", "Phone number"} << "3 data breaches found.";
+    QTest::newRow("one unknown type keeps the found layout") << R"(["pet_name"])" << 1 << QStringList{}
+                                                             << "1 data breach found.";
+    QTest::newRow("zero with types") << R"(["password"])" << 0 << QStringList{"Password"} << "0 data breaches found.";
+    QTest::newRow("no types: the big number") << "[]" << 4 << QStringList{} << "";
+  }
+  void exposedTypes() {
+    QFETCH(QString, types);
+    QFETCH(int, count);
+    QFETCH(QStringList, rows);
+    QFETCH(QString, headline);
+    load(QString("import QtQuick\nimport Kestrix.Sarv\n"
+                 "SarvBreachesInfoWidget { width: 390; texts: l10n.texts; types: %1; count: %2 }")
+             .arg(types)
+             .arg(count));
+    QCOMPARE(textsOf(visibleNamed(scene_->root(), "breachInfoRowText")), rows);
+    const auto headlines = visibleNamed(scene_->root(), "dataBreachesFound");
+    QCOMPARE(textsOf(headlines), headline.isEmpty() ? QStringList{} : QStringList{headline});
+    QCOMPARE(textsOf(visibleNamed(scene_->root(), "breachCountNumber")),
+             headline.isEmpty() ? QStringList{QString::number(count)} : QStringList{});
+  }
+
+  void detailsListTheExposedDataInOrder() {
+    load(QString(R"(
+import QtQuick
+import Kestrix.Sarv
+BreachDetailsPage {
+    width: 390; height: 844
+    texts: l10n.texts
+    breach: { const b = %1; b.site = ""; b.masked_card = "**** **** **** 4242";
+              b.social_security_number = "078-05-1120"; b.phone_number = "15550100"; return b }
+})").arg(QString::fromLatin1(kBreach)));
+    QCOMPARE(textsOf(visibleNamed(scene_->root(), "breachInfoLineText")),
+             (QStringList{"jane@example.com", "hunte***", "078-05-1120", "**** **** **** 4242", "15550100"}));
+    QCOMPARE(scene_->find("breachDetailsTitle")->property("text").toString(),
+             QStringLiteral("Example account was breached"));
+    // Without a site there is no Change password link.
+    QVERIFY(!scene_->find("changePasswordLink")->isVisible());
+  }
+
+  void tutorialFromAHelpButtonOffersOnlyLearnMore() {
+    load(R"(
+import QtQuick
+import Kestrix.Sarv
+RootTutorialPageDB { width: 390; height: 760; texts: l10n.texts; openFeaturePageButton: false })");
+    QVERIFY(scene_->find("tutorialLearnMore")->isVisible());
+    QVERIFY(!scene_->find("tutorialFinish")->isVisible());
+    QMetaObject::invokeMethod(scene_->find("tutorialLearnMore"), "press");
+    QTRY_VERIFY(scene_->find("tutorialButton"));
+    QStringList names;
+    for (const auto& event : analytics_->tracked()) names << event.name;
+    QCOMPARE(names, (QStringList{"WhatsDataBreachMonitorShown", "WhatsDataBreachMonitorLearnMoreClick",
+                                 "DataBreachMonitorTutorialStep1Shown"}));
+  }
+
+ private:
+  void load(const QString& qml) {
+    scene_ = std::make_unique<KitScene>();
+    scene_->setContextProperty(QStringLiteral("l10n"), &localization_);
+    QVERIFY2(scene_->create(qml.toUtf8()), qPrintable(scene_->errors()));
+  }
+
+  kestrix::l10n::LocalizationScope localization_{QStringLiteral("en")};
+  std::shared_ptr<RecordingAnalyticsService> analytics_;
+  std::unique_ptr<KitScene> scene_;
+};
+
+QTEST_MAIN(TestSarvScreens)
+#include "tst_sarv_screens.moc"
