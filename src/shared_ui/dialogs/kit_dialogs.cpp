@@ -122,6 +122,16 @@ Route* KitDialogs::showRoundedModalBottomSheet(QQuickItem* context, QQmlComponen
   return route;
 }
 
+QCoro::Task<QVariant> KitDialogs::showRoundedModalBottomSheet(Navigator& navigator, const QUrl& content,
+                                                              const QVariantMap& properties, double height) {
+  auto route = DialogRoutes::bottomSheet(kitPage("BottomSheetPage.qml"),
+                                         {{QStringLiteral("contentUrl"), content},
+                                          {QStringLiteral("contentProperties"), properties},
+                                          {QStringLiteral("heightFactor"), height}});
+  connect(route.get(), &Route::completed, [] { PopupEvents::track(PopupEvents::sheetClosedName()); });
+  return navigator.push(std::move(route));
+}
+
 Route* KitDialogs::showDisableScreenDialog(QQuickItem* context, const QJSValue& operation) {
   Navigator* navigator = Navigator::of(context);
   if (!navigator) return nullptr;

@@ -11,6 +11,10 @@
 
 #include "platform/navigation/route.h"
 
+namespace kestrix::platform {
+class Navigator;
+}
+
 namespace kestrix::shared_ui {
 
 // The kit's modal surfaces; in QML the singleton `Dialogs`. Each function takes an item of
@@ -62,6 +66,12 @@ class KitDialogs : public QObject {
 
   // The close icon of an image dialog: tracks name + "BackClicked".
   Q_INVOKABLE void backClicked(const QString& popupName) const;
+
+  // The bottom sheet for C++: the QML file `content`, made with the initial `properties`,
+  // in a sheet `height` of the screen high on `navigator`; answers the result the sheet
+  // closed with (empty when dismissed), after "ModalBottomSheetClosed" has been tracked.
+  static QCoro::Task<QVariant> showRoundedModalBottomSheet(platform::Navigator& navigator, const QUrl& content,
+                                                           const QVariantMap& properties, double height = 0.9);
 
   // The blocking page for an operation of C++; answers when the page has closed.
   static QCoro::Task<> showDisableScreenDialog(QQuickItem* context, QCoro::Task<> operation);

@@ -3,7 +3,9 @@ import Kestrix.Navigation
 import Kestrix.SharedUi
 
 // The page of a bottom-sheet route: a sheet at the bottom, routeArguments.heightFactor of
-// the screen's height high, #EBEBEE with 20 point top corners, holding routeArguments.content.
+// the screen's height high, #EBEBEE with 20 point top corners, holding routeArguments.content
+// (a component), or the QML file routeArguments.contentUrl made with the initial properties
+// routeArguments.contentProperties.
 // It slides up as it comes in; dragged down by more than a third of its height it closes.
 Item {
     id: page
@@ -50,7 +52,11 @@ Item {
         Loader {
             anchors.fill: parent
             clip: true
-            sourceComponent: page.routeArguments.content
+            sourceComponent: page.routeArguments.content !== undefined ? page.routeArguments.content : undefined
+            Component.onCompleted: {
+                if (page.routeArguments.contentUrl !== undefined)
+                    setSource(page.routeArguments.contentUrl, page.routeArguments.contentProperties || {})
+            }
         }
 
         transform: Translate {
