@@ -15,6 +15,7 @@
 #include "kestrix_core/account/account_repository/account_repository.h"
 #include "kestrix_core/account/helpers/orvelle_auth_helper/auth_api_client.h"
 #include "kestrix_core/common/shared_login_catcher_repo.h"
+#include "kestrix_core/spyware_scan/applications_scan_repo.h"
 #include "kestrix_core/device/hardware_provider.h"
 #include "kestrix_core/remote_config/flow_resolver.h"
 #include "kestrix_mobile/app/app_bloc.h"
@@ -29,6 +30,10 @@
 #include "kestrix_mobile/push_notifications/firebase_notifications.h"
 #include "kestrix_mobile/route_analytics/analytics_route_observer.h"
 #include "kestrix_mobile/route_analytics/navigation_breadcrumbs.h"
+#include "kestrix_mobile/spyware_scan/register_spyware_scan_types.h"
+#include "kestrix_mobile/spyware_scan/spyware_scan_area_model.h"
+#include "kestrix_mobile/spyware_scan/spyware_scan_cubit.h"
+#include "kestrix_mobile/spyware_scan/spyware_scan_page.h"
 #include "kestrix_core/account/helpers/lambdas_api_helper/api_helper.h"
 #include "platform/device_lock/channel_device_lock.h"
 #include "platform/async/detach.h"
@@ -74,6 +79,14 @@ QCoro::Task<> scanThenOpenDashboard(core::DashboardRepo& dashboard, QPointer<pla
          QStringLiteral("dashboard root page"));
 }
 
+// Starts `open` on the navigator of `from`; without one it settles at once.
+shared_ui::PendingAction* startOnNavigatorOf(QQuickItem* from,
+                                             const std::function<QCoro::Task<>(platform::Navigator&)>& open) {
+  platform::Navigator* navigator = platform::Navigator::of(from);
+  if (!navigator) return shared_ui::PendingAction::start([]() -> QCoro::Task<> { co_return; }());
+  return shared_ui::PendingAction::start(open(*navigator));
+}
+
 }  // namespace
 
 AppServices::AppServices() = default;
@@ -99,6 +112,7 @@ void AppServices::install(std::shared_ptr<AppServices> services) {
 void AppServices::registerQmlTypes() {
   shared_ui::registerSharedUiTypes();
   mobile::registerDashboardTypes();
+  mobile::registerSpywareScanTypes();
   qmlRegisterSingletonInstance("Kestrix.App", 1, 0, "AppServices", &instance());
   qmlRegisterUncreatableType<mobile::AppBloc>("Kestrix.App", 1, 0, "AppBloc", QStringLiteral("Provided by AppServices"));
   qmlRegisterUncreatableType<PasswordSignIn>("Kestrix.App", 1, 0, "PasswordSignIn",
@@ -140,6 +154,33 @@ mobile::DashboardRootCubit* AppServices::dashboardRootCubit() {
 mobile::DashboardModel* AppServices::dashboardModel() {
   if (!dashboardModel_) dashboardModel_ = std::make_unique<mobile::DashboardModel>(*dashboardRepo);
   return dashboardModel_.get();
+}
+
+mobile::SpywareScanCubit* AppServices::spywareScanCubit() {
+  if (!spywareScanCubit_) spywareScanCubit_ = std::make_unique<mobile::SpywareScanCubit>(*applicationsScanRepo);
+  return spywareScanCubit_.get();
+}
+
+mobile::SpywareScanAreaModel* AppServices::spywareScanArea() {
+  if (!spywareScanArea_) {
+    spywareScanArea_ = std::make_unique<mobile::SpywareScanAreaModel>(*spywareScanCubit(), *dashboardRepo);
+  }
+  return spywareScanArea_.get();
+}
+
+mobile::SpywareScanPage AppServices::spywareScanPage() {
+  return {*applicationsScanRepo, *dashboardRepo, *localization()->texts(),
+          QUrl(QStringLiteral("qrc:/Kestrix/App/pages/SpywareScanPage.qml"))};
+}
+
+shared_ui::PendingAction* AppServices::openSpywareScan(QQuickItem* from) {
+  return startOnNavigatorOf(from, [this](platform::Navigator& navigator) { return spywareScanPage().show(navigator); });
+}
+
+shared_ui::PendingAction* AppServices::showSpywareScanTutorial(QQuickItem* from) {
+  return startOnNavigatorOf(from, [this](platform::Navigator& navigator) {
+    return mobile::SpywareScanPage::showTutorial(navigator, *localization()->texts());
+  });
 }
 
 shared_ui::PendingAction* AppServices::scanAllFeaturesThenOpenDashboard(QQuickItem* from) {

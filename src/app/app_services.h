@@ -22,6 +22,7 @@ class ApiHelper;
 class FlowResolver;
 class HardwareProvider;
 class SharedLoginCatcherRepo;
+class ApplicationsScanRepo;
 class DashboardRepo;
 class InstallAttributionSource;
 }  // namespace kestrix::core
@@ -49,6 +50,9 @@ class FirebaseNotifications;
 class InitialFlow;
 class PermissionsHelper;
 class RouterObserver;
+class SpywareScanCubit;
+class SpywareScanAreaModel;
+struct SpywareScanPage;
 }  // namespace kestrix::mobile
 
 namespace kestrix::shared_ui {
@@ -65,12 +69,16 @@ class AccountEmailAdapter;
 class AppServices : public QObject {
   Q_OBJECT
   Q_MOC_INCLUDE("shared_ui/markdown/url_opener.h")
+  Q_MOC_INCLUDE("kestrix_mobile/spyware_scan/spyware_scan_area_model.h")
+  Q_MOC_INCLUDE("kestrix_mobile/spyware_scan/spyware_scan_cubit.h")
   Q_PROPERTY(kestrix::mobile::AppBloc* appBloc READ appBloc CONSTANT)
   Q_PROPERTY(kestrix::l10n::LocalizationScope* localization READ localization CONSTANT)
   Q_PROPERTY(kestrix::app::PasswordSignIn* passwordSignIn READ passwordSignIn CONSTANT)
   Q_PROPERTY(kestrix::shared_ui::UrlOpener* urlOpener READ urlOpener CONSTANT)
   Q_PROPERTY(kestrix::mobile::DashboardRootCubit* dashboardRootCubit READ dashboardRootCubit CONSTANT)
   Q_PROPERTY(kestrix::mobile::DashboardModel* dashboardModel READ dashboardModel CONSTANT)
+  Q_PROPERTY(kestrix::mobile::SpywareScanCubit* spywareScanCubit READ spywareScanCubit CONSTANT)
+  Q_PROPERTY(kestrix::mobile::SpywareScanAreaModel* spywareScanArea READ spywareScanArea CONSTANT)
 
  public:
   AppServices();
@@ -98,6 +106,7 @@ class AppServices : public QObject {
   std::shared_ptr<platform::NetworkHttpClient> http;
   std::shared_ptr<core::HardwareProvider> hardwareProvider;
   platform::Box<core::BaseDashboardSettings> settingsBox;
+  std::unique_ptr<core::ApplicationsScanRepo> applicationsScanRepo;
   std::shared_ptr<core::ApiHelper> apiHelper;
   std::unique_ptr<core::AccountRepository> accountRepository;
   std::unique_ptr<AccountEmailAdapter> accountEmail;
@@ -131,6 +140,16 @@ class AppServices : public QObject {
   mobile::DashboardRootCubit* dashboardRootCubit();
   mobile::DashboardModel* dashboardModel();
 
+  // The hidden-app scan's state holder and its dashboard tile, created on first use.
+  mobile::SpywareScanCubit* spywareScanCubit();
+  mobile::SpywareScanAreaModel* spywareScanArea();
+  // The hidden-app scan's entry over this tree (the tile and the push action open it).
+  mobile::SpywareScanPage spywareScanPage();
+  // Opens the hidden-app scan on `from`'s navigator; settles when its results page closes.
+  Q_INVOKABLE kestrix::shared_ui::PendingAction* openSpywareScan(QQuickItem* from);
+  // The hidden-app scan's tutorial from a help button (no "Scan now", nothing recorded).
+  Q_INVOKABLE kestrix::shared_ui::PendingAction* showSpywareScanTutorial(QQuickItem* from);
+
   // The activation walkthrough's scan, until the walkthrough exists: runs the scan of all
   // features, then puts the dashboard's root page in place of everything on `from`'s
   // navigator. A failed scan is reported and the dashboard opens all the same.
@@ -149,6 +168,8 @@ class AppServices : public QObject {
   std::unique_ptr<shared_ui::UrlOpener> urlOpener_;
   std::unique_ptr<mobile::DashboardRootCubit> dashboardRootCubit_;
   std::unique_ptr<mobile::DashboardModel> dashboardModel_;
+  std::unique_ptr<mobile::SpywareScanCubit> spywareScanCubit_;
+  std::unique_ptr<mobile::SpywareScanAreaModel> spywareScanArea_;
   bool displaySettingsSent_ = false;
   std::unique_ptr<mobile::AnalyticsRouteObserver> routeObserver_;
   std::unique_ptr<mobile::NavigationBreadcrumbs> navigationBreadcrumbs_;

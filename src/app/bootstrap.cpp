@@ -19,6 +19,7 @@
 #include "kestrix_core/common/shared_login_catcher_repo.h"
 #include "kestrix_core/config/core_config.h"
 #include "kestrix_core/dashboard/dashboard_repo.h"
+#include "kestrix_core/spyware_scan/applications_scan_repo.h"
 #include "kestrix_core/device/hardware_provider.h"
 #include "kestrix_core/remote_config/flow_resolver.h"
 #include "kestrix_mobile/deep_links/dynamic_links_initializer.h"
@@ -26,6 +27,7 @@
 #include "kestrix_mobile/push_notifications/firebase_notifications.h"
 #include "kestrix_mobile/push_notifications/notifications_handler.h"
 #include "kestrix_mobile/push_notifications/push_action_table.h"
+#include "kestrix_mobile/spyware_scan/spyware_scan_page.h"
 #include "platform/analytics/active_analytics_service.h"
 #include "platform/channels/event_channel.h"
 #include "platform/channels/method_channel.h"
@@ -70,6 +72,15 @@ QCoro::Task<> setUserConsent(bool granted) {
   if (auto analytics = appAnalytics()) co_await analytics->setUserConsent(granted);
 }
 
+// The push actions with the openers of the features that show more than their page.
+mobile::PushActionTable pushActions() {
+  mobile::PushActionTable table;
+  table.setOpener(mobile::PushActionTable::spywareScanRoute, [](platform::Navigator& navigator) {
+    return AppServices::instance().spywareScanPage().show(navigator);
+  });
+  return table;
+}
+
 }  // namespace
 
 QCoro::Task<> bootstrap(core::RemoteConfig remoteConfig) {
@@ -103,7 +114,9 @@ QCoro::Task<> bootstrap(core::RemoteConfig remoteConfig) {
   s.settingsBox = co_await core::openBoxAndRecreateIfNeed<core::BaseDashboardSettings>(
       storage.records(), QStringLiteral("repos_settings_key"));
   stopIfTornDown();
-  // The hidden-app scan repository joins here.
+  s.applicationsScanRepo =
+      co_await core::ApplicationsScanRepo::create(storage.records(), s.settingsBox, *s.urlLauncher);
+  stopIfTornDown();
   s.apiHelper = std::make_shared<core::ApiHelper>();
   s.accountRepository =
       co_await core::AccountRepository::create(s.apiHelper, storage.records(), binding.secureStore());
@@ -113,7 +126,7 @@ QCoro::Task<> bootstrap(core::RemoteConfig remoteConfig) {
   s.pushMessaging = std::make_unique<platform::ChannelPushMessaging>(binding.messenger(), prefix);
   s.notifications = co_await mobile::FirebaseNotifications::initialize(
       *s.pushMessaging, *s.accountEmail, registerDeviceForPushNotifications,
-      std::make_unique<mobile::NotificationsHandler>(mobile::PushActionTable(), platform::NavigatorRegistry::global()));
+      std::make_unique<mobile::NotificationsHandler>(pushActions(), platform::NavigatorRegistry::global()));
   stopIfTornDown();
   // Both system prompts are answered before the first screen exists.
   s.permissionService = std::make_unique<platform::ChannelPermissionService>(binding.messenger(), prefix);
@@ -130,6 +143,7 @@ QCoro::Task<> bootstrap(core::RemoteConfig remoteConfig) {
   // guides, unlock catcher, anti-theft alarm, hidden-app scan, virtual location, shared-login
   // checker, hidden-camera detector, ad blocker. Each feature adds its line at its place.
   std::vector<core::BaseDashboardRepo*> dashboardFeatures;
+  dashboardFeatures.push_back(s.applicationsScanRepo.get());
   dashboardFeatures.push_back(s.sharedLoginCatcherRepo.get());
   s.dashboardRepo = co_await core::DashboardRepo::create(storage.records(), dashboardFeatures, s.settingsBox);
   stopIfTornDown();

@@ -2,16 +2,24 @@
 
 #include <QFile>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonValue>
 #include <stdexcept>
 
-#include "kestrix_core/common/json_decode.h"
+#include "kestrix_core/common/format_exception.h"
 #include "kestrix_core/common/type_exception.h"
 
 namespace kestrix::core {
 
 QList<IosScanItemsDataModel> parseIosScanCatalogue(const QByteArray& text) {
-  const QJsonArray entries = jsonDecodeList(QString::fromUtf8(text));
+  // Parsed straight from the bytes: the text holds every icon, so no round trip through UTF-16.
+  QJsonParseError error;
+  const QJsonDocument document = QJsonDocument::fromJson(text, &error);
+  if (error.error != QJsonParseError::NoError) {
+    throw FormatException(QStringLiteral("Malformed JSON: ") + error.errorString());
+  }
+  if (!document.isArray()) throw TypeException(QStringLiteral("The catalogue is not a list"));
+  const QJsonArray entries = document.array();
   QList<IosScanItemsDataModel> catalogue;
   catalogue.reserve(entries.size());
   for (const QJsonValue entry : entries) {

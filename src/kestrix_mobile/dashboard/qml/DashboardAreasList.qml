@@ -8,13 +8,28 @@ import Kestrix.Dashboard
 //   5 ad blocker     6 breach monitor | shared-login teaser
 // Each feature adds its tile at its row; the virtual-location feature has none. Tiles read
 // what they show from `model` and their own state holders, so they redraw on every score
-// event of the dashboard.
+// event of the dashboard. The tiles themselves come from the App as components in `tiles`,
+// by name (`spywareScan`, ...), so the dashboard depends on no feature's module.
 Column {
     id: list
     objectName: "dashboardAreasList"
 
     property DashboardModel model: null
     property var texts: null
+    property var tiles: ({})
 
     spacing: 16
+
+    // Row 1: setup guides | hidden-app scan.
+    Row {
+        width: list.width
+        spacing: 8
+        visible: list.tiles.spywareScan !== undefined
+
+        Loader {
+            objectName: "spywareScanTile"
+            width: (list.width - 8) / 2
+            sourceComponent: list.tiles.spywareScan
+        }
+    }
 }

@@ -16,6 +16,7 @@ Item {
     property bool signedIn: true
     // Opens the sign-in flow: a function of the navigator.
     property var signIn: null
+    property var areaTiles: ({})
 
     Component.onCompleted: if (model) model.trackOpened()
     onSignedInChanged: if (model) model.trackOpened()
@@ -55,6 +56,7 @@ Item {
                 width: parent.width
                 model: page.model
                 texts: page.texts
+                tiles: page.areaTiles
             }
 
             Item { width: 1; height: 16 }

@@ -22,6 +22,8 @@ Item {
     property var openEmailSupport: null
     // The settings module's page for the Settings tab.
     property Component settingsPage: null
+    // The features' tiles by name (see DashboardAreasList).
+    property var areaTiles: ({})
 
     KitTheme.theme: KitThemes.lightNew(width)
 
@@ -65,6 +67,7 @@ Item {
             texts: root.texts
             signedIn: root.signedIn
             signIn: root.signIn
+            areaTiles: root.areaTiles
         }
     }
 

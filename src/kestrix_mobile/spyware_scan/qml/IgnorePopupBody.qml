@@ -9,7 +9,6 @@ Column {
     id: body
 
     property var routeArguments: ({})
-    property Item dialog: null
     property var texts: null
     property var app: ({})
 
@@ -47,7 +46,7 @@ Column {
         }
 
         onClicked: {
-            Navigation.of(body.dialog).pop()
+            Navigation.of(body).pop()
             body.ignoreAnyway()
         }
     }
@@ -58,7 +57,7 @@ Column {
         text: body.texts ? body.texts.spywareScanUninstallIt : ""
         analyticsName: "UninstallApp"
         action: function(navigator) {
-            Navigation.of(body.dialog).pop()
+            Navigation.of(body).pop()
             body.uninstallIt()
         }
     }

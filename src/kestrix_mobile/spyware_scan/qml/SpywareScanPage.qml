@@ -18,7 +18,7 @@ Item {
     readonly property bool empty: !cubit || cubit.apps.length === 0
 
     AppOpener {
-        id: opener
+        id: appOpener
         cubit: page.cubit
         texts: page.texts
     }
@@ -106,7 +106,7 @@ Item {
                                 required property var modelData
                                 width: section.width
                                 app: modelData
-                                opener: opener
+                                opener: appOpener
                                 texts: page.texts
                             }
                         }
@@ -127,7 +127,7 @@ Item {
                 width: parent.width
                 text: page.texts ? page.texts.spywareScanLetsFixIt : ""
                 analyticsName: "LetsFixIt"
-                action: function(navigator) { return opener.open(navigator, page.cubit.firstToFix) }
+                action: function(navigator) { return appOpener.open(navigator, page.cubit.firstToFix) }
             }
 
             RoundedTextButton {
