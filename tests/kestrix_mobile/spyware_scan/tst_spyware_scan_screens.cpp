@@ -102,6 +102,36 @@ class TestSpywareScanScreens : public QObject {
     QCOMPARE(fixture_->repo->getLastScannedApps().first().type, ScanItemType::dangerous);
   }
 
+  // From a help button the first step has no "Scan now"; the steps report their events in
+  // order and the last lists the three ignore reasons as bullet lines.
+  void tutorialFromAHelpButton() {
+    scene_ = std::make_unique<KitScene>();
+    scene_->setContextProperty("l10n", &l10n_);
+    QVERIFY2(scene_->create(R"(
+import QtQuick
+import Kestrix.SpywareScan
+Item {
+    width: 390; height: 760
+    RootTutorialPageSS { objectName: "sheet"; anchors.fill: parent; texts: l10n.texts; openFeaturePageButton: false }
+}
+)"), qPrintable(scene_->errors()));
+    QQuickItem* sheet = scene_->find("sheet");
+    QVERIFY(!scene_->find("tutorialFinish")->isVisible());
+    QObject* cubit = sheet->property("tutorial").value<QObject*>();
+    for (int step = 1; step < 7; ++step) QMetaObject::invokeMethod(cubit, "nextPage");
+    QStringList reasons;
+    std::function<void(QQuickItem*)> visit = [&](QQuickItem* item) {
+      if (QByteArray(item->metaObject()->className()).startsWith("DotTextWidget")) reasons << item->property("text").toString();
+      for (QQuickItem* child : item->childItems()) visit(child);
+    };
+    visit(sheet);
+    QCOMPARE(reasons, (QStringList{"You don’t remember installing it", "You’re not sure what it does",
+                                   "You don’t trust whoever installed it"}));
+    QCOMPARE(tracked(), (QStringList{"WhatsSpywareScanShown", "SpywareScanTutorialStep1Shown", "SpywareScanTutorialStep2Shown",
+                                     "SpywareScanTutorialStep3Shown", "SpywareScanTutorialStep4Shown",
+                                     "SpywareScanTutorialStep5Shown", "SpywareScanTutorialStep6Shown"}));
+  }
+
  private:
   void show(QSet<QString> installed) {
     fixture_ = std::make_unique<SpywareScanFixture>(
