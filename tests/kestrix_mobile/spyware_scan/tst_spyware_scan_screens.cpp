@@ -85,6 +85,20 @@ class TestSpywareScanScreens : public QObject {
     QCOMPARE(typeOf("com.example.beta"), ScanItemType::ignoreList);
   }
 
+  // "Mark as completed" starts the rescan and closes the steps and the detail page at once.
+  void markingTheUninstallCompleted() {
+    show({"zeta"});
+    tap("appInfo_com.example.zeta");
+    auto* navigator = scene_->find<Navigator>("navigator");
+    QTRY_COMPARE(navigator->currentRouteName(), QString("DangerousAppDetails"));
+    tap("howToUninstallButton");
+    QTRY_COMPARE(navigator->currentRouteName(), QString("UninstallIosAppInstruction"));
+    tap("markAsCompletedButton");
+    QTRY_COMPARE(navigator->depth(), 1);
+    QTRY_VERIFY(tracked().contains("SpywareRescanFinished"));
+    QVERIFY(tracked().contains("ButtonMarkCompletedAndRescanAppPressed"));
+  }
+
   // An ignored app's tile is busy until its un-ignore has finished; an ordinary app's tile
   // does nothing.
   void unIgnoringShowsProgress() {
