@@ -323,6 +323,18 @@ void HostShell::addUrlLauncherAndClipboardCommands() {
     }
     return QJsonValue(openings);
   });
+  // Apps come and go on the phone: the hidden-app scan finds them by their schemes.
+  const auto installCommand = [this](bool installed) {
+    return [this, installed](const QString& scheme) {
+      if (scheme.trimmed().isEmpty() || scheme.contains(u':') || scheme.contains(u' ')) {
+        throw std::invalid_argument("Name one URL scheme, without a colon");
+      }
+      urlLauncher_->setInstalled(scheme.trimmed(), installed);
+      return QJsonValue(QJsonArray::fromStringList(urlLauncher_->installedSchemes()));
+    };
+  };
+  control_.addCommand("install", "install <scheme>", installCommand(true));
+  control_.addCommand("uninstall", "uninstall <scheme>", installCommand(false));
   control_.addCommand("clipboard", "clipboard", [this](const QString&) {
     const std::optional<QString>& text = clipboard_->text();
     return text ? QJsonValue(*text) : QJsonValue(QJsonValue::Null);

@@ -20,6 +20,7 @@
 #include "kestrix_core/account/helpers/orvelle_auth_helper/auth_api_client.h"
 #include "kestrix_core/common/shared_login_catcher_repo.h"
 #include "kestrix_core/sarv/sarv_repo.h"
+#include "kestrix_core/spyware_scan/applications_scan_repo.h"
 #include "kestrix_core/device/hardware_provider.h"
 #include "kestrix_core/remote_config/flow_resolver.h"
 #include "kestrix_mobile/app/app_bloc.h"
@@ -55,6 +56,10 @@
 #include "platform/local_network/tcp_http_status_prober.h"
 #include "kestrix_mobile/sarv/register_sarv_types.h"
 #include "kestrix_mobile/sarv/sarv_cubit.h"
+#include "kestrix_mobile/spyware_scan/register_spyware_scan_types.h"
+#include "kestrix_mobile/spyware_scan/spyware_scan_area_model.h"
+#include "kestrix_mobile/spyware_scan/spyware_scan_cubit.h"
+#include "kestrix_mobile/spyware_scan/spyware_scan_page.h"
 #include "kestrix_core/account/helpers/lambdas_api_helper/api_helper.h"
 #include "platform/device_lock/channel_device_lock.h"
 #include "platform/async/clock.h"
@@ -110,6 +115,14 @@ QCoro::Task<> scanThenOpenDashboard(core::DashboardRepo& dashboard, QPointer<pla
          QStringLiteral("dashboard root page"));
 }
 
+// Starts `open` on the navigator of `from`; without one it settles at once.
+shared_ui::PendingAction* startOnNavigatorOf(QQuickItem* from,
+                                             const std::function<QCoro::Task<>(platform::Navigator&)>& open) {
+  platform::Navigator* navigator = platform::Navigator::of(from);
+  if (!navigator) return shared_ui::PendingAction::start([]() -> QCoro::Task<> { co_return; }());
+  return shared_ui::PendingAction::start(open(*navigator));
+}
+
 }  // namespace
 
 AppServices::AppServices() = default;
@@ -143,6 +156,7 @@ void AppServices::registerQmlTypes() {
   settings_ui::registerSettingsUiTypes();
   mobile::registerReviewTypes();
   mobile::registerSarvTypes();
+  mobile::registerSpywareScanTypes();
   qmlRegisterSingletonInstance("Kestrix.App", 1, 0, "AppServices", &instance());
   qmlRegisterUncreatableType<mobile::AppBloc>("Kestrix.App", 1, 0, "AppBloc", QStringLiteral("Provided by AppServices"));
   qmlRegisterUncreatableType<l10n::LocalizationScope>("Kestrix.App", 1, 0, "LocalizationScope",
@@ -298,11 +312,41 @@ mobile::SarvCubit* AppServices::sarvCubit() {
 mobile::SarvScreens* AppServices::sarvScreens() {
   if (!sarvScreens_) {
     sarvMonitor_ = std::make_unique<RepoSarvMonitor>(*sarvRepo, *sarvCubit());
-    // E-mail support joins when the sign-in module's support sheet is here.
-    sarvScreens_ = std::make_unique<mobile::SarvScreens>(*sarvMonitor_, *dashboardRepo, *urlLauncher, *localization(),
-                                                         nullptr);
+    sarvScreens_ = std::make_unique<mobile::SarvScreens>(
+        *sarvMonitor_, *dashboardRepo, *urlLauncher, *localization(),
+        [this](platform::Navigator& navigator) -> QCoro::Task<> {
+          emailSupport()->open(&navigator);
+          co_return;
+        });
   }
   return sarvScreens_.get();
+}
+
+mobile::SpywareScanCubit* AppServices::spywareScanCubit() {
+  if (!spywareScanCubit_) spywareScanCubit_ = std::make_unique<mobile::SpywareScanCubit>(*applicationsScanRepo);
+  return spywareScanCubit_.get();
+}
+
+mobile::SpywareScanAreaModel* AppServices::spywareScanArea() {
+  if (!spywareScanArea_) {
+    spywareScanArea_ = std::make_unique<mobile::SpywareScanAreaModel>(*spywareScanCubit(), *dashboardRepo);
+  }
+  return spywareScanArea_.get();
+}
+
+mobile::SpywareScanPage AppServices::spywareScanPage() {
+  return {*applicationsScanRepo, *dashboardRepo, *localization()->texts(),
+          QUrl(QStringLiteral("qrc:/Kestrix/App/pages/SpywareScanPage.qml"))};
+}
+
+shared_ui::PendingAction* AppServices::openSpywareScan(QQuickItem* from) {
+  return startOnNavigatorOf(from, [this](platform::Navigator& navigator) { return spywareScanPage().show(navigator); });
+}
+
+shared_ui::PendingAction* AppServices::showSpywareScanTutorial(QQuickItem* from) {
+  return startOnNavigatorOf(from, [this](platform::Navigator& navigator) {
+    return mobile::SpywareScanPage::showTutorial(navigator, *localization()->texts());
+  });
 }
 
 shared_ui::PendingAction* AppServices::scanAllFeaturesThenOpenDashboard(QQuickItem* from) {

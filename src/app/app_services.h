@@ -25,6 +25,7 @@ class HardwareProvider;
 class SarvRepo;
 class SharedLoginCatcherRepo;
 class SpyCamDetectorRepo;
+class ApplicationsScanRepo;
 class DashboardRepo;
 class DeviceCheckRepo;
 class InstallAttributionSource;
@@ -70,6 +71,9 @@ class LoginCubit;
 class SarvCubit;
 class SarvMonitor;
 class SarvScreens;
+class SpywareScanCubit;
+class SpywareScanAreaModel;
+struct SpywareScanPage;
 }  // namespace kestrix::mobile
 
 namespace kestrix::shared_ui {
@@ -102,6 +106,8 @@ class AppServices : public QObject {
   Q_MOC_INCLUDE("shared_ui/markdown/url_opener.h")
   Q_MOC_INCLUDE("kestrix_mobile/spy_cam_detector/spy_cam_detector_flow.h")
   Q_MOC_INCLUDE("kestrix_mobile/login_flow/bloc/login_bloc.h")
+  Q_MOC_INCLUDE("kestrix_mobile/spyware_scan/spyware_scan_area_model.h")
+  Q_MOC_INCLUDE("kestrix_mobile/spyware_scan/spyware_scan_cubit.h")
   Q_PROPERTY(kestrix::mobile::AppBloc* appBloc READ appBloc CONSTANT)
   Q_PROPERTY(kestrix::l10n::LocalizationScope* localization READ localization CONSTANT)
   Q_PROPERTY(kestrix::mobile::SettingsCubit* settingsCubit READ appSettings CONSTANT)
@@ -124,6 +130,8 @@ class AppServices : public QObject {
   Q_PROPERTY(kestrix::mobile::SarvCubit* sarvCubit READ sarvCubit CONSTANT)
   Q_MOC_INCLUDE("kestrix_mobile/sarv/sarv_screens.h")
   Q_PROPERTY(kestrix::mobile::SarvScreens* sarvScreens READ sarvScreens CONSTANT)
+  Q_PROPERTY(kestrix::mobile::SpywareScanCubit* spywareScanCubit READ spywareScanCubit CONSTANT)
+  Q_PROPERTY(kestrix::mobile::SpywareScanAreaModel* spywareScanArea READ spywareScanArea CONSTANT)
 
  public:
   AppServices();
@@ -151,6 +159,7 @@ class AppServices : public QObject {
   std::shared_ptr<platform::NetworkHttpClient> http;
   std::shared_ptr<core::HardwareProvider> hardwareProvider;
   platform::Box<core::BaseDashboardSettings> settingsBox;
+  std::unique_ptr<core::ApplicationsScanRepo> applicationsScanRepo;
   std::shared_ptr<core::ApiHelper> apiHelper;
   std::unique_ptr<core::AccountRepository> accountRepository;
   // The app's own settings (the interface language among them), for the whole process.
@@ -235,6 +244,16 @@ class AppServices : public QObject {
   // sarvCubit, created on first use.
   mobile::SarvScreens* sarvScreens();
 
+  // The hidden-app scan's state holder and its dashboard tile, created on first use.
+  mobile::SpywareScanCubit* spywareScanCubit();
+  mobile::SpywareScanAreaModel* spywareScanArea();
+  // The hidden-app scan's entry over this tree (the tile and the push action open it).
+  mobile::SpywareScanPage spywareScanPage();
+  // Opens the hidden-app scan on `from`'s navigator; settles when its results page closes.
+  Q_INVOKABLE kestrix::shared_ui::PendingAction* openSpywareScan(QQuickItem* from);
+  // The hidden-app scan's tutorial from a help button (no "Scan now", nothing recorded).
+  Q_INVOKABLE kestrix::shared_ui::PendingAction* showSpywareScanTutorial(QQuickItem* from);
+
   // The activation walkthrough's scan, until the walkthrough exists: runs the scan of all
   // features, then puts the dashboard's root page in place of everything on `from`'s
   // navigator. A failed scan is reported and the dashboard opens all the same.
@@ -266,6 +285,8 @@ class AppServices : public QObject {
   std::unique_ptr<mobile::SarvCubit> sarvCubit_;
   std::unique_ptr<mobile::SarvMonitor> sarvMonitor_;
   std::unique_ptr<mobile::SarvScreens> sarvScreens_;
+  std::unique_ptr<mobile::SpywareScanCubit> spywareScanCubit_;
+  std::unique_ptr<mobile::SpywareScanAreaModel> spywareScanArea_;
   bool displaySettingsSent_ = false;
   std::unique_ptr<mobile::AnalyticsRouteObserver> routeObserver_;
   std::unique_ptr<mobile::NavigationBreadcrumbs> navigationBreadcrumbs_;

@@ -19,6 +19,7 @@
 #include "kestrix_core/common/shared_login_catcher_repo.h"
 #include "kestrix_core/config/core_config.h"
 #include "kestrix_core/dashboard/dashboard_repo.h"
+#include "kestrix_core/spyware_scan/applications_scan_repo.h"
 #include "kestrix_core/device/hardware_provider.h"
 #include "kestrix_core/remote_config/flow_resolver.h"
 #include "kestrix_core/spy_cam_detector/spy_cam_detector_repo.h"
@@ -30,6 +31,7 @@
 #include "kestrix_mobile/push_notifications/notifications_handler.h"
 #include "kestrix_mobile/push_notifications/push_action_table.h"
 #include "kestrix_mobile/sarv/sarv_screens.h"
+#include "kestrix_mobile/spyware_scan/spyware_scan_page.h"
 #include "platform/analytics/active_analytics_service.h"
 #include "platform/channels/event_channel.h"
 #include "platform/channels/method_channel.h"
@@ -93,6 +95,9 @@ mobile::PushActionTable pushActions(AppServices& s) {
   table.setOpener(mobile::PushActionTable::breachesListRoute, [&s](platform::Navigator& navigator) -> QCoro::Task<> {
     if (s.sarvRepo) co_await s.sarvScreens()->openBreachesPage(navigator);
   });
+  table.setOpener(mobile::PushActionTable::spywareScanRoute, [&s](platform::Navigator& navigator) {
+    return s.spywareScanPage().show(navigator);
+  });
   return table;
 }
 
@@ -143,7 +148,9 @@ QCoro::Task<> bootstrap(core::RemoteConfig remoteConfig) {
   s.settingsBox = co_await core::openBoxAndRecreateIfNeed<core::BaseDashboardSettings>(
       storage.records(), QStringLiteral("repos_settings_key"));
   stopIfTornDown();
-  // The hidden-app scan repository joins here.
+  s.applicationsScanRepo =
+      co_await core::ApplicationsScanRepo::create(storage.records(), s.settingsBox, *s.urlLauncher);
+  stopIfTornDown();
   s.apiHelper = std::make_shared<core::ApiHelper>();
   s.accountRepository =
       co_await core::AccountRepository::create(s.apiHelper, storage.records(), binding.secureStore());
@@ -187,6 +194,7 @@ QCoro::Task<> bootstrap(core::RemoteConfig remoteConfig) {
   std::vector<core::BaseDashboardRepo*> dashboardFeatures;
   dashboardFeatures.push_back(s.deviceCheckRepo.get());
   dashboardFeatures.push_back(s.sarvRepo.get());
+  dashboardFeatures.push_back(s.applicationsScanRepo.get());
   dashboardFeatures.push_back(s.sharedLoginCatcherRepo.get());
   dashboardFeatures.push_back(s.spyCamDetectorRepo.get());
   s.dashboardRepo = co_await core::DashboardRepo::create(storage.records(), dashboardFeatures, s.settingsBox);

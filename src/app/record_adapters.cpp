@@ -10,20 +10,28 @@
 #include "kestrix_core/dashboard/dashboard_settings_adapter.h"
 #include "kestrix_core/dashboard/last_scan_feature_date_adapter.h"
 #include "kestrix_core/sarv/data_models/email_sarv_data_model_adapter.h"
+#include "kestrix_core/spyware_scan/scan_item_type_adapter.h"
+#include "kestrix_core/spyware_scan/scanned_application_adapter.h"
+#include "kestrix_core/spyware_scan/scanned_application_risk_adapter.h"
+#include "kestrix_core/spyware_scan/spyware_scan_settings_adapter.h"
 #include "platform/storage/record_store.h"
 
 namespace kestrix::app {
 
 // The start-up order of the record types: 20, 19, 18, 13, 12, 11, 10, 2, 3, 1, 8, 7, 9, 6, 22.
-// Types 12, 11, 1, 8, 7, 9 and 22 join at their places with their features.
+// Types 12, 1 and 22 join at their places with their features.
 void registerRecordAdapters(platform::RecordStore& store) {
   store.registerAdapter(std::make_shared<core::BaseDashboardSettingsAdapter>());
   store.registerAdapter(std::make_shared<core::LastScanFeatureDateAdapter>());
   store.registerAdapter(std::make_shared<core::ChatSettingsModelAdapter>());
   store.registerAdapter(std::make_shared<core::FeatureTypeAdapter>());
+  store.registerAdapter(std::make_shared<core::ScannedApplicationRiskAdapter>());
   store.registerAdapter(std::make_shared<core::DashboardSettingsAdapter>());
   store.registerAdapter(std::make_shared<core::SensitiveAccountInfoAdapter>());
   store.registerAdapter(std::make_shared<core::AuthStatusAdapter>());
+  store.registerAdapter(std::make_shared<core::SpywareScanSettingsAdapter>());
+  store.registerAdapter(std::make_shared<core::ScannedApplicationAdapter>());
+  store.registerAdapter(std::make_shared<core::ScanItemTypeAdapter>());
   store.registerAdapter(std::make_shared<core::EmailSarvDataModelAdapter>());
 }
 

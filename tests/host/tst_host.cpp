@@ -777,6 +777,56 @@ class TestHost : public QObject {
              qPrintable(run.errors));
   }
 
+  // The hidden-app scan finds the profile's apps; by touch an app is uninstalled (its page
+  // closes once the host removes it) and another is ignored and un-ignored.
+  void theHiddenAppScanFollowsTheAppsOnThePhone() {
+    QTemporaryDir dir;
+    QFile profile(dir.filePath("profile.json"));
+    QVERIFY(profile.open(QIODevice::WriteOnly));
+    profile.write(R"({"installedUrlSchemes": ["mspylite", "qustodio"]})");
+    profile.close();
+    QProcess host;
+    QLocalSocket control;
+    startDriven(host, control, dir, {"--device-profile", profile.fileName()});
+    fillSignInForm(control, "noor@example.com");
+    signUpInstead(control);
+    QVERIFY(ask(control, "tap activationStartScanButton"));
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"spywareScanAreaButton\""), 10000);
+
+    QVERIFY(ask(control, "tap spywareScanAreaButton"));
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"RootTutorialPageSS\""), 10000);
+    QVERIFY(ask(control, "tap tutorialFinish"));
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"appInfo_com.mspy.lite\""), 15000);
+    QVERIFY(itemsText(control).contains("\"appInfo_com.qustodio.family\""));
+
+    QVERIFY(ask(control, "tap appInfo_com.mspy.lite"));
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"DangerousAppDetailsPage\""), 10000);
+    QVERIFY(ask(control, "tap howToUninstallButton"));
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"UninstallIosAppInstruction\""), 10000);
+    QVERIFY(ask(control, "back"));
+    QTRY_VERIFY_WITH_TIMEOUT(!itemsText(control).contains("\"UninstallIosAppInstruction\""), 10000);
+    const QJsonObject uninstalled = askHost(control, "uninstall mspylite");
+    QCOMPARE(uninstalled.value("result"), QJsonValue(QJsonArray{"qustodio"}));
+    QTRY_VERIFY_WITH_TIMEOUT(!itemsText(control).contains("\"DangerousAppDetailsPage\""), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!itemsText(control).contains("\"appInfo_com.mspy.lite\""), 10000);
+
+    QVERIFY(ask(control, "tap appInfo_com.qustodio.family"));
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"ParentalAppDetailsPage\""), 10000);
+    QVERIFY(ask(control, "tap ignoreAppButton"));
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"ignoreAnywayButton\""), 10000);
+    QVERIFY(ask(control, "tap ignoreAnywayButton"));
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"section_ignoreList\""), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!itemsText(control).contains("\"ParentalAppDetailsPage\""), 10000);
+    QVERIFY(ask(control, "tap appInfo_com.qustodio.family"));
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"section_dangerous\""), 10000);
+
+    const QString log = quitHost(host, control);
+    QCOMPARE(host.exitCode(), 0);
+    QVERIFY2(log.contains("analytics: UninstallAppSuccess {\"appName\":\"mSpy\""), qPrintable(log));
+    QVERIFY(log.contains("analytics: WhatsSpywareScanScanNowClick"));
+    QVERIFY(log.contains("analytics: ButtonIgnoreAppPressed"));
+  }
+
   void saysWhyWhenTheAppShowsNoWindow() {
     QTemporaryDir dir;
     const QString notADirectory = dir.filePath("device");

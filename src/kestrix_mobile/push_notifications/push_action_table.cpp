@@ -22,7 +22,7 @@ PushActionTable::PageOpener pushNamed(const QString& routeName) {
 const QString PushActionTable::breachesListRoute = QStringLiteral("BreachesList");
 const QString PushActionTable::systemCheckRoute = QStringLiteral("SystemCheckPage");
 const QString PushActionTable::antiSpySetupRoute = QStringLiteral("AntiSpySetupPage");
-const QString PushActionTable::spywareScanRoute = QStringLiteral("SpywareScanPage");
+const QString PushActionTable::spywareScanRoute = QStringLiteral("SpywareScan");
 const QString PushActionTable::screenUnlockRoute = QStringLiteral("ScreenUnlockPage");
 
 PushActionTable::PushActionTable() {

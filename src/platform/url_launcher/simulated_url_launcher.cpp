@@ -51,6 +51,20 @@ EncodableValue SimulatedUrlLauncher::answer(const MethodCall& call) {
   return handled;
 }
 
+void SimulatedUrlLauncher::setInstalled(const QString& scheme, bool installed) {
+  if (installed) {
+    profile_.installedSchemes.insert(scheme.toLower());
+  } else {
+    profile_.installedSchemes.remove(scheme.toLower());
+  }
+}
+
+QStringList SimulatedUrlLauncher::installedSchemes() const {
+  QStringList schemes(profile_.installedSchemes.begin(), profile_.installedSchemes.end());
+  schemes.sort();
+  return schemes;
+}
+
 bool SimulatedUrlLauncher::handles(const QUrl& url) const {
   return isWeb(url) || profile_.installedSchemes.contains(url.scheme().toLower());
 }

@@ -35,6 +35,12 @@ class SimulatedUrlLauncher {
   // Every "open" so far, oldest first.
   const QList<Opening>& openings() const { return openings_; }
 
+  // Installs or removes the app of `scheme` (compared without regard to case), as a person
+  // does on the phone; the App sees it on its next query.
+  void setInstalled(const QString& scheme, bool installed);
+  // The installed schemes, sorted.
+  QStringList installedSchemes() const;
+
  private:
   EncodableValue answer(const MethodCall& call);
   bool handles(const QUrl& url) const;

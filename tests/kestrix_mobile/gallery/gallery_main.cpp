@@ -1,8 +1,10 @@
 // Renders the screens of the features (the *.gallery files under tests/kestrix_mobile)
 // offscreen to <output directory>/<name>.png (see gallery_runner.h). Scenes see, besides
 // the kit's context properties, `galleryDashboard` (a DashboardModel whose total is 61.5,
-// "Very Good") and `galleryRootCubit` (the root tab's holder, on `areas`), and
-// `gallerySystemCheck` (a device check with an update due, 17.5 to 17.6, on a jailbroken phone).
+// "Very Good") and `galleryRootCubit` (the root tab's holder, on `areas`),
+// `gallerySystemCheck` (a device check with an update due, 17.5 to 17.6, on a jailbroken phone),
+// and the hidden-app scan's `galleryScanCubit` / `galleryScanArea` (the shipped catalogue, seven
+// apps found, one ignored) and `galleryEmptyScanCubit` (nothing found).
 //   kestrix_mobile_gallery <output directory> <gallery directory>
 
 #include <QQmlContext>
@@ -16,6 +18,8 @@
 #include "kestrix_mobile/dashboard/register_dashboard_types.h"
 #include "kestrix_mobile/login_flow/login_gallery_context.h"
 #include "kestrix_mobile/sarv/register_sarv_types.h"
+#include "kestrix_mobile/spyware_scan/register_spyware_scan_types.h"
+#include "kestrix_mobile/spyware_scan/spyware_scan_fixture.h"
 #include "platform/async/fake_clock.h"
 #include "kestrix_core/device/hardware_provider.h"
 #include "kestrix_core/device_check/device_check_repo.h"
@@ -44,6 +48,8 @@ int main(int argc, char** argv) {
   std::unique_ptr<kestrix::mobile::SystemCheckCubit> systemCheckCubit;
   std::unique_ptr<kestrix::mobile::SystemCheckFeature> systemCheck;
   std::unique_ptr<LoginGalleryContext> login;
+  std::unique_ptr<SpywareScanFixture> scan;
+  std::unique_ptr<SpywareScanFixture> emptyScan;
   const auto prepare = [&](QQmlEngine& engine) {
     dashboard = std::make_unique<DashboardFixture>(clock, 61.5);
     model = std::make_unique<kestrix::mobile::DashboardModel>(*dashboard->dashboard);
@@ -58,16 +64,30 @@ int main(int argc, char** argv) {
     engine.rootContext()->setContextProperty(QStringLiteral("gallerySystemCheck"), systemCheck.get());
     login = std::make_unique<LoginGalleryContext>();
     login->install(engine);
+    const auto catalogue = QCoro::waitFor(kestrix::core::loadIosScanCatalogue());
+    scan = std::make_unique<SpywareScanFixture>(
+        clock, catalogue, QSet<QString>{"mspylite", "cocospy", "flexispy", "qustodio", "life360", "bark", "anydesk"});
+    emptyScan = std::make_unique<SpywareScanFixture>(clock, catalogue);
+    QCoro::waitFor(scan->repo->scan());
+    QCoro::waitFor(emptyScan->repo->scan());
+    for (const auto& app : scan->repo->getLastScannedApps()) {
+      if (app.bundleId == QLatin1String("com.bark.app")) QCoro::waitFor(scan->repo->ignoreApp(app));
+    }
+    engine.rootContext()->setContextProperty(QStringLiteral("galleryScanCubit"), scan->cubit.get());
+    engine.rootContext()->setContextProperty(QStringLiteral("galleryScanArea"), scan->area.get());
+    engine.rootContext()->setContextProperty(QStringLiteral("galleryEmptyScanCubit"), emptyScan->cubit.get());
   };
   const auto registerTypes = [] {
     kestrix::mobile::registerDashboardTypes();
     kestrix::mobile::registerSystemCheckTypes();
     LoginGalleryContext::registerTypes();
     kestrix::mobile::registerSarvTypes();
+    kestrix::mobile::registerSpywareScanTypes();
   };
   return runGallery(argc, argv,
                     {{QStringLiteral("Kestrix.Dashboard"), QStringLiteral("Kestrix.SystemCheck"),
                       QStringLiteral("Kestrix.SpyCamDetector"), QStringLiteral("Kestrix.LoginFlow"),
-                      QStringLiteral("Kestrix.AppSettings"), QStringLiteral("Kestrix.Support"), QStringLiteral("Kestrix.Sarv")},
+                      QStringLiteral("Kestrix.AppSettings"), QStringLiteral("Kestrix.Support"), QStringLiteral("Kestrix.Sarv"),
+                      QStringLiteral("Kestrix.SpywareScan")},
                      registerTypes, prepare});
 }

@@ -32,7 +32,7 @@ Item {
         registryName: "dashboard"
         initialRoute: "home"
         routes: ({ home: page, BreachesList: page, SystemCheckPage: page,
-                   AntiSpySetupPage: page, SpywareScanPage: page })
+                   AntiSpySetupPage: page, SpywareScan: page })
     }
     Component {
         id: page
@@ -80,7 +80,7 @@ class TestPushActions : public QObject {
     QTest::newRow("os update") << "open_os_update_page" << "SystemCheckPage";
     QTest::newRow("jailbreak") << "open_jailbreak_page" << "SystemCheckPage";
     QTest::newRow("recommendations") << "open_recommendation_page" << "AntiSpySetupPage";
-    QTest::newRow("spyware scan") << "open_spyware_scan_page" << "SpywareScanPage";
+    QTest::newRow("spyware scan") << "open_spyware_scan_page" << "SpywareScan";
     QTest::newRow("letter case differs") << "OPEN_OS_UPDATE_PAGE" << "";
     QTest::newRow("unknown") << "open_settings_page" << "";
   }

@@ -6,6 +6,7 @@ import Kestrix.SystemCheck as SystemCheck
 import Kestrix.SpyCamDetector as SpyCamDetector
 import Kestrix.SettingsUi
 import Kestrix.Sarv as Sarv
+import Kestrix.SpywareScan as SpywareScan
 
 // The dashboard's root page over the App's services. The Settings tab is the settings
 // module's container, given the sign-in flow and the language sheet; the support tab opens
@@ -19,7 +20,8 @@ Dashboard.DashboardRootPage {
     tiles: ({
         systemCheck: systemCheckTile,
         spyCamDetector: spyCamDetectorTile,
-        sarv: sarvTile
+        sarv: sarvTile,
+        spywareScan: spywareScanTile
     })
     Component {
         id: systemCheckTile
@@ -61,6 +63,15 @@ Dashboard.DashboardRootPage {
             scanDue: AppServices.sarvScreens.scanDue
             texts: AppServices.localization.texts
             open: function(navigator, hasBreaches) { AppServices.sarvScreens.openMonitor(navigator, hasBreaches) }
+        }
+    }
+
+    Component {
+        id: spywareScanTile
+        SpywareScan.SpywareScanArea {
+            model: AppServices.spywareScanArea
+            texts: AppServices.localization.texts
+            open: function(navigator) { return AppServices.openSpywareScan(navigator) }
         }
     }
 }

@@ -24,6 +24,19 @@ Column {
 
     spacing: 16
 
+    // Row 1: setup guides | hidden-app scan.
+    Row {
+        objectName: "dashboardRow1"
+        spacing: 8
+        visible: !!list.tiles.spywareScan
+
+        Loader {
+            objectName: "spywareScanTile"
+            width: list.halfWidth
+            sourceComponent: list.tiles.spywareScan || null
+        }
+    }
+
     // Row 3: system check | hidden-camera detector; the tiles share the row equally.
     Row {
         id: row3
