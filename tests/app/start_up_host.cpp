@@ -12,6 +12,7 @@
 #include "platform/permissions/channel_permission_service.h"
 #include "platform/system_chrome/system_chrome.h"
 #include "platform/clipboard/channel_clipboard.h"
+#include "platform/jailbreak/channel_jailbreak_detector.h"
 #include "platform/url_launcher/channel_url_launcher.h"
 #include "platform/uni_links/uni_links.h"
 
@@ -23,6 +24,10 @@ using platform::MethodCall;
 StartUpHost::StartUpHost() {
   if (!core::CoreConfig::isSet()) core::CoreConfig::setGlobal(std::make_shared<core::ApplicationCoreConfig>());
   const QString prefix = core::CoreConfig::global().applicationIdentifier();
+  for (const char* article : {"HT212788", "HT213407", "HT213781"}) {
+    services_.contentDelivery().setLatestIosVersion(QString::fromLatin1(article), QStringLiteral("99.0"));
+  }
+  services_.applySettings();
   QCoro::waitFor(crashes->start({}));
   platform::installCrashReporter(crashes);
   platform::installAnalyticsService(analytics);
@@ -49,6 +54,8 @@ StartUpHost::StartUpHost() {
   serve(platform::ChannelUrlLauncher::channelName(prefix), QStringLiteral("launcher"),
         [](const MethodCall&) { return EncodableValue(true); });
   serve(platform::ChannelClipboard::channelName(prefix), QStringLiteral("clipboard"), none);
+  serve(platform::ChannelJailbreakDetector::channelName(prefix), QStringLiteral("jailbreak"),
+        [](const MethodCall&) { return EncodableValue(false); });
 }
 
 StartUpHost::~StartUpHost() {

@@ -9,6 +9,7 @@
 
 #include <qcoro/qcorotask.h>
 
+#include "fakes/account/local_account_services.h"
 #include "platform/analytics/recording_analytics_service.h"
 #include "platform/async/completion_signal.h"
 #include "platform/channels/local_messenger_pair.h"
@@ -69,6 +70,9 @@ class StartUpHost {
   QCoro::Task<platform::EncodableValue> respond(QString entry, platform::MethodCall call, Answer answer);
 
   QTemporaryDir directory_;
+  // The account and content services the App reaches while starting (the device check reads
+  // the latest-version files), on this machine.
+  fakes::LocalAccountServices services_;
   QQmlEngine engine_;
   platform::LocalMessengerPair messengers_;
   std::unique_ptr<platform::EngineBinding> binding_;

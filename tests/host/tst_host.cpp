@@ -788,8 +788,7 @@ class TestHost : public QObject {
     QProcess host;
     QLocalSocket control;
     startDriven(host, control, dir, {"--device-profile", profile.fileName()});
-    fillSignInForm(control, "noor@example.com");
-    signUpInstead(control);
+    signUpByCode(host, control, "noor@example.com");
     QVERIFY(ask(control, "tap activationStartScanButton"));
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"spywareScanAreaButton\""), 10000);
 

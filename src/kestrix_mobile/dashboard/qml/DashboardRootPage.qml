@@ -24,8 +24,6 @@ Item {
     property var tiles: ({})
     // The settings module's page for the Settings tab.
     property Component settingsPage: null
-    // The features' dashboard tiles by feature (see DashboardAreasList).
-    property var tiles: ({})
 
     KitTheme.theme: KitThemes.lightNew(width)
 
