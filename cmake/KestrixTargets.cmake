@@ -20,6 +20,10 @@ function(kestrix_add_library name)
   target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
   target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_LIBS} PRIVATE ${ARG_PRIVATE_LIBS})
   kestrix_use_pch(${name})
+  if(KESTRIX_UNITY)
+    # An area compiles as a few large translation units: its headers are parsed once per batch.
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
+  endif()
 endfunction()
 
 # kestrix_add_test(<name> SOURCES ... [LIBS ...] [LABELS ...] [TIMEOUT s])

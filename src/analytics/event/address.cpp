@@ -6,7 +6,7 @@
 namespace kestrix::analytics {
 namespace {
 
-constexpr std::array<std::pair<const char*, std::optional<QString> Address::*>, 5> kTexts{{
+constexpr std::array<std::pair<const char*, std::optional<QString> Address::*>, 5> kAddressTexts{{
     {"city", &Address::city},
     {"country", &Address::country},
     {"postalCode", &Address::postalCode},
@@ -18,14 +18,14 @@ constexpr std::array<std::pair<const char*, std::optional<QString> Address::*>, 
 
 Json Address::toJson() const {
   Json own = Json::object();
-  for (const auto& [key, field] : kTexts) writeIfPresent(own, key, this->*field);
+  for (const auto& [key, field] : kAddressTexts) writeIfPresent(own, key, this->*field);
   return withCustom(std::move(own));
 }
 
 Address Address::fromJson(const Json& json) {
   requireObjectValue(json, QStringLiteral("an address"));
   Address address;
-  for (const auto& [key, field] : kTexts) address.*field = readOptionalText(json, key);
+  for (const auto& [key, field] : kAddressTexts) address.*field = readOptionalText(json, key);
   address.custom = collectCustom(json, {"city", "country", "postalCode", "state", "street"});
   return address;
 }

@@ -6,7 +6,7 @@
 namespace kestrix::analytics {
 namespace {
 
-constexpr std::array<std::pair<const char*, std::optional<QString> GroupTraits::*>, 11> kTexts{{
+constexpr std::array<std::pair<const char*, std::optional<QString> GroupTraits::*>, 11> kGroupTexts{{
     {"avatar", &GroupTraits::avatar},
     {"createdAt", &GroupTraits::createdAt},
     {"description", &GroupTraits::description},
@@ -25,7 +25,7 @@ constexpr std::array<std::pair<const char*, std::optional<QString> GroupTraits::
 Json GroupTraits::toJson() const {
   Json own = Json::object();
   if (address) own["address"] = address->toJson();
-  for (const auto& [key, field] : kTexts) writeIfPresent(own, key, this->*field);
+  for (const auto& [key, field] : kGroupTexts) writeIfPresent(own, key, this->*field);
   return withCustom(std::move(own));
 }
 
@@ -35,7 +35,7 @@ GroupTraits GroupTraits::fromJson(const Json& json) {
   if (const Json* address = readOptionalObject(json, "address")) {
     traits.address = Address::fromJson(*address);
   }
-  for (const auto& [key, field] : kTexts) traits.*field = readOptionalText(json, key);
+  for (const auto& [key, field] : kGroupTexts) traits.*field = readOptionalText(json, key);
   traits.custom =
       collectCustom(json, {"address", "avatar", "createdAt", "description", "email", "employees",
                            "id", "industry", "name", "phone", "website", "plan"});

@@ -6,7 +6,7 @@
 namespace kestrix::analytics {
 namespace {
 
-constexpr std::array<std::pair<const char*, std::optional<QString> UserTraits::*>, 14> kTexts{{
+constexpr std::array<std::pair<const char*, std::optional<QString> UserTraits::*>, 14> kUserTexts{{
     {"avatar", &UserTraits::avatar},
     {"birthday", &UserTraits::birthday},
     {"createdAt", &UserTraits::createdAt},
@@ -30,7 +30,7 @@ Json UserTraits::toJson() const {
   if (address) own["address"] = address->toJson();
   if (company) own["company"] = company->toJson();
   writeIfPresent(own, "age", age);
-  for (const auto& [key, field] : kTexts) writeIfPresent(own, key, this->*field);
+  for (const auto& [key, field] : kUserTexts) writeIfPresent(own, key, this->*field);
   return withCustom(std::move(own));
 }
 
@@ -44,7 +44,7 @@ UserTraits UserTraits::fromJson(const Json& json) {
     traits.company = Company::fromJson(*company);
   }
   traits.age = readOptionalInteger(json, "age");
-  for (const auto& [key, field] : kTexts) traits.*field = readOptionalText(json, key);
+  for (const auto& [key, field] : kUserTexts) traits.*field = readOptionalText(json, key);
   traits.custom =
       collectCustom(json, {"address", "company", "age", "avatar", "birthday", "createdAt",
                            "description", "email", "firstName", "gender", "id", "lastName", "name",

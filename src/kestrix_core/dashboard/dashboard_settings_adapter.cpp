@@ -5,17 +5,17 @@
 namespace kestrix::core {
 
 namespace {
-constexpr char kRecord[] = "DashboardSettings";
+constexpr char kSettingsRecord[] = "DashboardSettings";
 }
 
 DashboardSettings DashboardSettingsAdapter::read(platform::BinaryReader& reader) const {
   const QMap<int, QVariant> fields = reader.readFields();
   DashboardSettings settings;
-  settings.firstUseDate = stored_fields::required<QDateTime>(fields, 0, kRecord);
-  settings.shownInfoPopups = stored_fields::list<FeatureType>(fields, 1, kRecord);
-  if (fields.value(2).isValid()) settings.lastReviewDate = stored_fields::as<QDateTime>(fields.value(2), kRecord, 2);
-  settings.lastScanFeatureDates = stored_fields::list<LastScanFeatureDate>(fields, 3, kRecord);
-  settings.shownNewFeaturePopups = stored_fields::list<FeatureType>(fields, 4, kRecord);
+  settings.firstUseDate = stored_fields::required<QDateTime>(fields, 0, kSettingsRecord);
+  settings.shownInfoPopups = stored_fields::list<FeatureType>(fields, 1, kSettingsRecord);
+  if (fields.value(2).isValid()) settings.lastReviewDate = stored_fields::as<QDateTime>(fields.value(2), kSettingsRecord, 2);
+  settings.lastScanFeatureDates = stored_fields::list<LastScanFeatureDate>(fields, 3, kSettingsRecord);
+  settings.shownNewFeaturePopups = stored_fields::list<FeatureType>(fields, 4, kSettingsRecord);
   return settings;
 }
 

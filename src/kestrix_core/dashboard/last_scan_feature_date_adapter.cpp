@@ -5,13 +5,13 @@
 namespace kestrix::core {
 
 namespace {
-constexpr char kRecord[] = "LastScanFeatureDate";
+constexpr char kScanDateRecord[] = "LastScanFeatureDate";
 }
 
 LastScanFeatureDate LastScanFeatureDateAdapter::read(platform::BinaryReader& reader) const {
   const QMap<int, QVariant> fields = reader.readFields();
-  return {stored_fields::required<FeatureType>(fields, 0, kRecord),
-          stored_fields::required<QDateTime>(fields, 1, kRecord)};
+  return {stored_fields::required<FeatureType>(fields, 0, kScanDateRecord),
+          stored_fields::required<QDateTime>(fields, 1, kScanDateRecord)};
 }
 
 void LastScanFeatureDateAdapter::write(platform::BinaryWriter& writer, const LastScanFeatureDate& value) const {

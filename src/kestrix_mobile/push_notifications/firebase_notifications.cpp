@@ -5,22 +5,14 @@
 
 #include "kestrix_core/common/capture_exception.h"
 #include "kestrix_mobile/push_notifications/account_email_source.h"
-#include "platform/analytics/active_analytics_service.h"
+#include "kestrix_mobile/push_notifications/push_event_tracking.h"
 #include "platform/async/detach.h"
 #include "platform/push/push_messaging.h"
 
 namespace kestrix::mobile {
 namespace {
 
-Q_LOGGING_CATEGORY(lcPush, "kestrix.mobile.push")
-
 using platform::NotificationAuthorizationStatus;
-
-void track(const QString& event) {
-  if (!platform::trackEvent(event, nlohmann::ordered_json::object())) {
-    qCWarning(lcPush).noquote() << "No analytics service for" << event;
-  }
-}
 
 QString permissionEvent(NotificationAuthorizationStatus status) {
   switch (status) {
@@ -72,7 +64,7 @@ QCoro::Task<> FirebaseNotifications::authorize(platform::PushMessaging& messagin
   try {
     const NotificationAuthorizationStatus status =
         co_await messaging.requestPermission(platform::NotificationPermissionRequest{});
-    track(permissionEvent(status));
+    trackPushEvent(permissionEvent(status));
   } catch (...) {
     failure = std::current_exception();
   }

@@ -4,22 +4,14 @@
 
 #include "kestrix_core/common/capture_exception.h"
 #include "kestrix_core/common/type_exception.h"
-#include "platform/analytics/active_analytics_service.h"
+#include "kestrix_mobile/push_notifications/push_event_tracking.h"
 #include "platform/navigation/navigator.h"
 #include "platform/navigation/navigator_registry.h"
 
 namespace kestrix::mobile {
 namespace {
 
-Q_LOGGING_CATEGORY(lcPush, "kestrix.mobile.push")
-
 using Json = nlohmann::ordered_json;
-
-void track(const QString& event, Json properties = Json::object()) {
-  if (!platform::trackEvent(event, std::move(properties))) {
-    qCWarning(lcPush).noquote() << "No analytics service for" << event;
-  }
-}
 
 // The message's action: its data's "action" as text; none when absent or null.
 std::optional<QString> actionOf(const platform::RemoteMessage& message) {
@@ -60,7 +52,7 @@ QCoro::Task<> NotificationsHandler::handle(std::optional<platform::RemoteMessage
     properties["action"] = action ? Json(action->toStdString()) : Json();
     properties["message"] = message->toMap();
     properties["pushType"] = pushType.toStdString();
-    track(QStringLiteral("PushTap"), std::move(properties));
+    trackPushEvent(QStringLiteral("PushTap"), std::move(properties));
     if (action) co_await handleAction(*action);
   } catch (...) {
     failure = std::current_exception();
@@ -71,10 +63,10 @@ QCoro::Task<> NotificationsHandler::handle(std::optional<platform::RemoteMessage
 }
 
 QCoro::Task<> NotificationsHandler::handleAction(QString action) {
-  track(QStringLiteral("PerformPushNotificationAction"), {{"action", action.toStdString()}});
+  trackPushEvent(QStringLiteral("PerformPushNotificationAction"), {{"action", action.toStdString()}});
   platform::Navigator* navigator = dashboardNavigator();
   if (!navigator) {
-    track(QStringLiteral("PerformPushNotificationActionContextIsNull"));
+    trackPushEvent(QStringLiteral("PerformPushNotificationActionContextIsNull"));
     co_return;
   }
   const PushActionTable::Entry* entry = actions_.find(action);

@@ -1,6 +1,9 @@
 #include "platform/paths/file_descriptor_io.h"
 
+#include <QFile>
+
 #include <cerrno>
+#include <fcntl.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -18,6 +21,16 @@ void writeAll(int fd, const QByteArray& data, const QString& path) {
     if (n < 0) throwFileError(errno, QStringLiteral("Cannot write"), path);
     written += n;
   }
+}
+
+bool syncDirectory(const QString& directory) {
+  const int fd = ::open(QFile::encodeName(directory).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool synced = ::fsync(fd) == 0;
+  const int error = errno;
+  ::close(fd);
+  errno = error;
+  return synced;
 }
 
 }  // namespace kestrix::platform

@@ -12,4 +12,8 @@ namespace kestrix::platform {
 // "Cannot write <path>".
 void writeAll(int fd, const QByteArray& data, const QString& path);
 
+// Flushes the entries of `directory` (a rename or a new file in it) to the disk. Returns false,
+// with errno set, when the directory cannot be opened or flushed.
+bool syncDirectory(const QString& directory);
+
 }  // namespace kestrix::platform

@@ -39,12 +39,7 @@ void StagedPrivateFile::commit() {
     throwFileError(errno, QStringLiteral("Cannot replace"), targetPath_);
   }
   committed_ = true;
-  const QByteArray directory = QFile::encodeName(info.absolutePath());
-  const int directoryFd = ::open(directory.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (directoryFd >= 0) {
-    ::fsync(directoryFd);
-    ::close(directoryFd);
-  }
+  syncDirectory(info.absolutePath());
 }
 
 }  // namespace kestrix::platform

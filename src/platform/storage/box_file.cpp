@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "platform/paths/file_descriptor_io.h"
 #include "platform/storage/box_cipher.h"
 #include "platform/storage/crc32.h"
 #include "platform/storage/storage_error.h"
@@ -96,13 +97,12 @@ void lockOrThrow(int fd) {
   }
 }
 
-void syncDirectory(const QString& filePath) {
-  const QByteArray directory = QFile::encodeName(QFileInfo(filePath).absolutePath());
-  const int fd = ::open(directory.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0 || ::fsync(fd) != 0) {
+// Flushes the directory entry of the box file at `filePath`.
+void syncParentDirectory(const QString& filePath) {
+  const QString directory = QFileInfo(filePath).absolutePath();
+  if (!syncDirectory(directory)) {
     qCWarning(lcBoxFile) << "Cannot flush directory" << directory << qt_error_string(errno);
   }
-  if (fd >= 0) ::close(fd);
 }
 
 // Boxes written before files were created 0600 may be readable by others.
@@ -198,7 +198,7 @@ void BoxFile::create() {
     ::unlink(QFile::encodeName(temporary).constData());
     throw StorageError(systemError(QStringLiteral("Cannot create box file"), error));
   }
-  syncDirectory(m_path);
+  syncParentDirectory(m_path);
   m_fd = fd;
   m_size = bytes.size();
   m_headerSize = bytes.size();
@@ -310,7 +310,7 @@ void BoxFile::renameTo(const QString& target) {
   if (::rename(QFile::encodeName(m_path).constData(), QFile::encodeName(target).constData()) != 0) {
     throw StorageError(systemError(QStringLiteral("Cannot rename the box file"), errno));
   }
-  syncDirectory(m_path);
+  syncParentDirectory(m_path);
 }
 
 qint64 BoxFile::append(const QByteArray& payload) {
@@ -350,7 +350,7 @@ void BoxFile::rewrite(const QList<QByteArray>& payloads) {
   m_size = bytes.size();
   m_headerSize = headerSize;
   m_broken = false;
-  syncDirectory(m_path);
+  syncParentDirectory(m_path);
 }
 
 }  // namespace kestrix::platform

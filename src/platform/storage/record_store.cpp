@@ -10,6 +10,7 @@
 #include <QLoggingCategory>
 #include <cerrno>
 
+#include "platform/paths/file_descriptor_io.h"
 #include "platform/storage/storage_error.h"
 
 Q_LOGGING_CATEGORY(lcRecordStore, "kestrix.storage")
@@ -29,15 +30,6 @@ void makePrivate(const QString& path) {
   if (::stat(file.constData(), &status) != 0 || (status.st_mode & 0077) == 0) return;
   if (::chmod(file.constData(), 0600) != 0) {
     qCWarning(lcRecordStore) << "Cannot make" << path << "private:" << qt_error_string(errno);
-  }
-}
-
-void syncDirectory(const QString& directory) {
-  const int fd =
-      ::open(QFile::encodeName(directory).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd >= 0) {
-    ::fsync(fd);
-    ::close(fd);
   }
 }
 
