@@ -271,8 +271,9 @@ class TestHost : public QObject {
     QVERIFY(ask(control, "tap loginPasswordField") && ask(control, "type Newpass123"));
     QVERIFY(ask(control, "tap loginNewPasswordSubmit"));
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("ActivationFlowPage"), 10000);
-    const QString log = quitHost(host, control);
-    QVERIFY2(log.contains("analytics: NewPasswordResetSuccess"), qPrintable(log));
+    // The success event follows the signed-in screen.
+    QTRY_VERIFY_WITH_TIMEOUT(hostLog(host).contains("analytics: NewPasswordResetSuccess"), 10000);
+    quitHost(host, control);
   }
 
   // The language sheet switches the App's language at once; the support sheet copies the

@@ -8,27 +8,27 @@
 namespace kestrix::core {
 
 namespace {
-constexpr char kRecord[] = "IosScanItemsDataModel";
+constexpr char kScanItemRecord[] = "IosScanItemsDataModel";
 }
 
 IosScanItemsDataModel IosScanItemsDataModel::fromJson(const QJsonObject& json) {
   using namespace catalogue_fields;
   IosScanItemsDataModel item;
-  item.id = integer(json, "id", kRecord);
-  item.name = text(json, "name", kRecord);
-  item.isAppStore = required(json, "isAppStore", QJsonValue::Bool, kRecord).toBool();
-  item.type = text(json, "type", kRecord);
-  item.bundleId = text(json, "bundleId", kRecord);
-  item.urlScheme = text(json, "urlScheme", kRecord);
-  item.imageBase64 = text(json, "imageBase64", kRecord);
+  item.id = integer(json, "id", kScanItemRecord);
+  item.name = text(json, "name", kScanItemRecord);
+  item.isAppStore = required(json, "isAppStore", QJsonValue::Bool, kScanItemRecord).toBool();
+  item.type = text(json, "type", kScanItemRecord);
+  item.bundleId = text(json, "bundleId", kScanItemRecord);
+  item.urlScheme = text(json, "urlScheme", kScanItemRecord);
+  item.imageBase64 = text(json, "imageBase64", kScanItemRecord);
   const QJsonValue description = json.value(QLatin1String("description"));
   if (description.isString()) {
     item.description = description.toString();
   } else if (!description.isNull() && !description.isUndefined()) {
-    throw TypeException(QStringLiteral("%1: \"description\" is of the wrong type").arg(QLatin1String(kRecord)));
+    throw TypeException(QStringLiteral("%1: \"description\" is of the wrong type").arg(QLatin1String(kScanItemRecord)));
   }
-  for (const QJsonValue risk : required(json, "risksList", QJsonValue::Array, kRecord).toArray()) {
-    if (!risk.isObject()) throw TypeException(QStringLiteral("%1: a risk is not an object").arg(QLatin1String(kRecord)));
+  for (const QJsonValue risk : required(json, "risksList", QJsonValue::Array, kScanItemRecord).toArray()) {
+    if (!risk.isObject()) throw TypeException(QStringLiteral("%1: a risk is not an object").arg(QLatin1String(kScanItemRecord)));
     item.risksList.append(IosRiskItem::fromJson(risk.toObject()));
   }
   return item;

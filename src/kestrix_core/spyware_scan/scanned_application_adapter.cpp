@@ -7,12 +7,12 @@
 namespace kestrix::core {
 
 namespace {
-constexpr char kRecord[] = "ScannedApplication";
+constexpr char kApplicationRecord[] = "ScannedApplication";
 
 template <typename T>
 std::optional<T> optionalField(const QMap<int, QVariant>& fields, int index) {
   if (!fields.value(index).isValid()) return std::nullopt;
-  return stored_fields::as<T>(fields.value(index), kRecord, index);
+  return stored_fields::as<T>(fields.value(index), kApplicationRecord, index);
 }
 
 template <typename T>
@@ -24,13 +24,13 @@ QVariant optionalValue(const std::optional<T>& value) {
 ScannedApplication ScannedApplicationAdapter::read(platform::BinaryReader& reader) const {
   const QMap<int, QVariant> fields = reader.readFields();
   ScannedApplication app;
-  app.name = stored_fields::required<QString>(fields, 0, kRecord);
-  app.bundleId = stored_fields::required<QString>(fields, 1, kRecord);
+  app.name = stored_fields::required<QString>(fields, 0, kApplicationRecord);
+  app.bundleId = stored_fields::required<QString>(fields, 1, kApplicationRecord);
   app.icon = optionalField<QByteArray>(fields, 2);
-  app.type = stored_fields::required<ScanItemType>(fields, 3, kRecord);
-  app.permissions = stored_fields::list<QString>(fields, 4, kRecord);
+  app.type = stored_fields::required<ScanItemType>(fields, 3, kApplicationRecord);
+  app.permissions = stored_fields::list<QString>(fields, 4, kApplicationRecord);
   app.description = optionalField<QString>(fields, 5);
-  app.risks = stored_fields::list<ScannedApplicationRisk>(fields, 6, kRecord);
+  app.risks = stored_fields::list<ScannedApplicationRisk>(fields, 6, kApplicationRecord);
   return app;
 }
 

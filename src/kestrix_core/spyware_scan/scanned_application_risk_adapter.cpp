@@ -7,12 +7,12 @@
 namespace kestrix::core {
 
 namespace {
-constexpr char kRecord[] = "ScannedApplicationRisk";
+constexpr char kRiskRecord[] = "ScannedApplicationRisk";
 }
 
 ScannedApplicationRisk ScannedApplicationRiskAdapter::read(platform::BinaryReader& reader) const {
   const QMap<int, QVariant> fields = reader.readFields();
-  return {stored_fields::required<QString>(fields, 1, kRecord), stored_fields::required<QString>(fields, 2, kRecord)};
+  return {stored_fields::required<QString>(fields, 1, kRiskRecord), stored_fields::required<QString>(fields, 2, kRiskRecord)};
 }
 
 void ScannedApplicationRiskAdapter::write(platform::BinaryWriter& writer, const ScannedApplicationRisk& value) const {

@@ -7,12 +7,12 @@
 namespace kestrix::core {
 
 namespace {
-constexpr char kRecord[] = "SpywareScanSettings";
+constexpr char kSettingsRecord[] = "SpywareScanSettings";
 }
 
 SpywareScanSettings SpywareScanSettingsAdapter::read(platform::BinaryReader& reader) const {
   const QMap<int, QVariant> fields = reader.readFields();
-  return {stored_fields::required<QDateTime>(fields, 0, kRecord), stored_fields::list<QString>(fields, 1, kRecord)};
+  return {stored_fields::required<QDateTime>(fields, 0, kSettingsRecord), stored_fields::list<QString>(fields, 1, kSettingsRecord)};
 }
 
 void SpywareScanSettingsAdapter::write(platform::BinaryWriter& writer, const SpywareScanSettings& value) const {
