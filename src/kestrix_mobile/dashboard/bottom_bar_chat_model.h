@@ -34,8 +34,9 @@ class BottomBarChatModel : public QObject {
   void setCubit(DashboardRootCubit* cubit);
   QVariantList tabs() const;
   int selectedIndex() const;
-  // indicatorSlot() of the selected tab.
-  Q_INVOKABLE int selectionSlot(bool rightToLeft) const { return indicatorSlot(selectedIndex(), rightToLeft); }
+  // indicatorSlot() of a selected index; QML passes `selectedIndex`, so its binding is
+  // re-evaluated when the selection changes.
+  Q_INVOKABLE int slotOf(int selectedIndex, bool rightToLeft) const { return indicatorSlot(selectedIndex, rightToLeft); }
 
   // Tracks the tab's event and, for Home and Settings, sets the root tab. True for the
   // support tab: the caller opens the e-mail support sheet.

@@ -85,9 +85,14 @@ class TestDashboardScreens : public QObject {
     QVERIFY(scene_->find(QStringLiteral("DashboardPage")));
     QCOMPARE(events(), QStringList{"DashboardOpened"});
 
+    QQuickItem* selection = scene_->find(QStringLiteral("bottomBarSelection"));
+    QVERIFY(selection);
+    const qreal homeX = selection->x();
     tap("bottomBarSettings");
     QCOMPARE(cubit_->state(), DashboardRootState::settings);
     QTRY_VERIFY(!scene_->find(QStringLiteral("DashboardPage")));
+    // The selection circle slides behind the Settings tab.
+    QTRY_VERIFY(selection->x() > homeX + 100);
     QVERIFY(scene_->find(QStringLiteral("dashboardSettingsTab")));
 
     // The support tab reports, asks for the support sheet and changes no tab.

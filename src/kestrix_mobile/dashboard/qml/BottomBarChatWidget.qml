@@ -62,7 +62,7 @@ Item {
         radius: 24.5
         color: KitColors.navy
         y: (bar.height - height) / 2
-        x: (tabs.selectionSlot(bar.rightToLeft) + 0.5) * bar.tabWidth - width / 2
+        x: (tabs.slotOf(tabs.selectedIndex, bar.rightToLeft) + 0.5) * bar.tabWidth - width / 2
 
         Behavior on x {
             NumberAnimation { duration: 340; easing.type: Easing.OutCubic }
