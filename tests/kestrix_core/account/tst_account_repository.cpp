@@ -241,7 +241,7 @@ class TestAccountRepository : public QObject {
   void concurrentRefreshesShareOne() {
     signIn("ann@example.com");
     backend().expireAccessTokens();
-    backend().setAnswerDelay(40ms);  // keeps the refresh in flight while the others come
+    backend().setAnswerDelay(250ms);  // keeps the refresh in flight while the others come, also on a slow build
     auto first = repository_->reauthorize();
     auto second = repository_->reauthorize();
     auto start = repository_->init();

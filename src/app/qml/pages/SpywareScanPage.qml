@@ -6,5 +6,6 @@ import Kestrix.SpywareScan as SpywareScan
 SpywareScan.SpywareScanPage {
     cubit: AppServices.spywareScanCubit
     texts: AppServices.localization.texts
+    review: AppServices.appReview
     showTutorial: function(navigator) { return AppServices.showSpywareScanTutorial(navigator) }
 }

@@ -12,6 +12,7 @@ Item {
     property SpywareScanCubit cubit: null
     property var texts: null
     property var showTutorial: null
+    property var review: null
     // Opens the rescan page (a function of the navigator).
     property var openRescan: null
 
@@ -37,6 +38,7 @@ Item {
         id: bar
         texts: page.texts
         showTutorial: page.showTutorial
+        review: page.review
     }
 
     Column {

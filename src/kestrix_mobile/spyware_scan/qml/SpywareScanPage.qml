@@ -15,6 +15,8 @@ Item {
     property var texts: null
     // Shows the tutorial again (a function of the navigator).
     property var showTutorial: null
+    // The App's AppReview: the back button may then ask for a rating.
+    property var review: null
     readonly property bool empty: !cubit || cubit.apps.length === 0
 
     AppOpener {
@@ -40,6 +42,7 @@ Item {
             texts: page.texts
             showTutorial: page.showTutorial
             openRescan: page.openRescan
+            review: page.review
         }
     }
 
@@ -51,6 +54,7 @@ Item {
             id: bar
             texts: page.texts
             showTutorial: page.showTutorial
+            review: page.review
         }
 
         LastScanText {
