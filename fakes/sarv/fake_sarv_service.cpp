@@ -26,8 +26,9 @@ FakeHttpResponse error(int status, const char* code) {
   return json(status, QJsonObject{{QStringLiteral("error"), QString::fromLatin1(code)}});
 }
 
-void logCode(const QString& email, const QString& code) {
-  qCInfo(lcFakeSarv).noquote() << "Breach-monitor verification code for" << email << "is" << code;
+// The address stays out of the log, as the account service's codes do.
+void logCode(const QString&, const QString& code) {
+  qCInfo(lcFakeSarv).noquote() << "Breach-monitor verification code:" << code;
 }
 
 qint64 nowSeconds() { return QDateTime::currentSecsSinceEpoch(); }
@@ -188,7 +189,8 @@ FakeHttpResponse FakeSarvService::answerItem(const QString& account, const QByte
     return json(200, QJsonObject{{QStringLiteral("success"), true}});
   }
   if (tail == QLatin1String("verification-code") && method == "POST") {
-    const QString code = QString::number(QRandomGenerator::global()->bounded(100000, 1000000));
+    // Four digits, the length the App's verification page takes.
+    const QString code = QString::number(QRandomGenerator::global()->bounded(1000, 10000));
     codes_.insert(item.id, code);
     if (codeSink_) codeSink_(item.email, code);
     return json(200, QJsonObject{{QStringLiteral("success"), true}});
