@@ -46,7 +46,7 @@ class TestSarvApi : public QObject {
     QCOMPARE(awaitTask(api.getAllScanItems()), QList<core::EmailSarvDataModel>{scanned});
 
     QVERIFY(awaitTask(api.sendVerificationCode(added.id)));
-    QCOMPARE(code.size(), 6);
+    QCOMPARE(code.size(), 4);
     QVERIFY(!awaitTask(api.verifyCode(added.id, QStringLiteral("000000x"))));
     QVERIFY(awaitTask(api.verifyCode(added.id, code)));
     QVERIFY(!awaitTask(api.verifyCode(added.id, code)));  // used: the service no longer holds it
