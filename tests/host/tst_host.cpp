@@ -778,6 +778,34 @@ class TestHost : public QObject {
              qPrintable(run.errors));
   }
 
+  // The breach monitor by touch: its tile opens the tutorial, then the address list with the
+  // verify popup; the code the local breach service logs verifies the address, and the breach
+  // list shows the seeded breaches.
+  void theBreachMonitorVerifiesAnAddressAndListsItsBreaches() {
+    QTemporaryDir dir;
+    QProcess host;
+    QLocalSocket control;
+    startDriven(host, control, dir);
+    signUpByCode(host, control, "lea@example.com");
+    QVERIFY(ask(control, "tap activationStartScanButton"));
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"sarvAreaButton\""), 10000);
+    QVERIFY(ask(control, "tap sarvAreaButton"));
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"tutorialFinish\""), 10000);
+    QVERIFY(ask(control, "tap tutorialFinish"));
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"letsVerifyOk\""), 10000);
+    QVERIFY(ask(control, "tap letsVerifyOk"));
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"verifySarvEmail\""), 10000);
+    QVERIFY(ask(control, "tap verifySarvEmail"));
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"SarvVerifyPage\""), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!loggedCodes(host, "Breach-monitor verification").isEmpty(), 10000);
+    QVERIFY(!hostLog(host).contains("lea@example.com"));
+    QVERIFY(ask(control, "tap codeField") &&
+            ask(control, "type " + loggedCodes(host, "Breach-monitor verification").last().toUtf8()));
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"BreachesPage\""), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("Online shop breach"), 10000);
+    quitHost(host, control);
+  }
+
   // The hidden-app scan finds the profile's apps; by touch an app is uninstalled (its page
   // closes once the host removes it) and another is ignored and un-ignored.
   void theHiddenAppScanFollowsTheAppsOnThePhone() {
