@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <stdexcept>
 #include <QTextStream>
+#include <qcoro/qcorosignal.h>
 
 #include "analytics/native_host/deep_link_event_source.h"
 #include "analytics/native_host/native_context_host_api.h"
@@ -16,6 +17,7 @@
 #include "device_profile_file.h"
 #include "platform/async/detach.h"
 #include "host_plugin_registrar.h"
+#include "keyring_library_preload.h"
 #include "local_services.h"
 #include "native_context_profile.h"
 #include "permission_command.h"
@@ -109,9 +111,10 @@ HostShell::~HostShell() {
   lifecycleFeed_.reset();
   binding_.reset();
   // Their last messages (cancelled subscriptions) still reach the host's handlers, and the
-  // answers reach them.
-  QCoreApplication::sendPostedEvents();
-  QCoreApplication::sendPostedEvents();
+  // answers reach them. Only the channels' events are delivered: a network answer that
+  // arrives now must not resume work of the App that has gone.
+  QCoreApplication::sendPostedEvents(&messengers_.hostSide());
+  QCoreApplication::sendPostedEvents(&messengers_.appSide());
 }
 
 QCoro::Task<std::shared_ptr<platform::SecureStore>> HostShell::openSecureStore(QJsonObject profile) {
@@ -121,6 +124,11 @@ QCoro::Task<std::shared_ptr<platform::SecureStore>> HostShell::openSecureStore(Q
     co_return std::make_shared<platform::LockedSecureStore>();
   }
   const std::shared_ptr<bool> alive = alive_;
+  keyringLibrary_ = std::make_unique<KeyringLibraryPreload>();
+  if (!keyringProbeMayStart_.isCompleted()) {
+    co_await qCoro(&keyringProbeMayStart_, &platform::CompletionSignal::completed);
+    if (!*alive) co_return std::shared_ptr<platform::SecureStore>();
+  }
   trace_->begin(QStringLiteral("keyring probe"));
   const bool keychainWorks = co_await platform::isKeychainAvailable(kKeychainService);
   if (!*alive) co_return std::shared_ptr<platform::SecureStore>();  // the shell is gone: nobody waits
@@ -161,6 +169,7 @@ QCoro::Task<> HostShell::watchLocalServices() {
 void HostShell::firstFrameShown() {
   trace_->end(QStringLiteral("first frame"));
   firstFrameShown_ = true;
+  keyringProbeMayStart_.complete();
   if (!options_.quitAfterStart) return;
   QTextStream(stdout) << "first frame swapped" << Qt::endl;
   if (startUpFinished_) QCoreApplication::exit(0);
@@ -409,9 +418,10 @@ QCoro::Task<> HostShell::start() {
     cannotStart(e);
     co_return;
   }
-  // The keyring is probed while the host and the App start; the App's first use of the
-  // secure store waits for the answer.
-  secureStore_ = std::make_unique<platform::PendingSecureStore>(openSecureStore(profile));
+  // The keyring is probed once the first frame is on screen, or as soon as the App needs a
+  // secret; the App's calls to the secure store wait for the answer.
+  secureStore_ = std::make_unique<platform::PendingSecureStore>(openSecureStore(profile),
+                                                                [this] { keyringProbeMayStart_.complete(); });
   trace_->begin(QStringLiteral("engine binding"));
   binding_ = std::make_unique<platform::EngineBinding>(platform::EngineBinding::Setup{
       &engine_, &messengers_.appSide(), secureStore_.get(), options_.dataDirectory,

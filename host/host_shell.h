@@ -9,6 +9,7 @@
 #include "control_server.h"
 #include "host_options.h"
 #include "latest_ios_versions.h"
+#include "platform/async/completion_signal.h"
 #include "platform/channels/local_messenger_pair.h"
 #include "platform/engine/start_up_trace.h"
 #include "shared_ui/network_image/local_only_network_access_factory.h"
@@ -32,6 +33,7 @@ class SimulatedUrlLauncher;
 namespace kestrix::host {
 
 class LifecycleFeed;
+class KeyringLibraryPreload;
 class LocalServices;
 class SimulatedDevice;
 class UiDriver;
@@ -103,6 +105,10 @@ class HostShell {
   // await (a quit during start-up ends the event loop while the App is still starting).
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   bool firstFrameShown_ = false;
+  // Opens at the first frame, or sooner when the App first needs a secret: the keyring probe
+  // waits behind it, off the first frame's path.
+  platform::CompletionSignal keyringProbeMayStart_;
+  std::unique_ptr<KeyringLibraryPreload> keyringLibrary_;
   bool startUpFinished_ = false;
 };
 

@@ -1,9 +1,11 @@
 #include "app/app_services.h"
 
 #include "app/repo_sarv_monitor.h"
+#include "platform/navigation/after_first_frame.h"
 #include "kestrix_mobile/sarv/sarv_screens.h"
 
 #include <QLocale>
+#include <QPointer>
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <stdexcept>
@@ -377,11 +379,19 @@ void AppServices::attachInitialFlow(QQuickItem* item) {
     qWarning("The first-screen flow needs a Navigator");
     return;
   }
+  // The welcome animation covers the first frames: the first page is built once the first
+  // frame is on screen, off its path.
+  platform::afterFirstFrame(*navigator, [services = QPointer<AppServices>(this), navigator] {
+    if (services) services->showFirstScreen(*navigator);
+  });
+}
+
+void AppServices::showFirstScreen(platform::Navigator& navigator) {
   routeObserver_ = std::make_unique<mobile::AnalyticsRouteObserver>();
   navigationBreadcrumbs_ = std::make_unique<mobile::NavigationBreadcrumbs>();
   routerObserver_ = std::make_unique<mobile::RouterObserver>();
   initialFlow_ = std::make_unique<mobile::InitialFlow>(*appBloc(), *flowResolver, firstScreenPages());
-  initialFlow_->attach(*navigator, {routeObserver_.get(), navigationBreadcrumbs_.get(), routerObserver_.get()});
+  initialFlow_->attach(navigator, {routeObserver_.get(), navigationBreadcrumbs_.get(), routerObserver_.get()});
 }
 
 }  // namespace kestrix::app

@@ -32,6 +32,7 @@ class InstallAttributionSource;
 }  // namespace kestrix::core
 
 namespace kestrix::platform {
+class Navigator;
 class Route;
 class ChannelDeviceLock;
 class ChannelJailbreakDetector;
@@ -266,6 +267,7 @@ class AppServices : public QObject {
   Q_INVOKABLE void attachInitialFlow(QQuickItem* navigator);
 
  private:
+  void showFirstScreen(platform::Navigator& navigator);
   std::unique_ptr<mobile::AppBloc> appBloc_;
   std::unique_ptr<l10n::LocalizationScope> localization_;
   std::unique_ptr<mobile::EmailSupport> emailSupport_;

@@ -45,6 +45,7 @@ QCoro::Task<> PersistedStateBase::load() {
     if (alive.expired()) co_return;  // the slice went while it was read
     stored = std::move(read);
     if (stored) setFromJson(*stored);
+    inStore_ = stored;
   } catch (const StoreReadError&) {
     if (alive.expired()) co_return;
     keepsStoreUntouched_ = true;
@@ -113,12 +114,14 @@ QCoro::Task<> PersistedStateBase::write() {
   const std::optional<Json> json = currentJson();
   if (!json) {
     report(std::make_exception_ptr(InconsistentStateError(key_)));
-  } else {
+  } else if (json != inStore_) {
     ++writeCount_;
     try {
       QCoro::Task<> writing = store_->setPersisted(key_, *json);
       co_await std::move(writing);
+      inStore_ = json;
     } catch (...) {
+      inStore_.reset();  // a failed write may have left anything behind
       report(std::current_exception());
     }
   }

@@ -49,7 +49,7 @@ class PersistedStateBase {
   bool hadStoredValue() const { return hadStoredValue_; }
   // Set when even the first value could not be made; the slice then never becomes ready.
   std::exception_ptr loadError() const { return loadError_; }
-  // Writes started so far.
+  // Writes started so far; a value the store already holds is not written again.
   int writeCount() const { return writeCount_; }
   // True when the stored value could not be read: the slice then leaves the store alone.
   bool keepsStoreUntouched() const { return keepsStoreUntouched_; }
@@ -95,6 +95,7 @@ class PersistedStateBase {
   WriteState writeState_ = WriteState::idle;
   bool dirty_ = false;
   int writeCount_ = 0;
+  std::optional<Json> inStore_;  // what the store holds, as last read or written here
   DeferredCallTarget deferred_;
   std::shared_ptr<const char> lifetime_ = std::make_shared<const char>();
 };

@@ -55,11 +55,14 @@ nlohmann::ordered_json SarvRepoImpl::getAdditionalChatData() const {
 }
 
 QCoro::Task<> SarvRepoImpl::reInit() {
+  // The reload runs in the background: the repository may go (the App closes) while it waits.
+  const QPointer<SarvRepoImpl> self(this);
   const quint64 generation = statusGeneration_;
-  const auto current = [this, generation] { return generation == statusGeneration_; };
+  const auto current = [self, generation] { return self && generation == self->statusGeneration_; };
   std::exception_ptr failure;
   try {
     const QList<EmailSarvDataModel> items = co_await getAllScanItemsWithRetry();
+    if (!self) co_return;
     if (!current()) {
       qCDebug(lcSarvRepo) << "Reload dropped: the account changed meanwhile";
       co_return;
@@ -67,13 +70,15 @@ QCoro::Task<> SarvRepoImpl::reInit() {
     co_await collection_->reInit(items, current);
     if (!current()) co_return;
     co_await updateHasDangerousBreaches();
+    if (!self) co_return;
     co_await scanDefaultEmail();
+    if (!self) co_return;
     track("SarvInitFinished", totalAnalytics());
     enableMonitoringIfNeed(items);
   } catch (...) {
     failure = std::current_exception();
   }
-  if (failure) co_await captureExceptionWithEventAsync(failure, QStringLiteral("SarvInitFailed"));
+  if (failure && self) co_await captureExceptionWithEventAsync(failure, QStringLiteral("SarvInitFailed"));
 }
 
 QCoro::Task<> SarvRepoImpl::init(QList<EmailSarvDataModel> items) {
@@ -82,14 +87,16 @@ QCoro::Task<> SarvRepoImpl::init(QList<EmailSarvDataModel> items) {
 }
 
 QCoro::Task<> SarvRepoImpl::clearForSignOut() {
+  const QPointer<SarvRepoImpl> self(this);
   const quint64 generation = statusGeneration_;
   co_await collection_->reInit({});
-  if (generation != statusGeneration_) co_return;
+  if (!self || generation != statusGeneration_) co_return;
   hasDangerousBreaches_ = false;
   updateScore();
 }
 
 QCoro::Task<QList<EmailSarvDataModel>> SarvRepoImpl::getAllScanItemsWithRetry() {
+  const QPointer<SarvRepoImpl> self(this);
   for (int attempt = 1;; ++attempt) {
     int status = 0;
     try {
@@ -99,23 +106,29 @@ QCoro::Task<QList<EmailSarvDataModel>> SarvRepoImpl::getAllScanItemsWithRetry() 
       status = error.statusCode();
     }
     if (status == 403) co_await clock().sleep(kForbiddenRetryDelay);
+    if (!self) co_return {};
   }
 }
 
 QCoro::Task<std::shared_ptr<EmailSarvModel>> SarvRepoImpl::addEmail(QString email) {
+  const QPointer<SarvRepoImpl> self(this);
   track("EmailScanStarted");
   std::shared_ptr<EmailSarvModel> model = co_await addEmailOnce(std::move(email));
-  if (model) track("EmailScanFinished", breachInfo(*model));
+  if (model && self) track("EmailScanFinished", breachInfo(*model));
   co_return model;
 }
 
 QCoro::Task<std::shared_ptr<EmailSarvModel>> SarvRepoImpl::addEmailOnce(QString email) {
+  // Adding the own address runs in the background: the repository may go meanwhile.
+  const QPointer<SarvRepoImpl> self(this);
   std::shared_ptr<EmailSarvModel> model;
   std::exception_ptr failure;
   bool rejected = false;
   try {
     const AddEmailResponse added = co_await api_->addScanItem(std::move(email));
+    if (!self) co_return model;
     const EmailSarvDataModel scanned = co_await api_->scanScanItem(added.id);
+    if (!self) co_return model;
     model = co_await collection_->addModel(scanned);
   } catch (const SarvUIException&) {
     failure = std::current_exception();
@@ -123,13 +136,16 @@ QCoro::Task<std::shared_ptr<EmailSarvModel>> SarvRepoImpl::addEmailOnce(QString 
   } catch (...) {
     failure = std::current_exception();
   }
+  if (!self) co_return model;
   co_await updateHasDangerousBreaches();
+  if (!self) co_return model;
   if (rejected) std::rethrow_exception(failure);
   if (failure) co_await captureExceptionWithEventAsync(failure, QStringLiteral("ErrorAddSarvEmail"));
   co_return model;
 }
 
 QCoro::Task<std::shared_ptr<EmailSarvModel>> SarvRepoImpl::addEmailWithRetry(QString email) {
+  const QPointer<SarvRepoImpl> self(this);
   for (int attempt = 0; attempt < kAddAttempts; ++attempt) {
     qCDebug(lcSarvRepo).noquote() << "EmailScanStarted, attempt: " + QString::number(attempt);
     try {
@@ -140,7 +156,9 @@ QCoro::Task<std::shared_ptr<EmailSarvModel>> SarvRepoImpl::addEmailWithRetry(QSt
     } catch (...) {
       // The address was refused: wait and try again.
     }
+    if (!self) co_return std::shared_ptr<EmailSarvModel>();
     co_await clock().sleep(kAddRetryDelay);
+    if (!self) co_return std::shared_ptr<EmailSarvModel>();
   }
   qCDebug(lcSarvRepo) << "EmailScanError";
   co_return std::shared_ptr<EmailSarvModel>();
@@ -153,7 +171,9 @@ QCoro::Task<> SarvRepoImpl::scanDefaultEmail() {
   const QString email = account->emails.first();
   if (getModelByEmail(email)) co_return;
   track("DefaultEmailScanStarted");
+  const QPointer<SarvRepoImpl> self(this);
   const std::shared_ptr<EmailSarvModel> model = co_await addEmailWithRetry(email);
+  if (!self) co_return;
   if (model) {
     track("DefaultEmailScanFinished", breachInfo(*model));
   } else {
@@ -264,8 +284,10 @@ QCoro::Task<QList<BreachModel>> SarvRepoImpl::fixBreaches(QList<BreachModel> bre
 }
 
 QCoro::Task<> SarvRepoImpl::updateHasDangerousBreaches() {
+  const QPointer<SarvRepoImpl> self(this);
   try {
     const QList<EmailSarvDataModel> items = co_await api_->getAllScanItems();
+    if (!self) co_return;
     hasDangerousBreaches_ = std::any_of(items.begin(), items.end(), [](const EmailSarvDataModel& item) {
       return item.hasNewBreachesWithSite.value_or(false);
     });
@@ -273,7 +295,7 @@ QCoro::Task<> SarvRepoImpl::updateHasDangerousBreaches() {
     qCDebug(lcSarvRepo).noquote() << "Error updateHasDangerousBreaches"
                                   << describeError(std::current_exception()).type;
   }
-  updateScore();
+  if (self) updateScore();
 }
 
 }  // namespace kestrix::core

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "platform/async/shared_task.h"
@@ -10,10 +11,12 @@ namespace kestrix::platform {
 // The secure store while the one to use is still being chosen (the keyring is probed, say):
 // every call waits until `choosing` has answered the store, then goes to it. So the choice
 // runs alongside start-up and holds up only what needs a secret. When the choice fails,
-// every call raises its failure.
+// every call raises its failure. Every call first runs `needed`, so a choice put off until
+// later can be started as soon as something waits for it.
 class PendingSecureStore final : public SecureStore {
  public:
-  explicit PendingSecureStore(QCoro::Task<std::shared_ptr<SecureStore>> choosing);
+  explicit PendingSecureStore(QCoro::Task<std::shared_ptr<SecureStore>> choosing,
+                              std::function<void()> needed = {});
 
   QCoro::Task<bool> containsKey(QString key) override;
   QCoro::Task<std::optional<QString>> read(QString key) override;
@@ -22,7 +25,10 @@ class PendingSecureStore final : public SecureStore {
   QCoro::Task<bool> keepsSecretsAcrossRestarts() override;
 
  private:
+  QCoro::Task<std::shared_ptr<SecureStore>> chosen();
+
   SharedTask<std::shared_ptr<SecureStore>> chosen_;
+  std::function<void()> needed_;
 };
 
 }  // namespace kestrix::platform

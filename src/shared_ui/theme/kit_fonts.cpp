@@ -1,5 +1,6 @@
 #include "shared_ui/theme/kit_fonts.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFont>
 #include <QFontDatabase>
@@ -60,7 +61,14 @@ std::optional<std::shared_future<bool>> prepared;
 
 void KitFonts::prepare() {
   const std::lock_guard lock(preparation);
-  if (!prepared) prepared = std::async(std::launch::async, ensureFamilies).share();
+  if (prepared) return;
+  prepared = std::async(std::launch::async, ensureFamilies).share();
+  // The thread works in the application's font database: an application that quits early
+  // (its first screen never loaded) waits for it before it goes.
+  if (QCoreApplication* application = QCoreApplication::instance()) {
+    QObject::connect(application, &QCoreApplication::aboutToQuit, application,
+                     [families = *prepared] { families.wait(); });
+  }
 }
 
 bool KitFonts::install() {

@@ -22,7 +22,8 @@ class KitFonts {
   static bool install();
   // Starts making the families available on a thread of their own (adding font files and
   // reading the system's font configuration take a while); install() then waits for that
-  // instead of doing it again. Needs a QGuiApplication.
+  // instead of doing it again; an application quitting before then waits for it. Needs a
+  // QGuiApplication.
   static void prepare();
 };
 

@@ -226,6 +226,31 @@ class TestPersistedState : public QObject {
     QCOMPARE(store->writeCount(QStringLiteral("userInfo")) - before, 1);
   }
 
+  void aRestartRewritesOnlyWhatChanges() {
+    auto store = std::make_shared<MemoryStore>();
+    {
+      StateFixture first(store);
+      first.start();
+      QTRY_VERIFY(first.state.isReady());
+      drainEvents();
+    }
+    QCOMPARE(store->writes.size(), 4);
+    store->writes.clear();
+    StateFixture second(store);
+    second.start();
+    QTRY_VERIFY(second.state.isReady());
+    drainEvents();
+    QCOMPARE(store->writes, QStringList());
+    UserInfo same = *second.state.userInfo().value();
+    second.state.userInfo().setState(same);
+    drainEvents();
+    QCOMPARE(store->writes, QStringList());
+    UserInfo changed = same;
+    changed.userId = QStringLiteral("u");
+    second.state.userInfo().setState(changed);
+    QTRY_COMPARE(store->writes, QStringList{QStringLiteral("userInfo")});
+  }
+
   void shorterValueReplacesTheWholeFile() {
     QTemporaryDir dir;
     auto store = std::make_shared<StoreImpl>(dir.path());

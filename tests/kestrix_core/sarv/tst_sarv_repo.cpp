@@ -163,6 +163,40 @@ class TestSarvRepo : public QObject {
     QVERIFY(w.repo->getEmailModels().isEmpty());
   }
 
+  // A reload still waiting for the service when the App closes ends without touching the
+  // repository that went: waiting for the list, or for the own address to be added.
+  void aReloadOutlivedByItsRepositoryEndsQuietly_data() {
+    QTest::addColumn<QByteArray>("slowMethod");
+    QTest::addColumn<bool>("ownAddressListed");
+    QTest::newRow("list") << QByteArray("GET") << true;
+    QTest::newRow("own address") << QByteArray("POST") << false;
+  }
+
+  void aReloadOutlivedByItsRepositoryEndsQuietly() {
+    QFETCH(QByteArray, slowMethod);
+    QFETCH(bool, ownAddressListed);
+    SarvRepoWorld& w = *world_;
+    if (ownAddressListed) awaitTask(w.api->addScanItem(QStringLiteral("ada@example.com")));
+    w.start(AuthStatus::unauthenticated);
+    FakeHttpResponse slow = slowMethod == "GET"
+                                ? jsonAnswer(200, listJson({sarv_samples::scanItem(QStringLiteral("si-1"))}))
+                                : jsonAnswer(200, Json{{"id", "si-9"}});
+    slow.delay = std::chrono::milliseconds(200);
+    w.service.answerNext(slowMethod, kList, {slow});
+    const auto sent = [&w, &slowMethod] {
+      const QList<fakes::RecordedHttpRequest> requests = w.service.server().requests(kList);
+      return std::count_if(requests.begin(), requests.end(),
+                           [&slowMethod](const auto& request) { return request.method == slowMethod; });
+    };
+    const auto before = sent();
+    w.account.report(AuthStatus::authenticated);
+    QTRY_VERIFY(sent() > before);
+    w.repo.reset();
+    QTest::qWait(400);
+    QCOMPARE(countOf(w.trackedNames(), "SarvInitFinished"), 0);
+    QVERIFY(w.reports().isEmpty());
+  }
+
   void scoreFollowsTheItems_data() {
     QTest::addColumn<QList<EmailSarvDataModel>>("items");
     QTest::addColumn<double>("score");

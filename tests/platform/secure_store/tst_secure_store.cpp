@@ -5,6 +5,9 @@
 #include <optional>
 #include <type_traits>
 
+#include <qcoro/qcorosignal.h>
+
+#include "platform/async/completion_signal.h"
 #include "platform/async/fake_clock.h"
 #include "platform/secure_store/in_memory_secure_store.h"
 #include "platform/secure_store/keychain_availability.h"
@@ -137,6 +140,28 @@ class TestSecureStore : public QObject {
     QVERIFY(written);
     QCOMPARE(sync(chosen->read(QStringLiteral("box_key"))), QStringLiteral("secret"));
     checkStoreSemantics(store, QStringLiteral("other_key"));
+  }
+
+  // A choice put off until later starts as soon as a call needs the store.
+  void pendingStoreStartsAPutOffChoiceOnTheFirstCall() {
+    CompletionSignal gate;
+    auto chosen = std::make_shared<InMemorySecureStore>();
+    int needed = 0;
+    PendingSecureStore store(
+        [](CompletionSignal& gate, std::shared_ptr<SecureStore> chosen) -> QCoro::Task<std::shared_ptr<SecureStore>> {
+          if (!gate.isCompleted()) co_await qCoro(&gate, &CompletionSignal::completed);
+          co_return chosen;
+        }(gate, chosen),
+        [&] {
+          ++needed;
+          gate.complete();
+        });
+    QCoreApplication::processEvents();
+    QCOMPARE(needed, 0);
+    sync(store.write(QStringLiteral("box_key"), QStringLiteral("secret")));
+    QCOMPARE(sync(chosen->read(QStringLiteral("box_key"))), QStringLiteral("secret"));
+    QCOMPARE(sync(store.read(QStringLiteral("box_key"))), QStringLiteral("secret"));
+    QCOMPARE(needed, 2);
   }
 
   void pendingStoreFailsEveryCallWhenNoStoreIsChosen() {
