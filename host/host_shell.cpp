@@ -95,11 +95,33 @@ void cannotStart(const std::exception& failure) {
 }  // namespace
 
 HostShell::HostShell(HostOptions options)
-    : options_(std::move(options)), trace_(std::make_shared<platform::StartUpTrace>(options_.traceStartUp ? &err() : nullptr)), view_(&engine_, nullptr) {
+    : options_(std::move(options)),
+      trace_(std::make_shared<platform::StartUpTrace>(options_.traceStartUp ? &err() : nullptr)),
+      localServices_(startLocalServices()),
+      view_(&engine_, nullptr) {
   engine_.setNetworkAccessManagerFactory(&networkAccess_);
   view_.setTitle(QStringLiteral("Kestrix Anti Spy"));
   view_.setResizeMode(QQuickView::SizeRootObjectToView);
   view_.resize(kPortraitScreen);
+}
+
+std::unique_ptr<LocalServices> HostShell::startLocalServices() {
+  trace_->begin(QStringLiteral("data directory"));
+  try {
+    platform::ensurePrivateDirectory(options_.dataDirectory);
+  } catch (const std::exception& e) {
+    err() << "The data directory cannot be used: " << e.what() << '\n';
+  }
+  trace_->end(QStringLiteral("data directory"));
+  if (!options_.settingsFile.isEmpty()) return nullptr;
+  trace_->begin(QStringLiteral("local services"));
+  try {
+    return std::make_unique<LocalServices>(options_.dataDirectory + QStringLiteral("/local-accounts.json"),
+                                           options_.freshServices);
+  } catch (...) {
+    localServicesFailure_ = std::current_exception();
+    return nullptr;
+  }
 }
 
 HostShell::~HostShell() {
@@ -390,20 +412,11 @@ void HostShell::addNetworkCommand() {
 
 QCoro::Task<> HostShell::start() {
   const std::shared_ptr<bool> alive = alive_;
-  trace_->begin(QStringLiteral("data directory"));
-  try {
-    platform::ensurePrivateDirectory(options_.dataDirectory);
-  } catch (const std::exception& e) {
-    err() << "The data directory cannot be used: " << e.what() << '\n';
-  }
-  trace_->end(QStringLiteral("data directory"));
   QJsonObject profile;
   try {
-    if (options_.settingsFile.isEmpty()) {
-      trace_->begin(QStringLiteral("local services"));
-      localServices_ = std::make_unique<LocalServices>(options_.dataDirectory + QStringLiteral("/local-accounts.json"),
-                                                       options_.freshServices);
-    } else {
+    if (localServicesFailure_) {
+      std::rethrow_exception(localServicesFailure_);
+    } else if (!options_.settingsFile.isEmpty()) {
       trace_->begin(QStringLiteral("settings"));
       platform::AppSettings::loadFile(options_.settingsFile);
       trace_->end(QStringLiteral("settings"));

@@ -2,6 +2,7 @@
 
 #include <QQmlEngine>
 #include <QQuickView>
+#include <exception>
 #include <memory>
 
 #include <qcoro/qcorotask.h>
@@ -68,6 +69,8 @@ class HostShell {
   void startDeviceCheckServices(const QJsonObject& profile, const QString& prefix);
   // "jailbreak [yes|no|none|fail]" and "latest-ios [<article> <version>|none]".
   void addDeviceCheckCommands();
+  // Makes the data directory and, unless a settings file names the servers, the local services.
+  std::unique_ptr<LocalServices> startLocalServices();
   // Ends the local services' trace step once they run; stops the host when they cannot start.
   QCoro::Task<> watchLocalServices();
   void showRoot(const QUrl& rootComponent);
@@ -80,12 +83,15 @@ class HostShell {
   HostOptions options_;
   // Printed to stderr when asked for; shared with the App's start-up, which may outlive the shell.
   std::shared_ptr<platform::StartUpTrace> trace_;
+  // Made before the window, so the local servers (which take a while to start) are up
+  // sooner; a failure to make them is reported by start().
+  std::exception_ptr localServicesFailure_;
+  std::unique_ptr<LocalServices> localServices_;
   // QML fetches nothing from the network itself; outlives the engine.
   shared_ui::LocalOnlyNetworkAccessFactory networkAccess_;
   QQmlEngine engine_;
   QQuickView view_;
   platform::LocalMessengerPair messengers_;
-  std::unique_ptr<LocalServices> localServices_;
   std::unique_ptr<platform::SecureStore> secureStore_;
   std::unique_ptr<platform::EngineBinding> binding_;
   std::unique_ptr<LifecycleFeed> lifecycleFeed_;  // goes before the binding it feeds

@@ -3,6 +3,7 @@
 #include <cxxabi.h>
 #include <execinfo.h>
 
+#include <QCoreApplication>
 #include <QMetaObject>
 #include <QObject>
 #include <QStringList>
@@ -59,8 +60,16 @@ void NativeIdfaApiSetup::setUp(platform::BinaryMessenger& binaryMessenger,
   }
   channel.setMessageHandler([api](const EncodableValue&, BasicMessageChannel::MessageReply reply) {
     // Lives on the thread that delivered the message; the reply is sent from there. A reply
-    // posted to it holds it, so it cannot be deleted with the reply still queued.
-    std::shared_ptr<QObject> relay(new QObject, [](QObject* object) { object->deleteLater(); });
+    // posted to it holds it, so it cannot be deleted with the reply still queued. A reply
+    // still queued when the application goes is dropped with the event queue, under its
+    // lock: nothing may be posted then.
+    std::shared_ptr<QObject> relay(new QObject, [](QObject* object) {
+      if (QCoreApplication::closingDown()) {
+        delete object;
+      } else {
+        object->deleteLater();
+      }
+    });
     auto completion = [relay, reply](NativeIdfaApi::Result result) {
       EncodableValue answer = replyFor(std::move(result));
       if (QThread::currentThread() == relay->thread()) {
