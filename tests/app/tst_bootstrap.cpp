@@ -1,5 +1,5 @@
 #include <QPointer>
-#include <QtTest>
+#include <QTest>
 
 #include "app/app_services.h"
 #include "app/guarded_start_up.h"

@@ -1,7 +1,8 @@
 #include <QGuiApplication>
 #include <QPalette>
 #include <QQuickWindow>
-#include <QtTest>
+#include <QFloat16>  // complete for QTest's comparisons next to JSON values
+#include <QTest>
 
 #include "app/display_settings.h"
 #include "platform/analytics/active_analytics_service.h"

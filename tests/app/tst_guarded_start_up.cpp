@@ -1,4 +1,4 @@
-#include <QtTest>
+#include <QTest>
 #include <stdexcept>
 
 #include "app/app_services.h"

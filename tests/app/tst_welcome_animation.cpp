@@ -2,7 +2,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QtTest>
+#include <QTest>
 #include <memory>
 
 // The welcome animation is played on the player's own frame timer, so the test follows it

@@ -2,7 +2,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include "kestrix_ad_blocker/content_blocker_request_handler.h"
 #include "kestrix_ad_blocker/linux_extension_context.h"

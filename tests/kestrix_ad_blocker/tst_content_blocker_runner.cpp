@@ -3,7 +3,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QUrl>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

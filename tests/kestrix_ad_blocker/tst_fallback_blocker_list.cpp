@@ -3,7 +3,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
-#include <QtTest>
+#include <QTest>
 
 // The extension's own rule list must be one the browser accepts, or the content blocker
 // fails to load whenever the app has not shared a list yet.

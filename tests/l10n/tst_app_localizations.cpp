@@ -1,7 +1,7 @@
 // Locale lookup, the generated catalogue class and the messages with arguments.
 
 #include <QMetaProperty>
-#include <QtTest>
+#include <QTest>
 
 #include "catalogue_files.h"
 #include "l10n/app_localizations_lookup.h"

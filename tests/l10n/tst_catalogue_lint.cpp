@@ -5,7 +5,7 @@
 
 #include <QRegularExpression>
 #include <QSet>
-#include <QtTest>
+#include <QTest>
 
 #include "catalogue_files.h"
 #include "l10n/app_localizations.h"

@@ -5,7 +5,8 @@
 #include <QQmlEngine>
 #include <QQmlExpression>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 #include "l10n/localization_scope.h"
 

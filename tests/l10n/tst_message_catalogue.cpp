@@ -1,6 +1,6 @@
 // Parsing of catalogue files against their schema, and placeholders in message texts.
 
-#include <QtTest>
+#include <QTest>
 
 #include "l10n/catalogue_error.h"
 #include "l10n/message_catalogue.h"

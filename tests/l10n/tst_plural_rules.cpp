@@ -1,7 +1,7 @@
 // CLDR plural categories as ICU gives them, the form choice of plural messages, and that
 // choice applied to the shipped catalogues.
 
-#include <QtTest>
+#include <QTest>
 
 #include "catalogue_files.h"
 #include "l10n/app_localizations_lookup.h"

@@ -1,4 +1,4 @@
-#include <QtTest>
+#include <QTest>
 
 #include "platform/channels/codec_exception.h"
 #include "tessaly/native_idfa_api_codec.h"

@@ -1,6 +1,6 @@
 #include <QTemporaryDir>
 #include <QThread>
-#include <QtTest>
+#include <QTest>
 #include <memory>
 #include <stdexcept>
 

@@ -4,7 +4,7 @@
 #include <QMutex>
 #include <QTemporaryDir>
 #include <QThread>
-#include <QtTest>
+#include <QTest>
 #include <stdexcept>
 
 #include "tessaly/simulated_tracking_services.h"

@@ -1,4 +1,5 @@
-#include <QtTest>
+#include <QFloat16>  // complete for QTest's comparisons next to JSON values
+#include <QTest>
 #include <stdexcept>
 
 #include "analytics/client/inject_context.h"

@@ -1,4 +1,5 @@
-#include <QtTest>
+#include <QFloat16>  // complete for QTest's comparisons next to JSON values
+#include <QTest>
 
 #include "analytics/support/client_fixture.h"
 #include "analytics/support/recording_destination.h"

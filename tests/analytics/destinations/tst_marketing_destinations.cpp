@@ -1,4 +1,5 @@
-#include <QtTest>
+#include <QFloat16>  // complete for QTest's comparisons next to JSON values
+#include <QTest>
 
 #include "analytics/destinations/apps_flyer_destination.h"
 #include "analytics/destinations/facebook_app_events_destination.h"

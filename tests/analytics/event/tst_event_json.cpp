@@ -1,4 +1,4 @@
-#include <QtTest>
+#include <QTest>
 
 #include "analytics/event/context.h"
 #include "analytics/event/identify_event.h"

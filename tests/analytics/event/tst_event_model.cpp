@@ -1,5 +1,5 @@
 #include <QRegularExpression>
-#include <QtTest>
+#include <QTest>
 #include <set>
 
 #include "analytics/event/event_merge.h"

@@ -1,4 +1,4 @@
-#include <QtTest>
+#include <QTest>
 
 #include "analytics/event/track_event.h"
 #include "analytics/flush_policies/count_flush_policy.h"

@@ -1,4 +1,4 @@
-#include <QtTest>
+#include <QTest>
 
 #include "analytics/native_context/analytics_platform_impl.h"
 #include "analytics/native_context/context_from_native.h"

@@ -1,4 +1,4 @@
-#include <QtTest>
+#include <QTest>
 
 #include "analytics/support/client_fixture.h"
 #include "analytics/support/held_http_client.h"

@@ -1,7 +1,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QFloat16>  // complete for QTest's comparisons next to JSON values
+#include <QTest>
 
 #include <qcoro/qcorosignal.h>
 

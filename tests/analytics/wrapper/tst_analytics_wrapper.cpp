@@ -1,5 +1,6 @@
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QFloat16>  // complete for QTest's comparisons next to JSON values
+#include <QTest>
 #include <stdexcept>
 
 #include "analytics/flush_policies/count_flush_policy.h"

@@ -1,5 +1,5 @@
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include "kestrix_core/common/base_dashboard_repo.h"
 #include "kestrix_core/common/base_dashboard_settings_adapter.h"

@@ -1,5 +1,5 @@
 #include <QtEndian>
-#include <QtTest>
+#include <QTest>
 
 #include "kestrix_core/common/base_dashboard_settings_adapter.h"
 #include "platform/storage/adapter_registry.h"

@@ -1,4 +1,4 @@
-#include <QtTest>
+#include <QTest>
 
 #include "kestrix_core/common/cancellation_token.h"
 #include "kestrix_core/common/cancelled_exception.h"

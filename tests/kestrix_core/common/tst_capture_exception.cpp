@@ -1,5 +1,6 @@
 #include <QRegularExpression>
-#include <QtTest>
+#include <QFloat16>  // complete for QTest's comparisons next to JSON values
+#include <QTest>
 
 #include <qcoro/qcorotask.h>
 

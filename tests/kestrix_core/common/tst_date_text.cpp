@@ -1,4 +1,4 @@
-#include <QtTest>
+#include <QTest>
 
 #include "kestrix_core/common/date_text.h"
 #include "kestrix_core/common/format_exception.h"

@@ -1,4 +1,4 @@
-#include <QtTest>
+#include <QTest>
 
 #include "kestrix_core/common/feature_type.h"
 #include "kestrix_core/common/feature_type_adapter.h"

@@ -1,5 +1,5 @@
 #include <QRegularExpression>
-#include <QtTest>
+#include <QTest>
 
 #include "kestrix_core/common/log_capture.h"
 #include "kestrix_core/common/sentry_setup.h"

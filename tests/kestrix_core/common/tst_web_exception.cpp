@@ -1,4 +1,4 @@
-#include <QtTest>
+#include <QTest>
 
 #include "kestrix_core/common/http_response_check.h"
 #include "kestrix_core/common/retry_exception.h"

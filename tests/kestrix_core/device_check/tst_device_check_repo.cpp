@@ -1,6 +1,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QSignalSpy>
+#include <QFloat16>  // complete for QTest's comparisons next to JSON values
+#include <QTest>
 #include <map>
 #include <set>
 

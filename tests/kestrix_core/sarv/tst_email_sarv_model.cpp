@@ -1,5 +1,6 @@
 #include <QSignalSpy>
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 #include "kestrix_core/sarv/sarv_models_collection.h"
 #include "kestrix_core/sarv/sarv_samples.h"

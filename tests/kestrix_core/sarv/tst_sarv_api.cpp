@@ -1,5 +1,5 @@
 #include <QTcpServer>
-#include <QtTest>
+#include <QTest>
 
 #include "kestrix_core/common/log_capture.h"
 #include "kestrix_core/common/web_exception.h"

@@ -1,4 +1,5 @@
-#include <QtTest>
+#include <QFloat16>  // complete for QTest's comparisons next to JSON values
+#include <QTest>
 
 #include "kestrix_core/common/type_exception.h"
 #include "kestrix_core/sarv/data_models/add_email_response.h"

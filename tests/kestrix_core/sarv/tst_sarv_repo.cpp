@@ -1,4 +1,6 @@
-#include <QtTest>
+#include <QSignalSpy>
+#include <QFloat16>  // complete for QTest's comparisons next to JSON values
+#include <QTest>
 
 #include "kestrix_core/dashboard/dashboard_repo.h"
 #include "kestrix_core/dashboard/dashboard_settings_adapter.h"

@@ -1,5 +1,6 @@
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QFloat16>  // complete for QTest's comparisons next to JSON values
+#include <QTest>
 
 #include "kestrix_core/common/base_dashboard_settings_adapter.h"
 #include "kestrix_core/common/cancellation_token.h"

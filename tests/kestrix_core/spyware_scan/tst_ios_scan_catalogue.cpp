@@ -1,6 +1,6 @@
 #include <QFile>
 #include <QSet>
-#include <QtTest>
+#include <QTest>
 
 #include "kestrix_core/common/task_failure.h"
 #include "kestrix_core/spyware_scan/ios_scan_catalogue.h"

@@ -1,4 +1,4 @@
-#include <QtTest>
+#include <QTest>
 
 #include "kestrix_core/common/task_failure.h"
 #include "kestrix_core/spyware_scan/catalogue_fixture.h"

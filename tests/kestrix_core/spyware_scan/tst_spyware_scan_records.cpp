@@ -1,4 +1,4 @@
-#include <QtTest>
+#include <QTest>
 
 #include "kestrix_core/spyware_scan/spyware_scan_adapters.h"
 #include "platform/storage/adapter_registry.h"

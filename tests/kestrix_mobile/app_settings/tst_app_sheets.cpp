@@ -1,4 +1,4 @@
-#include <QtTest>
+#include <QTest>
 
 #include "kestrix_mobile/app_settings/language_selector.h"
 #include "kestrix_mobile/app_settings/settings_cubit.h"

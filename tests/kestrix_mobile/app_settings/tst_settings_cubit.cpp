@@ -1,4 +1,4 @@
-#include <QtTest>
+#include <QTest>
 
 #include "kestrix_mobile/app_settings/settings_cubit.h"
 #include "platform/analytics/active_analytics_service.h"

@@ -1,4 +1,5 @@
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 #include "kestrix_core/common/log_capture.h"
 #include "kestrix_mobile/dashboard/dashboard_fixture.h"

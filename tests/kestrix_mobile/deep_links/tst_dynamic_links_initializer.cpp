@@ -1,4 +1,4 @@
-#include <QtTest>
+#include <QTest>
 #include <optional>
 
 #include "platform/support/recorded_reports.h"

@@ -1,4 +1,4 @@
-#include <QtTest>
+#include <QTest>
 
 #include "kestrix_core/account/account_fixture.h"
 #include "kestrix_core/account/account_repository/account_repository.h"

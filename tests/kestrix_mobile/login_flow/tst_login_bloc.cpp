@@ -1,4 +1,4 @@
-#include <QtTest>
+#include <QTest>
 #include <functional>
 
 #include "kestrix_core/account/helpers/errors/account_exception.h"

@@ -1,4 +1,4 @@
-#include <QtTest>
+#include <QTest>
 
 #include "kestrix_mobile/login_flow/bloc/login_bloc.h"
 #include "kestrix_mobile/login_flow/scripted_account_use_case.h"

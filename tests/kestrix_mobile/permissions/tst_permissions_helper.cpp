@@ -1,5 +1,5 @@
 #include <QJsonObject>
-#include <QtTest>
+#include <QTest>
 #include <optional>
 
 #include "platform/support/recorded_reports.h"

@@ -1,4 +1,5 @@
-#include <QtTest>
+#include <QFloat16>  // complete for QTest's comparisons next to JSON values
+#include <QTest>
 #include <optional>
 
 #include "platform/support/recorded_reports.h"

@@ -2,7 +2,7 @@
 // inert until a star is chosen, four stars close, five lead to the store review, "Later"
 // and the close button.
 
-#include <QtTest>
+#include <QTest>
 
 #include "kestrix_core/config/application_core_config.h"
 #include "kestrix_core/config/core_config.h"

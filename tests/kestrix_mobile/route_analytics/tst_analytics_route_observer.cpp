@@ -1,4 +1,4 @@
-#include <QtTest>
+#include <QTest>
 
 #include "kestrix_mobile/route_analytics/analytics_route_observer.h"
 #include "kestrix_mobile/route_analytics/route_aware.h"

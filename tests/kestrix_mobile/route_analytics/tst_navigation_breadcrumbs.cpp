@@ -1,4 +1,4 @@
-#include <QtTest>
+#include <QTest>
 
 #include "kestrix_mobile/route_analytics/navigation_breadcrumbs.h"
 #include "platform/crash/active_crash_reporter.h"

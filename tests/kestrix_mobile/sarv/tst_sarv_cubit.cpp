@@ -1,4 +1,4 @@
-#include <QtTest>
+#include <QTest>
 
 #include "kestrix_core/sarv/sarv_repo_world.h"
 #include "kestrix_core/sarv/sarv_samples.h"

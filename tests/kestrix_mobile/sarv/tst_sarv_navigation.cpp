@@ -1,4 +1,4 @@
-#include <QtTest>
+#include <QTest>
 
 #include "fake_sarv_monitor.h"
 #include "kestrix_mobile/dashboard/dashboard_fixture.h"

@@ -1,4 +1,4 @@
-#include <QtTest>
+#include <QTest>
 
 #include "kestrix_mobile/sarv/breach_card_rules.h"
 #include "kestrix_mobile/sarv/breach_selection.h"

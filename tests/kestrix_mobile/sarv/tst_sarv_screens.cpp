@@ -1,4 +1,4 @@
-#include <QtTest>
+#include <QTest>
 
 #include "kestrix_mobile/sarv/register_sarv_types.h"
 #include "l10n/localization_scope.h"

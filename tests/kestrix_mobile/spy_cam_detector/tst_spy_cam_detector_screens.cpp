@@ -1,4 +1,4 @@
-#include <QtTest>
+#include <QTest>
 
 #include "kestrix_mobile/spy_cam_detector/register_spy_cam_detector_types.h"
 #include "l10n/localization_scope.h"

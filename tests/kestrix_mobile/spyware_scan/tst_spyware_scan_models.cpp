@@ -1,6 +1,7 @@
 #include <QQmlEngine>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 #include "kestrix_core/common/task_failure.h"
 #include "kestrix_core/spyware_scan/catalogue_fixture.h"

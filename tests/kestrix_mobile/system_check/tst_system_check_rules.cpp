@@ -1,4 +1,4 @@
-#include <QtTest>
+#include <QTest>
 
 #include "kestrix_mobile/system_check/system_check_cubit.h"
 #include "kestrix_mobile/system_check/system_check_tile_look.h"

@@ -1,4 +1,5 @@
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 #include <optional>
 
 #include "kestrix_core/device/hardware_provider.h"

@@ -1,6 +1,6 @@
 // Feature names and activation texts by feature identity, in every language.
 
-#include <QtTest>
+#include <QTest>
 
 #include "l10n/app_localizations_lookup.h"
 #include "l10n/feature_names/activation_feature_l10n.h"

@@ -1,6 +1,7 @@
 #include <QFile>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QFloat16>  // complete for QTest's comparisons next to JSON values
+#include <QTest>
 
 #include "platform/analytics_vendors/attribution_device_profile.h"
 #include "platform/analytics_vendors/local_apps_flyer_service.h"

@@ -5,7 +5,7 @@
 #include <QDebug>
 #include <QEventLoop>
 #include <QTimer>
-#include <QtTest>
+#include <QTest>
 #include <chrono>
 #include <exception>
 #include <memory>

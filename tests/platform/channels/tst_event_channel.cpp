@@ -1,5 +1,5 @@
 #include <QRegularExpression>
-#include <QtTest>
+#include <QTest>
 
 #include "channel_test_support.h"
 #include "platform/channels/event_channel.h"

@@ -1,6 +1,6 @@
 #include <QRegularExpression>
 #include <QThread>
-#include <QtTest>
+#include <QTest>
 #include <stdexcept>
 #include <thread>
 

@@ -1,7 +1,7 @@
 #include <qcoro/qcorotimer.h>
 
 #include <QRegularExpression>
-#include <QtTest>
+#include <QTest>
 #include <stdexcept>
 
 #include "channel_test_support.h"

@@ -1,4 +1,4 @@
-#include <QtTest>
+#include <QTest>
 
 #include "channel_test_support.h"
 #include "platform/channels/codec_exception.h"

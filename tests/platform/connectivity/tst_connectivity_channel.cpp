@@ -1,6 +1,7 @@
 #include <QJsonObject>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 #include <stdexcept>
 
 #include "platform/channels/channel_test_support.h"

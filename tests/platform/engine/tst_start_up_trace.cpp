@@ -1,5 +1,5 @@
 #include <QTextStream>
-#include <QtTest>
+#include <QTest>
 
 #include "platform/engine/start_up_trace.h"
 

@@ -1,5 +1,5 @@
 #include <QJsonDocument>
-#include <QtTest>
+#include <QTest>
 
 #include "platform/channels/channel_test_support.h"
 #include "platform/channels/local_messenger_pair.h"

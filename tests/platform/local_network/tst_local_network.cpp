@@ -1,6 +1,6 @@
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <QtTest>
+#include <QTest>
 #include <memory>
 
 #include <arpa/inet.h>

@@ -1,4 +1,4 @@
-#include <QtTest>
+#include <QTest>
 
 #include "fakes/local_network/silent_hosts_network.h"
 #include "platform/async/fake_clock.h"

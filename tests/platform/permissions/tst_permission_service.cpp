@@ -1,5 +1,5 @@
 #include <QJsonObject>
-#include <QtTest>
+#include <QTest>
 #include <functional>
 
 #include "platform/channels/channel_test_support.h"

@@ -1,4 +1,4 @@
-#include <QtTest>
+#include <QTest>
 
 #include "platform/channels/channel_test_support.h"
 #include "platform/channels/local_messenger_pair.h"

@@ -1,5 +1,6 @@
 #include <QSignalSpy>
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 #include "platform/channels/channel_test_support.h"
 #include "platform/channels/local_messenger_pair.h"

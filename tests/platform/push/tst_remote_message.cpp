@@ -1,5 +1,5 @@
 #include <QJsonObject>
-#include <QtTest>
+#include <QTest>
 
 #include "platform/push/push_device_profile.h"
 #include "platform/push/remote_message.h"

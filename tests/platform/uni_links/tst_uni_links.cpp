@@ -1,4 +1,4 @@
-#include <QtTest>
+#include <QTest>
 #include <stdexcept>
 
 #include "kestrix_core/common/log_capture.h"

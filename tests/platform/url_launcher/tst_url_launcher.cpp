@@ -1,6 +1,6 @@
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QtTest>
+#include <QTest>
 
 #include "platform/channels/channel_test_support.h"
 #include "platform/channels/local_messenger_pair.h"

@@ -2,7 +2,8 @@
 // product name in its two messages, and the scope that follows the App's language.
 
 #include <QSignalSpy>
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 #include "l10n/localization_scope.h"
 #include "l10n/unsupported_locale_error.h"

@@ -2,7 +2,8 @@
 // with their progress and errors, the one notice per new error, and closing.
 
 #include <QSignalSpy>
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 #include "platform/async/fake_clock.h"
 #include "platform/storage/await_task.h"

@@ -2,7 +2,7 @@
 // delete confirmations, the error snack bar, the rating page's visibility table, and the
 // legal links.
 
-#include <QtTest>
+#include <QTest>
 
 #include "kestrix_core/config/application_core_config.h"
 #include "kestrix_core/config/core_config.h"
