@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "kestrix_core/sarv/sarv_repo.h"
+#include "kestrix_mobile/sarv/sarv_page_choice.h"
 
 namespace kestrix::mobile {
 
@@ -27,13 +28,25 @@ QStringList SarvCubit::getNotVerifiedEmails() const {
 
 SarvDestination SarvCubit::entryDestination(bool scanDue, bool scanFinished) const {
   if (scanDue && !scanFinished) return SarvDestination::none;
-  if (repo_.getVerifiedBreachesCount() > 0) return SarvDestination::breachesList;
-  return repo_.hasUnverifiedEmails() ? SarvDestination::emailsListVerify : SarvDestination::emailsListScan;
+  switch (entryPage(int(repo_.getVerifiedBreachesCount()), repo_.hasUnverifiedEmails())) {
+    case SarvPage::breachesList:
+      return SarvDestination::breachesList;
+    case SarvPage::emailsListToVerify:
+      return SarvDestination::emailsListVerify;
+    default:
+      return SarvDestination::emailsListScan;
+  }
 }
 
 SarvDestination SarvCubit::emailDestination(const core::EmailSarvModel& model) {
-  if (model.isVerified()) return SarvDestination::monitorEntry;
-  return model.hasBreaches() ? SarvDestination::verifyPage : SarvDestination::safeEmailPage;
+  switch (addressPage(model.isVerified(), model.hasBreaches())) {
+    case SarvPage::verifyAddress:
+      return SarvDestination::verifyPage;
+    case SarvPage::safeAddress:
+      return SarvDestination::safeEmailPage;
+    default:
+      return SarvDestination::monitorEntry;  // a verified address enters the monitor
+  }
 }
 
 int SarvCubit::emailDestinationValue(core::EmailSarvModel* model) const {

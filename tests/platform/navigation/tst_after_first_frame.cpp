@@ -49,7 +49,7 @@ class TestAfterFirstFrame : public QObject {
   void nothingRunsForAnItemThatWent() {
     QQuickView view;
     view.resize(100, 100);
-    auto* item = new QQuickItem(view.contentItem());
+    auto* item = new QQuickItem;
     item->setParentItem(view.contentItem());
     bool ran = false;
     afterFirstFrame(*item, [&] { ran = true; });
