@@ -5,6 +5,7 @@ option(KESTRIX_PCH "Precompile the widely included headers once for all targets"
 
 if(KESTRIX_PCH AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   add_library(kestrix_pch STATIC "${CMAKE_CURRENT_LIST_DIR}/pch_anchor.cpp")
+  set_target_properties(kestrix_pch PROPERTIES AUTOMOC OFF)
   target_link_libraries(kestrix_pch PUBLIC Qt6::Core QCoro6::Core)
   target_precompile_headers(kestrix_pch PRIVATE
     <algorithm> <chrono> <exception> <functional> <memory> <optional> <stdexcept> <utility> <vector>
@@ -23,5 +24,32 @@ function(kestrix_use_pch target)
       set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE OFF)
       target_compile_options(${target} PRIVATE -fPIC)
     endif()
+    # Decided once the directory has listed all of the target's sources.
+    cmake_language(EVAL CODE "cmake_language(DEFER CALL kestrix_skip_pch_for_empty_mocs [[${target}]])")
   endif()
+endfunction()
+
+# Loading the precompiled header costs about 2 s a translation unit. A target whose headers
+# declare no meta-object (its .cpp files include their own moc output, as every test does) gets
+# an empty moc translation unit, which then compiles without it.
+function(kestrix_skip_pch_for_empty_mocs target)
+  get_target_property(sources ${target} SOURCES)
+  get_target_property(source_dir ${target} SOURCE_DIR)
+  foreach(source IN LISTS sources)
+    if(source MATCHES "^\\$<")
+      continue()
+    endif()
+    cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY "${source_dir}")
+    # AUTOMOC also reads the header beside each source file.
+    string(REGEX REPLACE "\\.(cpp|cc|cxx)$" ".h" header "${source}")
+    if(header MATCHES "\\.(h|hpp)$" AND EXISTS "${header}")
+      file(STRINGS "${header}" declarations REGEX "Q_OBJECT|Q_GADGET|Q_NAMESPACE" LIMIT_COUNT 1)
+      if(declarations)
+        return()
+      endif()
+    endif()
+  endforeach()
+  get_target_property(binary_dir ${target} BINARY_DIR)
+  set_source_files_properties("${binary_dir}/${target}_autogen/mocs_compilation.cpp"
+    TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
 endfunction()

@@ -51,7 +51,11 @@ function(kestrix_add_qml_resources target name)
 
   set(units ${target}_${name}_qmlcache)
   add_library(${units} OBJECT ${compiled} "${loader}")
-  set_target_properties(${units} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+  # Each generated file is byte code behind the QML engine's private headers, which take about
+  # 4 s to parse; one translation unit for the set parses them once. Every unit lives in a
+  # namespace named after its file, so they do not clash.
+  set_target_properties(${units} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF
+    UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 0)
   target_link_libraries(${units} PRIVATE Qt6::Qml)
   get_target_property(type ${target} TYPE)
   if(type STREQUAL "STATIC_LIBRARY")
