@@ -24,11 +24,10 @@ function(kestrix_use_pch target)
       set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE OFF)
       target_compile_options(${target} PRIVATE -fPIC)
     endif()
-    # Decided once the directory has listed all of the target's sources.
-    cmake_language(EVAL CODE "cmake_language(DEFER CALL kestrix_skip_pch_for_empty_mocs [[${target}]])")
   endif()
 endfunction()
 
+# kestrix_skip_pch_for_empty_mocs(<target>), once every directory has added its sources.
 # Loading the precompiled header costs about 2 s a translation unit. A target whose headers
 # declare no meta-object (its .cpp files include their own moc output, as every test does) gets
 # an empty moc translation unit, which then compiles without it.

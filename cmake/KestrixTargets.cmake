@@ -26,20 +26,81 @@ function(kestrix_add_library name)
   endif()
 endfunction()
 
-# kestrix_add_test(<name> SOURCES ... [LIBS ...] [LABELS ...] [TIMEOUT s])
-# A QtTest executable registered with CTest. Label "ui" marks tests that need Qt Quick;
-# every other test also runs in the sanitizer build.
+# kestrix_add_test(<name> SOURCES <name>.cpp ... [LIBS ...] [LABELS ...] [TIMEOUT s]
+#                  [DEFINITIONS ...] [DEPENDS ...] [LINK_OPTIONS ...])
+# DEFINITIONS apply to <name>.cpp; DEPENDS and LINK_OPTIONS to its executable.
+# A QTest class registered with CTest as <name>. The tests under one directory of tests/ share an
+# executable, tests_<directory> (tests_<directory>_ui for the "ui" ones), built from the test
+# runner's main and compiled in unity batches: each test file keeps its code in a namespace of its own and
+# registers its class there (tests/runner/test_registry.h). CTest runs `<executable> <name>`.
+# Label "ui" marks tests that need Qt Quick; every other test also runs in the sanitizer build.
 function(kestrix_add_test name)
-  cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
-  add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LIBS})
-  target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/tests" "${PROJECT_SOURCE_DIR}")
-  kestrix_use_pch(${name})
-  add_test(NAME ${name} COMMAND ${name})
+  cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS;LABELS;DEFINITIONS;DEPENDS;LINK_OPTIONS" ${ARGN})
+  if(NOT "${name}.cpp" IN_LIST ARG_SOURCES)
+    message(FATAL_ERROR "kestrix_add_test(${name}): the test class lives in ${name}.cpp")
+  endif()
   set(labels ${ARG_LABELS})
   if(NOT labels)
     set(labels core)
   endif()
+
+  file(RELATIVE_PATH area "${PROJECT_SOURCE_DIR}/tests" "${CMAKE_CURRENT_SOURCE_DIR}")
+  string(REGEX REPLACE "/.*" "" area "${area}")
+  set(suite tests_${area})
+  if("ui" IN_LIST labels)
+    string(APPEND suite "_ui")
+  endif()
+  if(NOT TARGET ${suite})
+    add_executable(${suite})
+    target_link_libraries(${suite} PRIVATE kestrix_test_runner)
+    set_target_properties(${suite} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/tests")
+    # A unity batch includes the test files, so their own anonymous types count as from headers.
+    target_compile_options(${suite} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+    target_include_directories(${suite} PRIVATE "${PROJECT_SOURCE_DIR}/tests" "${PROJECT_SOURCE_DIR}")
+    kestrix_use_pch(${suite})
+    if(KESTRIX_UNITY)
+      set_target_properties(${suite} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+    endif()
+    if(NOT "ui" IN_LIST labels)
+      set_property(GLOBAL APPEND PROPERTY KESTRIX_CORE_TESTS ${suite})
+    endif()
+  endif()
+
+  target_sources(${suite} PRIVATE ${ARG_SOURCES})
+  foreach(source IN LISTS ARG_SOURCES)
+    # Only test files are written to share a unity batch.
+    get_filename_component(file_name "${source}" NAME)
+    if(NOT file_name MATCHES "^tst_.*\\.cpp$")
+      get_filename_component(path "${source}" ABSOLUTE)
+      set_property(SOURCE "${path}" TARGET_DIRECTORY ${suite} PROPERTY SKIP_UNITY_BUILD_INCLUSION ON)
+    endif()
+  endforeach()
+  # Each library once, in the order the tests first name them: a repeated list would reorder the
+  # link line, and a static library linked before the shared App library that contains it would
+  # bring in second copies of its objects.
+  get_property(linked TARGET ${suite} PROPERTY LINK_LIBRARIES)
+  set(new_libs "")
+  foreach(lib IN ITEMS Qt6::Test ${ARG_LIBS})
+    if(NOT lib IN_LIST linked AND NOT lib IN_LIST new_libs)
+      list(APPEND new_libs ${lib})
+    endif()
+  endforeach()
+  if(new_libs)
+    target_link_libraries(${suite} PRIVATE ${new_libs})
+  endif()
+  if(ARG_DEFINITIONS)
+    # The test's own file alone: a file with definitions of its own compiles outside the batches.
+    set_property(SOURCE "${CMAKE_CURRENT_SOURCE_DIR}/${name}.cpp" TARGET_DIRECTORY ${suite}
+      APPEND PROPERTY COMPILE_DEFINITIONS ${ARG_DEFINITIONS})
+  endif()
+  if(ARG_DEPENDS)
+    add_dependencies(${suite} ${ARG_DEPENDS})
+  endif()
+  if(ARG_LINK_OPTIONS)
+    target_link_options(${suite} PRIVATE ${ARG_LINK_OPTIONS})
+  endif()
+
+  add_test(NAME ${name} COMMAND ${suite} ${name})
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 120)
   endif()
@@ -47,9 +108,6 @@ function(kestrix_add_test name)
     LABELS "${labels}"
     TIMEOUT ${ARG_TIMEOUT}
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software;QT_LOGGING_RULES=qt.qpa.*=false")
-  if(NOT "ui" IN_LIST labels)
-    set_property(GLOBAL APPEND PROPERTY KESTRIX_CORE_TESTS ${name})
-  endif()
 endfunction()
 
 # kestrix_add_area(<layer> <area> SOURCES ... [PUBLIC_LIBS ...] [PRIVATE_LIBS ...])

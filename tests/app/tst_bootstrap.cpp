@@ -11,8 +11,11 @@
 #include "platform/channels/channel_test_support.h"
 #include "platform/clipboard/channel_clipboard.h"
 #include "platform/url_launcher/channel_url_launcher.h"
+#include "runner/test_registry.h"
 #include "shared_ui/markdown/url_opener.h"
 #include "platform/paths/app_paths.h"
+
+namespace tst_bootstrap {
 
 using namespace kestrix;
 using kestrix::test::StartUpHost;
@@ -138,5 +141,8 @@ class TestBootstrap : public QObject {
   }
 };
 
-QTEST_MAIN(TestBootstrap)
+KESTRIX_GUI_TEST(TestBootstrap)
+
+}  // namespace tst_bootstrap
+
 #include "tst_bootstrap.moc"

@@ -7,6 +7,9 @@
 #include "app/display_settings.h"
 #include "platform/analytics/active_analytics_service.h"
 #include "platform/analytics/recording_analytics_service.h"
+#include "runner/test_registry.h"
+
+namespace tst_display_settings {
 
 using namespace kestrix;
 using namespace kestrix::platform;
@@ -58,5 +61,8 @@ class TestDisplaySettings : public QObject {
   }
 };
 
-QTEST_MAIN(TestDisplaySettings)
+KESTRIX_GUI_TEST(TestDisplaySettings)
+
+}  // namespace tst_display_settings
+
 #include "tst_display_settings.moc"

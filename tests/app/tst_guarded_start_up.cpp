@@ -9,6 +9,9 @@
 #include "platform/crash/active_crash_reporter.h"
 #include "platform/crash/recording_crash_reporter.h"
 #include "platform/engine/start_up_trace.h"
+#include "runner/test_registry.h"
+
+namespace tst_guarded_start_up {
 
 using namespace kestrix;
 using namespace kestrix::platform;
@@ -107,5 +110,8 @@ class TestGuardedStartUp : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestGuardedStartUp)
+KESTRIX_CORE_TEST(TestGuardedStartUp)
+
+}  // namespace tst_guarded_start_up
+
 #include "tst_guarded_start_up.moc"

@@ -1,8 +1,11 @@
 #include <QTest>
 
+#include "runner/test_registry.h"
 #include "shared_ui/kit_scene.h"
 #include "shared_ui/theme/kestrix_theme.h"
 #include "shared_ui/theme/kestrix_theme_new.h"
+
+namespace tst_progress_view {
 
 using namespace kestrix::shared_ui;
 
@@ -41,5 +44,8 @@ Item {
   }
 };
 
-QTEST_MAIN(TestProgressView)
+KESTRIX_GUI_TEST(TestProgressView)
+
+}  // namespace tst_progress_view
+
 #include "tst_progress_view.moc"

@@ -5,6 +5,10 @@
 #include <QTest>
 #include <memory>
 
+#include "runner/test_registry.h"
+
+namespace tst_welcome_animation {
+
 // The welcome animation is played on the player's own frame timer, so the test follows it
 // by grabbing frames until what it waits for shows up.
 class TestWelcomeAnimation : public QObject {
@@ -56,5 +60,8 @@ class TestWelcomeAnimation : public QObject {
   }
 };
 
-QTEST_MAIN(TestWelcomeAnimation)
+KESTRIX_GUI_TEST(TestWelcomeAnimation)
+
+}  // namespace tst_welcome_animation
+
 #include "tst_welcome_animation.moc"

@@ -9,6 +9,10 @@
 #include <QJsonArray>
 #include <QTest>
 
+#include "runner/test_registry.h"
+
+namespace tst_host {
+
 // Runs the Linux host as a user would, offscreen.
 class TestHost : public QObject {
   Q_OBJECT
@@ -867,5 +871,8 @@ class TestHost : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestHost)
+KESTRIX_CORE_TEST(TestHost)
+
+}  // namespace tst_host
+
 #include "tst_host.moc"

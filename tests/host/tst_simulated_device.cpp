@@ -8,6 +8,9 @@
 #include "platform/engine/engine_binding.h"
 #include "platform/lifecycle/lifecycle_observer.h"
 #include "platform/secure_store/in_memory_secure_store.h"
+#include "runner/test_registry.h"
+
+namespace tst_simulated_device {
 
 using namespace kestrix::platform;
 using kestrix::host::SimulatedDevice;
@@ -58,5 +61,8 @@ class TestSimulatedDevice : public QObject {
   }
 };
 
-QTEST_MAIN(TestSimulatedDevice)
+KESTRIX_GUI_TEST(TestSimulatedDevice)
+
+}  // namespace tst_simulated_device
+
 #include "tst_simulated_device.moc"

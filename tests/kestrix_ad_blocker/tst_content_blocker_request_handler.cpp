@@ -6,6 +6,9 @@
 
 #include "kestrix_ad_blocker/content_blocker_request_handler.h"
 #include "kestrix_ad_blocker/linux_extension_context.h"
+#include "runner/test_registry.h"
+
+namespace tst_content_blocker_request_handler {
 
 using namespace kestrix::ad_blocker;
 
@@ -230,5 +233,8 @@ class TstContentBlockerRequestHandler : public QObject {
   QString container_;
 };
 
-QTEST_GUILESS_MAIN(TstContentBlockerRequestHandler)
+KESTRIX_CORE_TEST(TstContentBlockerRequestHandler)
+
+}  // namespace tst_content_blocker_request_handler
+
 #include "tst_content_blocker_request_handler.moc"

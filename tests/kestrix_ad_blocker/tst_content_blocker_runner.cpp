@@ -5,6 +5,10 @@
 #include <QUrl>
 #include <QTest>
 
+#include "runner/test_registry.h"
+
+namespace tst_content_blocker_runner {
+
 namespace {
 
 const QString defaultGroup = QStringLiteral(KESTRIX_AD_BLOCKER_APP_GROUP);
@@ -125,5 +129,8 @@ class TstContentBlockerRunner : public QObject {
   QString xdgDataHome_;
 };
 
-QTEST_GUILESS_MAIN(TstContentBlockerRunner)
+KESTRIX_CORE_TEST(TstContentBlockerRunner)
+
+}  // namespace tst_content_blocker_runner
+
 #include "tst_content_blocker_runner.moc"

@@ -5,6 +5,10 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include "runner/test_registry.h"
+
+namespace tst_fallback_blocker_list {
+
 // The extension's own rule list must be one the browser accepts, or the content blocker
 // fails to load whenever the app has not shared a list yet.
 class TstFallbackBlockerList : public QObject {
@@ -101,5 +105,8 @@ class TstFallbackBlockerList : public QObject {
   QJsonArray rules_;
 };
 
-QTEST_GUILESS_MAIN(TstFallbackBlockerList)
+KESTRIX_CORE_TEST(TstFallbackBlockerList)
+
+}  // namespace tst_fallback_blocker_list
+
 #include "tst_fallback_blocker_list.moc"

@@ -7,6 +7,9 @@
 #include "l10n/app_localizations_lookup.h"
 #include "l10n/localizations_delegate.h"
 #include "l10n/unsupported_locale_error.h"
+#include "runner/test_registry.h"
+
+namespace tst_app_localizations {
 
 using namespace kestrix::l10n;
 using namespace kestrix::l10n::test;
@@ -173,5 +176,8 @@ class AppLocalizationsTest : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(AppLocalizationsTest)
+KESTRIX_CORE_TEST(AppLocalizationsTest)
+
+}  // namespace tst_app_localizations
+
 #include "tst_app_localizations.moc"

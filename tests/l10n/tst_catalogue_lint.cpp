@@ -10,6 +10,9 @@
 #include "catalogue_files.h"
 #include "l10n/app_localizations.h"
 #include "l10n/settings_ui_localizations.h"
+#include "runner/test_registry.h"
+
+namespace tst_catalogue_lint {
 
 using namespace kestrix::l10n;
 using namespace kestrix::l10n::test;
@@ -630,5 +633,8 @@ class CatalogueLint : public QObject {
 
 }  // namespace
 
-QTEST_GUILESS_MAIN(CatalogueLint)
+KESTRIX_CORE_TEST(CatalogueLint)
+
+}  // namespace tst_catalogue_lint
+
 #include "tst_catalogue_lint.moc"

@@ -9,6 +9,9 @@
 #include <QTest>
 
 #include "l10n/localization_scope.h"
+#include "runner/test_registry.h"
+
+namespace tst_localization_scope {
 
 using namespace kestrix::l10n;
 
@@ -104,5 +107,8 @@ class LocalizationScopeTest : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(LocalizationScopeTest)
+KESTRIX_CORE_TEST(LocalizationScopeTest)
+
+}  // namespace tst_localization_scope
+
 #include "tst_localization_scope.moc"

@@ -4,6 +4,9 @@
 
 #include "l10n/catalogue_error.h"
 #include "l10n/message_catalogue.h"
+#include "runner/test_registry.h"
+
+namespace tst_message_catalogue {
 
 using namespace kestrix::l10n;
 
@@ -79,5 +82,8 @@ class MessageCatalogueTest : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(MessageCatalogueTest)
+KESTRIX_CORE_TEST(MessageCatalogueTest)
+
+}  // namespace tst_message_catalogue
+
 #include "tst_message_catalogue.moc"

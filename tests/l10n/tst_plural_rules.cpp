@@ -7,11 +7,12 @@
 #include "l10n/app_localizations_lookup.h"
 #include "l10n/plural_message.h"
 #include "l10n/plural_rules.h"
+#include "runner/test_registry.h"
+
+namespace tst_plural_rules {
 
 using namespace kestrix::l10n;
 using namespace kestrix::l10n::test;
-
-Q_DECLARE_METATYPE(kestrix::l10n::PluralCategory)
 
 namespace {
 
@@ -181,5 +182,8 @@ class PluralRulesTest : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(PluralRulesTest)
+KESTRIX_CORE_TEST(PluralRulesTest)
+
+}  // namespace tst_plural_rules
+
 #include "tst_plural_rules.moc"

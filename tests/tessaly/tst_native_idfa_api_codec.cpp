@@ -1,14 +1,14 @@
 #include <QTest>
 
 #include "platform/channels/codec_exception.h"
+#include "runner/test_registry.h"
 #include "tessaly/native_idfa_api_codec.h"
 #include "tessaly/native_idfa_data.h"
 
+namespace tst_native_idfa_api_codec {
+
 using namespace kestrix::platform;
 using namespace kestrix::tessaly;
-
-Q_DECLARE_METATYPE(NativeIdfaData)
-Q_DECLARE_METATYPE(EncodableList)
 
 namespace {
 
@@ -97,5 +97,8 @@ class TstNativeIdfaApiCodec : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TstNativeIdfaApiCodec)
+KESTRIX_CORE_TEST(TstNativeIdfaApiCodec)
+
+}  // namespace tst_native_idfa_api_codec
+
 #include "tst_native_idfa_api_codec.moc"

@@ -7,15 +7,16 @@
 #include "platform/channels/local_messenger_pair.h"
 #include "platform/channels/platform_exception.h"
 #include "platform/channels/standard_message_codec.h"
+#include "runner/test_registry.h"
 #include "tessaly/native_idfa_api_codec.h"
 #include "tessaly/native_idfa_api_setup.h"
 #include "tessaly/plugin_idfa_plugin.h"
 #include "tessaly/simulated_tracking_services.h"
 
+namespace tst_plugin_idfa_plugin {
+
 using namespace kestrix::platform;
 using namespace kestrix::tessaly;
-
-Q_DECLARE_METATYPE(TrackingAuthorizationStatus)
 
 namespace {
 
@@ -260,5 +261,8 @@ class TstPluginIdfaPlugin : public QObject {
   QTemporaryDir dir_;
 };
 
-QTEST_GUILESS_MAIN(TstPluginIdfaPlugin)
+KESTRIX_CORE_TEST(TstPluginIdfaPlugin)
+
+}  // namespace tst_plugin_idfa_plugin
+
 #include "tst_plugin_idfa_plugin.moc"

@@ -7,11 +7,12 @@
 #include <QTest>
 #include <stdexcept>
 
+#include "runner/test_registry.h"
 #include "tessaly/simulated_tracking_services.h"
 
-using namespace kestrix::tessaly;
+namespace tst_simulated_tracking_services {
 
-Q_DECLARE_METATYPE(TrackingAuthorizationStatus)
+using namespace kestrix::tessaly;
 
 class TstSimulatedTrackingServices : public QObject {
   Q_OBJECT
@@ -127,5 +128,8 @@ class TstSimulatedTrackingServices : public QObject {
   QTemporaryDir dir_;
 };
 
-QTEST_GUILESS_MAIN(TstSimulatedTrackingServices)
+KESTRIX_CORE_TEST(TstSimulatedTrackingServices)
+
+}  // namespace tst_simulated_tracking_services
+
 #include "tst_simulated_tracking_services.moc"

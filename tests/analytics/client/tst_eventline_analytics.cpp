@@ -12,6 +12,9 @@
 #include "analytics/support/recording_destination.h"
 #include "analytics/support/recording_log_target.h"
 #include "analytics/support/run_task.h"
+#include "runner/test_registry.h"
+
+namespace tst_eventline_analytics {
 
 using namespace kestrix::analytics;
 using namespace kestrix::analytics::test;
@@ -248,5 +251,8 @@ class TestEventlineAnalytics : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestEventlineAnalytics)
+KESTRIX_CORE_TEST(TestEventlineAnalytics)
+
+}  // namespace tst_eventline_analytics
+
 #include "tst_eventline_analytics.moc"

@@ -5,12 +5,13 @@
 #include "analytics/support/recording_destination.h"
 #include "analytics/support/recording_log_target.h"
 #include "analytics/support/run_task.h"
+#include "runner/test_registry.h"
+
+namespace tst_lifecycle_events {
 
 using namespace kestrix::analytics;
 using namespace kestrix::analytics::test;
 using kestrix::platform::AppLifecycleState;
-
-Q_DECLARE_METATYPE(QList<kestrix::platform::AppLifecycleState>)
 
 namespace {
 
@@ -232,5 +233,8 @@ class TestLifecycleEvents : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestLifecycleEvents)
+KESTRIX_CORE_TEST(TestLifecycleEvents)
+
+}  // namespace tst_lifecycle_events
+
 #include "tst_lifecycle_events.moc"

@@ -8,6 +8,9 @@
 #include "analytics/support/recording_log_target.h"
 #include "analytics/support/run_task.h"
 #include "platform/async/completion_signal.h"
+#include "runner/test_registry.h"
+
+namespace tst_timeline {
 
 using namespace kestrix::analytics;
 using namespace kestrix::analytics::test;
@@ -150,5 +153,8 @@ class TestTimeline : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestTimeline)
+KESTRIX_CORE_TEST(TestTimeline)
+
+}  // namespace tst_timeline
+
 #include "tst_timeline.moc"

@@ -8,10 +8,15 @@
 #include "analytics/support/recording_destination.h"
 #include "analytics/support/run_task.h"
 #include "kestrix_core/common/log_capture.h"
+#include "runner/test_registry.h"
+
+namespace tst_marketing_destinations {
 
 using namespace kestrix;
 using namespace kestrix::analytics;
 using namespace kestrix::analytics::test;
+// The capture of every log category, not the analytics one.
+using ::LogCapture;
 
 namespace {
 
@@ -298,5 +303,8 @@ class TestMarketingDestinations : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestMarketingDestinations)
+KESTRIX_CORE_TEST(TestMarketingDestinations)
+
+}  // namespace tst_marketing_destinations
+
 #include "tst_marketing_destinations.moc"

@@ -12,10 +12,15 @@
 #include "kestrix_core/common/log_capture.h"
 #include "platform/analytics/session_id.h"
 #include "platform/async/completion_signal.h"
+#include "runner/test_registry.h"
+
+namespace tst_product_analytics_destinations {
 
 using namespace kestrix;
 using namespace kestrix::analytics;
 using namespace kestrix::analytics::test;
+// The capture of every log category, not the analytics one.
+using ::LogCapture;
 
 namespace {
 
@@ -274,5 +279,8 @@ class TestProductAnalyticsDestinations : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestProductAnalyticsDestinations)
+KESTRIX_CORE_TEST(TestProductAnalyticsDestinations)
+
+}  // namespace tst_product_analytics_destinations
+
 #include "tst_product_analytics_destinations.moc"

@@ -5,6 +5,9 @@
 #include "analytics/event/json_format_error.h"
 #include "analytics/event/screen_event.h"
 #include "analytics/event/track_event.h"
+#include "runner/test_registry.h"
+
+namespace tst_event_json {
 
 using namespace kestrix::analytics;
 
@@ -41,8 +44,6 @@ bool readFails(const std::function<void()>& read) {
 }
 
 }  // namespace
-
-Q_DECLARE_METATYPE(std::shared_ptr<RawEvent>)
 
 class TestEventJson : public QObject {
   Q_OBJECT
@@ -201,5 +202,8 @@ class TestEventJson : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestEventJson)
+KESTRIX_CORE_TEST(TestEventJson)
+
+}  // namespace tst_event_json
+
 #include "tst_event_json.moc"

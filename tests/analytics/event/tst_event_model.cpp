@@ -5,6 +5,9 @@
 #include "analytics/event/event_merge.h"
 #include "analytics/event/raw_event_data.h"
 #include "analytics/event/track_event.h"
+#include "runner/test_registry.h"
+
+namespace tst_event_model {
 
 using namespace kestrix::analytics;
 
@@ -131,5 +134,8 @@ class TestEventModel : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestEventModel)
+KESTRIX_CORE_TEST(TestEventModel)
+
+}  // namespace tst_event_model
+
 #include "tst_event_model.moc"

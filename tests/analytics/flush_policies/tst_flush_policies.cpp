@@ -6,6 +6,9 @@
 #include "analytics/flush_policies/startup_flush_policy.h"
 #include "analytics/flush_policies/timer_flush_policy.h"
 #include "platform/async/fake_clock.h"
+#include "runner/test_registry.h"
+
+namespace tst_flush_policies {
 
 using namespace kestrix::analytics;
 using std::chrono::milliseconds;
@@ -100,5 +103,8 @@ class TestFlushPolicies : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestFlushPolicies)
+KESTRIX_CORE_TEST(TestFlushPolicies)
+
+}  // namespace tst_flush_policies
+
 #include "tst_flush_policies.moc"

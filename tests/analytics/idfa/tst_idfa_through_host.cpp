@@ -7,16 +7,17 @@
 #include "analytics/idfa/pigeon_plugin_idfa.h"
 #include "analytics/support/run_task.h"
 #include "platform/channels/local_messenger_pair.h"
+#include "runner/test_registry.h"
 #include "tessaly/plugin_idfa_plugin.h"
 #include "tessaly/simulated_tracking_services.h"
+
+namespace tst_idfa_through_host {
 
 using namespace kestrix::analytics;
 using namespace kestrix::analytics::test;
 using kestrix::platform::BinaryMessenger;
 using kestrix::platform::LocalMessengerPair;
 namespace tessaly = kestrix::tessaly;
-
-Q_DECLARE_METATYPE(NativeIdfaData)
 
 namespace {
 
@@ -97,5 +98,8 @@ class TstIdfaThroughHost : public QObject {
   QTemporaryDir dir_;
 };
 
-QTEST_GUILESS_MAIN(TstIdfaThroughHost)
+KESTRIX_CORE_TEST(TstIdfaThroughHost)
+
+}  // namespace tst_idfa_through_host
+
 #include "tst_idfa_through_host.moc"

@@ -8,6 +8,9 @@
 #include "platform/channels/codec_exception.h"
 #include "platform/channels/local_messenger_pair.h"
 #include "platform/channels/platform_exception.h"
+#include "runner/test_registry.h"
+
+namespace tst_native_idfa_api {
 
 using namespace kestrix::analytics;
 using namespace kestrix::analytics::test;
@@ -17,8 +20,6 @@ using kestrix::platform::EncodableList;
 using kestrix::platform::EncodableValue;
 using kestrix::platform::LocalMessengerPair;
 using kestrix::platform::PlatformException;
-
-Q_DECLARE_METATYPE(NativeIdfaData)
 
 namespace {
 
@@ -179,5 +180,8 @@ class TstNativeIdfaApi : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TstNativeIdfaApi)
+KESTRIX_CORE_TEST(TstNativeIdfaApi)
+
+}  // namespace tst_native_idfa_api
+
 #include "tst_native_idfa_api.moc"

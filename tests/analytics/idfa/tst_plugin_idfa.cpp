@@ -8,12 +8,13 @@
 #include "analytics/support/recording_destination.h"
 #include "analytics/support/run_task.h"
 #include "platform/channels/platform_exception.h"
+#include "runner/test_registry.h"
+
+namespace tst_plugin_idfa {
 
 using namespace kestrix::analytics;
 using namespace kestrix::analytics::test;
 using kestrix::platform::PlatformException;
-
-Q_DECLARE_METATYPE(NativeIdfaData)
 
 namespace {
 
@@ -196,5 +197,8 @@ class TstPluginIdfa : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TstPluginIdfa)
+KESTRIX_CORE_TEST(TstPluginIdfa)
+
+}  // namespace tst_plugin_idfa
+
 #include "tst_plugin_idfa.moc"

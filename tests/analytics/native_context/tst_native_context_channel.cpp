@@ -18,8 +18,9 @@
 #include "platform/channels/local_messenger_pair.h"
 #include "platform/channels/platform_exception.h"
 #include "platform/channels/standard_codec_writer.h"
+#include "runner/test_registry.h"
 
-Q_DECLARE_METATYPE(kestrix::platform::EncodableValue)
+namespace tst_native_context_channel {
 
 using namespace kestrix::analytics;
 using namespace kestrix::analytics::test;
@@ -235,6 +236,8 @@ class TestNativeContextChannel : public QObject {
   }
 };
 
+KESTRIX_CORE_TEST(TestNativeContextChannel)
 
-QTEST_GUILESS_MAIN(TestNativeContextChannel)
+}  // namespace tst_native_context_channel
+
 #include "tst_native_context_channel.moc"

@@ -7,8 +7,9 @@
 #include "analytics/support/run_task.h"
 #include "fakes/analytics_settings/fake_analytics_settings_server.h"
 #include "platform/http/network_http_client.h"
+#include "runner/test_registry.h"
 
-Q_DECLARE_METATYPE(kestrix::fakes::FakeHttpResponse)
+namespace tst_settings_fetch {
 
 using namespace kestrix::analytics;
 using namespace kestrix::analytics::test;
@@ -153,6 +154,8 @@ class TestSettingsFetch : public QObject {
   }
 };
 
+KESTRIX_CORE_TEST(TestSettingsFetch)
 
-QTEST_GUILESS_MAIN(TestSettingsFetch)
+}  // namespace tst_settings_fetch
+
 #include "tst_settings_fetch.moc"

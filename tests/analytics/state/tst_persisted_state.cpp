@@ -14,6 +14,9 @@
 #include "analytics/support/run_task.h"
 #include "analytics/utils/analytics_log.h"
 #include "platform/async/completion_signal.h"
+#include "runner/test_registry.h"
+
+namespace tst_persisted_state {
 
 using namespace kestrix::analytics;
 using namespace kestrix::analytics::test;
@@ -325,5 +328,8 @@ class TestPersistedState : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestPersistedState)
+KESTRIX_CORE_TEST(TestPersistedState)
+
+}  // namespace tst_persisted_state
+
 #include "tst_persisted_state.moc"

@@ -6,7 +6,10 @@
 
 #include "analytics/state/store_impl.h"
 #include "analytics/support/run_task.h"
+#include "runner/test_registry.h"
 #include "slice_write_sample.h"
+
+namespace tst_slice_write_crash {
 
 using namespace kestrix::analytics;
 using namespace kestrix::analytics::test;
@@ -71,5 +74,8 @@ class TestSliceWriteCrash : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestSliceWriteCrash)
+KESTRIX_CORE_TEST(TestSliceWriteCrash)
+
+}  // namespace tst_slice_write_crash
+
 #include "tst_slice_write_crash.moc"

@@ -9,6 +9,9 @@
 #include "analytics/utils/error_loading_storage.h"
 #include "analytics/utils/observable_value.h"
 #include "platform/async/completion_signal.h"
+#include "runner/test_registry.h"
+
+namespace tst_analytics_utils {
 
 using namespace kestrix::analytics;
 using namespace kestrix::analytics::test;
@@ -142,5 +145,8 @@ class TestAnalyticsUtils : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestAnalyticsUtils)
+KESTRIX_CORE_TEST(TestAnalyticsUtils)
+
+}  // namespace tst_analytics_utils
+
 #include "tst_analytics_utils.moc"

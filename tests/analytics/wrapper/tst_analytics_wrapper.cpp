@@ -17,10 +17,15 @@
 #include "platform/crash/active_crash_reporter.h"
 #include "platform/crash/recording_crash_reporter.h"
 #include "platform/settings/app_settings.h"
+#include "runner/test_registry.h"
+
+namespace tst_analytics_wrapper {
 
 using namespace kestrix;
 using namespace kestrix::analytics;
 using namespace kestrix::analytics::test;
+// The capture of every log category, not the analytics one.
+using ::LogCapture;
 
 namespace {
 
@@ -498,5 +503,8 @@ class TestAnalyticsWrapper : public QObject {
   std::shared_ptr<platform::RecordingCrashReporter> reporter_;
 };
 
-QTEST_GUILESS_MAIN(TestAnalyticsWrapper)
+KESTRIX_CORE_TEST(TestAnalyticsWrapper)
+
+}  // namespace tst_analytics_wrapper
+
 #include "tst_analytics_wrapper.moc"

@@ -11,6 +11,9 @@
 
 #include "fakes/account/account_state_file.h"
 #include "fakes/account/fake_account_backend.h"
+#include "runner/test_registry.h"
+
+namespace tst_account_state_file {
 
 using kestrix::fakes::FakeAccountBackend;
 using kestrix::fakes::keepAccountsIn;
@@ -86,5 +89,8 @@ class TestAccountStateFile : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestAccountStateFile)
+KESTRIX_CORE_TEST(TestAccountStateFile)
+
+}  // namespace tst_account_state_file
+
 #include "tst_account_state_file.moc"

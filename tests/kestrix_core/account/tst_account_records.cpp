@@ -12,6 +12,9 @@
 #include "platform/storage/binary_writer.h"
 #include "platform/storage/record_store.h"
 #include "platform/storage/storage_error.h"
+#include "runner/test_registry.h"
+
+namespace tst_account_records {
 
 using namespace kestrix::core;
 using namespace kestrix::platform;
@@ -245,5 +248,8 @@ class TestAccountRecords : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestAccountRecords)
+KESTRIX_CORE_TEST(TestAccountRecords)
+
+}  // namespace tst_account_records
+
 #include "tst_account_records.moc"

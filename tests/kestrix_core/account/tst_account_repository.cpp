@@ -3,6 +3,9 @@
 #include "account_fixture.h"
 #include "kestrix_core/account/account_repository/account_repository_impl.h"
 #include "kestrix_core/account/helpers/lambdas_api_helper/api_helper.h"
+#include "runner/test_registry.h"
+
+namespace tst_account_repository {
 
 using namespace kestrix;
 using namespace kestrix::core;
@@ -366,5 +369,8 @@ class TestAccountRepository : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestAccountRepository)
+KESTRIX_CORE_TEST(TestAccountRepository)
+
+}  // namespace tst_account_repository
+
 #include "tst_account_repository.moc"

@@ -7,6 +7,9 @@
 #include "kestrix_core/account/helpers/password_hash_calculator.h"
 #include "kestrix_core/common/capture_exception.h"
 #include "kestrix_core/common/log_capture.h"
+#include "runner/test_registry.h"
+
+namespace tst_account_secrets {
 
 using namespace kestrix;
 using namespace kestrix::core;
@@ -94,5 +97,8 @@ class TestAccountSecrets : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestAccountSecrets)
+KESTRIX_CORE_TEST(TestAccountSecrets)
+
+}  // namespace tst_account_secrets
+
 #include "tst_account_secrets.moc"

@@ -3,6 +3,9 @@
 #include "account_fixture.h"
 #include "kestrix_core/account/helpers/lambdas_api_helper/api_helper.h"
 #include "kestrix_core/common/web_exception.h"
+#include "runner/test_registry.h"
+
+namespace tst_api_helper {
 
 using namespace kestrix;
 using namespace kestrix::core;
@@ -74,5 +77,8 @@ class TestApiHelper : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestApiHelper)
+KESTRIX_CORE_TEST(TestApiHelper)
+
+}  // namespace tst_api_helper
+
 #include "tst_api_helper.moc"

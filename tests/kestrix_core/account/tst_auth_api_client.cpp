@@ -8,6 +8,9 @@
 #include "kestrix_core/common/web_exception.h"
 #include "platform/http/http_transport_exception.h"
 #include "platform/http/network_http_client.h"
+#include "runner/test_registry.h"
+
+namespace tst_auth_api_client {
 
 using namespace kestrix;
 using namespace kestrix::core;
@@ -349,5 +352,8 @@ class TestAuthApiClient : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestAuthApiClient)
+KESTRIX_CORE_TEST(TestAuthApiClient)
+
+}  // namespace tst_auth_api_client
+
 #include "tst_auth_api_client.moc"

@@ -6,6 +6,9 @@
 #include "kestrix_core/account/authorized_http_client/authorized_http_client.h"
 #include "kestrix_core/account/helpers/lambdas_api_helper/api_helper.h"
 #include "kestrix_core/common/retry_exception.h"
+#include "runner/test_registry.h"
+
+namespace tst_authorized_http_client {
 
 using namespace kestrix;
 using namespace kestrix::core;
@@ -183,5 +186,8 @@ class TestAuthorizedHttpClient : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestAuthorizedHttpClient)
+KESTRIX_CORE_TEST(TestAuthorizedHttpClient)
+
+}  // namespace tst_authorized_http_client
+
 #include "tst_authorized_http_client.moc"

@@ -4,6 +4,9 @@
 
 #include "account_fixture.h"
 #include "kestrix_core/account/helpers/create_encrypted_box.h"
+#include "runner/test_registry.h"
+
+namespace tst_create_encrypted_box {
 
 using namespace kestrix;
 using namespace kestrix::core;
@@ -170,5 +173,8 @@ class TestCreateEncryptedBox : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestCreateEncryptedBox)
+KESTRIX_CORE_TEST(TestCreateEncryptedBox)
+
+}  // namespace tst_create_encrypted_box
+
 #include "tst_create_encrypted_box.moc"

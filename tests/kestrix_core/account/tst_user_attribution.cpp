@@ -5,6 +5,9 @@
 #include "account_fixture.h"
 #include "kestrix_core/account/data_models/user_attribution/json_variant.h"
 #include "kestrix_core/account/data_models/user_attribution/user_attribution.h"
+#include "runner/test_registry.h"
+
+namespace tst_user_attribution {
 
 using namespace kestrix;
 using namespace kestrix::core;
@@ -260,5 +263,8 @@ class TestUserAttribution : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestUserAttribution)
+KESTRIX_CORE_TEST(TestUserAttribution)
+
+}  // namespace tst_user_attribution
+
 #include "tst_user_attribution.moc"

@@ -8,6 +8,9 @@
 #include "platform/storage/binary_writer.h"
 #include "platform/storage/record_store.h"
 #include "platform/storage/storage_error.h"
+#include "runner/test_registry.h"
+
+namespace tst_chat_settings_model_adapter {
 
 using namespace kestrix::core;
 using namespace kestrix::platform;
@@ -62,5 +65,8 @@ class TestChatSettingsModelAdapter : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestChatSettingsModelAdapter)
+KESTRIX_CORE_TEST(TestChatSettingsModelAdapter)
+
+}  // namespace tst_chat_settings_model_adapter
+
 #include "tst_chat_settings_model_adapter.moc"

@@ -9,6 +9,9 @@
 #include "platform/async/fake_clock.h"
 #include "platform/storage/record_store.h"
 #include "platform/storage/storage_error.h"
+#include "runner/test_registry.h"
+
+namespace tst_base_dashboard_repo {
 
 using namespace kestrix::core;
 using namespace kestrix::platform;
@@ -184,5 +187,8 @@ class TestBaseDashboardRepo : public QObject {
   std::optional<RecordStore> store_;
 };
 
-QTEST_GUILESS_MAIN(TestBaseDashboardRepo)
+KESTRIX_CORE_TEST(TestBaseDashboardRepo)
+
+}  // namespace tst_base_dashboard_repo
+
 #include "tst_base_dashboard_repo.moc"

@@ -7,6 +7,9 @@
 #include "platform/storage/binary_writer.h"
 #include "platform/storage/not_enough_bytes_error.h"
 #include "platform/storage/storage_error.h"
+#include "runner/test_registry.h"
+
+namespace tst_base_dashboard_settings_adapter {
 
 using namespace kestrix::core;
 using namespace kestrix::platform;
@@ -96,5 +99,8 @@ class TestBaseDashboardSettingsAdapter : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestBaseDashboardSettingsAdapter)
+KESTRIX_CORE_TEST(TestBaseDashboardSettingsAdapter)
+
+}  // namespace tst_base_dashboard_settings_adapter
+
 #include "tst_base_dashboard_settings_adapter.moc"

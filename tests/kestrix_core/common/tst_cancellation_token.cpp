@@ -2,6 +2,9 @@
 
 #include "kestrix_core/common/cancellation_token.h"
 #include "kestrix_core/common/cancelled_exception.h"
+#include "runner/test_registry.h"
+
+namespace tst_cancellation_token {
 
 using namespace kestrix::core;
 
@@ -25,5 +28,8 @@ class TestCancellationToken : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestCancellationToken)
+KESTRIX_CORE_TEST(TestCancellationToken)
+
+}  // namespace tst_cancellation_token
+
 #include "tst_cancellation_token.moc"

@@ -1,6 +1,9 @@
 #include <QTest>
 
 #include "kestrix_core/common/capitalize.h"
+#include "runner/test_registry.h"
+
+namespace tst_capitalize {
 
 using namespace kestrix::core;
 
@@ -31,5 +34,8 @@ class TestCapitalize : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestCapitalize)
+KESTRIX_CORE_TEST(TestCapitalize)
+
+}  // namespace tst_capitalize
+
 #include "tst_capitalize.moc"

@@ -11,6 +11,9 @@
 #include "platform/analytics/recording_analytics_service.h"
 #include "platform/crash/active_crash_reporter.h"
 #include "platform/crash/recording_crash_reporter.h"
+#include "runner/test_registry.h"
+
+namespace tst_capture_exception {
 
 using namespace kestrix::core;
 using namespace kestrix::platform;
@@ -202,5 +205,8 @@ class TestCaptureException : public QObject {
   std::shared_ptr<OrderCheckingAnalytics> analytics_;
 };
 
-QTEST_GUILESS_MAIN(TestCaptureException)
+KESTRIX_CORE_TEST(TestCaptureException)
+
+}  // namespace tst_capture_exception
+
 #include "tst_capture_exception.moc"

@@ -2,6 +2,9 @@
 
 #include "kestrix_core/common/date_text.h"
 #include "kestrix_core/common/format_exception.h"
+#include "runner/test_registry.h"
+
+namespace tst_date_text {
 
 using namespace kestrix::core;
 
@@ -81,5 +84,8 @@ class TestDateText : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestDateText)
+KESTRIX_CORE_TEST(TestDateText)
+
+}  // namespace tst_date_text
+
 #include "tst_date_text.moc"

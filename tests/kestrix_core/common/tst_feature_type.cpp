@@ -6,6 +6,9 @@
 #include "platform/storage/binary_reader.h"
 #include "platform/storage/binary_writer.h"
 #include "platform/storage/not_enough_bytes_error.h"
+#include "runner/test_registry.h"
+
+namespace tst_feature_type {
 
 using namespace kestrix::core;
 using namespace kestrix::platform;
@@ -92,5 +95,8 @@ class TestFeatureType : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestFeatureType)
+KESTRIX_CORE_TEST(TestFeatureType)
+
+}  // namespace tst_feature_type
+
 #include "tst_feature_type.moc"

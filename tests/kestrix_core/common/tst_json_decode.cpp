@@ -3,6 +3,9 @@
 #include "kestrix_core/common/format_exception.h"
 #include "kestrix_core/common/json_decode.h"
 #include "kestrix_core/common/type_exception.h"
+#include "runner/test_registry.h"
+
+namespace tst_json_decode {
 
 using namespace kestrix::core;
 
@@ -56,5 +59,8 @@ class TestJsonDecode : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestJsonDecode)
+KESTRIX_CORE_TEST(TestJsonDecode)
+
+}  // namespace tst_json_decode
+
 #include "tst_json_decode.moc"

@@ -8,6 +8,9 @@
 #include "platform/crash/active_crash_reporter.h"
 #include "platform/crash/recording_crash_reporter.h"
 #include "platform/storage/crc32.h"
+#include "runner/test_registry.h"
+
+namespace tst_open_box_and_recreate_if_need {
 
 using namespace kestrix::core;
 using namespace kestrix::platform;
@@ -138,5 +141,8 @@ class TestOpenBoxAndRecreateIfNeed : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestOpenBoxAndRecreateIfNeed)
+KESTRIX_CORE_TEST(TestOpenBoxAndRecreateIfNeed)
+
+}  // namespace tst_open_box_and_recreate_if_need
+
 #include "tst_open_box_and_recreate_if_need.moc"

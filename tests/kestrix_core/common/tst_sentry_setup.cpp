@@ -10,6 +10,9 @@
 #include "platform/async/detach.h"
 #include "platform/crash/active_crash_reporter.h"
 #include "platform/crash/recording_crash_reporter.h"
+#include "runner/test_registry.h"
+
+namespace tst_sentry_setup {
 
 using namespace kestrix::core;
 using namespace kestrix::platform;
@@ -128,5 +131,8 @@ class TestSentrySetup : public QObject {
   std::shared_ptr<RecordingAnalyticsService> analytics_;
 };
 
-QTEST_GUILESS_MAIN(TestSentrySetup)
+KESTRIX_CORE_TEST(TestSentrySetup)
+
+}  // namespace tst_sentry_setup
+
 #include "tst_sentry_setup.moc"

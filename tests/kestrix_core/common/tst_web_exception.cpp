@@ -3,6 +3,9 @@
 #include "kestrix_core/common/http_response_check.h"
 #include "kestrix_core/common/retry_exception.h"
 #include "kestrix_core/common/web_exception.h"
+#include "runner/test_registry.h"
+
+namespace tst_web_exception {
 
 using namespace kestrix::core;
 using kestrix::platform::HttpResponse;
@@ -105,5 +108,8 @@ class TestWebException : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestWebException)
+KESTRIX_CORE_TEST(TestWebException)
+
+}  // namespace tst_web_exception
+
 #include "tst_web_exception.moc"

@@ -5,6 +5,9 @@
 #include "kestrix_core/config/application_core_config.h"
 #include "kestrix_core/config/product_facades.h"
 #include "platform/settings/app_settings.h"
+#include "runner/test_registry.h"
+
+namespace tst_product_config {
 
 using namespace kestrix::core;
 
@@ -54,5 +57,8 @@ class TestProductConfig : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestProductConfig)
+KESTRIX_CORE_TEST(TestProductConfig)
+
+}  // namespace tst_product_config
+
 #include "tst_product_config.moc"

@@ -8,6 +8,9 @@
 #include "kestrix_core/dashboard/dashboard_repo.h"
 #include "platform/async/fake_clock.h"
 #include "platform/storage/record_store.h"
+#include "runner/test_registry.h"
+
+namespace tst_dashboard_repo {
 
 using namespace kestrix::core;
 using namespace kestrix::platform;
@@ -256,5 +259,8 @@ class TestDashboardRepo : public QObject {
   std::unique_ptr<DashboardRepo> dashboard_;
 };
 
-QTEST_GUILESS_MAIN(TestDashboardRepo)
+KESTRIX_CORE_TEST(TestDashboardRepo)
+
+}  // namespace tst_dashboard_repo
+
 #include "tst_dashboard_repo.moc"

@@ -7,6 +7,9 @@
 #include "platform/storage/binary_reader.h"
 #include "platform/storage/binary_writer.h"
 #include "platform/storage/storage_error.h"
+#include "runner/test_registry.h"
+
+namespace tst_dashboard_settings_adapter {
 
 using namespace kestrix::core;
 using namespace kestrix::platform;
@@ -108,5 +111,8 @@ class TestDashboardSettingsAdapter : public QObject {
   std::optional<AdapterRegistry> registry_;
 };
 
-QTEST_GUILESS_MAIN(TestDashboardSettingsAdapter)
+KESTRIX_CORE_TEST(TestDashboardSettingsAdapter)
+
+}  // namespace tst_dashboard_settings_adapter
+
 #include "tst_dashboard_settings_adapter.moc"

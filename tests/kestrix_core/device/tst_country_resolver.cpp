@@ -7,6 +7,9 @@
 #include "kestrix_core/common/log_capture.h"
 #include "kestrix_core/device/country_resolver.h"
 #include "platform/http/network_http_client.h"
+#include "runner/test_registry.h"
+
+namespace tst_country_resolver {
 
 using namespace kestrix::core;
 using kestrix::fakes::FakeGeoServer;
@@ -151,5 +154,8 @@ class TestCountryResolver : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestCountryResolver)
+KESTRIX_CORE_TEST(TestCountryResolver)
+
+}  // namespace tst_country_resolver
+
 #include "tst_country_resolver.moc"

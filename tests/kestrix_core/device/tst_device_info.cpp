@@ -1,6 +1,9 @@
 #include <QTest>
 
 #include "kestrix_core/device/device_info.h"
+#include "runner/test_registry.h"
+
+namespace tst_device_info {
 
 using namespace kestrix::core;
 
@@ -36,5 +39,8 @@ class TestDeviceInfo : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestDeviceInfo)
+KESTRIX_CORE_TEST(TestDeviceInfo)
+
+}  // namespace tst_device_info
+
 #include "tst_device_info.moc"

@@ -2,6 +2,9 @@
 
 #include "kestrix_core/device/geo_service_settings.h"
 #include "platform/settings/app_settings.h"
+#include "runner/test_registry.h"
+
+namespace tst_geo_service_settings {
 
 using namespace kestrix::core;
 using kestrix::platform::AppSettings;
@@ -44,5 +47,8 @@ class TestGeoServiceSettings : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestGeoServiceSettings)
+KESTRIX_CORE_TEST(TestGeoServiceSettings)
+
+}  // namespace tst_geo_service_settings
+
 #include "tst_geo_service_settings.moc"

@@ -10,6 +10,9 @@
 #include "platform/device/active_device_profile.h"
 #include "platform/http/network_http_client.h"
 #include "platform/settings/app_settings.h"
+#include "runner/test_registry.h"
+
+namespace tst_hardware_provider {
 
 using namespace kestrix::core;
 using namespace kestrix::platform;
@@ -150,5 +153,8 @@ class TestHardwareProvider : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestHardwareProvider)
+KESTRIX_CORE_TEST(TestHardwareProvider)
+
+}  // namespace tst_hardware_provider
+
 #include "tst_hardware_provider.moc"

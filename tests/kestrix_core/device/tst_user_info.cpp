@@ -3,6 +3,9 @@
 
 #include "kestrix_core/common/type_exception.h"
 #include "kestrix_core/device/user_info.h"
+#include "runner/test_registry.h"
+
+namespace tst_user_info {
 
 using namespace kestrix::core;
 
@@ -73,5 +76,8 @@ class TestUserInfo : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestUserInfo)
+KESTRIX_CORE_TEST(TestUserInfo)
+
+}  // namespace tst_user_info
+
 #include "tst_user_info.moc"

@@ -18,6 +18,9 @@
 #include "platform/channels/platform_exception.h"
 #include "platform/jailbreak/recording_jailbreak_detector.h"
 #include "platform/storage/record_store.h"
+#include "runner/test_registry.h"
+
+namespace tst_device_check_repo {
 
 using namespace kestrix::core;
 using namespace kestrix::platform;
@@ -227,5 +230,8 @@ class TestDeviceCheckRepo : public QObject {
   std::unique_ptr<DeviceCheckRepo> repo_;
 };
 
-QTEST_GUILESS_MAIN(TestDeviceCheckRepo)
+KESTRIX_CORE_TEST(TestDeviceCheckRepo)
+
+}  // namespace tst_device_check_repo
+
 #include "tst_device_check_repo.moc"

@@ -2,6 +2,9 @@
 #include <optional>
 
 #include "kestrix_core/remote_config/flow_resolver.h"
+#include "runner/test_registry.h"
+
+namespace tst_flow_resolver {
 
 using namespace kestrix::core;
 using kestrix::platform::RemoteConfigValue;
@@ -84,5 +87,8 @@ class TestFlowResolver : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestFlowResolver)
+KESTRIX_CORE_TEST(TestFlowResolver)
+
+}  // namespace tst_flow_resolver
+
 #include "tst_flow_resolver.moc"

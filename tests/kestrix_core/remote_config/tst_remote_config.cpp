@@ -11,15 +11,15 @@
 #include "platform/remote_config/file_remote_config_client.h"
 #include "kestrix_core/remote_config/remote_config.h"
 #include "kestrix_core/remote_config/scripted_remote_config_client.h"
+#include "runner/test_registry.h"
+
+namespace tst_remote_config {
 
 using namespace kestrix::core;
 using namespace kestrix::platform;
 using Json = nlohmann::ordered_json;
 using Step = ScriptedRemoteConfigClient::FailingStep;
 using Getter = std::function<bool(const RemoteConfig&)>;
-
-Q_DECLARE_METATYPE(Getter)
-Q_DECLARE_METATYPE(Step)
 
 namespace {
 
@@ -197,5 +197,8 @@ class TestRemoteConfig : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestRemoteConfig)
+KESTRIX_CORE_TEST(TestRemoteConfig)
+
+}  // namespace tst_remote_config
+
 #include "tst_remote_config.moc"

@@ -6,6 +6,9 @@
 #include "kestrix_core/sarv/sarv_samples.h"
 #include "kestrix_core/sarv/sarv_storage.h"
 #include "kestrix_core/sarv/sarv_world.h"
+#include "runner/test_registry.h"
+
+namespace tst_email_sarv_model {
 
 using namespace kestrix;
 using core::EmailSarvModel;
@@ -150,5 +153,8 @@ class TestEmailSarvModel : public QObject {
   std::shared_ptr<core::SarvModelsCollection> collection_;
 };
 
-QTEST_GUILESS_MAIN(TestEmailSarvModel)
+KESTRIX_CORE_TEST(TestEmailSarvModel)
+
+}  // namespace tst_email_sarv_model
+
 #include "tst_email_sarv_model.moc"

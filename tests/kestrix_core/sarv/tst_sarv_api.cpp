@@ -6,6 +6,9 @@
 #include "kestrix_core/sarv/sarv_api/sarv_ui_exception.h"
 #include "kestrix_core/sarv/sarv_samples.h"
 #include "kestrix_core/sarv/sarv_world.h"
+#include "runner/test_registry.h"
+
+namespace tst_sarv_api {
 
 using namespace kestrix;
 using core::SarvApi;
@@ -193,5 +196,8 @@ class TestSarvApi : public QObject {
   std::optional<SarvWorld> world_;
 };
 
-QTEST_GUILESS_MAIN(TestSarvApi)
+KESTRIX_CORE_TEST(TestSarvApi)
+
+}  // namespace tst_sarv_api
+
 #include "tst_sarv_api.moc"

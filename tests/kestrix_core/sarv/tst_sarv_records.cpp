@@ -9,6 +9,9 @@
 #include "platform/storage/binary_reader.h"
 #include "platform/storage/binary_writer.h"
 #include "platform/storage/storage_error.h"
+#include "runner/test_registry.h"
+
+namespace tst_sarv_records {
 
 using namespace kestrix::core;
 using namespace kestrix::platform;
@@ -189,5 +192,8 @@ class TestSarvRecords : public QObject {
   std::optional<AdapterRegistry> registry_;
 };
 
-QTEST_GUILESS_MAIN(TestSarvRecords)
+KESTRIX_CORE_TEST(TestSarvRecords)
+
+}  // namespace tst_sarv_records
+
 #include "tst_sarv_records.moc"

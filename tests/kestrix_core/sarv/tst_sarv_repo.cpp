@@ -9,6 +9,9 @@
 #include "kestrix_core/sarv/sarv_api/sarv_ui_exception.h"
 #include "kestrix_core/sarv/sarv_repo_world.h"
 #include "kestrix_core/sarv/sarv_samples.h"
+#include "runner/test_registry.h"
+
+namespace tst_sarv_repo {
 
 using namespace kestrix;
 using core::AuthStatus;
@@ -377,5 +380,8 @@ class TestSarvRepo : public QObject {
   std::optional<SarvRepoWorld> world_;
 };
 
-QTEST_GUILESS_MAIN(TestSarvRepo)
+KESTRIX_CORE_TEST(TestSarvRepo)
+
+}  // namespace tst_sarv_repo
+
 #include "tst_sarv_repo.moc"

@@ -16,9 +16,9 @@
 #include "platform/local_network/recording_icmp_sweeper.h"
 #include "platform/permissions/recording_permission_service.h"
 #include "platform/storage/record_store.h"
+#include "runner/test_registry.h"
 
-Q_DECLARE_METATYPE(std::optional<QString>)
-Q_DECLARE_METATYPE(kestrix::platform::ProbeOutcome)
+namespace tst_spy_cam_detector_repo {
 
 using namespace kestrix::core;
 using namespace kestrix::platform;
@@ -179,5 +179,8 @@ class TestSpyCamDetectorRepo : public QObject {
   std::optional<SpyCamDetectorRepo> repo_;
 };
 
-QTEST_GUILESS_MAIN(TestSpyCamDetectorRepo)
+KESTRIX_CORE_TEST(TestSpyCamDetectorRepo)
+
+}  // namespace tst_spy_cam_detector_repo
+
 #include "tst_spy_cam_detector_repo.moc"

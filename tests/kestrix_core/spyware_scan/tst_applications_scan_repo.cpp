@@ -13,6 +13,9 @@
 #include "platform/storage/record_store.h"
 #include "platform/support/recorded_reports.h"
 #include "platform/url_launcher/recording_url_launcher.h"
+#include "runner/test_registry.h"
+
+namespace tst_applications_scan_repo {
 
 using namespace kestrix::core;
 using namespace kestrix::platform;
@@ -290,5 +293,8 @@ class TestApplicationsScanRepo : public QObject {
   std::optional<kestrix::testing::RecordedReports> reports_;
 };
 
-QTEST_GUILESS_MAIN(TestApplicationsScanRepo)
+KESTRIX_CORE_TEST(TestApplicationsScanRepo)
+
+}  // namespace tst_applications_scan_repo
+
 #include "tst_applications_scan_repo.moc"

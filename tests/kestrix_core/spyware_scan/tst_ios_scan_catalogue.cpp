@@ -4,6 +4,9 @@
 
 #include "kestrix_core/common/task_failure.h"
 #include "kestrix_core/spyware_scan/ios_scan_catalogue.h"
+#include "runner/test_registry.h"
+
+namespace tst_ios_scan_catalogue {
 
 using namespace kestrix::core;
 
@@ -99,5 +102,8 @@ class TestIosScanCatalogue : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestIosScanCatalogue)
+KESTRIX_CORE_TEST(TestIosScanCatalogue)
+
+}  // namespace tst_ios_scan_catalogue
+
 #include "tst_ios_scan_catalogue.moc"

@@ -5,6 +5,9 @@
 #include "kestrix_core/spyware_scan/ios_scan_helper.h"
 #include "platform/url_launcher/recording_url_launcher.h"
 #include "platform/support/recorded_reports.h"
+#include "runner/test_registry.h"
+
+namespace tst_ios_scan_helper {
 
 using namespace kestrix::core;
 using namespace kestrix::platform;
@@ -118,5 +121,8 @@ class TestIosScanHelper : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestIosScanHelper)
+KESTRIX_CORE_TEST(TestIosScanHelper)
+
+}  // namespace tst_ios_scan_helper
+
 #include "tst_ios_scan_helper.moc"

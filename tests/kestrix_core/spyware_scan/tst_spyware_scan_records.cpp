@@ -5,6 +5,9 @@
 #include "platform/storage/binary_reader.h"
 #include "platform/storage/binary_writer.h"
 #include "platform/storage/not_enough_bytes_error.h"
+#include "runner/test_registry.h"
+
+namespace tst_spyware_scan_records {
 
 using namespace kestrix::core;
 using namespace kestrix::platform;
@@ -123,5 +126,8 @@ class TestSpywareScanRecords : public QObject {
   std::optional<AdapterRegistry> registry_;
 };
 
-QTEST_GUILESS_MAIN(TestSpywareScanRecords)
+KESTRIX_CORE_TEST(TestSpywareScanRecords)
+
+}  // namespace tst_spyware_scan_records
+
 #include "tst_spyware_scan_records.moc"

@@ -7,6 +7,9 @@
 #include "kestrix_mobile/app/first_screen.h"
 #include "platform/state/in_memory_snapshot_store.h"
 #include "platform/support/recorded_failures.h"
+#include "runner/test_registry.h"
+
+namespace tst_app_bloc {
 
 using namespace kestrix::mobile;
 using kestrix::core::AuthStatus;
@@ -110,5 +113,8 @@ class TestAppBloc : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestAppBloc)
+KESTRIX_CORE_TEST(TestAppBloc)
+
+}  // namespace tst_app_bloc
+
 #include "tst_app_bloc.moc"

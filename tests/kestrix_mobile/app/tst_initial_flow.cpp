@@ -13,6 +13,9 @@
 #include "platform/navigation/register_navigation_types.h"
 #include "platform/state/in_memory_snapshot_store.h"
 #include "platform/support/recording_route_observer.h"
+#include "runner/test_registry.h"
+
+namespace tst_initial_flow {
 
 using namespace kestrix::mobile;
 using namespace kestrix::platform;
@@ -111,5 +114,8 @@ class TestInitialFlow : public QObject {
   }
 };
 
-QTEST_MAIN(TestInitialFlow)
+KESTRIX_GUI_TEST(TestInitialFlow)
+
+}  // namespace tst_initial_flow
+
 #include "tst_initial_flow.moc"

@@ -13,7 +13,10 @@
 #include "platform/navigation/route.h"
 #include "platform/state/in_memory_snapshot_store.h"
 #include "platform/url_launcher/recording_url_launcher.h"
+#include "runner/test_registry.h"
 #include "shared_ui/kit_scene.h"
+
+namespace tst_app_sheets {
 
 using namespace kestrix;
 using namespace kestrix::mobile;
@@ -139,5 +142,8 @@ class TestAppSheets : public QObject {
   std::unique_ptr<KitScene> scene_;
 };
 
-QTEST_MAIN(TestAppSheets)
+KESTRIX_GUI_TEST(TestAppSheets)
+
+}  // namespace tst_app_sheets
+
 #include "tst_app_sheets.moc"

@@ -5,6 +5,9 @@
 #include "platform/analytics/recording_analytics_service.h"
 #include "platform/state/in_memory_snapshot_store.h"
 #include "platform/storage/await_task.h"
+#include "runner/test_registry.h"
+
+namespace tst_settings_cubit {
 
 using namespace kestrix::mobile;
 using namespace kestrix::platform;
@@ -107,5 +110,8 @@ class TestSettingsCubit : public QObject {
   std::shared_ptr<RecordingAnalyticsService> analytics_;
 };
 
-QTEST_GUILESS_MAIN(TestSettingsCubit)
+KESTRIX_CORE_TEST(TestSettingsCubit)
+
+}  // namespace tst_settings_cubit
+
 #include "tst_settings_cubit.moc"

@@ -13,6 +13,9 @@
 #include "platform/analytics/recording_analytics_service.h"
 #include "platform/async/fake_clock.h"
 #include "platform/navigation/route.h"
+#include "runner/test_registry.h"
+
+namespace tst_dashboard_models {
 
 using namespace kestrix::core;
 using namespace kestrix::mobile;
@@ -160,5 +163,8 @@ class TestDashboardModels : public QObject {
   std::shared_ptr<RecordingAnalyticsService> analytics_;
 };
 
-QTEST_GUILESS_MAIN(TestDashboardModels)
+KESTRIX_CORE_TEST(TestDashboardModels)
+
+}  // namespace tst_dashboard_models
+
 #include "tst_dashboard_models.moc"

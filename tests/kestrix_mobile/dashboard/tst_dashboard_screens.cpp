@@ -14,9 +14,12 @@
 #include "platform/navigation/navigator.h"
 #include "platform/navigation/navigator_registry.h"
 #include "platform/navigation/page_route_factory.h"
+#include "runner/test_registry.h"
 #include "shared_ui/kit_scene.h"
 #include "shared_ui/scaffolds/ui_clock.h"
 #include "shared_ui/scan_page/feature_scan_controller.h"
+
+namespace tst_dashboard_screens {
 
 using namespace kestrix::core;
 using namespace kestrix::mobile;
@@ -256,5 +259,8 @@ class TestDashboardScreens : public QObject {
   std::unique_ptr<KitScene> scene_;
 };
 
-QTEST_MAIN(TestDashboardScreens)
+KESTRIX_GUI_TEST(TestDashboardScreens)
+
+}  // namespace tst_dashboard_screens
+
 #include "tst_dashboard_screens.moc"

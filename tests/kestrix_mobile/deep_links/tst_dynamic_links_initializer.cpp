@@ -10,6 +10,9 @@
 #include "platform/channels/event_stream_handler.h"
 #include "platform/channels/local_messenger_pair.h"
 #include "platform/channels/platform_exception.h"
+#include "runner/test_registry.h"
+
+namespace tst_dynamic_links_initializer {
 
 using namespace kestrix::mobile;
 using namespace kestrix::platform;
@@ -206,5 +209,8 @@ class TestDynamicLinksInitializer : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestDynamicLinksInitializer)
+KESTRIX_CORE_TEST(TestDynamicLinksInitializer)
+
+}  // namespace tst_dynamic_links_initializer
+
 #include "tst_dynamic_links_initializer.moc"

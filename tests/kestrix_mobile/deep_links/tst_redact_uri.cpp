@@ -1,6 +1,9 @@
 #include <QTest>
 
 #include "kestrix_mobile/deep_links/redact_uri.h"
+#include "runner/test_registry.h"
+
+namespace tst_redact_uri {
 
 using kestrix::mobile::redactUri;
 
@@ -54,5 +57,8 @@ class TestRedactUri : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestRedactUri)
+KESTRIX_CORE_TEST(TestRedactUri)
+
+}  // namespace tst_redact_uri
+
 #include "tst_redact_uri.moc"

@@ -8,6 +8,9 @@
 #include "kestrix_mobile/login_flow/models/account_use_case.h"
 #include "analytics/support/held_http_client.h"
 #include "platform/async/fake_clock.h"
+#include "runner/test_registry.h"
+
+namespace tst_account_use_case {
 
 using namespace kestrix;
 using namespace kestrix::mobile;
@@ -152,5 +155,8 @@ class TestAccountUseCase : public QObject {
   std::unique_ptr<AccountUseCase> useCase_;
 };
 
-QTEST_GUILESS_MAIN(TestAccountUseCase)
+KESTRIX_CORE_TEST(TestAccountUseCase)
+
+}  // namespace tst_account_use_case
+
 #include "tst_account_use_case.moc"

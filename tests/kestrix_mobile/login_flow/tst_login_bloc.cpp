@@ -6,6 +6,9 @@
 #include "kestrix_mobile/login_flow/scripted_account_use_case.h"
 #include "platform/state/in_memory_snapshot_store.h"
 #include "platform/storage/await_task.h"
+#include "runner/test_registry.h"
+
+namespace tst_login_bloc {
 
 using namespace kestrix;
 using namespace kestrix::mobile;
@@ -236,5 +239,8 @@ class TestLoginBloc : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestLoginBloc)
+KESTRIX_CORE_TEST(TestLoginBloc)
+
+}  // namespace tst_login_bloc
+
 #include "tst_login_bloc.moc"

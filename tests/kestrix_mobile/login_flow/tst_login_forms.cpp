@@ -11,7 +11,10 @@
 #include "platform/analytics/active_analytics_service.h"
 #include "platform/analytics/recording_analytics_service.h"
 #include "platform/state/in_memory_snapshot_store.h"
+#include "runner/test_registry.h"
 #include "shared_ui/kit_scene.h"
+
+namespace tst_login_forms {
 
 using namespace kestrix;
 using namespace kestrix::mobile;
@@ -204,5 +207,8 @@ class TestLoginForms : public QObject {
   }
 };
 
-QTEST_MAIN(TestLoginForms)
+KESTRIX_GUI_TEST(TestLoginForms)
+
+}  // namespace tst_login_forms
+
 #include "tst_login_forms.moc"

@@ -11,6 +11,9 @@
 #include "platform/permissions/simulated_permissions.h"
 #include "platform/push/channel_push_messaging.h"
 #include "platform/push/simulated_push_service.h"
+#include "runner/test_registry.h"
+
+namespace tst_permissions_helper {
 
 using namespace kestrix::mobile;
 using namespace kestrix::platform;
@@ -156,5 +159,8 @@ class TestPermissionsHelper : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestPermissionsHelper)
+KESTRIX_CORE_TEST(TestPermissionsHelper)
+
+}  // namespace tst_permissions_helper
+
 #include "tst_permissions_helper.moc"

@@ -10,6 +10,9 @@
 #include "platform/navigation/navigator_registry.h"
 #include "platform/push/channel_push_messaging.h"
 #include "platform/push/simulated_push_service.h"
+#include "runner/test_registry.h"
+
+namespace tst_firebase_notifications {
 
 using namespace kestrix::mobile;
 using namespace kestrix::platform;
@@ -195,5 +198,8 @@ class TestFirebaseNotifications : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestFirebaseNotifications)
+KESTRIX_CORE_TEST(TestFirebaseNotifications)
+
+}  // namespace tst_firebase_notifications
+
 #include "tst_firebase_notifications.moc"

@@ -13,6 +13,9 @@
 #include "platform/navigation/navigator_registry.h"
 #include "platform/push/channel_push_messaging.h"
 #include "platform/push/simulated_push_service.h"
+#include "runner/test_registry.h"
+
+namespace tst_push_actions {
 
 using namespace kestrix::mobile;
 using namespace kestrix::platform;
@@ -168,5 +171,8 @@ class TestPushActions : public QObject {
   }
 };
 
-QTEST_MAIN(TestPushActions)
+KESTRIX_GUI_TEST(TestPushActions)
+
+}  // namespace tst_push_actions
+
 #include "tst_push_actions.moc"

@@ -16,7 +16,10 @@
 #include "platform/navigation/fake_route_animator.h"
 #include "platform/navigation/navigator.h"
 #include "platform/url_launcher/recording_url_launcher.h"
+#include "runner/test_registry.h"
 #include "shared_ui/kit_scene.h"
+
+namespace tst_review_dialogs {
 
 using namespace kestrix;
 
@@ -173,5 +176,8 @@ class ReviewDialogsTest : public QObject {
   }
 };
 
-QTEST_MAIN(ReviewDialogsTest)
+KESTRIX_GUI_TEST(ReviewDialogsTest)
+
+}  // namespace tst_review_dialogs
+
 #include "tst_review_dialogs.moc"

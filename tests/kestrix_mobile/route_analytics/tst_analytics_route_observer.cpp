@@ -7,6 +7,9 @@
 #include "platform/navigation/fake_route_animator.h"
 #include "platform/navigation/navigation_scene.h"
 #include "platform/navigation/navigator.h"
+#include "runner/test_registry.h"
+
+namespace tst_analytics_route_observer {
 
 using namespace kestrix::mobile;
 using namespace kestrix::platform;
@@ -111,5 +114,8 @@ class TestAnalyticsRouteObserver : public QObject {
   }
 };
 
-QTEST_MAIN(TestAnalyticsRouteObserver)
+KESTRIX_GUI_TEST(TestAnalyticsRouteObserver)
+
+}  // namespace tst_analytics_route_observer
+
 #include "tst_analytics_route_observer.moc"

@@ -6,6 +6,9 @@
 #include "platform/navigation/fake_route_animator.h"
 #include "platform/navigation/navigation_scene.h"
 #include "platform/navigation/navigator.h"
+#include "runner/test_registry.h"
+
+namespace tst_navigation_breadcrumbs {
 
 using namespace kestrix::mobile;
 using namespace kestrix::platform;
@@ -63,5 +66,8 @@ class TestNavigationBreadcrumbs : public QObject {
   }
 };
 
-QTEST_MAIN(TestNavigationBreadcrumbs)
+KESTRIX_GUI_TEST(TestNavigationBreadcrumbs)
+
+}  // namespace tst_navigation_breadcrumbs
+
 #include "tst_navigation_breadcrumbs.moc"

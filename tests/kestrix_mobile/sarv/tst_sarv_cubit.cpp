@@ -5,6 +5,9 @@
 #include "kestrix_mobile/sarv/sarv_cubit.h"
 #include "platform/async/detach.h"
 #include "platform/state/in_memory_snapshot_store.h"
+#include "runner/test_registry.h"
+
+namespace tst_sarv_cubit {
 
 using namespace kestrix;
 using core::AuthStatus;
@@ -143,5 +146,8 @@ class TestSarvCubit : public QObject {
   std::optional<SarvRepoWorld> world_;
 };
 
-QTEST_GUILESS_MAIN(TestSarvCubit)
+KESTRIX_CORE_TEST(TestSarvCubit)
+
+}  // namespace tst_sarv_cubit
+
 #include "tst_sarv_cubit.moc"

@@ -13,8 +13,11 @@
 #include "platform/navigation/fake_route_animator.h"
 #include "platform/navigation/navigator.h"
 #include "platform/url_launcher/recording_url_launcher.h"
+#include "runner/test_registry.h"
 #include "shared_ui/kit_scene.h"
 #include "shared_ui/scaffolds/ui_clock.h"
+
+namespace tst_sarv_navigation {
 
 using namespace kestrix::core;
 using namespace kestrix::mobile;
@@ -241,5 +244,8 @@ class TestSarvNavigation : public QObject {
   Navigator* navigator_ = nullptr;
 };
 
-QTEST_MAIN(TestSarvNavigation)
+KESTRIX_GUI_TEST(TestSarvNavigation)
+
+}  // namespace tst_sarv_navigation
+
 #include "tst_sarv_navigation.moc"

@@ -11,6 +11,9 @@
 #include "platform/analytics/recording_analytics_service.h"
 #include "platform/channels/channel_test_support.h"
 #include "platform/url_launcher/recording_url_launcher.h"
+#include "runner/test_registry.h"
+
+namespace tst_sarv_rules {
 
 using namespace kestrix::mobile;
 using namespace kestrix::platform;
@@ -288,5 +291,8 @@ class TestSarvRules : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestSarvRules)
+KESTRIX_CORE_TEST(TestSarvRules)
+
+}  // namespace tst_sarv_rules
+
 #include "tst_sarv_rules.moc"

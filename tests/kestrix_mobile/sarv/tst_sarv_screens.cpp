@@ -5,7 +5,10 @@
 #include "platform/analytics/active_analytics_service.h"
 #include "platform/analytics/recording_analytics_service.h"
 #include "platform/navigation/fake_route_animator.h"
+#include "runner/test_registry.h"
 #include "shared_ui/kit_scene.h"
+
+namespace tst_sarv_screens {
 
 using namespace kestrix::platform;
 
@@ -196,5 +199,8 @@ RootTutorialPageDB { width: 390; height: 760; texts: l10n.texts; openFeaturePage
   std::unique_ptr<KitScene> scene_;
 };
 
-QTEST_MAIN(TestSarvScreens)
+KESTRIX_GUI_TEST(TestSarvScreens)
+
+}  // namespace tst_sarv_screens
+
 #include "tst_sarv_screens.moc"

@@ -6,6 +6,9 @@
 #include "kestrix_mobile/spy_cam_detector/spy_cam_detector_flow.h"
 #include "kestrix_mobile/spy_cam_detector/spy_cam_fixture.h"
 #include "platform/local_network/icmp_unavailable_exception.h"
+#include "runner/test_registry.h"
+
+namespace tst_spy_cam_detector {
 
 using namespace kestrix;
 using namespace kestrix::mobile;
@@ -245,5 +248,8 @@ class TestSpyCamDetector : public QObject {
   std::optional<FakeScreens> screens_;
 };
 
-QTEST_GUILESS_MAIN(TestSpyCamDetector)
+KESTRIX_CORE_TEST(TestSpyCamDetector)
+
+}  // namespace tst_spy_cam_detector
+
 #include "tst_spy_cam_detector.moc"

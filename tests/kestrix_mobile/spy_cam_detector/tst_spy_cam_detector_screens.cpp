@@ -2,7 +2,10 @@
 
 #include "kestrix_mobile/spy_cam_detector/register_spy_cam_detector_types.h"
 #include "l10n/localization_scope.h"
+#include "runner/test_registry.h"
 #include "shared_ui/kit_scene.h"
+
+namespace tst_spy_cam_detector_screens {
 
 namespace {
 
@@ -58,5 +61,8 @@ class TestSpyCamDetectorScreens : public QObject {
   kestrix::l10n::LocalizationScope localization_{QStringLiteral("en")};
 };
 
-QTEST_MAIN(TestSpyCamDetectorScreens)
+KESTRIX_GUI_TEST(TestSpyCamDetectorScreens)
+
+}  // namespace tst_spy_cam_detector_screens
+
 #include "tst_spy_cam_detector_screens.moc"

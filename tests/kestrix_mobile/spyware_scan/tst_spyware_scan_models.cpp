@@ -11,7 +11,10 @@
 #include "kestrix_mobile/spyware_scan/spyware_scan_fixture.h"
 #include "platform/async/fake_clock.h"
 #include "platform/support/recorded_reports.h"
+#include "runner/test_registry.h"
 #include "shared_ui/scaffolds/ui_clock.h"
+
+namespace tst_spyware_scan_models {
 
 using namespace kestrix::core;
 using namespace kestrix::mobile;
@@ -216,5 +219,8 @@ class TestSpywareScanModels : public QObject {
   }
 };
 
-QTEST_MAIN(TestSpywareScanModels)
+KESTRIX_GUI_TEST(TestSpywareScanModels)
+
+}  // namespace tst_spyware_scan_models
+
 #include "tst_spyware_scan_models.moc"

@@ -10,8 +10,11 @@
 #include "platform/navigation/fake_route_animator.h"
 #include "platform/navigation/navigator.h"
 #include "platform/support/recorded_reports.h"
+#include "runner/test_registry.h"
 #include "shared_ui/kit_scene.h"
 #include "shared_ui/scaffolds/ui_clock.h"
+
+namespace tst_spyware_scan_screens {
 
 using namespace kestrix::core;
 using namespace kestrix::mobile;
@@ -207,5 +210,8 @@ Item {
   std::unique_ptr<KitScene> scene_;
 };
 
-QTEST_MAIN(TestSpywareScanScreens)
+KESTRIX_GUI_TEST(TestSpywareScanScreens)
+
+}  // namespace tst_spyware_scan_screens
+
 #include "tst_spyware_scan_screens.moc"

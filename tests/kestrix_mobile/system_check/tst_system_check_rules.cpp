@@ -2,6 +2,9 @@
 
 #include "kestrix_mobile/system_check/system_check_cubit.h"
 #include "kestrix_mobile/system_check/system_check_tile_look.h"
+#include "runner/test_registry.h"
+
+namespace tst_system_check_rules {
 
 using namespace kestrix::mobile;
 using system_check_tile::Look;
@@ -49,5 +52,8 @@ class TestSystemCheckRules : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestSystemCheckRules)
+KESTRIX_CORE_TEST(TestSystemCheckRules)
+
+}  // namespace tst_system_check_rules
+
 #include "tst_system_check_rules.moc"

@@ -15,8 +15,11 @@
 #include "platform/jailbreak/recording_jailbreak_detector.h"
 #include "platform/navigation/fake_route_animator.h"
 #include "platform/navigation/navigator.h"
+#include "runner/test_registry.h"
 #include "shared_ui/kit_scene.h"
 #include "shared_ui/navigator_scene.h"
+
+namespace tst_system_check_screens {
 
 using namespace kestrix::core;
 using namespace kestrix::mobile;
@@ -221,5 +224,8 @@ class TestSystemCheckScreens : public QObject {
   std::optional<QCoro::Task<>> task_;
 };
 
-QTEST_MAIN(TestSystemCheckScreens)
+KESTRIX_GUI_TEST(TestSystemCheckScreens)
+
+}  // namespace tst_system_check_screens
+
 #include "tst_system_check_screens.moc"

@@ -8,6 +8,9 @@
 #include "platform/channels/event_stream_handler.h"
 #include "platform/channels/local_messenger_pair.h"
 #include "platform/channels/platform_exception.h"
+#include "runner/test_registry.h"
+
+namespace tst_init_uni_links {
 
 using namespace kestrix::mobile;
 using namespace kestrix::platform;
@@ -79,7 +82,6 @@ class TestInitUniLinks : public QObject {
     }
     return uris;
   }
-
 
  private slots:
   void init() {
@@ -163,5 +165,8 @@ class TestInitUniLinks : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestInitUniLinks)
+KESTRIX_CORE_TEST(TestInitUniLinks)
+
+}  // namespace tst_init_uni_links
+
 #include "tst_init_uni_links.moc"

@@ -5,6 +5,9 @@
 #include "l10n/app_localizations_lookup.h"
 #include "l10n/feature_names/activation_feature_l10n.h"
 #include "l10n/feature_names/feature_name_l10n.h"
+#include "runner/test_registry.h"
+
+namespace tst_feature_name_l10n {
 
 using namespace kestrix::l10n;
 using kestrix::core::FeatureType;
@@ -74,5 +77,8 @@ class FeatureNameL10nTest : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(FeatureNameL10nTest)
+KESTRIX_CORE_TEST(FeatureNameL10nTest)
+
+}  // namespace tst_feature_name_l10n
+
 #include "tst_feature_name_l10n.moc"

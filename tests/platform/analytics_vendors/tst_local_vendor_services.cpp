@@ -11,6 +11,9 @@
 #include "platform/analytics_vendors/vendor_call_log.h"
 #include "platform/async/fake_clock.h"
 #include "platform/channels/channel_test_support.h"
+#include "runner/test_registry.h"
+
+namespace tst_local_vendor_services {
 
 using namespace kestrix::platform;
 using Json = nlohmann::ordered_json;
@@ -127,5 +130,8 @@ class TestLocalVendorServices : public QObject {
   std::optional<QTemporaryDir> dir_;
 };
 
-QTEST_GUILESS_MAIN(TestLocalVendorServices)
+KESTRIX_CORE_TEST(TestLocalVendorServices)
+
+}  // namespace tst_local_vendor_services
+
 #include "tst_local_vendor_services.moc"

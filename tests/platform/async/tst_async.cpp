@@ -13,6 +13,9 @@
 #include "platform/async/fake_clock.h"
 #include "platform/async/shared_task.h"
 #include "platform/async/system_clock.h"
+#include "runner/test_registry.h"
+
+namespace tst_async {
 
 using namespace kestrix;
 using namespace kestrix::platform;
@@ -261,5 +264,8 @@ class TestAsync : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestAsync)
+KESTRIX_CORE_TEST(TestAsync)
+
+}  // namespace tst_async
+
 #include "tst_async.moc"

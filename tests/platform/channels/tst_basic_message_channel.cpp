@@ -10,6 +10,9 @@
 #include "platform/channels/standard_codec_extension.h"
 #include "platform/channels/standard_codec_reader.h"
 #include "platform/channels/standard_codec_writer.h"
+#include "runner/test_registry.h"
+
+namespace tst_basic_message_channel {
 
 using namespace kestrix::platform;
 
@@ -164,5 +167,8 @@ void TestBasicMessageChannel::malformedReplyIsACodecError() {
            error->what());
 }
 
-QTEST_GUILESS_MAIN(TestBasicMessageChannel)
+KESTRIX_CORE_TEST(TestBasicMessageChannel)
+
+}  // namespace tst_basic_message_channel
+
 #include "tst_basic_message_channel.moc"

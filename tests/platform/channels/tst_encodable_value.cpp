@@ -5,6 +5,9 @@
 #include "channel_test_support.h"
 #include "platform/channels/encodable_conversions.h"
 #include "platform/channels/encodable_value.h"
+#include "runner/test_registry.h"
+
+namespace tst_encodable_value {
 
 using namespace kestrix::platform;
 
@@ -164,5 +167,8 @@ void TestEncodableValue::unconvertibleValuesThrow() {
   QVERIFY_THROWS_EXCEPTION(std::invalid_argument, toQVariant(value));
 }
 
-QTEST_GUILESS_MAIN(TestEncodableValue)
+KESTRIX_CORE_TEST(TestEncodableValue)
+
+}  // namespace tst_encodable_value
+
 #include "tst_encodable_value.moc"

@@ -7,6 +7,9 @@
 #include "platform/channels/method_channel.h"
 #include "platform/channels/missing_plugin_exception.h"
 #include "platform/channels/platform_exception.h"
+#include "runner/test_registry.h"
+
+namespace tst_event_channel {
 
 using namespace kestrix::platform;
 
@@ -188,5 +191,8 @@ void TestEventChannel::hostAnswersTheListenProtocol() {
   QVERIFY(other.errorAs<MissingPluginException>());
 }
 
-QTEST_GUILESS_MAIN(TestEventChannel)
+KESTRIX_CORE_TEST(TestEventChannel)
+
+}  // namespace tst_event_channel
+
 #include "tst_event_channel.moc"

@@ -6,6 +6,9 @@
 
 #include "channel_test_support.h"
 #include "platform/channels/local_messenger_pair.h"
+#include "runner/test_registry.h"
+
+namespace tst_local_messenger {
 
 using namespace kestrix::platform;
 
@@ -185,5 +188,8 @@ void TestLocalMessenger::destroyingASideAnswersItsRequestsInFlight() {
   QCOMPARE(log.replies.size(), 2);
 }
 
-QTEST_GUILESS_MAIN(TestLocalMessenger)
+KESTRIX_CORE_TEST(TestLocalMessenger)
+
+}  // namespace tst_local_messenger
+
 #include "tst_local_messenger.moc"

@@ -10,6 +10,9 @@
 #include "platform/channels/method_channel.h"
 #include "platform/channels/missing_plugin_exception.h"
 #include "platform/channels/platform_exception.h"
+#include "runner/test_registry.h"
+
+namespace tst_method_channel {
 
 using namespace kestrix::platform;
 using namespace std::chrono_literals;
@@ -161,5 +164,8 @@ void TestMethodChannel::malformedCallIsAnsweredEmpty() {
   QCOMPARE(*outcome.value, std::nullopt);
 }
 
-QTEST_GUILESS_MAIN(TestMethodChannel)
+KESTRIX_CORE_TEST(TestMethodChannel)
+
+}  // namespace tst_method_channel
+
 #include "tst_method_channel.moc"

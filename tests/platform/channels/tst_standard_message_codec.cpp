@@ -7,6 +7,9 @@
 #include "platform/channels/standard_codec_reader.h"
 #include "platform/channels/standard_codec_writer.h"
 #include "platform/channels/standard_message_codec.h"
+#include "runner/test_registry.h"
+
+namespace tst_standard_message_codec {
 
 using namespace kestrix::platform;
 
@@ -277,5 +280,8 @@ void TestStandardMessageCodec::extensionRejectsMalformedRecord() {
   QVERIFY_THROWS_EXCEPTION(CodecException, codec.decodeMessage(hex("80 0c 02 03 01")));
 }
 
-QTEST_GUILESS_MAIN(TestStandardMessageCodec)
+KESTRIX_CORE_TEST(TestStandardMessageCodec)
+
+}  // namespace tst_standard_message_codec
+
 #include "tst_standard_message_codec.moc"

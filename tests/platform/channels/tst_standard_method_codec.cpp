@@ -5,6 +5,9 @@
 #include "platform/channels/missing_plugin_exception.h"
 #include "platform/channels/platform_exception.h"
 #include "platform/channels/standard_method_codec.h"
+#include "runner/test_registry.h"
+
+namespace tst_standard_method_codec {
 
 using namespace kestrix::platform;
 
@@ -147,5 +150,8 @@ void TestStandardMethodCodec::exceptionTexts() {
            "No implementation found for method initialLink on channel app/channel");
 }
 
-QTEST_GUILESS_MAIN(TestStandardMethodCodec)
+KESTRIX_CORE_TEST(TestStandardMethodCodec)
+
+}  // namespace tst_standard_method_codec
+
 #include "tst_standard_method_codec.moc"

@@ -8,6 +8,9 @@
 #include "platform/clipboard/channel_clipboard.h"
 #include "platform/clipboard/recording_clipboard.h"
 #include "platform/clipboard/simulated_clipboard.h"
+#include "runner/test_registry.h"
+
+namespace tst_clipboard {
 
 using namespace kestrix::platform;
 
@@ -63,5 +66,8 @@ class TestClipboard : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestClipboard)
+KESTRIX_CORE_TEST(TestClipboard)
+
+}  // namespace tst_clipboard
+
 #include "tst_clipboard.moc"

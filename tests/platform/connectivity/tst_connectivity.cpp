@@ -5,6 +5,9 @@
 #include "platform/connectivity/active_connectivity.h"
 #include "platform/connectivity/network_information_connectivity.h"
 #include "platform/connectivity/simulated_connectivity.h"
+#include "runner/test_registry.h"
+
+namespace tst_connectivity {
 
 using namespace kestrix::platform;
 using Kinds = QList<ConnectionKind>;
@@ -79,5 +82,8 @@ class TestConnectivity : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestConnectivity)
+KESTRIX_CORE_TEST(TestConnectivity)
+
+}  // namespace tst_connectivity
+
 #include "tst_connectivity.moc"

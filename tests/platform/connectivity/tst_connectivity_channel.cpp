@@ -14,6 +14,9 @@
 #include "platform/connectivity/recording_wifi_info.h"
 #include "platform/connectivity/simulated_connectivity.h"
 #include "platform/connectivity/simulated_network.h"
+#include "runner/test_registry.h"
+
+namespace tst_connectivity_channel {
 
 using namespace kestrix::platform;
 using Kinds = QList<ConnectionKind>;
@@ -196,5 +199,8 @@ class TestConnectivityChannel : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestConnectivityChannel)
+KESTRIX_CORE_TEST(TestConnectivityChannel)
+
+}  // namespace tst_connectivity_channel
+
 #include "tst_connectivity_channel.moc"

@@ -10,6 +10,9 @@
 
 #include "platform/async/fake_clock.h"
 #include "platform/crash/local_crash_reporter.h"
+#include "runner/test_registry.h"
+
+namespace tst_local_crash_reporter {
 
 using namespace kestrix::platform;
 
@@ -143,5 +146,8 @@ class TestLocalCrashReporter : public QObject {
   FakeClock clock_;
 };
 
-QTEST_GUILESS_MAIN(TestLocalCrashReporter)
+KESTRIX_CORE_TEST(TestLocalCrashReporter)
+
+}  // namespace tst_local_crash_reporter
+
 #include "tst_local_crash_reporter.moc"

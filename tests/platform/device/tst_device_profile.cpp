@@ -6,6 +6,9 @@
 #include "platform/device/active_device_profile.h"
 #include "platform/device/device_profile.h"
 #include "platform/settings/app_settings.h"
+#include "runner/test_registry.h"
+
+namespace tst_device_profile {
 
 using namespace kestrix::platform;
 
@@ -114,5 +117,8 @@ class TestDeviceProfile : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestDeviceProfile)
+KESTRIX_CORE_TEST(TestDeviceProfile)
+
+}  // namespace tst_device_profile
+
 #include "tst_device_profile.moc"

@@ -5,6 +5,9 @@
 #include "platform/device/device_profile.h"
 #include "platform/device/profile_device_info_service.h"
 #include "platform/device/profile_package_info_service.h"
+#include "runner/test_registry.h"
+
+namespace tst_profile_device_services {
 
 using namespace kestrix::platform;
 
@@ -66,5 +69,8 @@ class TestProfileDeviceServices : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestProfileDeviceServices)
+KESTRIX_CORE_TEST(TestProfileDeviceServices)
+
+}  // namespace tst_profile_device_services
+
 #include "tst_profile_device_services.moc"

@@ -7,6 +7,9 @@
 #include "platform/device_lock/channel_device_lock.h"
 #include "platform/device_lock/recording_device_lock.h"
 #include "platform/device_lock/simulated_device_lock.h"
+#include "runner/test_registry.h"
+
+namespace tst_device_lock {
 
 using namespace kestrix::platform;
 
@@ -73,5 +76,8 @@ class TestDeviceLock : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestDeviceLock)
+KESTRIX_CORE_TEST(TestDeviceLock)
+
+}  // namespace tst_device_lock
+
 #include "tst_device_lock.moc"

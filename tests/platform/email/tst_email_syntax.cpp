@@ -1,6 +1,9 @@
 #include <QTest>
 
 #include "platform/email/email_syntax.h"
+#include "runner/test_registry.h"
+
+namespace tst_email_syntax {
 
 using kestrix::platform::isValidEmail;
 
@@ -28,5 +31,8 @@ class TestEmailSyntax : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestEmailSyntax)
+KESTRIX_CORE_TEST(TestEmailSyntax)
+
+}  // namespace tst_email_syntax
+
 #include "tst_email_syntax.moc"

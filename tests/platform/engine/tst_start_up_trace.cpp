@@ -2,6 +2,9 @@
 #include <QTest>
 
 #include "platform/engine/start_up_trace.h"
+#include "runner/test_registry.h"
+
+namespace tst_start_up_trace {
 
 using namespace kestrix::platform;
 using namespace std::chrono_literals;
@@ -48,5 +51,8 @@ class TestStartUpTrace : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestStartUpTrace)
+KESTRIX_CORE_TEST(TestStartUpTrace)
+
+}  // namespace tst_start_up_trace
+
 #include "tst_start_up_trace.moc"

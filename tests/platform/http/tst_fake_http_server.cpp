@@ -2,6 +2,9 @@
 
 #include "fakes/http/fake_http_server.h"
 #include "platform/http/network_http_client.h"
+#include "runner/test_registry.h"
+
+namespace tst_fake_http_server {
 
 using namespace kestrix::platform;
 using kestrix::fakes::FakeHttpResponse;
@@ -70,5 +73,8 @@ class TestFakeHttpServer : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestFakeHttpServer)
+KESTRIX_CORE_TEST(TestFakeHttpServer)
+
+}  // namespace tst_fake_http_server
+
 #include "tst_fake_http_server.moc"

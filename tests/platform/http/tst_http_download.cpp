@@ -14,6 +14,9 @@
 #include "platform/http/http_transport_exception.h"
 #include "platform/http/http_url_policy_exception.h"
 #include "platform/http/network_http_client.h"
+#include "runner/test_registry.h"
+
+namespace tst_http_download {
 
 using namespace kestrix::platform;
 using kestrix::fakes::FakeHttpResponse;
@@ -259,5 +262,8 @@ class TestHttpDownload : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestHttpDownload)
+KESTRIX_CORE_TEST(TestHttpDownload)
+
+}  // namespace tst_http_download
+
 #include "tst_http_download.moc"

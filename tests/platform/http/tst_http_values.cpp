@@ -4,6 +4,9 @@
 #include "platform/http/http_response.h"
 #include "platform/http/http_url_policy.h"
 #include "platform/http/redacted_url.h"
+#include "runner/test_registry.h"
+
+namespace tst_http_values {
 
 using namespace kestrix::platform;
 
@@ -96,5 +99,8 @@ class TestHttpValues : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestHttpValues)
+KESTRIX_CORE_TEST(TestHttpValues)
+
+}  // namespace tst_http_values
+
 #include "tst_http_values.moc"

@@ -10,7 +10,10 @@
 #include "platform/http/http_transport_exception.h"
 #include "platform/http/http_url_policy_exception.h"
 #include "platform/http/network_http_client.h"
+#include "runner/test_registry.h"
 #include "self_signed_certificate.h"
+
+namespace tst_network_http_client {
 
 using namespace kestrix::platform;
 using kestrix::fakes::FakeHttpResponse;
@@ -406,5 +409,8 @@ class TestNetworkHttpClient : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestNetworkHttpClient)
+KESTRIX_CORE_TEST(TestNetworkHttpClient)
+
+}  // namespace tst_network_http_client
+
 #include "tst_network_http_client.moc"

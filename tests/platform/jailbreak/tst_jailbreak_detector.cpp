@@ -7,6 +7,9 @@
 #include "platform/channels/platform_exception.h"
 #include "platform/jailbreak/channel_jailbreak_detector.h"
 #include "platform/jailbreak/simulated_jailbreak_detector.h"
+#include "runner/test_registry.h"
+
+namespace tst_jailbreak_detector {
 
 using namespace kestrix::platform;
 
@@ -73,5 +76,8 @@ class TestJailbreakDetector : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestJailbreakDetector)
+KESTRIX_CORE_TEST(TestJailbreakDetector)
+
+}  // namespace tst_jailbreak_detector
+
 #include "tst_jailbreak_detector.moc"

@@ -5,6 +5,9 @@
 #include "platform/engine/engine_binding.h"
 #include "platform/lifecycle/application_state_observer.h"
 #include "platform/secure_store/in_memory_secure_store.h"
+#include "runner/test_registry.h"
+
+namespace tst_lifecycle {
 
 using namespace kestrix::platform;
 
@@ -77,5 +80,8 @@ class TestLifecycle : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestLifecycle)
+KESTRIX_CORE_TEST(TestLifecycle)
+
+}  // namespace tst_lifecycle
+
 #include "tst_lifecycle.moc"

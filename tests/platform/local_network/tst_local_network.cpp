@@ -20,6 +20,9 @@
 #include "platform/local_network/recording_icmp_sweeper.h"
 #include "platform/local_network/tcp_http_status_prober.h"
 #include "platform/permissions/recording_permission_service.h"
+#include "runner/test_registry.h"
+
+namespace tst_local_network {
 
 using namespace kestrix;
 using namespace kestrix::platform;
@@ -193,5 +196,8 @@ class TestLocalNetwork : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestLocalNetwork)
+KESTRIX_CORE_TEST(TestLocalNetwork)
+
+}  // namespace tst_local_network
+
 #include "tst_local_network.moc"

@@ -5,6 +5,9 @@
 #include "platform/local_network/icmp_echo_socket.h"
 #include "platform/local_network/icmp_unavailable_exception.h"
 #include "platform/local_network/linux_icmp_sweeper.h"
+#include "runner/test_registry.h"
+
+namespace tst_silent_hosts {
 
 using namespace kestrix::platform;
 using namespace std::chrono_literals;
@@ -44,5 +47,8 @@ class TestSilentHosts : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestSilentHosts)
+KESTRIX_CORE_TEST(TestSilentHosts)
+
+}  // namespace tst_silent_hosts
+
 #include "tst_silent_hosts.moc"

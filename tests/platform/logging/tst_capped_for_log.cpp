@@ -1,6 +1,9 @@
 #include <QTest>
 
 #include "platform/logging/capped_for_log.h"
+#include "runner/test_registry.h"
+
+namespace tst_capped_for_log {
 
 using kestrix::platform::cappedForLog;
 
@@ -38,5 +41,8 @@ class TestCappedForLog : public QObject {
   }
 };
 
-QTEST_APPLESS_MAIN(TestCappedForLog)
+KESTRIX_APPLESS_TEST(TestCappedForLog)
+
+}  // namespace tst_capped_for_log
+
 #include "tst_capped_for_log.moc"

@@ -1,6 +1,9 @@
 #include <QTest>
 
 #include "platform/logging/redacted_for_log.h"
+#include "runner/test_registry.h"
+
+namespace tst_redacted_for_log {
 
 using kestrix::platform::redactedForLog;
 using Json = nlohmann::ordered_json;
@@ -43,5 +46,8 @@ void TestRedactedForLog::redacts() {
   QCOMPARE(QString::fromStdString(redactedForLog(Json::parse(given.toStdString())).dump()), logged);
 }
 
-QTEST_GUILESS_MAIN(TestRedactedForLog)
+KESTRIX_CORE_TEST(TestRedactedForLog)
+
+}  // namespace tst_redacted_for_log
+
 #include "tst_redacted_for_log.moc"

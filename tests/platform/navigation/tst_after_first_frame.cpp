@@ -5,6 +5,9 @@
 #include <QTest>
 
 #include "platform/navigation/after_first_frame.h"
+#include "runner/test_registry.h"
+
+namespace tst_after_first_frame {
 
 using kestrix::platform::afterFirstFrame;
 
@@ -62,5 +65,8 @@ class TestAfterFirstFrame : public QObject {
   }
 };
 
-QTEST_MAIN(TestAfterFirstFrame)
+KESTRIX_GUI_TEST(TestAfterFirstFrame)
+
+}  // namespace tst_after_first_frame
+
 #include "tst_after_first_frame.moc"

@@ -9,6 +9,9 @@
 #include "platform/navigation/navigator.h"
 #include "platform/navigation/page_route_factory.h"
 #include "platform/support/recording_route_observer.h"
+#include "runner/test_registry.h"
+
+namespace tst_navigator {
 
 using namespace kestrix::platform;
 
@@ -313,5 +316,8 @@ class TestNavigator : public QObject {
   }
 };
 
-QTEST_MAIN(TestNavigator)
+KESTRIX_GUI_TEST(TestNavigator)
+
+}  // namespace tst_navigator
+
 #include "tst_navigator.moc"

@@ -8,6 +8,9 @@
 #include "platform/navigation/navigation.h"
 #include "platform/navigation/navigator.h"
 #include "platform/navigation/navigator_registry.h"
+#include "runner/test_registry.h"
+
+namespace tst_navigator_qml {
 
 using namespace kestrix::platform;
 
@@ -178,5 +181,8 @@ Item {
   }
 };
 
-QTEST_MAIN(TestNavigatorQml)
+KESTRIX_GUI_TEST(TestNavigatorQml)
+
+}  // namespace tst_navigator_qml
+
 #include "tst_navigator_qml.moc"

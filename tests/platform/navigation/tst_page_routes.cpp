@@ -9,6 +9,9 @@
 #include "platform/navigation/page_route_factory.h"
 #include "platform/navigation/property_route_animator.h"
 #include "platform/navigation/screen_metrics.h"
+#include "runner/test_registry.h"
+
+namespace tst_page_routes {
 
 using namespace kestrix::platform;
 using namespace std::chrono_literals;
@@ -220,5 +223,8 @@ class TestPageRoutes : public QObject {
   }
 };
 
-QTEST_MAIN(TestPageRoutes)
+KESTRIX_GUI_TEST(TestPageRoutes)
+
+}  // namespace tst_page_routes
+
 #include "tst_page_routes.moc"

@@ -7,6 +7,9 @@
 
 #include "platform/paths/app_paths.h"
 #include "platform/paths/private_file.h"
+#include "runner/test_registry.h"
+
+namespace tst_app_paths {
 
 using namespace kestrix::platform;
 
@@ -119,5 +122,8 @@ class TestAppPaths : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestAppPaths)
+KESTRIX_CORE_TEST(TestAppPaths)
+
+}  // namespace tst_app_paths
+
 #include "tst_app_paths.moc"

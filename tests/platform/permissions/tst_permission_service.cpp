@@ -9,6 +9,9 @@
 #include "platform/permissions/channel_permission_service.h"
 #include "platform/permissions/recording_permission_service.h"
 #include "platform/permissions/simulated_permissions.h"
+#include "runner/test_registry.h"
+
+namespace tst_permission_service {
 
 using namespace kestrix::platform;
 
@@ -195,5 +198,8 @@ class TestPermissionService : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestPermissionService)
+KESTRIX_CORE_TEST(TestPermissionService)
+
+}  // namespace tst_permission_service
+
 #include "tst_permission_service.moc"

@@ -6,6 +6,9 @@
 #include "platform/permissions/simulated_permissions.h"
 #include "platform/push/channel_push_messaging.h"
 #include "platform/push/notification_device_permission.h"
+#include "runner/test_registry.h"
+
+namespace tst_notification_device_permission {
 
 using namespace kestrix::platform;
 
@@ -57,5 +60,8 @@ class TestNotificationDevicePermission : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestNotificationDevicePermission)
+KESTRIX_CORE_TEST(TestNotificationDevicePermission)
+
+}  // namespace tst_notification_device_permission
+
 #include "tst_notification_device_permission.moc"

@@ -9,6 +9,9 @@
 #include "platform/push/channel_push_messaging.h"
 #include "platform/push/initialize_push_app.h"
 #include "platform/push/simulated_push_service.h"
+#include "runner/test_registry.h"
+
+namespace tst_push_messaging {
 
 using namespace kestrix::platform;
 
@@ -147,5 +150,8 @@ class TestPushMessaging : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestPushMessaging)
+KESTRIX_CORE_TEST(TestPushMessaging)
+
+}  // namespace tst_push_messaging
+
 #include "tst_push_messaging.moc"

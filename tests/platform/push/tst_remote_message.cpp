@@ -3,6 +3,9 @@
 
 #include "platform/push/push_device_profile.h"
 #include "platform/push/remote_message.h"
+#include "runner/test_registry.h"
+
+namespace tst_remote_message {
 
 using namespace kestrix::platform;
 using Json = nlohmann::ordered_json;
@@ -96,5 +99,8 @@ class TestRemoteMessage : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestRemoteMessage)
+KESTRIX_CORE_TEST(TestRemoteMessage)
+
+}  // namespace tst_remote_message
+
 #include "tst_remote_message.moc"

@@ -8,6 +8,9 @@
 #include "platform/remote_config/file_remote_config_client.h"
 #include "platform/remote_config/remote_config_fetch_exception.h"
 #include "platform/settings/app_settings.h"
+#include "runner/test_registry.h"
+
+namespace tst_file_remote_config_client {
 
 using namespace kestrix::platform;
 
@@ -153,5 +156,8 @@ class TestFileRemoteConfigClient : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestFileRemoteConfigClient)
+KESTRIX_CORE_TEST(TestFileRemoteConfigClient)
+
+}  // namespace tst_file_remote_config_client
+
 #include "tst_file_remote_config_client.moc"

@@ -2,6 +2,9 @@
 #include <stdexcept>
 
 #include "platform/remote_config/remote_config_value.h"
+#include "runner/test_registry.h"
+
+namespace tst_remote_config_value {
 
 using kestrix::platform::RemoteConfigValue;
 
@@ -38,5 +41,8 @@ class TestRemoteConfigValue : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestRemoteConfigValue)
+KESTRIX_CORE_TEST(TestRemoteConfigValue)
+
+}  // namespace tst_remote_config_value
+
 #include "tst_remote_config_value.moc"

@@ -14,12 +14,13 @@
 #include "platform/secure_store/keychain_secure_store.h"
 #include "platform/secure_store/pending_secure_store.h"
 #include "platform/secure_store/secure_store_exception.h"
+#include "runner/test_registry.h"
+
+namespace tst_secure_store {
 
 using namespace kestrix::platform;
 using namespace std::chrono_literals;
 using Operation = InMemorySecureStore::Operation;
-
-Q_DECLARE_METATYPE(InMemorySecureStore::Operation)
 
 namespace {
 
@@ -193,5 +194,8 @@ class TestSecureStore : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestSecureStore)
+KESTRIX_CORE_TEST(TestSecureStore)
+
+}  // namespace tst_secure_store
+
 #include "tst_secure_store.moc"

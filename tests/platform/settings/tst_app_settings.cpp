@@ -4,6 +4,9 @@
 #include <stdexcept>
 
 #include "platform/settings/app_settings.h"
+#include "runner/test_registry.h"
+
+namespace tst_app_settings {
 
 using kestrix::platform::AppSettings;
 
@@ -52,5 +55,8 @@ class TestAppSettings : public QObject {
   }
 };
 
-QTEST_APPLESS_MAIN(TestAppSettings)
+KESTRIX_APPLESS_TEST(TestAppSettings)
+
+}  // namespace tst_app_settings
+
 #include "tst_app_settings.moc"

@@ -15,6 +15,9 @@
 #include "platform/state/hydrated.h"
 #include "platform/state/in_memory_snapshot_store.h"
 #include "platform/support/recorded_failures.h"
+#include "runner/test_registry.h"
+
+namespace tst_state_holders {
 
 using namespace kestrix::platform;
 
@@ -161,5 +164,8 @@ class TestStateHolders : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestStateHolders)
+KESTRIX_CORE_TEST(TestStateHolders)
+
+}  // namespace tst_state_holders
+
 #include "tst_state_holders.moc"

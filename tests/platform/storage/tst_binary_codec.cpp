@@ -11,6 +11,9 @@
 #include "platform/storage/not_enough_bytes_error.h"
 #include "platform/storage/sample_records.h"
 #include "platform/storage/storage_error.h"
+#include "runner/test_registry.h"
+
+namespace tst_binary_codec {
 
 using namespace kestrix::platform;
 using namespace kestrix::platform::test;
@@ -277,5 +280,8 @@ class TestBinaryCodec : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestBinaryCodec)
+KESTRIX_CORE_TEST(TestBinaryCodec)
+
+}  // namespace tst_binary_codec
+
 #include "tst_binary_codec.moc"

@@ -9,6 +9,9 @@
 #include "platform/storage/record_store.h"
 #include "platform/storage/sample_records.h"
 #include "platform/storage/storage_error.h"
+#include "runner/test_registry.h"
+
+namespace tst_box_encryption {
 
 using namespace kestrix::platform;
 using namespace kestrix::platform::test;
@@ -148,5 +151,8 @@ class TestBoxEncryption : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestBoxEncryption)
+KESTRIX_CORE_TEST(TestBoxEncryption)
+
+}  // namespace tst_box_encryption
+
 #include "tst_box_encryption.moc"

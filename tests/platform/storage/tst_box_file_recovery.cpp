@@ -11,6 +11,9 @@
 #include "platform/storage/record_store.h"
 #include "platform/storage/sample_records.h"
 #include "platform/storage/storage_error.h"
+#include "runner/test_registry.h"
+
+namespace tst_box_file_recovery {
 
 using namespace kestrix::platform;
 using namespace kestrix::platform::test;
@@ -260,5 +263,8 @@ class TestBoxFileRecovery : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestBoxFileRecovery)
+KESTRIX_CORE_TEST(TestBoxFileRecovery)
+
+}  // namespace tst_box_file_recovery
+
 #include "tst_box_file_recovery.moc"

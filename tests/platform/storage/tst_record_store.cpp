@@ -11,6 +11,9 @@
 #include "platform/storage/record_store.h"
 #include "platform/storage/sample_records.h"
 #include "platform/storage/storage_error.h"
+#include "runner/test_registry.h"
+
+namespace tst_record_store {
 
 using namespace kestrix::platform;
 using namespace kestrix::platform::test;
@@ -361,5 +364,8 @@ class TestRecordStore : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestRecordStore)
+KESTRIX_CORE_TEST(TestRecordStore)
+
+}  // namespace tst_record_store
+
 #include "tst_record_store.moc"

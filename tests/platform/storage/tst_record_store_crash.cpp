@@ -7,6 +7,9 @@
 #include "platform/storage/await_task.h"
 #include "platform/storage/record_store.h"
 #include "platform/storage/sample_records.h"
+#include "runner/test_registry.h"
+
+namespace tst_record_store_crash {
 
 using namespace kestrix::platform;
 using namespace kestrix::platform::test;
@@ -106,5 +109,8 @@ class TestRecordStoreCrash : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestRecordStoreCrash)
+KESTRIX_CORE_TEST(TestRecordStoreCrash)
+
+}  // namespace tst_record_store_crash
+
 #include "tst_record_store_crash.moc"

@@ -5,6 +5,9 @@
 #include "platform/channels/missing_plugin_exception.h"
 #include "platform/system_chrome/simulated_system_chrome.h"
 #include "platform/system_chrome/system_chrome.h"
+#include "runner/test_registry.h"
+
+namespace tst_system_chrome {
 
 using namespace kestrix::platform;
 
@@ -62,5 +65,8 @@ class TestSystemChrome : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestSystemChrome)
+KESTRIX_CORE_TEST(TestSystemChrome)
+
+}  // namespace tst_system_chrome
+
 #include "tst_system_chrome.moc"

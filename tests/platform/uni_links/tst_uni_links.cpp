@@ -9,6 +9,9 @@
 #include "platform/channels/missing_plugin_exception.h"
 #include "platform/channels/platform_exception.h"
 #include "platform/uni_links/uni_links.h"
+#include "runner/test_registry.h"
+
+namespace tst_uni_links {
 
 using namespace kestrix::platform;
 
@@ -125,5 +128,8 @@ class TestUniLinks : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestUniLinks)
+KESTRIX_CORE_TEST(TestUniLinks)
+
+}  // namespace tst_uni_links
+
 #include "tst_uni_links.moc"

@@ -11,6 +11,9 @@
 #include "platform/url_launcher/malformed_url_exception.h"
 #include "platform/url_launcher/recording_url_launcher.h"
 #include "platform/url_launcher/simulated_url_launcher.h"
+#include "runner/test_registry.h"
+
+namespace tst_url_launcher {
 
 using namespace kestrix::platform;
 
@@ -173,5 +176,8 @@ class TestUrlLauncher : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestUrlLauncher)
+KESTRIX_CORE_TEST(TestUrlLauncher)
+
+}  // namespace tst_url_launcher
+
 #include "tst_url_launcher.moc"

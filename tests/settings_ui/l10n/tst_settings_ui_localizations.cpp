@@ -7,8 +7,11 @@
 
 #include "l10n/localization_scope.h"
 #include "l10n/unsupported_locale_error.h"
+#include "runner/test_registry.h"
 #include "settings_ui/l10n/settings_ui_localization_scope.h"
 #include "settings_ui/l10n/settings_ui_localizations_lookup.h"
+
+namespace tst_settings_ui_localizations {
 
 using namespace kestrix;
 using kestrix::l10n::LocaleCodes;
@@ -93,5 +96,8 @@ class SettingsUiLocalizationsTest : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(SettingsUiLocalizationsTest)
+KESTRIX_CORE_TEST(SettingsUiLocalizationsTest)
+
+}  // namespace tst_settings_ui_localizations
+
 #include "tst_settings_ui_localizations.moc"

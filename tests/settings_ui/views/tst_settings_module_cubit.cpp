@@ -7,8 +7,11 @@
 
 #include "platform/async/fake_clock.h"
 #include "platform/storage/await_task.h"
+#include "runner/test_registry.h"
 #include "settings_ui/views/cubit/settings_cubit.h"
 #include "settings_ui/support/settings_account_repository.h"
+
+namespace tst_settings_module_cubit {
 
 using namespace kestrix;
 using namespace kestrix::settings_ui;
@@ -19,7 +22,6 @@ using Deletion = SettingsAccountRepository::Deletion;
 namespace {
 
 const SettingsCubit::ErrorTexts kErrors{"Failed to delete account", "Failed to restore account"};
-
 
 }  // namespace
 
@@ -148,5 +150,8 @@ class SettingsCubitTest : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(SettingsCubitTest)
+KESTRIX_CORE_TEST(SettingsCubitTest)
+
+}  // namespace tst_settings_module_cubit
+
 #include "tst_settings_module_cubit.moc"

@@ -15,6 +15,7 @@
 #include "platform/navigation/fake_route_animator.h"
 #include "platform/navigation/navigator.h"
 #include "platform/url_launcher/recording_url_launcher.h"
+#include "runner/test_registry.h"
 #include "settings_ui/l10n/settings_ui_localization_scope.h"
 #include "settings_ui/support/settings_account_repository.h"
 #include "settings_ui/views/cubit/settings_cubit.h"
@@ -22,6 +23,8 @@
 #include "settings_ui/views/settings_menu.h"
 #include "settings_ui/views/settings_module_services.h"
 #include "shared_ui/kit_scene.h"
+
+namespace tst_settings_screens {
 
 using namespace kestrix;
 using namespace kestrix::settings_ui;
@@ -280,5 +283,8 @@ class SettingsScreensTest : public QObject {
   }
 };
 
-QTEST_MAIN(SettingsScreensTest)
+KESTRIX_GUI_TEST(SettingsScreensTest)
+
+}  // namespace tst_settings_screens
+
 #include "tst_settings_screens.moc"

@@ -4,6 +4,7 @@
 
 #include "platform/analytics/active_analytics_service.h"
 #include "platform/analytics/recording_analytics_service.h"
+#include "runner/test_registry.h"
 #include "shared_ui/buttons/button_analytics.h"
 #include "shared_ui/buttons/filled_button_look.h"
 #include "shared_ui/buttons/json_from_js.h"
@@ -13,6 +14,8 @@
 #include "shared_ui/theme/kestrix_theme_new.h"
 #include "shared_ui/theme/kit_colors.h"
 #include "shared_ui/theme/text_styles.h"
+
+namespace tst_button_rules {
 
 using namespace kestrix::shared_ui;
 using kestrix::platform::RecordingAnalyticsService;
@@ -151,5 +154,8 @@ class TestButtonRules : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestButtonRules)
+KESTRIX_CORE_TEST(TestButtonRules)
+
+}  // namespace tst_button_rules
+
 #include "tst_button_rules.moc"

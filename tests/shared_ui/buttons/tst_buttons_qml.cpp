@@ -6,8 +6,11 @@
 #include "platform/analytics/recording_analytics_service.h"
 #include "platform/navigation/fake_route_animator.h"
 #include "platform/navigation/navigator.h"
+#include "runner/test_registry.h"
 #include "shared_ui/buttons/button_state.h"
 #include "shared_ui/kit_scene.h"
+
+namespace tst_buttons_qml {
 
 using namespace kestrix::platform;
 using kestrix::shared_ui::ButtonState;
@@ -168,5 +171,8 @@ Item {
   std::unique_ptr<KitScene> scene_;
 };
 
-QTEST_MAIN(TestButtonsQml)
+KESTRIX_GUI_TEST(TestButtonsQml)
+
+}  // namespace tst_buttons_qml
+
 #include "tst_buttons_qml.moc"

@@ -9,11 +9,14 @@
 #include "platform/analytics/recording_analytics_service.h"
 #include "platform/navigation/fake_route_animator.h"
 #include "platform/navigation/navigator.h"
+#include "runner/test_registry.h"
 #include "shared_ui/buttons/button_state.h"
 #include "shared_ui/dialogs/dialog_routes.h"
 #include "shared_ui/dialogs/kit_dialogs.h"
 #include "shared_ui/kit_scene.h"
 #include "shared_ui/theme/dialog_background_blur_style.h"
+
+namespace tst_dialogs {
 
 using namespace kestrix::platform;
 using namespace kestrix::shared_ui;
@@ -300,5 +303,8 @@ class TestDialogs : public QObject {
   Navigator* inner_ = nullptr;
 };
 
-QTEST_MAIN(TestDialogs)
+KESTRIX_GUI_TEST(TestDialogs)
+
+}  // namespace tst_dialogs
+
 #include "tst_dialogs.moc"

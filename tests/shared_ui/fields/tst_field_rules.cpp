@@ -1,10 +1,13 @@
 #include <QTest>
 #include <optional>
 
+#include "runner/test_registry.h"
 #include "shared_ui/fields/email_field_validator.h"
 #include "shared_ui/fields/formatting_validator.h"
 #include "shared_ui/fields/length_limit.h"
 #include "shared_ui/fields/spacing_text_input_formatter.h"
+
+namespace tst_field_rules {
 
 using namespace kestrix::shared_ui;
 
@@ -101,5 +104,8 @@ class TestFieldRules : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestFieldRules)
+KESTRIX_CORE_TEST(TestFieldRules)
+
+}  // namespace tst_field_rules
+
 #include "tst_field_rules.moc"

@@ -1,7 +1,10 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "runner/test_registry.h"
 #include "shared_ui/kit_scene.h"
+
+namespace tst_fields_qml {
 
 class TestFieldsQml : public QObject {
   Q_OBJECT
@@ -113,5 +116,8 @@ Item {
   std::unique_ptr<KitScene> scene_;
 };
 
-QTEST_MAIN(TestFieldsQml)
+KESTRIX_GUI_TEST(TestFieldsQml)
+
+}  // namespace tst_fields_qml
+
 #include "tst_fields_qml.moc"

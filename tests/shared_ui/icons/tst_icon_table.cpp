@@ -7,8 +7,11 @@
 #include <QTest>
 #include <QTextLayout>
 
+#include "runner/test_registry.h"
 #include "shared_ui/icons/material_icon_table.h"
 #include "shared_ui/theme/kit_fonts.h"
+
+namespace tst_icon_table {
 
 using namespace kestrix::shared_ui;
 
@@ -85,5 +88,8 @@ class TestIconTable : public QObject {
   }
 };
 
-QTEST_MAIN(TestIconTable)
+KESTRIX_GUI_TEST(TestIconTable)
+
+}  // namespace tst_icon_table
+
 #include "tst_icon_table.moc"

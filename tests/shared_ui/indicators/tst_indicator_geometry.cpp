@@ -1,8 +1,11 @@
 #include <QTest>
 #include <cmath>
 
+#include "runner/test_registry.h"
 #include "shared_ui/indicators/half_circle_shape.h"
 #include "shared_ui/indicators/score_outline.h"
+
+namespace tst_indicator_geometry {
 
 using kestrix::shared_ui::HalfCircleShape;
 using kestrix::shared_ui::ScoreOutline;
@@ -100,5 +103,8 @@ class TestIndicatorGeometry : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestIndicatorGeometry)
+KESTRIX_CORE_TEST(TestIndicatorGeometry)
+
+}  // namespace tst_indicator_geometry
+
 #include "tst_indicator_geometry.moc"

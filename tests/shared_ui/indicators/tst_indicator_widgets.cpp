@@ -1,7 +1,10 @@
 #include <QTest>
 
 #include "platform/navigation/screen_metrics.h"
+#include "runner/test_registry.h"
 #include "shared_ui/kit_scene.h"
+
+namespace tst_indicator_widgets {
 
 namespace {
 
@@ -132,5 +135,8 @@ HalfCircleWidget { width: 358; shapeHeight: 222; centreOffset: 0; color: "purple
   }
 };
 
-QTEST_MAIN(TestIndicatorWidgets)
+KESTRIX_GUI_TEST(TestIndicatorWidgets)
+
+}  // namespace tst_indicator_widgets
+
 #include "tst_indicator_widgets.moc"

@@ -1,9 +1,12 @@
 #include <QQmlComponent>
 #include <QTest>
 
+#include "runner/test_registry.h"
 #include "shared_ui/kit/register_shared_ui_types.h"
 #include "shared_ui/kit/render_capabilities.h"
 #include "shared_ui/kit_scene.h"
+
+namespace tst_kit_registration {
 
 class TestKitRegistration : public QObject {
   Q_OBJECT
@@ -44,5 +47,8 @@ Item {
   }
 };
 
-QTEST_MAIN(TestKitRegistration)
+KESTRIX_GUI_TEST(TestKitRegistration)
+
+}  // namespace tst_kit_registration
+
 #include "tst_kit_registration.moc"

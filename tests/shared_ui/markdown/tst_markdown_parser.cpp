@@ -9,9 +9,12 @@
 #include "l10n/app_localizations.h"
 #include "platform/support/recorded_failures.h"
 #include "platform/url_launcher/recording_url_launcher.h"
+#include "runner/test_registry.h"
 #include "shared_ui/markdown/markdown_document.h"
 #include "shared_ui/markdown/markdown_parser.h"
 #include "shared_ui/markdown/url_opener.h"
+
+namespace tst_markdown_parser {
 
 using kestrix::shared_ui::MarkdownBlock;
 using kestrix::shared_ui::MarkdownDocument;
@@ -185,5 +188,8 @@ class TestMarkdownParser : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestMarkdownParser)
+KESTRIX_CORE_TEST(TestMarkdownParser)
+
+}  // namespace tst_markdown_parser
+
 #include "tst_markdown_parser.moc"

@@ -3,8 +3,11 @@
 #include <QTest>
 
 #include "platform/url_launcher/recording_url_launcher.h"
+#include "runner/test_registry.h"
 #include "shared_ui/markdown/url_opener.h"
 #include "shared_ui/kit_scene.h"
+
+namespace tst_markdown_views {
 
 namespace {
 
@@ -139,5 +142,8 @@ FutureStepsPage {
   }
 };
 
-QTEST_MAIN(TestMarkdownViews)
+KESTRIX_GUI_TEST(TestMarkdownViews)
+
+}  // namespace tst_markdown_views
+
 #include "tst_markdown_views.moc"

@@ -7,8 +7,11 @@
 
 #include "fakes/http/fake_http_server.h"
 #include "platform/http/network_http_client.h"
+#include "runner/test_registry.h"
 #include "shared_ui/kit_scene.h"
 #include "shared_ui/network_image/network_image_provider.h"
+
+namespace tst_network_image {
 
 using kestrix::fakes::FakeHttpResponse;
 using kestrix::fakes::FakeHttpServer;
@@ -157,5 +160,8 @@ class TestNetworkImage : public QObject {
   }
 };
 
-QTEST_MAIN(TestNetworkImage)
+KESTRIX_GUI_TEST(TestNetworkImage)
+
+}  // namespace tst_network_image
+
 #include "tst_network_image.moc"

@@ -1,6 +1,9 @@
 #include <QTest>
 
+#include "runner/test_registry.h"
 #include "shared_ui/scaffolds/app_bar_color.h"
+
+namespace tst_app_bar_color {
 
 using namespace kestrix::shared_ui;
 
@@ -25,5 +28,8 @@ class TestAppBarColor : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestAppBarColor)
+KESTRIX_CORE_TEST(TestAppBarColor)
+
+}  // namespace tst_app_bar_color
+
 #include "tst_app_bar_color.moc"

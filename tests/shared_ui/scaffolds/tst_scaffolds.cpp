@@ -4,8 +4,11 @@
 #include "platform/async/fake_clock.h"
 #include "platform/navigation/fake_route_animator.h"
 #include "platform/navigation/navigator.h"
+#include "runner/test_registry.h"
 #include "shared_ui/kit_scene.h"
 #include "shared_ui/scaffolds/ui_clock.h"
+
+namespace tst_scaffolds {
 
 using namespace kestrix::platform;
 
@@ -216,5 +219,8 @@ Item {
   }
 };
 
-QTEST_MAIN(TestScaffolds)
+KESTRIX_GUI_TEST(TestScaffolds)
+
+}  // namespace tst_scaffolds
+
 #include "tst_scaffolds.moc"

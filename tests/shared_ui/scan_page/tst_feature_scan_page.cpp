@@ -10,10 +10,13 @@
 #include "platform/navigation/fake_route_animator.h"
 #include "platform/navigation/navigator.h"
 #include "platform/navigation/page_route_factory.h"
+#include "runner/test_registry.h"
 #include "shared_ui/kit_scene.h"
 #include "shared_ui/scaffolds/ui_clock.h"
 #include "shared_ui/scan_page/feature_scan_controller.h"
 #include "shared_ui/scan_page/feature_scan_page.h"
+
+namespace tst_feature_scan_page {
 
 using namespace kestrix::platform;
 using kestrix::shared_ui::FeatureScanController;
@@ -166,5 +169,8 @@ Item {
   Navigator* navigator_ = nullptr;
 };
 
-QTEST_MAIN(TestFeatureScanPage)
+KESTRIX_GUI_TEST(TestFeatureScanPage)
+
+}  // namespace tst_feature_scan_page
+
 #include "tst_feature_scan_page.moc"

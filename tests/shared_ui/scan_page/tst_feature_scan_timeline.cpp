@@ -1,9 +1,12 @@
 #include <QTest>
 
 #include "l10n/app_localizations_lookup.h"
+#include "runner/test_registry.h"
 #include "shared_ui/scan_page/animation_steps.h"
 #include "shared_ui/scan_page/feature_scan_steps.h"
 #include "shared_ui/scan_page/feature_scan_timeline.h"
+
+namespace tst_feature_scan_timeline {
 
 using kestrix::shared_ui::FeatureScanTimeline;
 using std::chrono::milliseconds;
@@ -103,5 +106,8 @@ class TestFeatureScanTimeline : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestFeatureScanTimeline)
+KESTRIX_CORE_TEST(TestFeatureScanTimeline)
+
+}  // namespace tst_feature_scan_timeline
+
 #include "tst_feature_scan_timeline.moc"

@@ -5,10 +5,13 @@
 #include <QQmlProperty>
 #include <QTest>
 
+#include "runner/test_registry.h"
 #include "shared_ui/kit_scene.h"
 #include "shared_ui/theme/kit_colors.h"
 #include "shared_ui/theme/kit_fonts.h"
 #include "shared_ui/theme/theme_scope.h"
+
+namespace tst_theme_scope {
 
 using namespace kestrix::shared_ui;
 
@@ -119,5 +122,8 @@ KitText {
   }
 };
 
-QTEST_MAIN(TestThemeScope)
+KESTRIX_GUI_TEST(TestThemeScope)
+
+}  // namespace tst_theme_scope
+
 #include "tst_theme_scope.moc"

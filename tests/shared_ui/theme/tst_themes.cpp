@@ -1,10 +1,13 @@
 #include <QTest>
 
+#include "runner/test_registry.h"
 #include "shared_ui/theme/kestrix_theme.h"
 #include "shared_ui/theme/kestrix_theme_new.h"
 #include "shared_ui/theme/kit_colors.h"
 #include "shared_ui/theme/shared_theme.h"
 #include "shared_ui/theme/text_styles.h"
+
+namespace tst_themes {
 
 using namespace kestrix::shared_ui;
 
@@ -152,5 +155,8 @@ class TestThemes : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestThemes)
+KESTRIX_CORE_TEST(TestThemes)
+
+}  // namespace tst_themes
+
 #include "tst_themes.moc"

@@ -5,8 +5,11 @@
 #include "platform/analytics/active_analytics_service.h"
 #include "platform/analytics/recording_analytics_service.h"
 #include "platform/async/fake_clock.h"
+#include "runner/test_registry.h"
 #include "shared_ui/kit_scene.h"
 #include "shared_ui/scaffolds/ui_clock.h"
+
+namespace tst_tiles {
 
 using namespace kestrix::platform;
 using std::chrono::milliseconds;
@@ -178,5 +181,8 @@ Item {
   std::shared_ptr<RecordingAnalyticsService> analytics_;
 };
 
-QTEST_MAIN(TestTiles)
+KESTRIX_GUI_TEST(TestTiles)
+
+}  // namespace tst_tiles
+
 #include "tst_tiles.moc"

@@ -1,8 +1,11 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "runner/test_registry.h"
 #include "shared_ui/tutorial/tutorial_cubit.h"
 #include "shared_ui/tutorial/tutorial_description.h"
+
+namespace tst_tutorial_cubit {
 
 using kestrix::shared_ui::TutorialCubit;
 using kestrix::shared_ui::TutorialDescription;
@@ -62,5 +65,8 @@ class TestTutorialCubit : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestTutorialCubit)
+KESTRIX_CORE_TEST(TestTutorialCubit)
+
+}  // namespace tst_tutorial_cubit
+
 #include "tst_tutorial_cubit.moc"

@@ -9,9 +9,12 @@
 #include "platform/analytics/recording_analytics_service.h"
 #include "platform/navigation/fake_route_animator.h"
 #include "platform/navigation/navigator.h"
+#include "runner/test_registry.h"
 #include "shared_ui/kit_scene.h"
 #include "shared_ui/navigator_scene.h"
 #include "shared_ui/tutorial/tutorial_sheet.h"
+
+namespace tst_tutorial_sheet {
 
 using namespace kestrix::platform;
 using namespace kestrix::shared_ui;
@@ -188,5 +191,8 @@ class TestTutorialSheet : public QObject {
   std::optional<QCoro::Task<>> task_;
 };
 
-QTEST_MAIN(TestTutorialSheet)
+KESTRIX_GUI_TEST(TestTutorialSheet)
+
+}  // namespace tst_tutorial_sheet
+
 #include "tst_tutorial_sheet.moc"

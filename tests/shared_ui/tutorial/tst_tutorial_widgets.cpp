@@ -1,6 +1,9 @@
 #include <QTest>
 
+#include "runner/test_registry.h"
 #include "shared_ui/kit_scene.h"
+
+namespace tst_tutorial_widgets {
 
 class TestTutorialWidgets : public QObject {
   Q_OBJECT
@@ -65,5 +68,8 @@ Item {
   }
 };
 
-QTEST_MAIN(TestTutorialWidgets)
+KESTRIX_GUI_TEST(TestTutorialWidgets)
+
+}  // namespace tst_tutorial_widgets
+
 #include "tst_tutorial_widgets.moc"

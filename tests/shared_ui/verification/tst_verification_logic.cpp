@@ -13,12 +13,15 @@
 #include "platform/analytics/recording_analytics_service.h"
 #include "platform/async/detach.h"
 #include "platform/async/fake_clock.h"
+#include "runner/test_registry.h"
 #include "shared_ui/scaffolds/ui_clock.h"
 #include "shared_ui/verification/code_verifier.h"
 #include "shared_ui/verification/enter_email_controller.h"
 #include "shared_ui/verification/resend_controller.h"
 #include "shared_ui/verification/verify_code_controller.h"
 #include "shared_ui/verification/verify_email_page_controller.h"
+
+namespace tst_verification_logic {
 
 using namespace kestrix::shared_ui;
 using kestrix::platform::FakeClock;
@@ -358,5 +361,8 @@ class TestVerificationLogic : public QObject {
   QStringList failures_;
 };
 
-QTEST_GUILESS_MAIN(TestVerificationLogic)
+KESTRIX_CORE_TEST(TestVerificationLogic)
+
+}  // namespace tst_verification_logic
+
 #include "tst_verification_logic.moc"

@@ -7,9 +7,12 @@
 #include "platform/analytics/active_analytics_service.h"
 #include "platform/analytics/recording_analytics_service.h"
 #include "platform/async/fake_clock.h"
+#include "runner/test_registry.h"
 #include "shared_ui/buttons/button_state.h"
 #include "shared_ui/kit_scene.h"
 #include "shared_ui/scaffolds/ui_clock.h"
+
+namespace tst_verification_qml {
 
 using namespace kestrix::shared_ui;
 using kestrix::platform::FakeClock;
@@ -140,5 +143,8 @@ Item {
   std::unique_ptr<KitScene> scene_;
 };
 
-QTEST_MAIN(TestVerificationQml)
+KESTRIX_GUI_TEST(TestVerificationQml)
+
+}  // namespace tst_verification_qml
+
 #include "tst_verification_qml.moc"

@@ -6,8 +6,11 @@
 #include <memory>
 
 #include "fake_video_player.h"
+#include "runner/test_registry.h"
 #include "shared_ui/video/pending_file_path.h"
 #include "shared_ui/video/video_controller.h"
+
+namespace tst_video_controller {
 
 using kestrix::shared_ui::PendingFilePath;
 using kestrix::shared_ui::VideoController;
@@ -168,5 +171,8 @@ class TestVideoController : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestVideoController)
+KESTRIX_CORE_TEST(TestVideoController)
+
+}  // namespace tst_video_controller
+
 #include "tst_video_controller.moc"

@@ -1,7 +1,10 @@
 #include <QTest>
 
 #include "fake_video_player.h"
+#include "runner/test_registry.h"
 #include "shared_ui/kit_scene.h"
+
+namespace tst_video_widget {
 
 class TestVideoWidget : public QObject {
   Q_OBJECT
@@ -42,5 +45,8 @@ Item {
   }
 };
 
-QTEST_MAIN(TestVideoWidget)
+KESTRIX_GUI_TEST(TestVideoWidget)
+
+}  // namespace tst_video_widget
+
 #include "tst_video_widget.moc"
