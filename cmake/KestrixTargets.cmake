@@ -54,8 +54,6 @@ function(kestrix_add_test name)
     add_executable(${suite})
     target_link_libraries(${suite} PRIVATE kestrix_test_runner)
     set_target_properties(${suite} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/tests")
-    # A unity batch includes the test files, so their own anonymous types count as from headers.
-    target_compile_options(${suite} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
     target_include_directories(${suite} PRIVATE "${PROJECT_SOURCE_DIR}/tests" "${PROJECT_SOURCE_DIR}")
     kestrix_use_pch(${suite})
     if(KESTRIX_UNITY)
