@@ -5,7 +5,7 @@ option(KESTRIX_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSaniti
 option(KESTRIX_FUZZ "Build the libFuzzer targets (needs clang)" OFF)
 option(KESTRIX_WERROR "Treat warnings as errors" OFF)
 option(KESTRIX_LINE_TABLES_ONLY "RelWithDebInfo keeps line tables only (-g1): backtraces, a third less compile time" ON)
-option(KESTRIX_UNITY "Compile each library area as a few unity translation units" ON)
+option(KESTRIX_UNITY "Compile each library area and test executable as a few unity translation units" ON)
 
 if(KESTRIX_LINE_TABLES_ONLY)
   set(CMAKE_CXX_FLAGS_RELWITHDEBINFO "-O2 -g1 -DNDEBUG")

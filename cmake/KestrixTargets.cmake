@@ -28,12 +28,13 @@ endfunction()
 
 # kestrix_add_test(<name> SOURCES <name>.cpp ... [LIBS ...] [LABELS ...] [TIMEOUT s]
 #                  [DEFINITIONS ...] [DEPENDS ...] [LINK_OPTIONS ...])
-# DEFINITIONS apply to <name>.cpp; DEPENDS and LINK_OPTIONS to its executable.
-# A QTest class registered with CTest as <name>. The tests under one directory of tests/ share an
-# executable, tests_<directory> (tests_<directory>_ui for the "ui" ones), built from the test
-# runner's main and compiled in unity batches: each test file keeps its code in a namespace of its own and
-# registers its class there (tests/runner/test_registry.h). CTest runs `<executable> <name>`.
-# Label "ui" marks tests that need Qt Quick; every other test also runs in the sanitizer build.
+# The QTest class of <name>.cpp, registered with CTest as <name>. The tests under one directory of
+# tests/ share an executable, tests_<directory> (tests_<directory>_ui for the "ui" ones), whose
+# main is the test runner's; CTest runs `tests_<directory> <name>`. Its test files compile in
+# unity batches: each keeps its code in a namespace of its own and registers its class there
+# (tests/runner/test_registry.h). DEFINITIONS apply to <name>.cpp alone, DEPENDS and LINK_OPTIONS
+# to the executable. Label "ui" marks tests that need Qt Quick; every other test also runs in the
+# sanitizer build.
 function(kestrix_add_test name)
   cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS;LABELS;DEFINITIONS;DEPENDS;LINK_OPTIONS" ${ARGN})
   if(NOT "${name}.cpp" IN_LIST ARG_SOURCES)
