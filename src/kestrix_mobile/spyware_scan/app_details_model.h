@@ -5,6 +5,7 @@
 #include <QQmlParserStatus>
 #include <QVariantList>
 #include <QVariantMap>
+#include <qcoro/qcorotask.h>
 
 #include "platform/async/timer_handle.h"
 

@@ -261,7 +261,9 @@ Route* Navigator::add(std::unique_ptr<Route> route, Below below, const QString& 
   } else {
     notify([&](RouteObserver& observer) { observer.didPush(*added, previous); });
     for (auto [gone, underneath] : leaving) {
-      notify([&](RouteObserver& observer) { observer.didRemove(*gone, underneath); });
+      notify([gone = gone, underneath = underneath](RouteObserver& observer) {
+        observer.didRemove(*gone, underneath);
+      });
     }
   }
   for (auto [gone, _] : leaving) gone->complete(below == Below::replaceTop ? replacedResult : QVariant(), true);

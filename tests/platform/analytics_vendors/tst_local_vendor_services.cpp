@@ -1,5 +1,6 @@
 #include <QFile>
 #include <QTemporaryDir>
+#include <QJsonDocument>
 #include <QFloat16>  // complete for QTest's comparisons next to JSON values
 #include <QTest>
 
