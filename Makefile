@@ -26,9 +26,11 @@ test: test-plain test-sanitize test-fuzz
 test-plain: build
 	ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS) --timeout 300
 
-# The non-UI tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# The non-UI tests again under AddressSanitizer and UndefinedBehaviorSanitizer, built with clang:
+# it compiles the instrumented code in about half of GCC's time.
 test-sanitize: deps
-	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DKESTRIX_SANITIZE=ON -DKESTRIX_BUILD_BENCH=OFF >/dev/null
+	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_CXX_COMPILER=clang++ \
+	  -DKESTRIX_SANITIZE=ON -DKESTRIX_BUILD_BENCH=OFF >/dev/null
 	@cmake --build $(ASAN_BUILD) -j$(JOBS) --target kestrix_core_tests
 	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
 	  ctest --test-dir $(ASAN_BUILD) --output-on-failure -j$(JOBS) -L core --timeout 600

@@ -39,6 +39,11 @@ endif()
 
 if(KESTRIX_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    # Clang 14's function-type check cannot emit its prologue data for inline functions in
+    # their own sections ("Cannot represent a difference across sections"); GCC has no such check.
+    add_compile_options(-fno-sanitize=function)
+  endif()
   add_link_options(-fsanitize=address,undefined)
 endif()
 

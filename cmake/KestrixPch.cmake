@@ -1,6 +1,7 @@
 # One precompiled header of the Qt Core, QCoro and standard headers that most files include,
-# built once and reused by every library and test (GCC only; the clang fuzz tree builds few
-# files). Every target compiles with -fPIC, so one header fits libraries and executables alike.
+# built once and reused by every library and test (GCC only: clang's header records the paths
+# of the tree it was built in, so ccache would not find its users from another folder). Every
+# target compiles with -fPIC, so one header fits libraries and executables alike.
 option(KESTRIX_PCH "Precompile the widely included headers once for all targets" ON)
 
 if(KESTRIX_PCH AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")

@@ -19,10 +19,15 @@ function(kestrix_add_library name)
   add_library(${name} STATIC ${ARG_SOURCES})
   target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
   target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_LIBS} PRIVATE ${ARG_PRIVATE_LIBS})
-  kestrix_use_pch(${name})
+  kestrix_compile_in_batches(${name})
+endfunction()
+
+# kestrix_compile_in_batches(<target>): <target> compiles with the shared precompiled header, as a
+# few large translation units, so its headers are parsed once per batch.
+function(kestrix_compile_in_batches target)
+  kestrix_use_pch(${target})
   if(KESTRIX_UNITY)
-    # An area compiles as a few large translation units: its headers are parsed once per batch.
-    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
   endif()
 endfunction()
 
