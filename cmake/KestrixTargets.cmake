@@ -22,12 +22,17 @@ function(kestrix_add_library name)
   kestrix_compile_in_batches(${name})
 endfunction()
 
-# kestrix_compile_in_batches(<target>): <target> compiles with the shared precompiled header, as a
-# few large translation units, so its headers are parsed once per batch.
+# kestrix_compile_in_batches(<target> [<batch size>]): <target> compiles with the shared
+# precompiled header, as a few large translation units of <batch size> sources (16 by default),
+# so its headers are parsed once per batch.
 function(kestrix_compile_in_batches target)
+  set(size 16)
+  if(ARGC GREATER 1)
+    set(size ${ARGV1})
+  endif()
   kestrix_use_pch(${target})
   if(KESTRIX_UNITY)
-    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${size})
   endif()
 endfunction()
 
@@ -61,10 +66,7 @@ function(kestrix_add_test name)
     target_link_libraries(${suite} PRIVATE kestrix_test_runner)
     set_target_properties(${suite} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/tests")
     target_include_directories(${suite} PRIVATE "${PROJECT_SOURCE_DIR}/tests" "${PROJECT_SOURCE_DIR}")
-    kestrix_use_pch(${suite})
-    if(KESTRIX_UNITY)
-      set_target_properties(${suite} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
-    endif()
+    kestrix_compile_in_batches(${suite} 8)
     if(NOT "ui" IN_LIST labels)
       set_property(GLOBAL APPEND PROPERTY KESTRIX_CORE_TESTS ${suite})
     endif()
