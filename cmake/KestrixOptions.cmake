@@ -55,3 +55,9 @@ if(KESTRIX_FUZZ)
   add_compile_options(-fsanitize=fuzzer-no-link,address -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address)
 endif()
+
+# moc follows every include of the file it reads, into the C++ standard library too, though a
+# meta-object depends on Qt's and the project's declarations only. Without the compiler's own C++
+# directories on its search path moc writes the same code in a third of the time. (The list also
+# keeps these directories out of compile lines, where no target names them.)
+list(FILTER CMAKE_CXX_IMPLICIT_INCLUDE_DIRECTORIES EXCLUDE REGEX "/c\\+\\+/|/lib/gcc/|/lib/clang/")
