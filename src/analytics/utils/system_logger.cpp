@@ -3,11 +3,14 @@
 #include <QLoggingCategory>
 
 namespace kestrix::analytics {
+
+#ifndef NDEBUG
 namespace {
 
 Q_LOGGING_CATEGORY(lcEventline, "kestrix.analytics")
 
 }  // namespace
+#endif
 
 void SystemLogger::parseLog(const LogMessage& log) {
 #ifndef NDEBUG

@@ -99,7 +99,8 @@ QCoro::Task<> sendIdentify(std::shared_ptr<EventlineAnalytics> client, QString u
 }
 
 // Holds the client too: the plugin may be attached to it by the time the answer comes.
-QCoro::Task<> askTrackingStatus(std::shared_ptr<PluginIdfa> idfa, std::shared_ptr<EventlineAnalytics> client) {
+QCoro::Task<> askTrackingStatus(std::shared_ptr<PluginIdfa> idfa,
+                                [[maybe_unused]] std::shared_ptr<EventlineAnalytics> client) {
   QCoro::Task<IdfaData> asking = idfa->getTrackingStatus();
   co_await std::move(asking);
 }
