@@ -25,7 +25,15 @@ int main(int argc, char** argv) {
   QCoreApplication::setOrganizationName(QStringLiteral("Kestrix"));
   QCoreApplication::setApplicationName(QStringLiteral("kestrix"));
 
-  kestrix::host::HostShell shell(kestrix::host::HostOptions::parse(app));
-  QTimer::singleShot(0, &app, [&shell] { kestrix::detach(shell.start(), QStringLiteral("host start")); });
-  return app.exec();
+  int exitCode = 0;
+  {
+    kestrix::host::HostShell shell(kestrix::host::HostOptions::parse(app));
+    QTimer::singleShot(0, &app, [&shell] { kestrix::detach(shell.start(), QStringLiteral("host start")); });
+    exitCode = app.exec();
+  }
+  // What the shell's teardown handed to deleteLater() goes before the application object: the
+  // App's network managers each run a thread of their own, which would otherwise still deliver
+  // events while the application object is being destroyed.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  return exitCode;
 }

@@ -54,6 +54,18 @@ class TestHost : public QObject {
     return QJsonDocument(askHost(control, "items").value("result").toArray()).toJson();
   }
 
+  // The page on top: the last shown item named "...Page", in painting order. After a
+  // restart signed out, the pages of the signed-in route still show under the sign-in
+  // pages until those have faded in, so a page counts as reached only on top.
+  static QString topPage(QLocalSocket& control) {
+    QString top;
+    for (const QJsonValue item : askHost(control, "items").value("result").toArray()) {
+      const QString name = item.toObject().value("objectName").toString();
+      if (name.endsWith(QLatin1String("Page"))) top = name;
+    }
+    return top;
+  }
+
   static bool ask(QLocalSocket& control, const QByteArray& line) {
     return askHost(control, line).value("ok").toBool();
   }
@@ -100,7 +112,7 @@ class TestHost : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"LoginInitialPage\""), 30000);
     if (itemsText(control).contains("\"loginSignUpLink\"")) QVERIFY(ask(control, "tap loginSignUpLink"));
     enterByCode(host, control, email);
-    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("ActivationFlowPage"), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(topPage(control), QStringLiteral("ActivationFlowPage"), 10000);
   }
 
   // Quits the host through its control interface; answers what it wrote to stderr.
@@ -232,7 +244,7 @@ class TestHost : public QObject {
     QVERIFY(ask(control, "tap loginSignUpLink"));
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"LegalText\""), 10000);
     enterByCode(host, control, {});
-    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("ActivationFlowPage"), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(topPage(control), QStringLiteral("ActivationFlowPage"), 10000);
     const QString log = quitHost(host, control);
     QCOMPARE(host.exitCode(), 0);
     QVERIFY2(log.contains("analytics: LogWithCodeSuccess"), qPrintable(log));
@@ -254,7 +266,7 @@ class TestHost : public QObject {
       QVERIFY(ask(control, "tap loginPasswordField") && ask(control, "type Review1234"));
       QVERIFY(!itemsText(control).contains("Review1234"));
       QVERIFY(ask(control, "tap loginPasswordSubmit"));
-      QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("ActivationFlowPage"), 10000);
+      QTRY_COMPARE_WITH_TIMEOUT(topPage(control), QStringLiteral("ActivationFlowPage"), 10000);
       const QString log = quitHost(host, control);
       QVERIFY2(log.contains("analytics: LoginSuccess"), qPrintable(log));
     }
@@ -274,7 +286,7 @@ class TestHost : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"NewPasswordPage\""), 10000);
     QVERIFY(ask(control, "tap loginPasswordField") && ask(control, "type Newpass123"));
     QVERIFY(ask(control, "tap loginNewPasswordSubmit"));
-    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("ActivationFlowPage"), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(topPage(control), QStringLiteral("ActivationFlowPage"), 10000);
     // The success event follows the signed-in screen.
     QTRY_VERIFY_WITH_TIMEOUT(hostLog(host).contains("analytics: NewPasswordResetSuccess"), 10000);
     quitHost(host, control);
@@ -319,7 +331,7 @@ class TestHost : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"LoginInitialPage\""), 30000);
     signUpByCode(host, control, "erin@example.com");
     QVERIFY(ask(control, "tap activationStartScanButton"));
-    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"DashboardPage\""), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(topPage(control), QStringLiteral("DashboardPage"), 10000);
     QVERIFY(ask(control, "tap bottomBarSettings"));
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"settingsRow_accountTitle\""), 10000);
     QVERIFY(!itemsText(control).contains("\"settingsRow_settingsLogInRow\""));
@@ -348,7 +360,7 @@ class TestHost : public QObject {
       QVERIFY(ask(control, "push open_os_update_page"));
       signUpByCode(host, control, "dana@example.com");
       QVERIFY(ask(control, "tap activationStartScanButton"));
-      QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"DashboardPage\""), 10000);
+      QTRY_COMPARE_WITH_TIMEOUT(topPage(control), QStringLiteral("DashboardPage"), 10000);
       // The breach monitor watches the new account's address, where the local breach service
       // finds breaches naming sites: the total follows its score down to "Low".
       QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"Low\""), 10000);
@@ -357,7 +369,7 @@ class TestHost : public QObject {
       QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"dashboardSettingsTab\""), 10000);
       QVERIFY(!itemsText(control).contains("\"DashboardPage\""));
       QVERIFY(ask(control, "tap bottomBarHome"));
-      QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"DashboardPage\""), 10000);
+      QTRY_COMPARE_WITH_TIMEOUT(topPage(control), QStringLiteral("DashboardPage"), 10000);
 
       QVERIFY(ask(control, "tap scoreDetailsButton"));
       QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"AntiSpyScorePage\""), 10000);
@@ -386,7 +398,7 @@ class TestHost : public QObject {
     // The last address used fills the field.
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("dana@example.com"), 10000);
     enterByCode(host, control, {});
-    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"DashboardPage\""), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(topPage(control), QStringLiteral("DashboardPage"), 10000);
     QVERIFY(!quitHost(host, control).contains("ActivationFlowPage"));
   }
 
@@ -600,7 +612,7 @@ class TestHost : public QObject {
     QString code;
     QTRY_VERIFY_WITH_TIMEOUT(!(code = readCode(dir.filePath("stderr.txt"))).isEmpty(), 10000);
     QVERIFY(ask("tap codeBox0") && ask("type " + code.toUtf8()));
-    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("ActivationFlowPage"), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(topPage(control), QStringLiteral("ActivationFlowPage"), 10000);
     QVERIFY(ask("quit"));
     QVERIFY(host.waitForFinished(30000));
 
@@ -647,7 +659,11 @@ class TestHost : public QObject {
       } else {
         QVERIFY(ask("tap loginSubmitButton"));
       }
-      QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains(expected), 10000);
+      if (expected == "ActivationFlowPage") {
+        QTRY_COMPARE_WITH_TIMEOUT(topPage(control), QString::fromLatin1(expected), 10000);
+      } else {
+        QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains(expected), 10000);
+      }
       QVERIFY(ask("quit"));
       QVERIFY(host.waitForFinished(30000));
     };
