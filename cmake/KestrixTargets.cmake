@@ -36,14 +36,23 @@ function(kestrix_compile_in_batches target)
   endif()
 endfunction()
 
+# kestrix_path_from_tests(<variable> <path>): <path> (a generator expression such as
+# $<TARGET_FILE:...> will do) relative to the directory of the test executables, for a test's
+# DEFINITIONS. The test makes it absolute with kestrix::test_runner::pathFromTests().
+function(kestrix_path_from_tests variable path)
+  set(${variable} "$<PATH:RELATIVE_PATH,${path},${PROJECT_BINARY_DIR}/tests>" PARENT_SCOPE)
+endfunction()
+
 # kestrix_add_test(<name> SOURCES <name>.cpp ... [LIBS ...] [LABELS ...] [TIMEOUT s]
 #                  [DEFINITIONS ...] [DEPENDS ...] [LINK_OPTIONS ...])
 # The QTest class of <name>.cpp, registered with CTest as <name>. The tests under one directory of
 # tests/ share an executable, tests_<directory> (tests_<directory>_ui for the "ui" ones), whose
 # main is the test runner's; CTest runs `tests_<directory> <name>`. Its test files compile in
 # unity batches: each keeps its code in a namespace of its own and registers its class there
-# (tests/runner/test_registry.h). DEFINITIONS apply to <name>.cpp alone, DEPENDS and LINK_OPTIONS
-# to the executable. Label "ui" marks tests that need Qt Quick; every other test also runs in the
+# (tests/runner/test_registry.h). DEFINITIONS, DEPENDS and LINK_OPTIONS apply to the executable,
+# so a test with definitions still compiles in a batch: a path among them is given relative to the
+# executable's directory (kestrix_path_from_tests()), so that the batch reads the same in every
+# clone and ccache finds it from another folder. Label "ui" marks tests that need Qt Quick; every other test also runs in the
 # sanitizer build.
 function(kestrix_add_test name)
   cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS;LABELS;DEFINITIONS;DEPENDS;LINK_OPTIONS" ${ARGN})
@@ -95,9 +104,7 @@ function(kestrix_add_test name)
     target_link_libraries(${suite} PRIVATE ${new_libs})
   endif()
   if(ARG_DEFINITIONS)
-    # The test's own file alone: a file with definitions of its own compiles outside the batches.
-    set_property(SOURCE "${CMAKE_CURRENT_SOURCE_DIR}/${name}.cpp" TARGET_DIRECTORY ${suite}
-      APPEND PROPERTY COMPILE_DEFINITIONS ${ARG_DEFINITIONS})
+    target_compile_definitions(${suite} PRIVATE ${ARG_DEFINITIONS})
   endif()
   if(ARG_DEPENDS)
     add_dependencies(${suite} ${ARG_DEPENDS})

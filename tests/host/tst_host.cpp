@@ -9,6 +9,7 @@
 #include <QJsonArray>
 #include <QTest>
 
+#include "runner/test_paths.h"
 #include "runner/test_registry.h"
 
 namespace tst_host {
@@ -38,7 +39,7 @@ class TestHost : public QObject {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
     host.setProcessEnvironment(env);
-    host.start(KESTRIX_HOST_PATH, QStringList{"--data-dir", dir.filePath("device"), "--control", socketPath} + options);
+    host.start(kestrix::test_runner::pathFromTests(KESTRIX_HOST_PATH), QStringList{"--data-dir", dir.filePath("device"), "--control", socketPath} + options);
     QTRY_VERIFY_WITH_TIMEOUT((control.connectToServer(socketPath), control.waitForConnected(100)), 30000);
   }
 
@@ -126,7 +127,7 @@ class TestHost : public QObject {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
     host.setProcessEnvironment(env);
-    host.start(KESTRIX_HOST_PATH, QStringList{"--data-dir", dataDir, "--quit-after-start"} + options);
+    host.start(kestrix::test_runner::pathFromTests(KESTRIX_HOST_PATH), QStringList{"--data-dir", dataDir, "--quit-after-start"} + options);
     if (!host.waitForFinished(60000)) {
       host.kill();
       host.waitForFinished();

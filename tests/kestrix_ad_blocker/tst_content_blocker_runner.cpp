@@ -5,6 +5,7 @@
 #include <QUrl>
 #include <QTest>
 
+#include "runner/test_paths.h"
 #include "runner/test_registry.h"
 
 namespace tst_content_blocker_runner {
@@ -15,7 +16,7 @@ const QString defaultGroup = QStringLiteral(KESTRIX_AD_BLOCKER_APP_GROUP);
 const QByteArray sharedRules = R"([{"trigger":{"url-filter":"shared"},"action":{"type":"block"}}])";
 
 QByteArray bundledRules() {
-  QFile file(QStringLiteral(KESTRIX_AD_BLOCKER_FALLBACK_LIST));
+  QFile file(kestrix::test_runner::pathFromTests(KESTRIX_AD_BLOCKER_FALLBACK_LIST));
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
@@ -91,7 +92,7 @@ class TstContentBlockerRunner : public QObject {
 
     QProcess runner;
     runner.setProcessEnvironment(runnerEnvironment());
-    runner.start(QStringLiteral(KESTRIX_AD_BLOCKER_RUNNER), arguments);
+    runner.start(kestrix::test_runner::pathFromTests(KESTRIX_AD_BLOCKER_RUNNER), arguments);
     QVERIFY(runner.waitForFinished(30000));
     QCOMPARE(runner.exitStatus(), QProcess::NormalExit);
     QCOMPARE(runner.exitCode(), exitCode);
@@ -109,7 +110,7 @@ class TstContentBlockerRunner : public QObject {
     QProcess runner;
     runner.setProcessEnvironment(runnerEnvironment());
     runner.setStandardOutputFile(QStringLiteral("/dev/full"));
-    runner.start(QStringLiteral(KESTRIX_AD_BLOCKER_RUNNER));
+    runner.start(kestrix::test_runner::pathFromTests(KESTRIX_AD_BLOCKER_RUNNER));
     QVERIFY(runner.waitForFinished(30000));
     QCOMPARE(runner.exitCode(), 3);
     // The browser never took the rules, so there is no success line.

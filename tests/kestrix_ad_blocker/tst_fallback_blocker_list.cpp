@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include "runner/test_paths.h"
 #include "runner/test_registry.h"
 
 namespace tst_fallback_blocker_list {
@@ -16,7 +17,7 @@ class TstFallbackBlockerList : public QObject {
 
  private slots:
   void initTestCase() {
-    QFile file(QStringLiteral(KESTRIX_AD_BLOCKER_FALLBACK_LIST));
+    QFile file(kestrix::test_runner::pathFromTests(KESTRIX_AD_BLOCKER_FALLBACK_LIST));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);

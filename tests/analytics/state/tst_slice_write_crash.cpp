@@ -6,6 +6,7 @@
 
 #include "analytics/state/store_impl.h"
 #include "analytics/support/run_task.h"
+#include "runner/test_paths.h"
 #include "runner/test_registry.h"
 #include "slice_write_sample.h"
 
@@ -33,7 +34,7 @@ class TestSliceWriteCrash : public QObject {
     for (int round = 0; round < 15; ++round) {
       const int killAfter = int(random.bounded(0, 40));
       QProcess child;
-      child.start(QStringLiteral(KESTRIX_SLICE_WRITE_CHILD),
+      child.start(kestrix::test_runner::pathFromTests(KESTRIX_SLICE_WRITE_CHILD),
                   {directory.path(), QString::number(acknowledged + 1)});
       QVERIFY2(child.waitForStarted(), qPrintable(child.errorString()));
       int seen = 0;

@@ -7,6 +7,7 @@
 #include "platform/storage/await_task.h"
 #include "platform/storage/record_store.h"
 #include "platform/storage/sample_records.h"
+#include "runner/test_paths.h"
 #include "runner/test_registry.h"
 
 namespace tst_record_store_crash {
@@ -44,7 +45,7 @@ class TestRecordStoreCrash : public QObject {
       // may be while it opens (and repairs) the box.
       const int killAfter = int(random.bounded(-1, 60));
       QProcess child;
-      child.start(QStringLiteral(KESTRIX_CRASH_CHILD), {directory.path()});
+      child.start(kestrix::test_runner::pathFromTests(KESTRIX_CRASH_CHILD), {directory.path()});
       QVERIFY2(child.waitForStarted(), qPrintable(child.errorString()));
 
       int acknowledged = 0;

@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QTextLayout>
 
+#include "runner/test_paths.h"
 #include "runner/test_registry.h"
 #include "shared_ui/icons/material_icon_table.h"
 #include "shared_ui/theme/kit_fonts.h"
@@ -65,7 +66,7 @@ class TestIconTable : public QObject {
   // Every icon code point written in the application's QML has an entry.
   void everyCodePointUsedInQmlResolves() {
     const QRegularExpression hex(QStringLiteral("0x([0-9A-Fa-f]{4,5})\\b"));
-    QDirIterator files(QStringLiteral(KESTRIX_SOURCE_DIR "/src"), {QStringLiteral("*.qml")}, QDir::Files,
+    QDirIterator files(kestrix::test_runner::pathFromTests(KESTRIX_SOURCE_DIR "/src"), {QStringLiteral("*.qml")}, QDir::Files,
                        QDirIterator::Subdirectories | QDirIterator::FollowSymlinks);
     int uses = 0;
     while (files.hasNext()) {
