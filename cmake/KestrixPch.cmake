@@ -28,27 +28,12 @@ function(kestrix_use_pch target)
   endif()
 endfunction()
 
-# kestrix_skip_pch_for_empty_mocs(<target>), once every directory has added its sources.
-# Loading the precompiled header costs about 2 s a translation unit. A target whose headers
-# declare no meta-object (its .cpp files include their own moc output, as every test does) gets
-# an empty moc translation unit, which then compiles without it.
+# kestrix_skip_pch_for_empty_mocs(<target>), once every directory has added its sources, for a
+# target whose headers declare no meta-object (kestrix_scan_meta_objects()). Loading the
+# precompiled header costs about 2 s a translation unit, and such a target's moc translation
+# unit is empty (its .cpp files include their own moc output, as every test does), so that unit
+# compiles without it.
 function(kestrix_skip_pch_for_empty_mocs target)
-  get_target_property(sources ${target} SOURCES)
-  get_target_property(source_dir ${target} SOURCE_DIR)
-  foreach(source IN LISTS sources)
-    if(source MATCHES "^\\$<")
-      continue()
-    endif()
-    cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY "${source_dir}")
-    # AUTOMOC also reads the header beside each source file.
-    string(REGEX REPLACE "\\.(cpp|cc|cxx)$" ".h" header "${source}")
-    if(header MATCHES "\\.(h|hpp)$" AND EXISTS "${header}")
-      file(STRINGS "${header}" declarations REGEX "Q_OBJECT|Q_GADGET|Q_NAMESPACE" LIMIT_COUNT 1)
-      if(declarations)
-        return()
-      endif()
-    endif()
-  endforeach()
   get_target_property(binary_dir ${target} BINARY_DIR)
   set_source_files_properties("${binary_dir}/${target}_autogen/mocs_compilation.cpp"
     TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
