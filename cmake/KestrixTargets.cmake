@@ -52,8 +52,8 @@ endfunction()
 # (tests/runner/test_registry.h). DEFINITIONS, DEPENDS and LINK_OPTIONS apply to the executable,
 # so a test with definitions still compiles in a batch: a path among them is given relative to the
 # executable's directory (kestrix_path_from_tests()), so that the batch reads the same in every
-# clone and ccache finds it from another folder. Label "ui" marks tests that need Qt Quick; every other test also runs in the
-# sanitizer build.
+# clone and ccache finds it from another folder. Label "ui" marks tests that need Qt Quick; every
+# other test also runs in the sanitizer build.
 function(kestrix_add_test name)
   cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS;LABELS;DEFINITIONS;DEPENDS;LINK_OPTIONS" ${ARGN})
   if(NOT "${name}.cpp" IN_LIST ARG_SOURCES)

@@ -32,6 +32,9 @@ class TestHost : public QObject {
     return QJsonDocument::fromJson(control.readLine()).object();
   }
 
+  // The host executable, which the build names relative to this one.
+  static QString hostPath() { return kestrix::test_runner::pathFromTests(KESTRIX_HOST_PATH); }
+
   // Starts the host offscreen with its control socket in `dir` and connects to it.
   static void startDriven(QProcess& host, QLocalSocket& control, const QTemporaryDir& dir,
                           const QStringList& options = {}) {
@@ -39,7 +42,7 @@ class TestHost : public QObject {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
     host.setProcessEnvironment(env);
-    host.start(kestrix::test_runner::pathFromTests(KESTRIX_HOST_PATH), QStringList{"--data-dir", dir.filePath("device"), "--control", socketPath} + options);
+    host.start(hostPath(), QStringList{"--data-dir", dir.filePath("device"), "--control", socketPath} + options);
     QTRY_VERIFY_WITH_TIMEOUT((control.connectToServer(socketPath), control.waitForConnected(100)), 30000);
   }
 
@@ -127,7 +130,7 @@ class TestHost : public QObject {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
     host.setProcessEnvironment(env);
-    host.start(kestrix::test_runner::pathFromTests(KESTRIX_HOST_PATH), QStringList{"--data-dir", dataDir, "--quit-after-start"} + options);
+    host.start(hostPath(), QStringList{"--data-dir", dataDir, "--quit-after-start"} + options);
     if (!host.waitForFinished(60000)) {
       host.kill();
       host.waitForFinished();
@@ -657,12 +660,9 @@ class TestHost : public QObject {
       if (signUp) QVERIFY(ask("tap loginSignUpLink"));
       if (expected == "ActivationFlowPage") {
         enterByCode(host, control, signUp ? "ann@example.com" : QByteArray());
-      } else {
-        QVERIFY(ask("tap loginSubmitButton"));
-      }
-      if (expected == "ActivationFlowPage") {
         QTRY_COMPARE_WITH_TIMEOUT(topPage(control), QString::fromLatin1(expected), 10000);
       } else {
+        QVERIFY(ask("tap loginSubmitButton"));
         QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains(expected), 10000);
       }
       QVERIFY(ask("quit"));
