@@ -178,9 +178,9 @@ struct Transfer {
   std::shared_ptr<CompletionSignal> cancellation;
 };
 
-// Why a transfer was stopped before its reply finished on its own; the first reason stays
-// (aborting a reply may still deliver signals that would name another).
-struct Interruption {
+// What one reply has brought so far, and why it was stopped before it finished on its own;
+// the first reason stays (aborting a reply may still deliver signals that would name another).
+struct Progress {
   enum class Reason {
     none,
     timedOut,
@@ -199,9 +199,16 @@ struct Interruption {
 
   Reason reason = Reason::none;
   std::exception_ptr writeFailure;
+  // Body bytes taken from the reply so far: into `body`, or into the transfer's file.
+  qint64 bodyBytes = 0;
+  QByteArray body;
 };
 
-using Reason = Interruption::Reason;
+using Reason = Progress::Reason;
+
+// What Qt may read ahead of us from the socket: the reply is drained at every arrival, so a
+// body never waits in Qt's buffers beyond this.
+constexpr qint64 kReadAheadBytes = 256 * 1024;
 
 bool isSuccess(int statusCode) { return statusCode >= 200 && statusCode < 300; }
 
@@ -211,13 +218,35 @@ HttpTransportException cancelledRequest(const HttpRequest& request) {
                                 request.privateTrailingSegments);
 }
 
+// Takes what has arrived of the body into `progress` (or the transfer's file) and stops the
+// reply once the bytes so far pass the limit. Runs in a slot: a failing write is kept for
+// the awaiting coroutine, never thrown here.
+void drain(QNetworkReply* raw, const Transfer& transfer, Progress& progress) {
+  try {
+    const QByteArray piece = raw->readAll();
+    progress.bodyBytes += piece.size();
+    if (progress.bodyBytes > transfer.maxBodyBytes) {
+      progress.stop(raw, Reason::tooLarge);
+      return;
+    }
+    if (transfer.file) {
+      transfer.file->append(piece);
+    } else {
+      progress.body.append(piece);
+    }
+  } catch (...) {
+    progress.writeFailure = std::current_exception();
+    progress.stop(raw, Reason::writeFailed);
+  }
+}
+
 // Stops `raw` on the deadline, on a silence past the idle time-out, on the cancellation and
-// as soon as the announced length or the bytes so far pass the limit (so an oversized body
-// is never held); streams a 2xx body into the transfer's file as it arrives and stops any
-// other response once its headers are in.
-void watch(QNetworkReply* raw, const Transfer& transfer,
-           const std::shared_ptr<Interruption>& interruption) {
-  const auto timeOut = [raw, interruption] { interruption->stop(raw, Reason::timedOut); };
+// as soon as the announced length or the bytes so far pass the limit, however the body
+// arrives (with a length, chunked or up to the connection's end), so an oversized body is
+// never held; takes the body as it arrives (a download's 2xx body into its file) and stops
+// a download's other responses once their headers are in.
+void watch(QNetworkReply* raw, const Transfer& transfer, const std::shared_ptr<Progress>& progress) {
+  const auto timeOut = [raw, progress] { progress->stop(raw, Reason::timedOut); };
   const auto remaining =
       std::chrono::ceil<std::chrono::milliseconds>(transfer.deadline.remainingTimeAsDuration());
   QTimer::singleShot(remaining, raw, timeOut);
@@ -232,33 +261,25 @@ void watch(QNetworkReply* raw, const Transfer& transfer,
   }
   if (transfer.cancellation) {
     QObject::connect(transfer.cancellation.get(), &CompletionSignal::completed, raw,
-                     [raw, interruption] { interruption->stop(raw, Reason::cancelled); });
+                     [raw, progress] { progress->stop(raw, Reason::cancelled); });
   }
   // A HEAD answer announces the length of a body it does not carry.
   const bool bodyExpected = raw->operation() != QNetworkAccessManager::HeadOperation;
-  QObject::connect(raw, &QNetworkReply::downloadProgress, raw,
-                   [raw, interruption, bodyExpected, limit = transfer.maxBodyBytes](
-                       qint64 received, qint64 total) {
-                     if (received > limit || (bodyExpected && total > limit)) {
-                       interruption->stop(raw, Reason::tooLarge);
-                     }
-                   });
-  if (!transfer.file) return;
-  // The body of a redirect or an error is not the file: the status and headers are all that
-  // is wanted of them.
-  QObject::connect(raw, &QNetworkReply::metaDataChanged, raw, [raw, interruption] {
-    if (!isSuccess(raw->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt())) {
-      interruption->stop(raw, Reason::bodySkipped);
+  QObject::connect(raw, &QNetworkReply::metaDataChanged, raw, [raw, progress, bodyExpected, transfer] {
+    if (transfer.file && !isSuccess(raw->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt())) {
+      // The body of a redirect or an error is not the file: the status and headers are all
+      // that is wanted of them.
+      progress->stop(raw, Reason::bodySkipped);
+      return;
+    }
+    const QVariant length = raw->header(QNetworkRequest::ContentLengthHeader);
+    if (bodyExpected && length.isValid() && length.toLongLong() > transfer.maxBodyBytes) {
+      progress->stop(raw, Reason::tooLarge);
     }
   });
-  // Runs in a slot: a failing write is kept for the awaiting coroutine, never thrown here.
-  QObject::connect(raw, &QNetworkReply::readyRead, raw, [raw, interruption, file = transfer.file] {
-    try {
-      file->append(raw->readAll());
-    } catch (...) {
-      interruption->writeFailure = std::current_exception();
-      interruption->stop(raw, Reason::writeFailed);
-    }
+  raw->setReadBufferSize(kReadAheadBytes);
+  QObject::connect(raw, &QNetworkReply::readyRead, raw, [raw, progress, transfer] {
+    if (progress->reason == Reason::none) drain(raw, transfer, *progress);
   });
 }
 
@@ -280,15 +301,15 @@ QCoro::Task<HttpResponse> sendOnce(QNetworkAccessManager& manager, const HttpReq
                      ? manager.sendCustomRequest(networkRequest, request.method)
                      : manager.sendCustomRequest(networkRequest, request.method, request.body));
   QNetworkReply* raw = reply.get();
-  const auto interruption = std::make_shared<Interruption>();
-  watch(raw, transfer, interruption);
+  const auto progress = std::make_shared<Progress>();
+  watch(raw, transfer, progress);
   co_await raw;
 
-  const Reason stopped = interruption->reason;
-  if (stopped == Reason::writeFailed) std::rethrow_exception(interruption->writeFailure);
+  if (progress->reason == Reason::none) drain(raw, transfer, *progress);
+  const Reason stopped = progress->reason;
+  if (stopped == Reason::writeFailed) std::rethrow_exception(progress->writeFailure);
   if (stopped == Reason::cancelled) throw cancelledRequest(request);
-  if (stopped == Reason::tooLarge ||
-      (stopped == Reason::none && raw->bytesAvailable() > transfer.maxBodyBytes)) {
+  if (stopped == Reason::tooLarge) {
     throw HttpResponseTooLargeException(request.method, request.url, transfer.maxBodyBytes,
                                         request.privateTrailingSegments);
   }
@@ -300,11 +321,7 @@ QCoro::Task<HttpResponse> sendOnce(QNetworkAccessManager& manager, const HttpReq
                                  request.privateTrailingSegments);
   }
   HttpResponse response = toResponse(*raw);
-  if (!transfer.file) {
-    response.body = raw->readAll();
-  } else if (isSuccess(response.statusCode)) {
-    transfer.file->append(raw->readAll());
-  }
+  response.body = std::move(progress->body);
   co_return response;
 }
 

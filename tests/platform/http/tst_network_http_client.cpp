@@ -1,4 +1,5 @@
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
 #include <exception>
 #include <memory>
@@ -57,6 +58,54 @@ quint16 closedPort() {
   probe.listen(QHostAddress::LocalHost, 0);
   return probe.serverPort();
 }
+
+// A loopback server that answers every request with an endless chunked body, writing the
+// next chunk whenever the socket has sent the last one, and counts the body bytes it wrote
+// before the client went away.
+class EndlessChunkedServer : public QObject {
+ public:
+  EndlessChunkedServer() {
+    server_.listen(QHostAddress::LocalHost, 0);
+    connect(&server_, &QTcpServer::newConnection, this, [this] {
+      while (QTcpSocket* socket = server_.nextPendingConnection()) serve(socket);
+    });
+  }
+  QUrl url() const { return QUrl(QStringLiteral("http://127.0.0.1:%1/endless").arg(server_.serverPort())); }
+  qint64 bodyBytesWritten() const { return written_; }
+  bool clientLeft() const { return left_; }
+
+ private:
+  void serve(QTcpSocket* socket) {
+    connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+      if (!socket->readAll().contains("\r\n\r\n") || started_) return;
+      started_ = true;
+      socket->write("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\nContent-Type: text/plain\r\n\r\n");
+      writeChunk(socket);
+    });
+    connect(socket, &QTcpSocket::bytesWritten, socket, [this, socket] {
+      if (socket->bytesToWrite() == 0) writeChunk(socket);
+    });
+    connect(socket, &QTcpSocket::disconnected, socket, [this, socket] {
+      left_ = true;
+      socket->deleteLater();
+    });
+  }
+  void writeChunk(QTcpSocket* socket) {
+    static const QByteArray chunk = QByteArray::number(kChunkBytes, 16) + "\r\n" +
+                                    QByteArray(kChunkBytes, 'x') + "\r\n";
+    if (socket->state() != QAbstractSocket::ConnectedState || written_ >= kMaxBytes) return;
+    socket->write(chunk);
+    written_ += kChunkBytes;
+  }
+
+  static constexpr qint64 kChunkBytes = 256 * 1024;
+  // Far past any limit a test sets; the server stops there should the client never do.
+  static constexpr qint64 kMaxBytes = qint64(1) << 30;
+  QTcpServer server_;
+  qint64 written_ = 0;
+  bool started_ = false;
+  bool left_ = false;
+};
 
 }  // namespace
 
@@ -221,6 +270,21 @@ class TestNetworkHttpClient : public QObject {
     QCOMPARE(error->limitBytes(), requestLimit.value_or(1024));
     QVERIFY(QByteArray(error->what()).contains("/big: response body larger than"));
     QVERIFY(!QByteArray(error->what()).contains("s3cret"));
+  }
+
+  // A body without a length (chunked) is cut off as soon as the bytes so far pass the limit,
+  // not held until it ends or the request times out.
+  void chunkedBodiesAreCappedWhileTheyArrive() {
+    EndlessChunkedServer server;
+    NetworkHttpClient client(NetworkHttpClient::Options{.maxBodyBytes = 1 << 20});
+
+    const Outcome outcome = await(client.send({.url = server.url(), .timeout = 20s}));
+
+    const auto error = errorOf<HttpResponseTooLargeException>(outcome);
+    QVERIFY(error);
+    QTRY_VERIFY(server.clientLeft());
+    QVERIFY2(server.bodyBytesWritten() < (qint64(64) << 20),
+             QByteArray::number(server.bodyBytesWritten()));
   }
 
   // Personal path segments stay out of exception texts: e-mail addresses always, other
