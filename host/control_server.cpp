@@ -4,6 +4,8 @@
 #include <QJsonObject>
 #include <QLocalSocket>
 #include <QStringList>
+#include <memory>
+#include <utility>
 #include <stdexcept>
 
 #include "platform/logging/capped_for_log.h"
@@ -55,14 +57,39 @@ QByteArray ControlServer::execute(const QString& line) {
 
 void ControlServer::onNewConnection() {
   while (QLocalSocket* socket = server_.nextPendingConnection()) {
+    // Bounds what the socket reads ahead of readLines(), which drains it at every arrival.
+    socket->setReadBufferSize(kReadPieceBytes);
+    auto reader = std::make_shared<LineReader>();
     connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-    connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-      while (socket->canReadLine()) {
-        const QString line = QString::fromUtf8(socket->readLine());
-        if (line.trimmed().isEmpty()) continue;
-        socket->write(execute(line) + '\n');
+    connect(socket, &QLocalSocket::readyRead, this, [this, socket, reader] { readLines(*socket, *reader); });
+  }
+}
+
+void ControlServer::readLines(QLocalSocket& socket, LineReader& reader) {
+  while (socket.bytesAvailable() > 0) {
+    const QByteArray piece = socket.readLine(kReadPieceBytes);
+    const bool ended = piece.endsWith('\n');
+    if (!reader.overlong) {
+      reader.pending += piece;
+      if (reader.pending.size() - (ended ? 1 : 0) > kMaxLineBytes) {
+        // Answered at once, and the rest of the line is dropped as it comes.
+        reader.overlong = true;
+        reader.pending.clear();
+        socket.write(answer(false, "error",
+                            QStringLiteral("A command line may have at most %1 bytes; the rest of this "
+                                           "line is ignored")
+                                .arg(kMaxLineBytes)) +
+                     '\n');
       }
-    });
+    }
+    if (!ended) continue;
+    if (reader.overlong) {
+      reader.overlong = false;
+      continue;
+    }
+    const QString line = QString::fromUtf8(std::exchange(reader.pending, QByteArray()));
+    if (line.trimmed().isEmpty()) continue;
+    socket.write(execute(line) + '\n');
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <QJsonValue>
 #include <QLocalServer>
+#include <QLocalSocket>
 #include <QMap>
 #include <functional>
 
@@ -9,6 +10,8 @@ namespace kestrix::host {
 
 // The host's control interface: a local socket that takes one command per line and answers
 // each with one line of JSON, {"ok": true, "result": ...} or {"ok": false, "error": "..."}.
+// A line longer than kMaxLineBytes is answered with an error as soon as it passes the limit
+// and ignored up to its end; the host never holds more of it.
 class ControlServer : public QObject {
   Q_OBJECT
  public:
@@ -26,8 +29,20 @@ class ControlServer : public QObject {
   // Runs one command line and answers its JSON response line (without the newline).
   QByteArray execute(const QString& line);
 
+  static constexpr qint64 kMaxLineBytes = 4 * 1024 * 1024;
+
  private:
+  // What a connection has sent of its current line.
+  struct LineReader {
+    QByteArray pending;
+    // The line passed the limit: its rest is dropped up to the newline.
+    bool overlong = false;
+  };
+
+  static constexpr qint64 kReadPieceBytes = 64 * 1024;
+
   void onNewConnection();
+  void readLines(QLocalSocket& socket, LineReader& reader);
 
   struct Entry {
     QString usage;

@@ -42,6 +42,7 @@
 #include "kestrix_mobile/push_notifications/push_action_table.h"
 #include "lifecycle_feed.h"
 #include "simulated_device.h"
+#include "screenshot_path.h"
 #include "ui_driver.h"
 #include "platform/engine/engine_binding.h"
 #include "platform/logging/capped_for_log.h"
@@ -331,7 +332,7 @@ void HostShell::listenForControl() {
   control_.addCommand("back", "back", [=, this](const QString&) { return done(ui_->back(), "Nothing to go back from"); });
   control_.addCommand("screenshot", "screenshot <file.png>", [=, this](const QString& path) {
     requireArgument(path, "file name");
-    return done(ui_->screenshot(path), "The screenshot could not be saved");
+    return done(ui_->screenshot(screenshotPath(options_.dataDirectory, path)), "The screenshot could not be saved");
   });
   addUrlLauncherAndClipboardCommands();
   addNetworkCommand();

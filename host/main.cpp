@@ -5,6 +5,7 @@
 
 #include "host_options.h"
 #include "host_shell.h"
+#include "termination_signals.h"
 #include "platform/async/detach.h"
 
 namespace {
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
 
   int exitCode = 0;
   {
+    const kestrix::host::TerminationSignals terminationSignals;
     kestrix::host::HostShell shell(kestrix::host::HostOptions::parse(app));
     QTimer::singleShot(0, &app, [&shell] { kestrix::detach(shell.start(), QStringLiteral("host start")); });
     exitCode = app.exec();

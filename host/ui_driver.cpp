@@ -6,7 +6,9 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+#include <algorithm>
 #include <functional>
+#include <stdexcept>
 
 #include "platform/navigation/navigator.h"
 
@@ -62,8 +64,35 @@ QQuickItem* UiDriver::findVisible(const QString& objectName) const {
 bool UiDriver::tap(const QString& objectName) {
   QQuickItem* item = findVisible(objectName);
   if (!item) return false;
-  sendClick(window_, item->mapToScene(QPointF(item->width() / 2, item->height() / 2)));
+  const QPointF middle(item->width() / 2, item->height() / 2);
+  const QRectF window(QPointF(0, 0), window_.size());
+  if (!window.contains(item->mapToScene(middle))) scrollIntoView(*item);
+  const QPointF at = item->mapToScene(middle);
+  if (!window.contains(at)) {
+    throw std::runtime_error(QStringLiteral("'%1' lies outside the window, at %2,%3 (the window is %4x%5)")
+                                 .arg(objectName)
+                                 .arg(qRound(at.x()))
+                                 .arg(qRound(at.y()))
+                                 .arg(window_.width())
+                                 .arg(window_.height())
+                                 .toStdString());
+  }
+  sendClick(window_, at);
   return true;
+}
+
+void UiDriver::scrollIntoView(QQuickItem& item) {
+  for (QQuickItem* parent = item.parentItem(); parent; parent = parent->parentItem()) {
+    if (!parent->inherits("QQuickFlickable")) continue;
+    const qreal middle = item.mapToItem(parent, QPointF(0, item.height() / 2)).y();
+    if (middle >= 0 && middle <= parent->height()) continue;
+    const qreal top = parent->property("originY").toReal() - parent->property("topMargin").toReal();
+    const qreal bottom = parent->property("originY").toReal() + parent->property("contentHeight").toReal() +
+                         parent->property("bottomMargin").toReal() - parent->height();
+    const qreal wanted = parent->property("contentY").toReal() + middle - parent->height() / 2;
+    // Moves the content at once: the item's position can be read again right after.
+    parent->setProperty("contentY", std::clamp(wanted, top, std::max(top, bottom)));
+  }
 }
 
 bool UiDriver::typeText(const QString& text) {

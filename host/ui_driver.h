@@ -21,7 +21,9 @@ class UiDriver {
 
   // Every visible item with an object name, in painting order, with its "text" if it has one.
   QList<VisibleItem> visibleItems() const;
-  // Clicks the middle of the first visible item of that name; false when there is none.
+  // Clicks the middle of the first visible item of that name; false when there is none. An
+  // item outside the window is first scrolled into view in the lists that hold it; one that
+  // stays outside is not clicked (a finger could not reach it): std::runtime_error says where.
   bool tap(const QString& objectName);
   // Types `text` into the item that has the keyboard focus; false when none has it.
   bool typeText(const QString& text);
@@ -31,6 +33,7 @@ class UiDriver {
 
  private:
   QQuickItem* findVisible(const QString& objectName) const;
+  void scrollIntoView(QQuickItem& item);
 
   QQuickWindow& window_;
 };

@@ -1,3 +1,4 @@
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
@@ -70,8 +71,17 @@ class TestHost : public QObject {
     return top;
   }
 
+  // Sends one command and answers whether it succeeded. A tap on an item that is still
+  // moving into the window (a sheet sliding in) is refused while it lies outside; it is
+  // tried again until the item has arrived.
   static bool ask(QLocalSocket& control, const QByteArray& line) {
-    return askHost(control, line).value("ok").toBool();
+    QDeadlineTimer deadline(10000);
+    for (;;) {
+      const QJsonObject answer = askHost(control, line);
+      const bool arriving = line.startsWith("tap ") && answer.value("error").toString().contains("lies outside the window");
+      if (!arriving || deadline.hasExpired()) return answer.value("ok").toBool();
+      QTest::qWait(50);
+    }
   }
 
   // What the host has written to stderr so far; kept on the process, so reads add up.
@@ -167,6 +177,14 @@ class TestHost : public QObject {
     const QString shot = dir.filePath("screen.png");
     QCOMPARE(ask("screenshot " + shot.toUtf8()).value("ok").toBool(), true);
     QVERIFY(QFile::exists(shot));
+    // A bare name lands in the data directory; device and process files are refused.
+    QCOMPARE(ask("screenshot named.png").value("ok").toBool(), true);
+    QVERIFY(QFile::exists(dir.filePath("device/named.png")));
+    for (const QByteArray target : {"/proc/self/mem", "/dev/null", "/sys/kernel/x.png"}) {
+      const QJsonObject refused = ask("screenshot " + target);
+      QCOMPARE(refused.value("ok").toBool(), false);
+      QVERIFY2(refused.value("error").toString().contains("not written into /proc, /sys or /dev"), target.constData());
+    }
     const QJsonObject unknown = ask("fly away");
     QCOMPARE(unknown.value("ok").toBool(), false);
     QVERIFY(unknown.value("error").toString().startsWith("Unknown command 'fly'. Commands: "));
@@ -185,6 +203,45 @@ class TestHost : public QObject {
     const QString log = QString::fromUtf8(host.readAllStandardError());
     QVERIFY2(log.contains("analytics: UniversalLinkHandled {\"uri\":\"https://kestrix.app/offer\"}"), qPrintable(log));
     QVERIFY2(log.contains("analytics: DisplaySettings {\"displayWidth\":390,\"displayHeight\":844"), qPrintable(log));
+  }
+
+  // A control line past the limit is answered at once and its rest dropped; the connection
+  // goes on with the next line.
+  void refusesOverlongControlLines() {
+    QTemporaryDir dir;
+    QProcess host;
+    QLocalSocket control;
+    startAtSignIn(host, control, dir);
+    const QByteArray chunk(1024 * 1024, 'a');
+    for (int sent = 0; sent < 6; ++sent) {
+      control.write("type " + chunk);
+      control.waitForBytesWritten();
+    }
+    while (!control.canReadLine() && control.waitForReadyRead(10000)) {
+    }
+    const QJsonObject refused = QJsonDocument::fromJson(control.readLine()).object();
+    QCOMPARE(refused.value("ok").toBool(), false);
+    QVERIFY2(refused.value("error").toString().startsWith("A command line may have at most 4194304 bytes"),
+             qPrintable(refused.value("error").toString()));
+    control.write(chunk + "\n");
+    QVERIFY(askHost(control, "items").value("ok").toBool());
+    QVERIFY(!itemsText(control).contains("aaaa"));
+    QVERIFY(askHost(control, "quit").value("ok").toBool());
+    QVERIFY(host.waitForFinished(30000));
+  }
+
+  // Ended by SIGTERM, the host tears down as on quit: its control socket goes.
+  void removesItsControlSocketWhenTerminated() {
+    QTemporaryDir dir;
+    QProcess host;
+    QLocalSocket control;
+    startAtSignIn(host, control, dir);
+    QVERIFY(QFile::exists(dir.filePath("control.sock")));
+    host.terminate();
+    QVERIFY(host.waitForFinished(30000));
+    QCOMPARE(host.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(host.exitCode(), 0);
+    QVERIFY(!QFile::exists(dir.filePath("control.sock")));
   }
 
   // The phone's connection changes at run time; the App hears each change, and the Wi-Fi
