@@ -2,9 +2,11 @@
 
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QStringList>
 #include <stdexcept>
@@ -77,11 +79,26 @@ void requireKnownPushAction(const QString& action) {
                                   .toStdString());
 }
 
-// The App reads its remote-configuration values from `file`, whatever settings file it has.
+// The App reads its remote-configuration values from `file`, whatever settings file it has;
+// a file that is not one JSON object stops the host here rather than in the App's fetch.
 void useRemoteConfigValues(const QString& file) {
   const QFileInfo info(file);
   if (!info.isFile()) {
     throw std::runtime_error("The remote configuration file " + file.toStdString() + " does not exist");
+  }
+  QFile values(file);
+  if (!values.open(QIODevice::ReadOnly)) {
+    throw std::runtime_error("The remote configuration file " + file.toStdString() +
+                             " cannot be read: " + values.errorString().toStdString());
+  }
+  QJsonParseError parseError;
+  const QJsonDocument document = QJsonDocument::fromJson(values.readAll(), &parseError);
+  if (!document.isObject()) {
+    const QString why = parseError.error != QJsonParseError::NoError
+                            ? QStringLiteral("%1 at offset %2").arg(parseError.errorString()).arg(parseError.offset)
+                            : QStringLiteral("it is not a JSON object");
+    throw std::runtime_error("The remote configuration file " + file.toStdString() +
+                             " is malformed: " + why.toStdString());
   }
   platform::AppSettings::set(QString::fromLatin1(platform::FileRemoteConfigClient::kValuesFileSetting),
                              info.absoluteFilePath());

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QJsonArray>
 #include <QTest>
+#include <utility>
 
 #include "runner/test_paths.h"
 #include "runner/test_registry.h"
@@ -758,7 +759,7 @@ class TestHost : public QObject {
   }
 
   // A values file reaches the App while the local servers run: its first launch announces
-  // the values. A values file that does not exist stops the host.
+  // the values. A values file that does not exist, or is not one JSON object, stops the host.
   void remoteConfigValuesReachTheAppBesideTheLocalServices() {
     QTemporaryDir dir;
     QFile values(dir.filePath("remote-config.json"));
@@ -778,6 +779,16 @@ class TestHost : public QObject {
     QCOMPARE(run.exitCode, 2);
     QVERIFY2(run.errors.contains("The host cannot start: The remote configuration file " + missing + " does not exist"),
              qPrintable(run.errors));
+
+    for (const auto& [text, why] : {std::pair{"{\"is_new_backend\": tru", "malformed: "}, std::pair{"[true]", "malformed: it is not a JSON object"}}) {
+      QVERIFY(values.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      values.write(text);
+      values.close();
+      const Run malformed = runHost(dir.filePath("device"), {"--remote-config", values.fileName()});
+      QCOMPARE(malformed.exitCode, 2);
+      QVERIFY2(malformed.errors.contains("The host cannot start: The remote configuration file " + values.fileName() + " is " + why),
+               qPrintable(malformed.errors));
+    }
   }
 
   void typesWholeTextAndRefusesUnknownPushActions() {
