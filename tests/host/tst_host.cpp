@@ -227,7 +227,8 @@ class TestHost : public QObject {
 
   // A new user signs up by the e-mailed code: what is not an address is refused before
   // anything is sent, an address without an account says so in full, the sign-up link
-  // turns the flow to sign-up, and the code from the account service signs the user in.
+  // turns the flow to sign-up without that error, and the code from the account service
+  // signs the user in.
   void aUserSignsUpAgainstTheLocalServices() {
     QTemporaryDir dir;
     QProcess host;
@@ -247,6 +248,7 @@ class TestHost : public QObject {
 
     QVERIFY(ask(control, "tap loginSignUpLink"));
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"LegalText\""), 10000);
+    QVERIFY(!itemsText(control).contains("\"loginEmailError\""));
     enterByCode(host, control, {});
     QTRY_COMPARE_WITH_TIMEOUT(topPage(control), QStringLiteral("ActivationFlowPage"), 10000);
     const QString log = quitHost(host, control);
