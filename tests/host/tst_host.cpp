@@ -255,6 +255,7 @@ class TestHost : public QObject {
     QCOMPARE(host.exitCode(), 0);
     QVERIFY2(log.contains("analytics: LogWithCodeSuccess"), qPrintable(log));
     QVERIFY(log.contains("analytics: LogInInitialPageShown"));
+    QVERIFY(log.contains("analytics: SignUpInitialPageShown"));
   }
 
   // The review address signs in by its password; a forgotten password is reset by an
