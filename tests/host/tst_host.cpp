@@ -285,7 +285,8 @@ class TestHost : public QObject {
 
   // A new user signs up by the e-mailed code: what is not an address is refused before
   // anything is sent, an address without an account says so in full, the sign-up link
-  // turns the flow to sign-up, and the code from the account service signs the user in.
+  // turns the flow to sign-up without that error, and the code from the account service
+  // signs the user in.
   void aUserSignsUpAgainstTheLocalServices() {
     QTemporaryDir dir;
     QProcess host;
@@ -305,12 +306,14 @@ class TestHost : public QObject {
 
     QVERIFY(ask(control, "tap loginSignUpLink"));
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"LegalText\""), 10000);
+    QVERIFY(!itemsText(control).contains("\"loginEmailError\""));
     enterByCode(host, control, {});
     QTRY_COMPARE_WITH_TIMEOUT(topPage(control), QStringLiteral("ActivationFlowPage"), 10000);
     const QString log = quitHost(host, control);
     QCOMPARE(host.exitCode(), 0);
     QVERIFY2(log.contains("analytics: LogWithCodeSuccess"), qPrintable(log));
     QVERIFY(log.contains("analytics: LogInInitialPageShown"));
+    QVERIFY(log.contains("analytics: SignUpInitialPageShown"));
   }
 
   // The review address signs in by its password; a forgotten password is reset by an
@@ -893,6 +896,62 @@ class TestHost : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"BreachesPage\""), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("Online shop breach"), 10000);
     quitHost(host, control);
+  }
+
+  // A second address, not the account's own, by touch: added on "My emails", its result page
+  // counts the breaches the local service seeds, Review asks for the code that service logs,
+  // and the verified address's breaches fill the breach list. Whether the account's own
+  // address waits for verification decides the way in: over the verify popup onto "My
+  // emails", or onto the breach list and from there to "My emails".
+  void anAddedAddressIsVerifiedAndListsItsBreaches() {
+    QTemporaryDir dir;
+    QProcess host;
+    QLocalSocket control;
+    startDriven(host, control, dir);
+    signUpByCode(host, control, "mia@example.com");
+    QVERIFY(ask(control, "tap activationStartScanButton"));
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"sarvAreaButton\""), 10000);
+    QVERIFY(ask(control, "tap sarvAreaButton"));
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"tutorialFinish\""), 10000);
+    QVERIFY(ask(control, "tap tutorialFinish"));
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"letsVerifyOk\"") ||
+                                 topPage(control) == QLatin1String("BreachesPage"),
+                             10000);
+    if (topPage(control) == QLatin1String("BreachesPage")) {
+      QVERIFY(ask(control, "tap scanNewEmailButton"));
+    } else {
+      QVERIFY(ask(control, "tap letsVerifyOk"));
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(topPage(control), QStringLiteral("EmailsListPage"), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!itemsText(control).contains("\"letsVerifyOk\""), 10000);
+
+    QVERIFY(ask(control, "tap emailField") && ask(control, "type second@example.com"));
+    QVERIFY(ask(control, "tap emailButton"));
+    QTRY_COMPARE_WITH_TIMEOUT(topPage(control), QStringLiteral("BreachesSarvEmailPage"), 10000);
+    QVERIFY(itemsText(control).contains("4 data breaches found."));
+    const qsizetype codesBefore = loggedCodes(host, "Breach-monitor verification").size();
+    QVERIFY(ask(control, "tap reviewButton"));
+    QTRY_COMPARE_WITH_TIMEOUT(topPage(control), QStringLiteral("SarvVerifyPage"), 10000);
+    QVERIFY(itemsText(control).contains("second@example.com"));
+    QTRY_VERIFY_WITH_TIMEOUT(loggedCodes(host, "Breach-monitor verification").size() > codesBefore, 10000);
+    QVERIFY(ask(control, "tap codeField") &&
+            ask(control, "type " + loggedCodes(host, "Breach-monitor verification").last().toUtf8()));
+
+    QTRY_COMPARE_WITH_TIMEOUT(topPage(control), QStringLiteral("BreachesPage"), 10000);
+    // Every card of the list names the address it was found for: the second one is among them.
+    auto cardAddresses = [&control] {
+      QStringList addresses;
+      for (const QJsonValue item : askHost(control, "items").value("result").toArray()) {
+        if (item.toObject().value("objectName").toString() == QLatin1String("breachEmail")) {
+          addresses << item.toObject().value("text").toString().section(QStringLiteral("</span>"), -1);
+        }
+      }
+      return addresses;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(cardAddresses().contains(QStringLiteral("second@example.com")), 10000);
+    QVERIFY(itemsText(control).contains("Online shop breach"));
+    const QString log = quitHost(host, control);
+    QVERIFY2(log.contains("analytics: EmailScanFinished"), qPrintable(log));
   }
 
   // The hidden-app scan finds the profile's apps; by touch an app is uninstalled (its page

@@ -138,6 +138,7 @@ const QList<QStringList> kFragmentRuns = {
     {"spyCamPleaseTapPrefix", "commonOk", "spyCamAndConnector", "spyCamAllowOnce", "spyCamOnNextScreenSuffix"},
     {"loginLegalTermsOfUse", "loginLegalAnd", "loginLegalPrivacyPolicy"},
     {"loginNoAccountQuestion", "loginSignUpTitle"},
+    {"loginHaveAccountQuestion", "loginLogInTitle"},
     {"loginEmailNotFoundError", "loginContactUs"},
     {"loginSomethingWentWrongError", "loginContactUs"},
     {"loginHasAccountError", "loginTryLoggingIn"},

@@ -17,7 +17,8 @@
 #include "platform/url_launcher/recording_url_launcher.h"
 
 // The sign-in screens' gallery context: one flow per screen, driven there by a scripted use
-// case (`galleryLoginInitial`, `galleryLoginCode`, `galleryLoginCodeError`,
+// case (`galleryLoginInitial`, `galleryLoginSignUp`, `galleryLoginSwitchedToSignUp` (the "Sign
+// up" link after a sign-in error), `galleryLoginNotFound`, `galleryLoginCode`, `galleryLoginCodeError`,
 // `galleryLoginSignUpPassword`, `galleryLoginForgot`, `galleryLoginNewPassword`), the app
 // settings (`gallerySettings`) and a support sheet's state (`gallerySupport`).
 class LoginGalleryContext {
@@ -40,6 +41,10 @@ class LoginGalleryContext {
     };
     flow("galleryLoginInitial", false, [](LoginBloc&) {}, engine);
     flow("galleryLoginSignUp", true, [](LoginBloc&) {}, engine);
+    flow("galleryLoginSwitchedToSignUp", false, [](LoginBloc& b) {
+      b.navigateToEnterCode(QStringLiteral("nobody@example.com"));
+      b.toggleLoginSignUp();
+    }, engine);
     flow("galleryLoginCode", false, [](LoginBloc& b) { b.navigateToEnterCode(kEmail); }, engine);
     flow("galleryLoginCodeError", false, [this](LoginBloc& b) {
       b.navigateToEnterCode(kEmail);

@@ -64,6 +64,21 @@ class TestLoginBloc : public QObject {
         << true << Script([](LoginBloc& b, auto&) { b.navigateToEnterCode(kNew); })
         << QStringList{"initial loading code", "enterLoginCode resend=120"}
         << QStringList{"isAccountExist", "sendLoginCode"};
+    QTest::newRow("the sign-up link leaves the sign-in error behind")
+        << false << Script([](LoginBloc& b, auto&) {
+             b.navigateToEnterCode(kNew);
+             b.toggleLoginSignUp();
+           })
+        << QStringList{"initial loading code", "initial emailNotFound", "initial"} << QStringList{"isAccountExist"};
+    QTest::newRow("the log-in link leaves the sign-up error behind")
+        << true << Script([](LoginBloc& b, ScriptedAccountUseCase& u) {
+             u.failingOperation = "sendLoginCode";
+             u.failure = accountError(ErrorType::somethingWentWrong);
+             b.navigateToEnterCode(kNew);
+             b.toggleLoginSignUp();
+           })
+        << QStringList{"initial loading code", "initial somethingWentWrong", "initial"}
+        << QStringList{"isAccountExist", "sendLoginCode"};
     QTest::newRow("no connection clears the loading flags")
         << false << Script([](LoginBloc& b, ScriptedAccountUseCase& u) {
              u.failingOperation = "isAccountExist";

@@ -38,6 +38,8 @@ LoginRootView {
     width: 400; height: 800
     bloc: testBloc
     texts: l10n.texts
+    // As in the App: the "Sign up" link turns the flow to sign-up.
+    signUpOpener: function(item) { testBloc.toggleLoginSignUp() }
 }
 )";
 
@@ -203,6 +205,52 @@ class TestLoginForms : public QObject {
       }
     }
     QCOMPARE(analytics->tracked().front().name, QStringLiteral("LogInInitialPageShown"));
+    platform::installAnalyticsService(nullptr);
+  }
+
+  // The footer's links switch between log-in and sign-up. The other mode's page starts
+  // clean: the typed address stays, neither the field's verdict nor the flow's error comes
+  // along, and the page counts as shown.
+  void theModeLinksStartTheOtherPageClean_data() {
+    QTest::addColumn<bool>("signUp");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("sign-up link after a refused address")
+        << false << "not-an-email" << "loginSignUpLink" << "Sign up" << "SignUpInitialPageShown";
+    QTest::newRow("sign-up link after an address without account")
+        << false << "nobody@example.com" << "loginSignUpLink" << "Sign up" << "SignUpInitialPageShown";
+    QTest::newRow("log-in link after a refused address")
+        << true << "not-an-email" << "loginLogInLink" << "Log in" << "LogInInitialPageShown";
+  }
+  void theModeLinksStartTheOtherPageClean() {
+    QFETCH(bool, signUp);
+    QFETCH(QString, typed);
+    QFETCH(QString, link);
+    QFETCH(QString, title);
+    QFETCH(QString, shown);
+    auto analytics = std::make_shared<platform::RecordingAnalyticsService>();
+    platform::installAnalyticsService(analytics);
+    platform::InMemorySnapshotStore store;
+    ScriptedAccountUseCase useCase;
+    l10n::LocalizationScope l10n;
+    LoginBloc bloc(useCase, signUp, &store);
+    KitScene scene;
+    scene.setContextProperty("testBloc", &bloc);
+    scene.setContextProperty("l10n", &l10n);
+    QVERIFY2(scene.create(kFlowScene), qPrintable(scene.errors()));
+    scene.window().show();
+    QTRY_VERIFY(scene.find("loginEmailField"));
+    scene.find("loginEmailField")->setProperty("text", typed);
+    QMetaObject::invokeMethod(scene.find("loginSubmitButton"), "clicked");
+    QTRY_VERIFY(scene.shows("loginEmailError"));
+
+    QVERIFY(scene.tap(link));
+    QTRY_COMPARE(scene.find("loginTitle")->property("text").toString(), title);
+    QVERIFY(!scene.shows("loginEmailError"));
+    QCOMPARE(scene.find("loginEmailField")->property("text").toString(), typed);
+    QCOMPARE(analytics->tracked().back().name, shown);
     platform::installAnalyticsService(nullptr);
   }
 };

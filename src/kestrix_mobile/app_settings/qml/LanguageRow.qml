@@ -52,7 +52,6 @@ Rectangle {
                 LayoutMirroring.enabled: false
                 text: row.code.toUpperCase()
                 textStyle: TextStyles.make(13, 800, row.selected ? "white" : "#5A5F8A")
-                font.letterSpacing: 0.5
             }
             Loader {
                 active: row.iconCodePoint !== 0
@@ -64,6 +63,8 @@ Rectangle {
             width: content.width - chip.width - mark.width - 2 * content.spacing
             anchors.verticalCenter: parent.verticalCenter
             text: row.label
+            // Every name starts at the row's reading start, Arabic among Latin names too.
+            horizontalAlignment: Text.AlignLeft
             elide: Text.ElideRight
             textStyle: TextStyles.make(16, row.iconCodePoint !== 0 ? 600 : (row.selected ? 700 : 500), row.navy)
         }

@@ -43,7 +43,6 @@ SheetFrame {
             width: parent.width - 32
             text: sheet.texts ? sheet.texts.settingsLanguageSelectTitle : ""
             textStyle: TextStyles.make(22, 700, sheet.navy)
-            font.letterSpacing: -0.2
         }
         KitText {
             x: 16

@@ -24,6 +24,12 @@ bool EmailFormModel::validate(const QString& text) {
   return validationState_ == QLatin1String("ok");
 }
 
+void EmailFormModel::clearCheck() {
+  if (validationState_.isEmpty()) return;
+  validationState_.clear();
+  emit changed();
+}
+
 QString EmailFormModel::errorKind() const {
   if (validationState_ == QLatin1String("empty") || validationState_ == QLatin1String("invalidSyntax")) {
     return QStringLiteral("text");

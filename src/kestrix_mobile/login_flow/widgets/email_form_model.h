@@ -36,6 +36,8 @@ class EmailFormModel : public QObject {
 
   // Checks `text`; true when it is a syntactically valid address.
   Q_INVOKABLE bool validate(const QString& text);
+  // Forgets the last check, as before the first one: its error no longer shows.
+  Q_INVOKABLE void clearCheck();
 
  signals:
   void changed();

@@ -25,6 +25,8 @@ Column {
     readonly property bool hasError: emailCheck.errorKind !== ""
 
     function validate() { return emailCheck.validate(field.text) }
+    // The address stays; the verdict on it goes until the next check.
+    function clearCheck() { emailCheck.clearCheck() }
     function save() { if (typeof saveAction === "function") saveAction(field.text) }
 
     width: parent ? parent.width : 0

@@ -12,8 +12,11 @@ KitText {
     property var openUrl: null
 
     function escaped(value) { return value.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;") }
+    // A blank that ends a label stands after the link, not underlined with it.
     function link(target, label) {
-        return "<a href=\"" + target + "\"><b><font color=\"#009796\">" + escaped(label) + "</font></b></a>"
+        const words = label.replace(/\s+$/, "")
+        return "<a href=\"" + target + "\"><b><font color=\"#009796\">" + escaped(words) + "</font></b></a>"
+             + escaped(label.slice(words.length))
     }
 
     width: parent ? parent.width : 0

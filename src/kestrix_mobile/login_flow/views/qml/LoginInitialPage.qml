@@ -5,6 +5,9 @@ import Kestrix.LoginFlow
 
 // The e-mail entry: "Log in" or "Sign up" with code. The review address takes the password
 // road; every other address the code road. Nothing is sent before the address checks out.
+// The footer's links switch between the two: "Sign up" in sign-in mode, "Log in" in sign-up
+// mode (beside the legal text). A switch starts the other mode's page clean: the typed
+// address stays, no error of the other mode shows, and the page counts as shown.
 Login.LoginPageScaffold {
     id: page
     objectName: "LoginInitialPage"
@@ -13,6 +16,10 @@ Login.LoginPageScaffold {
     readonly property var bloc: flow.bloc
     readonly property var texts: flow.texts
     readonly property bool isSignUp: bloc.isSignUp
+
+    function trackShown() {
+        LoginFlowRules.track(isSignUp ? "SignUpInitialPageShown" : "LogInInitialPageShown")
+    }
 
     function submit() {
         LoginFlowRules.track(isSignUp ? "SignUpWithCodeButtonPressed" : "LogInWithCodeButtonPressed")
@@ -26,7 +33,18 @@ Login.LoginPageScaffold {
     backAction: flow.canGoBack ? flow.goBack : null
     languageAction: flow.showLanguageSelector
     languageTooltip: texts ? texts.settingsLanguageLabel : ""
-    Component.onCompleted: LoginFlowRules.track(isSignUp ? "SignUpInitialPageShown" : "LogInInitialPageShown")
+    Component.onCompleted: trackShown()
+
+    Connections {
+        target: page.bloc
+        // A sign-up that meets an existing account turns to sign-in while its code is on the
+        // way (loading): the code page follows, this page is not shown anew.
+        function onIsSignUpChanged() {
+            if (page.bloc.isLoading) return
+            email.clearCheck()
+            page.trackShown()
+        }
+    }
 
     KitText {
         objectName: "loginTitle"
@@ -77,5 +95,25 @@ Login.LoginPageScaffold {
         visible: page.flow.isSignUpFooterVisible && page.isSignUp
         texts: page.texts
         openUrl: page.flow.openUrl
+    }
+    Item { visible: page.flow.isSignUpFooterVisible && page.isSignUp; width: 1; height: 16 }
+    Row {
+        visible: page.flow.isSignUpFooterVisible && page.isSignUp
+        anchors.horizontalCenter: parent.horizontalCenter
+
+        KitText {
+            text: page.texts ? page.texts.loginHaveAccountQuestion : ""
+            textStyle: TextStyles.getDark(16)
+        }
+        KitText {
+            objectName: "loginLogInLink"
+            text: page.texts ? page.texts.loginLogInTitle : ""
+            textStyle: TextStyles.withColor(TextStyles.getPrimaryBold(16), "#009796")
+
+            MouseArea {
+                anchors.fill: parent
+                onClicked: page.bloc.toggleLoginSignUp()
+            }
+        }
     }
 }
