@@ -484,6 +484,8 @@ class TestHost : public QObject {
                                 << "Device is jailbroken.";
     QTest::newRow("unreachable version file") << QByteArray(R"({"latestIosVersions": {"HT213781": null}})")
                                               << "Check failed" << "The iOS version couldn";
+    QTest::newRow("failing jailbreak check") << QByteArray(R"({"jailbroken": "fail"})") << "Check failed"
+                                             << "The jailbreak check couldn";
   }
   void theDeviceCheckFollowsTheProfile() {
     QFETCH(QByteArray, profile);
@@ -515,6 +517,38 @@ class TestHost : public QObject {
     const QString log = quitHost(host, control);
     QVERIFY2(log.contains("analytics: OperationSystemUpdateStatus"), qPrintable(log));
     QVERIFY(log.contains("analytics: WhatsDeviceSystemCheckCheckDeviceNowClick"));
+  }
+
+  // A jailbreak check that cannot be done reads as such, never as safe: the page opened from
+  // the dashboard tile says so and offers to scan again, which shows the answer once the
+  // device gives one.
+  void aFailedJailbreakCheckIsScannedAgainByTouch() {
+    QTemporaryDir dir;
+    QProcess host;
+    QLocalSocket control;
+    startDriven(host, control, dir);
+    signUpByCode(host, control, "jail@example.com");
+    QVERIFY(ask(control, "tap activationStartScanButton"));
+    QTRY_COMPARE_WITH_TIMEOUT(topPage(control), QStringLiteral("DashboardPage"), 10000);
+    QCOMPARE(askHost(control, "jailbreak fail").value("result").toObject().value("answer").toString(),
+             QStringLiteral("fail"));
+    QVERIFY(ask(control, "tap systemCheckAreaButton"));
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"tutorialFinish\""), 10000);
+    QVERIFY(ask(control, "tap tutorialFinish"));
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"SystemCheckPage\""), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(QString::fromUtf8(itemsText(control)).contains("The jailbreak check couldn"),
+                             10000);
+    QVERIFY(!QString::fromUtf8(itemsText(control)).contains("Device isn"));
+    QVERIFY(itemsText(control).contains("\"systemCheckScanAgain\""));
+
+    QVERIFY(ask(control, "jailbreak no"));
+    QVERIFY(ask(control, "tap systemCheckScanAgain"));
+    QTRY_VERIFY_WITH_TIMEOUT(QString::fromUtf8(itemsText(control)).contains("Device isn"), 10000);
+    QVERIFY(!itemsText(control).contains("\"systemCheckScanAgain\""));
+    QVERIFY(ask(control, "back"));
+    QTRY_VERIFY_WITH_TIMEOUT(QString::fromUtf8(itemsText(control)).contains("Device protected"), 10000);
+    const QString log = quitHost(host, control);
+    QVERIFY2(log.contains("analytics: ButtonSystemCheckScanAgainPressed"), qPrintable(log));
   }
 
   // The hidden-camera detector sweeps the loopback network (the profile's Wi-Fi address is

@@ -18,6 +18,8 @@ DeviceCheckRepo::DeviceCheckRepo(const HardwareProvider& hardware,
   detach(osUpdateScanner_->startScanWithEvent(), QStringLiteral("OS update check"));
   connect(osUpdateScanner_, &OsUpdateScanner::status, this, [this] { updateScore(); });
   connect(jailbreakScanner_, &JailbreakScanner::status, this, [this] { updateScore(); });
+  // The score stays as it was, but the screens redraw to say the check could not be done.
+  connect(jailbreakScanner_, &JailbreakScanner::checkFailed, this, [this] { updateScore(); });
 }
 
 double DeviceCheckRepo::getScore() const { return osUpdateScanner_->needUpdateOs() ? 30.0 : getFinishedScore(); }
@@ -28,14 +30,9 @@ nlohmann::ordered_json DeviceCheckRepo::getAdditionalChatData() const {
 
 QCoro::Task<> DeviceCheckRepo::scan() {
   co_await osUpdateScanner_->startScan();
-  std::exception_ptr jailbreakFailure;
-  try {
-    co_await jailbreakScanner_->startScan();
-  } catch (...) {
-    jailbreakFailure = std::current_exception();
-  }
+  // A failing jailbreak check ends the scan here: it is no completed scan, so no date.
+  co_await jailbreakScanner_->startScan();
   co_await BaseDashboardRepo::scan();
-  if (jailbreakFailure) std::rethrow_exception(jailbreakFailure);
 }
 
 }  // namespace kestrix::core

@@ -19,13 +19,14 @@ class DeviceCheckRepo final : public BaseDashboardRepo {
                   platform::Clock& clock = platform::Clock::system(), QObject* parent = nullptr);
 
   FeatureType featureType() const override { return FeatureType::deviceCheck; }
-  // 30.0 while an OS update is due, else the finished score; the jailbreak does not count.
+  // 30.0 while an OS update is due, else the finished score; the jailbreak does not count
+  // (nor a jailbreak check that could not be done: the screens say so instead).
   double getScore() const override;
   // {"needUpdateOs", "isJailbroken"}, read now.
   nlohmann::ordered_json getAdditionalChatData() const override;
   // The OS-update check, the jailbreak check, then the base scan (the last-scan date). A
-  // failing jailbreak check keeps the previous answer; the date is recorded all the same
-  // and the failure then reaches the caller. No analytics events.
+  // failing jailbreak check reaches the caller before the date is recorded: the scan did not
+  // complete (the scanner keeps its answer and marks the check failed). No analytics events.
   QCoro::Task<> scan() override;
 
   JailbreakScanner& jailbreakScanner() const { return *jailbreakScanner_; }

@@ -11,10 +11,21 @@ JailbreakScanner::JailbreakScanner(platform::JailbreakDetector& detector, QObjec
 
 QCoro::Task<bool> JailbreakScanner::startScan() {
   QPointer<JailbreakScanner> self(this);
-  const std::optional<bool> answer = co_await detector_.isJailbroken();
+  std::optional<bool> answer;
+  try {
+    const std::optional<bool> reply = co_await detector_.isJailbroken();
+    answer = reply;
+  } catch (...) {
+    if (self) {
+      lastCheckFailed_ = true;
+      emit checkFailed();
+    }
+    throw;
+  }
   const bool jailbroken = answer.value_or(true);
   if (!self) co_return jailbroken;
   isJailbroken_ = jailbroken;
+  lastCheckFailed_ = false;
   emit status(jailbroken);
   co_return jailbroken;
 }

@@ -9,7 +9,8 @@
 namespace kestrix::core {
 
 // The jailbreak check: asks the device's own check and keeps its last answer (false until
-// the first). Every completed check emits status(answer). Lives on the UI thread; the
+// the first). Every completed check emits status(answer); a check that fails emits
+// checkFailed() and is remembered until the next check answers. Lives on the UI thread; the
 // detector outlives it.
 class JailbreakScanner : public QObject {
   Q_OBJECT
@@ -18,19 +19,25 @@ class JailbreakScanner : public QObject {
   explicit JailbreakScanner(platform::JailbreakDetector& detector, QObject* parent = nullptr);
 
   bool isJailbroken() const { return isJailbroken_; }
+  // Whether the last check could not be done: the answer is then unknown (isJailbroken keeps
+  // the one before, which is no verdict on the device now).
+  bool lastCheckFailed() const { return lastCheckFailed_; }
 
   // Asks the device; no answer counts as jailbroken. Stores the answer, emits it, returns it.
-  // A failing check throws and changes nothing (no value, no event).
+  // A failing check keeps the answer, sends no status value and no event, marks
+  // lastCheckFailed, emits checkFailed() and throws.
   QCoro::Task<bool> startScan();
   // startScan(), then the event "DeviceJailbroken" or "DeviceNotJailbroken".
   QCoro::Task<> startScanWithEvent();
 
  signals:
   void status(bool jailbroken);
+  void checkFailed();
 
  private:
   platform::JailbreakDetector& detector_;
   bool isJailbroken_ = false;
+  bool lastCheckFailed_ = false;
 };
 
 }  // namespace kestrix::core

@@ -66,12 +66,20 @@ std::pair<QString, QString> getTexts(ScanResultType type) {
 }
 
 ScanBottomActions bottomActions(const ScannedApps& apps) {
-  const auto ignored = [](const ScannedApplication& app) { return app.type == ScanItemType::ignoreList; };
-  if (!apps.isEmpty() && std::all_of(apps.begin(), apps.end(), ignored)) return ScanBottomActions::rescanOnly;
+  const auto ignoredOrOrdinary = [](const ScannedApplication& app) {
+    return app.type == ScanItemType::ignoreList || app.type == ScanItemType::ok;
+  };
+  if (!showsCleanResult(apps) && std::all_of(apps.begin(), apps.end(), ignoredOrOrdinary)) {
+    return ScanBottomActions::rescanOnly;
+  }
   if (std::any_of(apps.begin(), apps.end(), [](const auto& app) { return app.isDangerousOrSuspicious(); })) {
     return ScanBottomActions::fixAndRescan;
   }
   return ScanBottomActions::none;
+}
+
+bool showsCleanResult(const ScannedApps& apps) {
+  return std::all_of(apps.begin(), apps.end(), [](const ScannedApplication& app) { return app.type == ScanItemType::ok; });
 }
 
 }  // namespace kestrix::mobile

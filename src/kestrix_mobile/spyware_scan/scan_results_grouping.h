@@ -22,7 +22,7 @@ struct ScanSection {
 // The buttons under the results.
 enum class ScanBottomActions {
   none,
-  // Every result is ignored: only "Rescan".
+  // Every result that shows is ignored (ordinary apps show nowhere): only "Rescan".
   rescanOnly,
   // A risky result exists: "Let's fix it" (opening the first ordered result) and "Rescan".
   fixAndRescan,
@@ -38,5 +38,8 @@ QList<ScanSection> getGroupedApps(const ScannedApps& apps);
 // The section's header and sub-header message keys.
 std::pair<QString, QString> getTexts(ScanResultType type);
 ScanBottomActions bottomActions(const ScannedApps& apps);
+// Whether the page shows the clean (empty) result: no result belongs to a section, which is
+// the case with no results and with ordinary apps only (found, but nothing to report).
+bool showsCleanResult(const ScannedApps& apps);
 
 }  // namespace kestrix::mobile

@@ -47,6 +47,8 @@ QVariantList SpywareScanCubit::sections() const {
   return sections;
 }
 
+bool SpywareScanCubit::showsCleanResult() const { return mobile::showsCleanResult(state().apps); }
+
 QString SpywareScanCubit::bottomActionsName() const {
   switch (bottomActions(state().apps)) {
     case ScanBottomActions::rescanOnly:

@@ -28,6 +28,8 @@ class SpywareScanCubit : public platform::Cubit<SpywareScanState> {
   Q_PROPERTY(QVariantList apps READ apps NOTIFY stateChanged)
   // [{type: "dangerous"|"suspicious"|"ignoreList", header, subheader (message keys), apps}].
   Q_PROPERTY(QVariantList sections READ sections NOTIFY stateChanged)
+  // No result to report (none, or ordinary apps only): the page shows the clean result.
+  Q_PROPERTY(bool showsCleanResult READ showsCleanResult NOTIFY stateChanged)
   // "none", "rescanOnly" or "fixAndRescan".
   Q_PROPERTY(QString bottomActions READ bottomActionsName NOTIFY stateChanged)
   // The result "Let's fix it" opens: the first in display order.
@@ -43,6 +45,7 @@ class SpywareScanCubit : public platform::Cubit<SpywareScanState> {
 
   QVariantList apps() const;
   QVariantList sections() const;
+  bool showsCleanResult() const;
   QString bottomActionsName() const;
   QVariantMap firstToFix() const;
   int riskyCount() const;

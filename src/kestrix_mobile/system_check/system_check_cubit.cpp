@@ -20,6 +20,7 @@ QString SystemCheckCubit::newVersion() const { return osUpdateScanner_.newVersio
 QString SystemCheckCubit::currentVersion() const { return osUpdateScanner_.currentVersion(); }
 int SystemCheckCubit::getIssuesCount() const { return (needUpdateOs() ? 1 : 0) + (isJailbroken() ? 1 : 0); }
 bool SystemCheckCubit::osCheckFailed() const { return osUpdateScanner_.lastCheckFailed(); }
+bool SystemCheckCubit::jailbreakCheckFailed() const { return jailbreakScanner_.lastCheckFailed(); }
 bool SystemCheckCubit::safeFromJailbreaks() const { return isJailbreakSafeVersion(currentVersion()); }
 
 bool SystemCheckCubit::isJailbreakSafeVersion(const QString& version) {

@@ -26,6 +26,8 @@ class SystemCheckCubit : public platform::Cubit<SystemCheckState> {
   Q_PROPERTY(QString currentVersion READ currentVersion NOTIFY stateChanged)
   Q_PROPERTY(int issuesCount READ getIssuesCount NOTIFY stateChanged)
   Q_PROPERTY(bool osCheckFailed READ osCheckFailed NOTIFY stateChanged)
+  Q_PROPERTY(bool jailbreakCheckFailed READ jailbreakCheckFailed NOTIFY stateChanged)
+  Q_PROPERTY(bool anyCheckFailed READ anyCheckFailed NOTIFY stateChanged)
   Q_PROPERTY(bool safeFromJailbreaks READ safeFromJailbreaks NOTIFY stateChanged)
 
  public:
@@ -40,6 +42,10 @@ class SystemCheckCubit : public platform::Cubit<SystemCheckState> {
   int getIssuesCount() const;
   // The last OS-update check could not read the latest version.
   bool osCheckFailed() const;
+  // The last jailbreak check could not be done: whether the device is jailbroken is unknown.
+  bool jailbreakCheckFailed() const;
+  // Either check could not be done: the page offers to scan again.
+  bool anyCheckFailed() const { return osCheckFailed() || jailbreakCheckFailed(); }
   // The device's OS is one well protected from jailbreaks (see isJailbreakSafeVersion).
   bool safeFromJailbreaks() const;
 

@@ -32,7 +32,7 @@ SystemCheckFeature::SystemCheckFeature(SystemCheckCubit& cubit, core::DashboardR
 
 system_check_tile::Look SystemCheckFeature::tileLook() const {
   return system_check_tile::lookOf(dashboard_.checkIfScanRecommended(core::FeatureType::deviceCheck),
-                                   cubit_.getIssuesCount() > 0, cubit_.osCheckFailed());
+                                   cubit_.getIssuesCount() > 0, cubit_.anyCheckFailed());
 }
 
 QCoro::Task<> SystemCheckFeature::show(platform::Navigator& navigator, l10n::AppLocalizations* texts) {
@@ -58,6 +58,8 @@ void SystemCheckFeature::open(QQuickItem* from, l10n::AppLocalizations* texts) {
   if (!navigator || !texts) return;
   detach(show(*navigator, texts), QStringLiteral("opening the system check"));
 }
+
+void SystemCheckFeature::scanAgain() { detach(cubit_.scan(), QStringLiteral("system check scan again")); }
 
 void SystemCheckFeature::showHelp(QQuickItem* from, l10n::AppLocalizations* texts) {
   platform::Navigator* navigator = platform::Navigator::of(from);

@@ -55,6 +55,9 @@ class SystemCheckFeature : public QObject {
 
   // The same from a screen: on the navigator around `from`, not awaited.
   Q_INVOKABLE void open(QQuickItem* from, kestrix::l10n::AppLocalizations* texts);
+  // The page's "scan again" after a check could not be done: the repository's scan, not
+  // awaited (a failure is reported; the page redraws on every completed or failed check).
+  Q_INVOKABLE void scanAgain();
   // The help button: the tutorial without its finishing button (not awaited, nothing
   // recorded), then "DeviceSystemCheckInstructionClicked".
   Q_INVOKABLE void showHelp(QQuickItem* from, kestrix::l10n::AppLocalizations* texts);

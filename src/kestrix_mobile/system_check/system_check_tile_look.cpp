@@ -2,10 +2,10 @@
 
 namespace kestrix::mobile::system_check_tile {
 
-Look lookOf(bool scanRecommended, bool hasIssues, bool osCheckFailed) {
+Look lookOf(bool scanRecommended, bool hasIssues, bool checkFailed) {
+  if (checkFailed) return Look::CheckFailed;
   if (scanRecommended) return Look::ScanRecommended;
   if (hasIssues) return Look::AtRisk;
-  if (osCheckFailed) return Look::CheckFailed;
   return Look::ProtectedDevice;
 }
 

@@ -5,16 +5,17 @@
 namespace kestrix::mobile {
 
 // What the system check's dashboard tile shows, the first matching row deciding:
+// a check could not be done -> CheckFailed (orange, "Scan": the tile says so rather than
+// ask for a scan as if nothing had happened, and never reads as "protected");
 // never scanned or scanned at least 3 days ago -> ScanRecommended (orange, "Scan");
-// an update due or a jailbroken device -> AtRisk (red, "Fix"); the last OS-update check
-// could not be done -> CheckFailed (orange, "Scan": a failed check is not "protected");
-// otherwise ProtectedDevice (teal, "Scan").
+// an update due or a jailbroken device -> AtRisk (red, "Fix"); otherwise ProtectedDevice
+// (teal, "Scan").
 namespace system_check_tile {
 Q_NAMESPACE
 enum class Look { ScanRecommended, AtRisk, CheckFailed, ProtectedDevice };
 Q_ENUM_NS(Look)
 
-Look lookOf(bool scanRecommended, bool hasIssues, bool osCheckFailed);
+Look lookOf(bool scanRecommended, bool hasIssues, bool checkFailed);
 }  // namespace system_check_tile
 
 }  // namespace kestrix::mobile

@@ -100,6 +100,36 @@ class TestDashboardRepo : public QObject {
     QTRY_COMPARE(totals, (QList<double>{50.0, 50.0, 50.0}));
   }
 
+  // What users see of the total with the features the App has: each feature's score comes
+  // from its own rule (device check 30 while an OS update is due, else 99.962; breach
+  // monitor 10 with a breach naming a site, 50 with other open breaches, else 99.961; the
+  // hidden-app scan, the shared-login teaser and the hidden-camera detector constant at
+  // 99.96, 99.966 and 65), and the total is their minimum.
+  void totalOfWhatUsersHave_data() {
+    QTest::addColumn<double>("deviceCheck");
+    QTest::addColumn<double>("breaches");
+    QTest::addColumn<double>("total");
+    QTest::addColumn<QString>("status");
+    QTest::newRow("clean phone, one address with a breach naming a site") << 99.962 << 10.0 << 10.0 << "Low";
+    QTest::newRow("clean phone, one address with other open breaches") << 99.962 << 50.0 << 50.0 << "Good";
+    QTest::newRow("spyware found and an old OS, no address monitored") << 30.0 << 99.961 << 30.0 << "Fair";
+    QTest::newRow("clean phone, the breached address removed") << 99.962 << 99.961 << 65.0 << "Very Good";
+  }
+
+  void totalOfWhatUsersHave() {
+    QFETCH(double, deviceCheck);
+    QFETCH(double, breaches);
+    QFETCH(double, total);
+    QFETCH(QString, status);
+    addFeature(FeatureType::deviceCheck, deviceCheck);
+    addFeature(FeatureType::sarv, breaches);
+    addFeature(FeatureType::spywareScan, 99.96);  // whatever the scan found
+    addFeature(FeatureType::sharedLoginChecker, 99.966);
+    addFeature(FeatureType::spyCamDetector, 65.0);  // whatever the sweeps found
+    QCOMPARE(dashboard().getScore(), total);
+    QCOMPARE(dashboard().scoreStatus().statusName, status);
+  }
+
   void scanTimeChecks_data() {
     QTest::addColumn<FeatureType>("asked");
     QTest::addColumn<std::optional<qint64>>("minutesAgo");  // none: never scanned

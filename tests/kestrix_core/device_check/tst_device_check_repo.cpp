@@ -190,19 +190,32 @@ class TestDeviceCheckRepo : public QObject {
     QVERIFY(repo_->getLastScanDate().has_value());
   }
 
-  // A failing jailbreak check keeps the previous answer; the OS-update check and the scan
-  // date happen all the same, and the caller of the scan hears of the failure.
-  void aFailingJailbreakCheckKeepsItsAnswerAndTheScanDate() {
-    detector_->setAnswer(true);
+  // A jailbreak check that cannot be done is no verdict: the scanner marks it failed (the
+  // answer before it stays, but reads as unknown), the scan ends with the failure before its
+  // date is recorded, the score is announced so the screens redraw, and the next check that
+  // answers clears the mark. The first check at construction is marked the same way.
+  void aFailingJailbreakCheckIsNoCompletedScan() {
+    detector_->setFails(true);
     versions_.files["HT213781"] = "17.5";
     makeRepo("iPhone14,2", "17.5");
-    detector_->setFails(true);
+    QVERIFY(repo_->jailbreakScanner().lastCheckFailed());
+    QVERIFY(!trackedNames().contains("DeviceNotJailbroken"));
+
     versions_.files["HT213781"] = "17.6";
+    QSignalSpy scores(repo_.get(), &BaseDashboardRepo::scoreUpdated);
+    QSignalSpy answers(&repo_->jailbreakScanner(), &JailbreakScanner::status);
     const std::exception_ptr failure = taskFailure(repo_->scan());
-    QVERIFY(failure);
     QVERIFY_THROWS_EXCEPTION(PlatformException, std::rethrow_exception(failure));
-    QVERIFY(repo_->jailbreakScanner().isJailbroken());
+    QVERIFY(repo_->jailbreakScanner().lastCheckFailed());
+    QVERIFY(answers.isEmpty());
     QVERIFY(repo_->osUpdateScanner().needUpdateOs());
+    QVERIFY(!repo_->getLastScanDate().has_value());
+    QCOMPARE(scores.size(), 2);  // the OS-update check and the failed jailbreak check
+    QCOMPARE(repo_->getScore(), 30.0);
+
+    detector_->setFails(false);
+    QVERIFY(!taskFailure(repo_->scan()));
+    QVERIFY(!repo_->jailbreakScanner().lastCheckFailed());
     QVERIFY(repo_->getLastScanDate().has_value());
   }
 

@@ -3,8 +3,10 @@
 // the kit's context properties, `galleryDashboard` (a DashboardModel whose total is 61.5,
 // "Very Good") and `galleryRootCubit` (the root tab's holder, on `areas`),
 // `gallerySystemCheck` (a device check with an update due, 17.5 to 17.6, on a jailbroken phone),
+// `gallerySystemCheckFailed` (an up-to-date phone whose jailbreak check cannot be done),
 // and the hidden-app scan's `galleryScanCubit` / `galleryScanArea` (the shipped catalogue, seven
-// apps found, one ignored) and `galleryEmptyScanCubit` (nothing found).
+// apps found, one ignored), `galleryEmptyScanCubit` (nothing found) and
+// `galleryOrdinaryScanCubit` (only the two remote-support apps found).
 //   kestrix_mobile_gallery <output directory> <gallery directory>
 
 #include <QQmlContext>
@@ -30,6 +32,7 @@
 namespace {
 
 QCoro::Task<std::optional<QString>> galleryLatestVersion(QString) { co_return QString::fromLatin1("17.6"); }
+QCoro::Task<std::optional<QString>> galleryCurrentVersion(QString) { co_return QString::fromLatin1("17.5"); }
 
 }  // namespace
 
@@ -40,6 +43,8 @@ int main(int argc, char** argv) {
   std::unique_ptr<kestrix::mobile::DashboardRootCubit> rootCubit;
   kestrix::platform::RecordingJailbreakDetector jailbroken;
   jailbroken.setAnswer(true);
+  kestrix::platform::RecordingJailbreakDetector failingCheck;
+  failingCheck.setFails(true);
   const kestrix::core::HardwareProvider phone({}, {QStringLiteral("17.5"), {.machine = QStringLiteral("iPhone14,2")}},
                                              nullptr);
   kestrix::platform::RecordStore deviceCheckStore(clock);
@@ -47,9 +52,13 @@ int main(int argc, char** argv) {
   std::unique_ptr<kestrix::core::DeviceCheckRepo> deviceCheck;
   std::unique_ptr<kestrix::mobile::SystemCheckCubit> systemCheckCubit;
   std::unique_ptr<kestrix::mobile::SystemCheckFeature> systemCheck;
+  std::unique_ptr<kestrix::core::DeviceCheckRepo> failedDeviceCheck;
+  std::unique_ptr<kestrix::mobile::SystemCheckCubit> failedSystemCheckCubit;
+  std::unique_ptr<kestrix::mobile::SystemCheckFeature> failedSystemCheck;
   std::unique_ptr<LoginGalleryContext> login;
   std::unique_ptr<SpywareScanFixture> scan;
   std::unique_ptr<SpywareScanFixture> emptyScan;
+  std::unique_ptr<SpywareScanFixture> ordinaryScan;
   const auto prepare = [&](QQmlEngine& engine) {
     dashboard = std::make_unique<DashboardFixture>(clock, 61.5);
     model = std::make_unique<kestrix::mobile::DashboardModel>(*dashboard->dashboard);
@@ -62,6 +71,12 @@ int main(int argc, char** argv) {
         deviceCheck->jailbreakScanner(), deviceCheck->osUpdateScanner(), *deviceCheck);
     systemCheck = std::make_unique<kestrix::mobile::SystemCheckFeature>(*systemCheckCubit, *dashboard->dashboard);
     engine.rootContext()->setContextProperty(QStringLiteral("gallerySystemCheck"), systemCheck.get());
+    failedDeviceCheck = std::make_unique<kestrix::core::DeviceCheckRepo>(phone, galleryCurrentVersion, failingCheck,
+        deviceCheckStore.openMemoryBox<kestrix::core::BaseDashboardSettings>(QStringLiteral("failed_check_settings")), clock);
+    failedSystemCheckCubit = std::make_unique<kestrix::mobile::SystemCheckCubit>(
+        failedDeviceCheck->jailbreakScanner(), failedDeviceCheck->osUpdateScanner(), *failedDeviceCheck);
+    failedSystemCheck = std::make_unique<kestrix::mobile::SystemCheckFeature>(*failedSystemCheckCubit, *dashboard->dashboard);
+    engine.rootContext()->setContextProperty(QStringLiteral("gallerySystemCheckFailed"), failedSystemCheck.get());
     login = std::make_unique<LoginGalleryContext>();
     login->install(engine);
     const auto catalogue = QCoro::waitFor(kestrix::core::loadIosScanCatalogue());
@@ -70,12 +85,15 @@ int main(int argc, char** argv) {
     emptyScan = std::make_unique<SpywareScanFixture>(clock, catalogue);
     QCoro::waitFor(scan->repo->scan());
     QCoro::waitFor(emptyScan->repo->scan());
+    ordinaryScan = std::make_unique<SpywareScanFixture>(clock, catalogue, QSet<QString>{"anydesk", "teamviewerqs"});
+    QCoro::waitFor(ordinaryScan->repo->scan());
     for (const auto& app : scan->repo->getLastScannedApps()) {
       if (app.bundleId == QLatin1String("com.bark.app")) QCoro::waitFor(scan->repo->ignoreApp(app));
     }
     engine.rootContext()->setContextProperty(QStringLiteral("galleryScanCubit"), scan->cubit.get());
     engine.rootContext()->setContextProperty(QStringLiteral("galleryScanArea"), scan->area.get());
     engine.rootContext()->setContextProperty(QStringLiteral("galleryEmptyScanCubit"), emptyScan->cubit.get());
+    engine.rootContext()->setContextProperty(QStringLiteral("galleryOrdinaryScanCubit"), ordinaryScan->cubit.get());
   };
   const auto registerTypes = [] {
     kestrix::mobile::registerDashboardTypes();

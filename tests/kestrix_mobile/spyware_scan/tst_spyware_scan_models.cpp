@@ -53,29 +53,38 @@ class TestSpywareScanModels : public QObject {
   Q_OBJECT
 
  private slots:
+  // What the results page shows: the clean result when nothing is to be reported (ordinary
+  // apps, such as remote-support tools, are found but show nowhere), else the sections with
+  // the buttons they call for.
   void grouping_data() {
     QTest::addColumn<ScannedApps>("apps");
+    QTest::addColumn<bool>("clean");
     QTest::addColumn<QString>("sections");
     QTest::addColumn<int>("actions");
     QTest::addColumn<QString>("first");
     using T = ScanItemType;
-    QTest::newRow("nothing") << ScannedApps{} << "" << int(ScanBottomActions::none) << "";
-    QTest::newRow("only ordinary apps") << ScannedApps{appOf("Plain", T::ok)} << "" << int(ScanBottomActions::none)
-                                        << "Plain";
+    QTest::newRow("nothing") << ScannedApps{} << true << "" << int(ScanBottomActions::none) << "";
+    QTest::newRow("only ordinary apps")
+        << ScannedApps{appOf("Remote", T::ok), appOf("Plain", T::ok)} << true << "" << int(ScanBottomActions::none)
+        << "Plain";
     QTest::newRow("dangerous and parental share a section")
         << ScannedApps{appOf("Zeta", T::dangerous), appOf("Alpha", T::parentalControl), appOf("Beta", T::dangerous),
                        appOf("Plain", T::ok)}
-        << "spywareScanHiddenAppsHeader: Beta, Zeta, Alpha" << int(ScanBottomActions::fixAndRescan) << "Beta";
+        << false << "spywareScanHiddenAppsHeader: Beta, Zeta, Alpha" << int(ScanBottomActions::fixAndRescan) << "Beta";
     QTest::newRow("three ignored")
-        << ScannedApps{appOf("C", T::ignoreList), appOf("A", T::ignoreList), appOf("B", T::ignoreList)}
+        << ScannedApps{appOf("C", T::ignoreList), appOf("A", T::ignoreList), appOf("B", T::ignoreList)} << false
         << "spywareScanReviewedPermissionsHeader: A, B, C" << int(ScanBottomActions::rescanOnly) << "A";
     QTest::newRow("ignored with an ordinary app")
-        << ScannedApps{appOf("I", T::ignoreList), appOf("O", T::ok)} << "spywareScanReviewedPermissionsHeader: I"
-        << int(ScanBottomActions::none) << "I";
+        << ScannedApps{appOf("I", T::ignoreList), appOf("O", T::ok)} << false
+        << "spywareScanReviewedPermissionsHeader: I" << int(ScanBottomActions::rescanOnly) << "I";
+    QTest::newRow("suspicious with an ordinary app")
+        << ScannedApps{appOf("O", T::ok), appOf("S", T::suspicious)} << false
+        << "spywareScanSuspiciousPermissionsHeader: S" << int(ScanBottomActions::fixAndRescan) << "S";
     QTest::newRow("sections in order; more permission categories first")
         << ScannedApps{appOf("Few", T::suspicious, {"android.permission.CAMERA"}), appOf("Ign", T::ignoreList),
                        appOf("Many", T::suspicious, {"android.permission.CAMERA", "android.permission.RECORD_AUDIO"}),
                        appOf("Spy", T::dangerous)}
+        << false
         << "spywareScanHiddenAppsHeader: Spy | spywareScanSuspiciousPermissionsHeader: Many, Few | "
            "spywareScanReviewedPermissionsHeader: Ign"
         << int(ScanBottomActions::fixAndRescan) << "Spy";
@@ -83,9 +92,11 @@ class TestSpywareScanModels : public QObject {
 
   void grouping() {
     QFETCH(ScannedApps, apps);
+    QFETCH(bool, clean);
     QFETCH(QString, sections);
     QFETCH(int, actions);
     QFETCH(QString, first);
+    QCOMPARE(showsCleanResult(apps), clean);
     QCOMPARE(describe(getGroupedApps(apps)), sections);
     QCOMPARE(int(bottomActions(apps)), actions);
     const ScannedApps ordered = getOrderedApps(apps);

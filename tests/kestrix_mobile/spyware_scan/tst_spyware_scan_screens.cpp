@@ -58,8 +58,15 @@ class TestSpywareScanScreens : public QObject {
     RouteAnimator::setDefaultAnimator(nullptr);
   }
 
+  // Nothing to report shows the clean result, also when the only apps found are ordinary.
+  void noResultsShowTheEmptyPage_data() {
+    QTest::addColumn<QSet<QString>>("installed");
+    QTest::newRow("nothing installed") << QSet<QString>{};
+    QTest::newRow("only an ordinary app") << QSet<QString>{"plain"};
+  }
   void noResultsShowTheEmptyPage() {
-    show({});
+    QFETCH(QSet<QString>, installed);
+    show(installed);
     QVERIFY(scene_->find("EmptyResultPage"));
     QVERIFY(scene_->find("rescanEmptyButton")->isVisible());
     QCOMPARE(scene_->find("lastScanDate")->property("text").toString(), QString("today, 12:00"));

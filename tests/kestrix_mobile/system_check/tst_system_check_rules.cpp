@@ -13,16 +13,18 @@ class TestSystemCheckRules : public QObject {
   Q_OBJECT
 
  private slots:
-  // The first matching row decides: a due scan hides everything, issues come before a check
-  // that could not be done, and only a clean, done check is "protected".
+  // The first matching row decides: a check that could not be done is said first (never
+  // "protected", never a plain recommendation), a due scan hides the results, issues come
+  // next, and only a clean, done check is "protected".
   void tilePrecedence_data() {
     QTest::addColumn<bool>("scanRecommended");
     QTest::addColumn<bool>("hasIssues");
     QTest::addColumn<bool>("checkFailed");
     QTest::addColumn<Look>("look");
-    QTest::newRow("never scanned, issues") << true << true << true << Look::ScanRecommended;
+    QTest::newRow("never scanned, failed check") << true << false << true << Look::CheckFailed;
+    QTest::newRow("never scanned, issues") << true << true << false << Look::ScanRecommended;
     QTest::newRow("never scanned, clean") << true << false << false << Look::ScanRecommended;
-    QTest::newRow("issues and failed check") << false << true << true << Look::AtRisk;
+    QTest::newRow("issues and failed check") << false << true << true << Look::CheckFailed;
     QTest::newRow("issues") << false << true << false << Look::AtRisk;
     QTest::newRow("failed check") << false << false << true << Look::CheckFailed;
     QTest::newRow("clean") << false << false << false << Look::ProtectedDevice;

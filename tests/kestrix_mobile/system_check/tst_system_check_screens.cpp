@@ -137,6 +137,34 @@ class TestSystemCheckScreens : public QObject {
     QVERIFY(text("jailbreakDescription").startsWith(QStringLiteral("Your phone is running iOS 17.5,")));
   }
 
+  // A jailbreak check that cannot be done shows no verdict: the tile says so in place of
+  // "Device isn't jailbroken" with a tick, the dashboard tile says the check failed rather
+  // than "protected", and "Scan again" runs the checks; once the device answers, the page
+  // shows the answer and the button goes.
+  void aCheckThatCouldNotRunOffersToScanAgain() {
+    versions_ = {"17.5"};
+    detector_.setFails(true);
+    makeFeature("iPhone14,2", "17.5");
+    scene_.emplace();
+    scene_->setContextProperty(QStringLiteral("systemCheck"), feature_.get());
+    scene_->setContextProperty(QStringLiteral("l10n"), &localization_);
+    QVERIFY2(scene_->create(kPage), qPrintable(scene_->errors()));
+    scene_->window().show();
+    QCOMPARE(text("checkTileHeader", 1), QStringLiteral("The jailbreak check couldn’t be done."));
+    QCOMPARE(scene_->root()->findChildren<QQuickItem*>(QStringLiteral("checkTileStatus"))[1]->property("status"),
+             QVariant(QStringLiteral("critical")));
+    QVERIFY(!text("jailbreakDescription").contains(QStringLiteral("isn’t jailbroken")));
+    QCOMPARE(feature_->tileLook(), system_check_tile::Look::CheckFailed);
+
+    detector_.setFails(false);
+    tap("systemCheckScanAgain");
+    QTRY_COMPARE(text("checkTileHeader", 1), QStringLiteral("Device isn’t jailbroken."));
+    QVERIFY(!scene_->find(QStringLiteral("systemCheckScanAgain"))->isVisible());
+    QVERIFY(events().contains("ButtonSystemCheckScanAgainPressed"));
+    QVERIFY(repo_->getLastScanDate().has_value());
+    QCOMPARE(feature_->tileLook(), system_check_tile::Look::ProtectedDevice);
+  }
+
  private:
   void startScene() {
     scene_.emplace(QByteArray(kNavigatorScene));

@@ -10,6 +10,7 @@ import Kestrix.SpywareScan
 Item {
     id: page
     objectName: parental ? "ParentalAppDetailsPage" : "DangerousAppDetailsPage"
+    KitTheme.theme: KitThemes.light
 
     property var routeArguments: ({})
     property SpywareScanCubit cubit: null
@@ -85,7 +86,7 @@ Item {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
-                textStyle: TextStyles.getLight(16, 0.5)
+                textStyle: TextStyles.getLight(16, 0.85)
                 text: !page.texts ? ""
                       : !page.parental ? page.texts.spywareScanCollectsInfoDescription(page.app.name || "")
                       : page.app.description ? page.app.description : page.texts.spywareScanParentalControlDescription
@@ -129,7 +130,7 @@ Item {
             text: page.texts ? page.texts.spywareScanIgnore : ""
             analyticsName: "IgnoreApp"
             analyticOptions: page.analyticOptions
-            style: RoundedButtonStyles.withBackground(RoundedButtonStyles.transparent, Qt.rgba(0x5C / 255, 0xD6 / 255, 0xC0 / 255, 0x3F / 255))
+            style: RoundedButtonStyles.transparentText({ background: Qt.rgba(0x5C / 255, 0xD6 / 255, 0xC0 / 255, 0x3F / 255), textColor: "#FFFFFF" })
             action: function(navigator) { page.showIgnorePopup() }
         }
     }

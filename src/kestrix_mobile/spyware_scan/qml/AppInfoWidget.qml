@@ -72,7 +72,7 @@ Rectangle {
                 visible: !tile.busy
                 anchors.centerIn: parent
                 text: !tile.texts ? "" : tile.risky ? tile.texts.spywareScanFix : tile.texts.spywareScanUnignore
-                textStyle: tile.clickable ? TextStyles.make(16, 700, KitColors.teal) : TextStyles.getPrimaryBold(16)
+                textStyle: tile.clickable ? TextStyles.getLightBold(16) : TextStyles.make(16, 700, KitColors.purple)
             }
 
             BusyIndicatorRing {

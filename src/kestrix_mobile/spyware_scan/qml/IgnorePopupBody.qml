@@ -30,7 +30,7 @@ Column {
         width: body.width - 32
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
-        textStyle: TextStyles.getDark(16, 0.5)
+        textStyle: TextStyles.getDark(16, 0.7)
         text: body.texts ? body.texts.spywareScanIgnorePopupBody : ""
     }
 
@@ -42,7 +42,7 @@ Column {
         KitText {
             anchors.centerIn: parent
             text: body.texts ? body.texts.spywareScanIgnoreAnyway : ""
-            textStyle: TextStyles.getPrimaryBold(16)
+            textStyle: TextStyles.make(16, 700, KitColors.purple)
         }
 
         onClicked: {

@@ -16,7 +16,7 @@ Row {
 
     KitText {
         text: row.texts ? row.texts.spywareScanLastScanLabel : ""
-        textStyle: TextStyles.getLight(14, 0.5)
+        textStyle: TextStyles.getLight(14, 0.85)
     }
 
     KitIcon {
@@ -25,12 +25,12 @@ Row {
         anchors.verticalCenter: parent.verticalCenter
         codePoint: 0xF636
         size: 14
-        color: Qt.rgba(1, 1, 1, 0.5)
+        color: Qt.rgba(1, 1, 1, 0.85)
     }
 
     KitText {
         objectName: "lastScanDate"
         text: row.date
-        textStyle: TextStyles.getLight(16, 0.5)
+        textStyle: TextStyles.getLight(16, 0.85)
     }
 }

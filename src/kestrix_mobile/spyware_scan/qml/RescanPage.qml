@@ -10,6 +10,7 @@ import Kestrix.SpywareScan
 Item {
     id: page
     objectName: "RescanPage"
+    KitTheme.theme: KitThemes.light
 
     property var routeArguments
     property SpywareScanCubit cubit: null

@@ -59,8 +59,9 @@ Rectangle {
                   : tile.status === "found" ? tile.texts.spywareScanHiddenAppsFound(tile.model.riskyCount)
                   : tile.status === "recommended" ? tile.texts.spywareScanScanRecommended
                   : tile.texts.spywareScanNoHiddenAppsFound
-            textStyle: TextStyles.make(14, 700, tile.status === "found" ? "#ED5F59"
-                                                : tile.status === "recommended" ? "#DF723A" : "#009796")
+            // Darker shades of the tile's red, orange and teal: the pale card needs 4.5:1.
+            textStyle: TextStyles.make(14, 700, tile.status === "found" ? "#C0392B"
+                                                : tile.status === "recommended" ? "#A84E20" : "#007A73")
             wrapMode: Text.Wrap
             maximumLineCount: 2
         }
@@ -72,7 +73,7 @@ Rectangle {
         height: 40
         text: !tile.texts ? "" : tile.status === "found" ? tile.texts.spywareScanFix : tile.texts.spywareScanScan
         analyticsName: "SpywareScanArea"
-        style: RoundedButtonStyles.small(TextStyles.getLightBold(14))
+        style: RoundedButtonStyles.small(TextStyles.getDarkBold(14))
         action: tile.open
     }
 }

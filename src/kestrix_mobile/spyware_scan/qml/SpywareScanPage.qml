@@ -3,12 +3,14 @@ import Kestrix.Navigation
 import Kestrix.SharedUi
 import Kestrix.SpywareScan
 
-// The results page (route "SpywareScan"): the empty-result page while there are no
-// results; otherwise the last-scan line, the sections (hidden apps, suspicious permissions,
+// The results page (route "SpywareScan"): the empty-result page while there is nothing to
+// report (no results, or ordinary apps only); otherwise the last-scan line, the sections (hidden apps, suspicious permissions,
 // reviewed) with their apps in display order, and the bottom actions the results call for.
 Item {
     id: page
     objectName: "SpywareScanPage"
+    // The base theme: white titles on the purple page, whatever the navigator's theme is.
+    KitTheme.theme: KitThemes.light
 
     property var routeArguments
     property SpywareScanCubit cubit: null
@@ -17,7 +19,7 @@ Item {
     property var showTutorial: null
     // The App's AppReview: the back button may then ask for a rating.
     property var review: null
-    readonly property bool empty: !cubit || cubit.apps.length === 0
+    readonly property bool empty: !cubit || cubit.showsCleanResult
 
     AppOpener {
         id: appOpener
@@ -99,7 +101,7 @@ Item {
                         KitText {
                             width: parent.width
                             text: page.texts ? page.texts[section.modelData.subheader] : ""
-                            textStyle: TextStyles.getLight(14, 0.5)
+                            textStyle: TextStyles.getLight(14, 0.85)
                             wrapMode: Text.Wrap
                         }
 
@@ -140,9 +142,10 @@ Item {
                 width: parent.width
                 text: page.texts ? page.texts.spywareScanRescan : ""
                 analyticsName: "Rescan"
+                // White text: navy would not stand out from the purple page enough to read.
                 style: actions.kind === "fixAndRescan"
-                       ? RoundedButtonStyles.withBackground(RoundedButtonStyles.transparent, Qt.rgba(0x5C / 255, 0xD6 / 255, 0xC0 / 255, 0x3F / 255))
-                       : RoundedButtonStyles.transparent
+                       ? RoundedButtonStyles.transparentText({ background: Qt.rgba(0x5C / 255, 0xD6 / 255, 0xC0 / 255, 0x3F / 255), textColor: "#FFFFFF" })
+                       : RoundedButtonStyles.transparentText({ textColor: "#FFFFFF" })
                 action: page.openRescan
             }
         }

@@ -9,6 +9,7 @@ import Kestrix.SpywareScan
 Item {
     id: page
     objectName: "SuspiciousAppDetailsPage"
+    KitTheme.theme: KitThemes.light
 
     property var routeArguments: ({})
     property SpywareScanCubit cubit: null
@@ -111,7 +112,7 @@ Item {
             text: page.texts ? page.texts.spywareScanIgnore : ""
             analyticsName: "IgnoreApp"
             analyticOptions: page.analyticOptions
-            style: RoundedButtonStyles.withBackground(RoundedButtonStyles.transparent, Qt.rgba(0x5C / 255, 0xD6 / 255, 0xC0 / 255, 0x3F / 255))
+            style: RoundedButtonStyles.transparentText({ background: Qt.rgba(0x5C / 255, 0xD6 / 255, 0xC0 / 255, 0x3F / 255), textColor: "#FFFFFF" })
             action: function(navigator) {
                 page.cubit.ignoreApp(page.app.bundleId)
                 closeLater.start()

@@ -9,6 +9,7 @@ import Kestrix.SpywareScan
 Item {
     id: page
     objectName: "UninstallIosAppInstruction"
+    KitTheme.theme: KitThemes.light
 
     property var routeArguments: ({})
     property SpywareScanCubit cubit: null
@@ -51,7 +52,7 @@ Item {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
-                textStyle: TextStyles.getLight(16, 0.5)
+                textStyle: TextStyles.getLight(16, 0.85)
                 text: page.texts ? page.texts.spywareScanIosUninstallIntro : ""
             }
 
@@ -79,7 +80,7 @@ Item {
                         id: number
                         anchors { left: parent.left; leftMargin: 16; verticalCenter: parent.verticalCenter }
                         text: index + 1
-                        textStyle: TextStyles.make(20, 700, KitColors.teal)
+                        textStyle: TextStyles.getLightBold(20)
                     }
 
                     KitText {

@@ -1,7 +1,8 @@
 import QtQuick
 import Kestrix.SharedUi
 
-// The frame of a check tile: white at 21 % with 30 point corners, inset 14 left and right and
+// The frame of a check tile: white at 10 % (lighter, its white texts would no longer stand
+// out from the purple page enough to read) with 30 point corners, inset 14 left and right and
 // 23 top and bottom. A row of the status badge (22), the title (light 16) and the info
 // button (a circle of radius 11, navy at 25 %, white icon 18) calling `info`; below,
 // indented 37, the header (light bold 18), a white divider and the content.
@@ -16,7 +17,7 @@ Rectangle {
 
     implicitHeight: column.implicitHeight + 46
     radius: 30
-    color: Qt.rgba(1, 1, 1, 0.21)
+    color: Qt.rgba(1, 1, 1, 0.1)
 
     Column {
         id: column
@@ -30,7 +31,7 @@ Rectangle {
 
             CircleStatusWidget {
                 objectName: "checkTileStatus"
-                anchors.verticalCenter: parent.verticalCenter
+                anchors { left: parent.left; verticalCenter: parent.verticalCenter }
                 size: 22
                 status: tile.status
             }
@@ -56,9 +57,9 @@ Rectangle {
             }
         }
 
+        // Anchored rather than placed, so that right-to-left layouts indent it from the right.
         Column {
-            x: 37
-            width: parent.width - 37
+            anchors { left: parent.left; leftMargin: 37; right: parent.right }
             topPadding: 5
 
             KitText {
@@ -69,11 +70,11 @@ Rectangle {
                 textStyle: TextStyles.getLightBold(18)
             }
             Item { width: 1; height: 10 }
-            Rectangle { width: parent.width - 10; height: 1; color: "white" }
+            Rectangle { anchors { left: parent.left; right: parent.right; rightMargin: 10 } height: 1; color: "white" }
             Item { width: 1; height: 10 }
             Column {
                 id: body
-                width: parent.width - 10
+                anchors { left: parent.left; right: parent.right; rightMargin: 10 }
             }
         }
     }

@@ -4,18 +4,21 @@ import Kestrix.SharedUi
 import Kestrix.SystemCheck
 
 // The jailbreak check tile: jailbroken (with "Fix my device manually", which opens the
-// unjailbreak steps) or not, with the safe-version text on OS versions 17 and later.
+// unjailbreak steps) or not, with the safe-version text on OS versions 17 and later; when
+// the last check could not be done, it says so (no verdict: the answer is unknown).
 CommonTile {
     id: tile
     objectName: "iosJailbreakTile"
 
     property SystemCheckCubit cubit: null
     property var texts: null
-    readonly property bool jailbroken: cubit ? cubit.jailbroken : false
+    readonly property bool failed: cubit ? cubit.jailbreakCheckFailed : false
+    readonly property bool jailbroken: cubit && !failed ? cubit.jailbroken : false
 
     title: texts ? texts.systemCheckJailbreakDetectorTitle : ""
-    header: !texts ? "" : jailbroken ? texts.systemCheckJailbreakHeaderJailbroken : texts.systemCheckJailbreakHeaderNotJailbroken
-    status: jailbroken ? "critical" : "done"
+    header: !texts ? "" : failed ? texts.systemCheckJailbreakHeaderCheckFailed
+                     : jailbroken ? texts.systemCheckJailbreakHeaderJailbroken : texts.systemCheckJailbreakHeaderNotJailbroken
+    status: jailbroken || failed ? "critical" : "done"
     info: function() {
         Dialogs.showImageTextDialog(tile, "assets/images/dashboard/jailbreak.png", texts.systemCheckGotIt,
                                     "WhatIsJailbreak", function(dialog) { Navigation.of(dialog).pop(true) },
@@ -29,6 +32,7 @@ CommonTile {
         wrapMode: Text.Wrap
         textStyle: TextStyles.getLight(14)
         text: !tile.texts || !tile.cubit ? ""
+            : tile.failed ? tile.texts.systemCheckJailbreakDescCheckFailed
             : tile.jailbroken ? tile.texts.systemCheckJailbreakDescJailbroken
             : tile.cubit.safeFromJailbreaks ? tile.texts.systemCheckJailbreakDescSafeVersion(tile.cubit.currentVersion)
             : tile.texts.systemCheckJailbreakDescNotJailbroken

@@ -15,6 +15,9 @@ Rectangle {
     readonly property int look: feature ? feature.tileLook : SystemCheckTile.ScanRecommended
     readonly property color rowColor: look === SystemCheckTile.AtRisk ? "#ED5F59"
                                     : look === SystemCheckTile.ProtectedDevice ? "#009796" : "#DF723A"
+    // The status line in darker shades of the row's colour: the pale card needs 4.5:1.
+    readonly property color subtitleColor: look === SystemCheckTile.AtRisk ? "#C0392B"
+                                         : look === SystemCheckTile.ProtectedDevice ? "#007A73" : "#A84E20"
     readonly property string subtitle: !texts ? ""
         : look === SystemCheckTile.ScanRecommended ? texts.systemCheckSubtitleScanRecommended
         : look === SystemCheckTile.AtRisk ? texts.systemCheckSubtitleDeviceAtRisk
@@ -42,7 +45,8 @@ Rectangle {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             text: area.subtitle
-            textStyle: TextStyles.withColor(TextStyles.getDarkBold(12), area.rowColor)
+            wrapMode: Text.Wrap
+            textStyle: TextStyles.withColor(TextStyles.getDarkBold(12), area.subtitleColor)
         }
     }
 

@@ -4,11 +4,14 @@ import Kestrix.SystemCheck
 
 // The system check page ("SystemCheck"): the app bar with the feature's name and the help
 // button (the tutorial again, without its finishing button), then, inset 21 and scrolling,
-// the OS-update tile and the jailbreak tile. It shows the checks' current results and
-// redraws when a check completes.
+// the OS-update tile, the jailbreak tile and, while a check could not be done, "Scan again".
+// It shows the checks' current results and redraws when a check completes or fails.
 Item {
     id: page
     objectName: "SystemCheckPage"
+    // The base theme: the white title and back button of the purple pages, whatever the
+    // navigator's theme is.
+    KitTheme.theme: KitThemes.light
 
     property var routeArguments: ({})
     readonly property SystemCheckFeature feature: routeArguments.feature !== undefined ? routeArguments.feature : null
@@ -22,7 +25,6 @@ Item {
 
         Row {
             spacing: 9
-            Item { width: 1; height: 1 }
             RoundIconButton {
                 objectName: "systemCheckHelp"
                 diameter: 36
@@ -31,6 +33,8 @@ Item {
                 background: Qt.rgba(0x15 / 255, 0x1D / 255, 0x51 / 255, 0.3)
                 action: function(navigator) { if (page.feature) page.feature.showHelp(page, page.texts) }
             }
+            // Keeps the button off the screen's edge (mirrored with the row).
+            Item { width: 1; height: 1 }
         }
     }
 
@@ -57,6 +61,14 @@ Item {
                 width: parent.width
                 cubit: page.feature ? page.feature.cubit : null
                 texts: page.texts
+            }
+            RoundedTextButton {
+                objectName: "systemCheckScanAgain"
+                visible: page.feature !== null && page.feature.cubit.anyCheckFailed
+                width: parent.width
+                analyticsName: "SystemCheckScanAgain"
+                text: page.texts ? page.texts.systemCheckScanAgain : ""
+                action: function(navigator) { page.feature.scanAgain() }
             }
         }
     }

@@ -36,6 +36,8 @@ Item {
         MouseArea {
             id: backButton
             objectName: "appBarBackButton"
+            // Anchored, so that right-to-left layouts put it at the right, facing the actions.
+            anchors { left: parent.left; verticalCenter: parent.verticalCenter }
             visible: bar.showsBackButton
             width: 56
             height: 56
