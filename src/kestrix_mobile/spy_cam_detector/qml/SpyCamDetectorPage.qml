@@ -37,6 +37,8 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             diameter: 36
             iconSize: 18
+            // The app bar is white: a navy disc keeps the white icon visible.
+            background: KitColors.navy
             codePoint: 0xF0555
             action: function() {
                 if (page.flow && page.screens) page.flow.showHelpTutorial(page.screens, page)
