@@ -1,4 +1,5 @@
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 
 #include "kestrix_mobile/spy_cam_detector/register_spy_cam_detector_types.h"
