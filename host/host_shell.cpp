@@ -115,12 +115,30 @@ void cannotStart(const std::exception& failure) {
 HostShell::HostShell(HostOptions options)
     : options_(std::move(options)),
       trace_(std::make_shared<platform::StartUpTrace>(options_.traceStartUp ? &err() : nullptr)),
+      wifi_(joinWifi()),
       localServices_(startLocalServices()),
       view_(&engine_, nullptr) {
   engine_.setNetworkAccessManagerFactory(&networkAccess_);
   view_.setTitle(QStringLiteral("Kestrix Anti Spy"));
   view_.setResizeMode(QQuickView::SizeRootObjectToView);
   view_.resize(kPortraitScreen);
+}
+
+SimulatedWifi HostShell::joinWifi() {
+  try {
+    profile_ = readDeviceProfile(options_.deviceProfile);
+    const SimulatedWifi::Kind kind = SimulatedWifi::kindIn(profile_);
+    trace_->begin(QStringLiteral("Wi-Fi network"));
+    SimulatedWifi wifi = SimulatedWifi::join(
+        kind, {.localServers = options_.settingsFile.isEmpty(), .desktopBrowser = options_.openWebLinks}, err());
+    trace_->end(QStringLiteral("Wi-Fi network"));
+    // The phone's address is on the network it joined unless the profile names another.
+    if (!profile_.contains(QLatin1String("wifiIPv4"))) profile_.insert(QStringLiteral("wifiIPv4"), wifi.phoneAddress);
+    return wifi;
+  } catch (...) {
+    startFailure_ = std::current_exception();
+    return SimulatedWifi::loopback();
+  }
 }
 
 std::unique_ptr<LocalServices> HostShell::startLocalServices() {
@@ -131,13 +149,13 @@ std::unique_ptr<LocalServices> HostShell::startLocalServices() {
     err() << "The data directory cannot be used: " << e.what() << '\n';
   }
   trace_->end(QStringLiteral("data directory"));
-  if (!options_.settingsFile.isEmpty()) return nullptr;
+  if (!options_.settingsFile.isEmpty() || startFailure_) return nullptr;
   trace_->begin(QStringLiteral("local services"));
   try {
     return std::make_unique<LocalServices>(options_.dataDirectory + QStringLiteral("/local-accounts.json"),
-                                           options_.freshServices);
+                                           options_.freshServices, wifi_.cameras);
   } catch (...) {
-    localServicesFailure_ = std::current_exception();
+    startFailure_ = std::current_exception();
     return nullptr;
   }
 }
@@ -430,10 +448,9 @@ void HostShell::addNetworkCommand() {
 
 QCoro::Task<> HostShell::start() {
   const std::shared_ptr<bool> alive = alive_;
-  QJsonObject profile;
   try {
-    if (localServicesFailure_) {
-      std::rethrow_exception(localServicesFailure_);
+    if (startFailure_) {
+      std::rethrow_exception(startFailure_);
     } else if (!options_.settingsFile.isEmpty()) {
       trace_->begin(QStringLiteral("settings"));
       platform::AppSettings::loadFile(options_.settingsFile);
@@ -441,9 +458,8 @@ QCoro::Task<> HostShell::start() {
     }
     if (!options_.remoteConfigFile.isEmpty()) useRemoteConfigValues(options_.remoteConfigFile);
     trace_->begin(QStringLiteral("device services"));
-    profile = readDeviceProfile(options_.deviceProfile);
-    startDeviceServices(profile);
-    registerPlugins(profile);
+    startDeviceServices(profile_);
+    registerPlugins(profile_);
     trace_->end(QStringLiteral("device services"));
   } catch (const std::exception& e) {
     cannotStart(e);
@@ -451,7 +467,7 @@ QCoro::Task<> HostShell::start() {
   }
   // The keyring is probed once the first frame is on screen, or as soon as the App needs a
   // secret; the App's calls to the secure store wait for the answer.
-  secureStore_ = std::make_unique<platform::PendingSecureStore>(openSecureStore(profile),
+  secureStore_ = std::make_unique<platform::PendingSecureStore>(openSecureStore(profile_),
                                                                 [this] { keyringProbeMayStart_.complete(); });
   trace_->begin(QStringLiteral("engine binding"));
   binding_ = std::make_unique<platform::EngineBinding>(platform::EngineBinding::Setup{

@@ -10,6 +10,7 @@
 #include "control_server.h"
 #include "host_options.h"
 #include "latest_ios_versions.h"
+#include "simulated_wifi.h"
 #include "platform/async/completion_signal.h"
 #include "platform/channels/local_messenger_pair.h"
 #include "platform/engine/start_up_trace.h"
@@ -69,6 +70,9 @@ class HostShell {
   void startDeviceCheckServices(const QJsonObject& profile, const QString& prefix);
   // "jailbreak [yes|no|none|fail]" and "latest-ios [<article> <version>|none]".
   void addDeviceCheckCommands();
+  // Reads the device profile and joins the Wi-Fi network it asks for; a profile that cannot
+  // be read is reported by start().
+  SimulatedWifi joinWifi();
   // Makes the data directory and, unless a settings file names the servers, the local services.
   std::unique_ptr<LocalServices> startLocalServices();
   // Ends the local services' trace step once they run; stops the host when they cannot start.
@@ -83,9 +87,12 @@ class HostShell {
   HostOptions options_;
   // Printed to stderr when asked for; shared with the App's start-up, which may outlive the shell.
   std::shared_ptr<platform::StartUpTrace> trace_;
-  // Made before the window, so the local servers (which take a while to start) are up
-  // sooner; a failure to make them is reported by start().
-  std::exception_ptr localServicesFailure_;
+  // A failure to read the profile or to make the local services, reported by start().
+  std::exception_ptr startFailure_;
+  QJsonObject profile_;
+  // Joined before the local services, whose sockets must be opened on its network.
+  SimulatedWifi wifi_;
+  // Made before the window, so the local servers (which take a while to start) are up sooner.
   std::unique_ptr<LocalServices> localServices_;
   // QML fetches nothing from the network itself; outlives the engine.
   shared_ui::LocalOnlyNetworkAccessFactory networkAccess_;

@@ -20,13 +20,14 @@
 namespace kestrix::host {
 
 struct LocalServices::Sockets {
+  explicit Sockets(const QList<QHostAddress>& cameraAddresses)
+      : cameras(fakes::FakeLocalCameras::Sockets::open(cameraAddresses)) {}
+
   fakes::LocalAccountServices::Sockets accounts;
   fakes::ListeningSocket geo;
   fakes::ListeningSocket analyticsSettings;
-  // Two devices of the Wi-Fi network (the device profile's "wifiIPv4" is 127.0.0.1 unless
-  // set) whose web page the hidden-camera detector finds suspicious.
-  fakes::FakeLocalCameras::Sockets cameras = fakes::FakeLocalCameras::Sockets::open(
-      {QHostAddress(QStringLiteral("127.0.0.2")), QHostAddress(QStringLiteral("127.0.0.3"))});
+  // Two devices of the Wi-Fi network whose web page the hidden-camera detector finds suspicious.
+  fakes::FakeLocalCameras::Sockets cameras;
   fakes::ListeningSocket sarv;
 
   QHash<QString, QString> settings() const {
@@ -76,14 +77,15 @@ struct LocalServices::Servers {
   fakes::FakeSarvService sarv;
 };
 
-LocalServices::LocalServices(const QString& accountsFile, bool fresh) : context_(new QObject) {
+LocalServices::LocalServices(const QString& accountsFile, bool fresh, const QList<QHostAddress>& cameras)
+    : context_(new QObject) {
   // The settings are read and written on this thread only.
   const QString geoServiceKey = core::GeoServiceSettings::fromSettings().serviceKey;
   const QString analyticsWriteKey = analytics::eventlineWriteKey();
   const QString reviewEmail = mobile::login_settings::reviewEmail();
   const ReviewUser reviewUser{reviewEmail,
                               core::calculatePasswordHash(QString::fromLatin1(kReviewPassword), reviewEmail)};
-  auto sockets = std::make_shared<Sockets>();
+  auto sockets = std::make_shared<Sockets>(cameras);
   settings_ = sockets->settings();
   auto started = std::make_shared<QPromise<void>>();
   running_ = started->future();

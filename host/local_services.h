@@ -2,6 +2,8 @@
 
 #include <QFuture>
 #include <QHash>
+#include <QHostAddress>
+#include <QList>
 #include <QString>
 #include <QThread>
 #include <memory>
@@ -15,7 +17,7 @@ namespace kestrix::host {
 // the App runs offline on one machine: the account backend (codes go to the log), profile,
 // identify and content-delivery services, the geo-location service, the analytics vendor's
 // settings endpoint, the breach-monitoring service (its codes go to the log too), and two
-// web-serving devices of the Wi-Fi network (127.0.0.2 and 127.0.0.3, on the port the
+// web-serving devices of the Wi-Fi network (the cameras of SimulatedWifi, on the port the
 // hidden-camera detector is pointed at). Their sockets are opened at once, so the App's settings can
 // point at them straight away; the servers themselves start and answer on a thread of their
 // own (a connection made before they run waits in its socket's queue), so neither holds up
@@ -25,7 +27,7 @@ class LocalServices {
  public:
   // Opens the sockets (throws when a port cannot be had) and starts the servers' thread and,
   // on it, the servers.
-  LocalServices(const QString& accountsFile, bool fresh);
+  LocalServices(const QString& accountsFile, bool fresh, const QList<QHostAddress>& cameras);
   // Stops the servers on their thread, then the thread.
   ~LocalServices();
 

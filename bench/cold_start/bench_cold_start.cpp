@@ -99,11 +99,13 @@ Launch launch(const QString& program, const QStringList& arguments) {
   return result;
 }
 
-// The host on `dataDirectory`, or on a fresh one (a first launch) when none is given.
+// The host on `dataDirectory`, or on a fresh one (a first launch) when none is given. Its phone
+// is on the loopback network: the home network's namespace is the simulation's cost, not the App's.
 Launch launchHost(const QString& dataDirectory = {}) {
   QTemporaryDir fresh;
   return launch(QStringLiteral(KESTRIX_HOST_EXECUTABLE),
                 {QStringLiteral("--data-dir"), dataDirectory.isEmpty() ? fresh.path() : dataDirectory,
+                 QStringLiteral("--device-profile"), QStringLiteral(KESTRIX_LOOPBACK_PROFILE),
                  QStringLiteral("--quit-after-start"), QStringLiteral("--trace-start-up")});
 }
 

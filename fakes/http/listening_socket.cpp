@@ -1,5 +1,6 @@
 #include "fakes/http/listening_socket.h"
 
+#include <QNetworkInterface>
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -11,8 +12,22 @@
 #include <string>
 #include <utility>
 
+#include "fakes/http/simulated_wifi_link.h"
+
 namespace kestrix::fakes {
 namespace {
+
+// Loopback, or the simulated Wi-Fi link of a network namespace of the fakes' own: neither
+// reaches a real network.
+bool staysOnThisMachine(const QHostAddress& address) {
+  if (address.isInSubnet(QHostAddress(QHostAddress::LocalHost), 8)) return true;
+  const QNetworkInterface link = QNetworkInterface::interfaceFromName(QLatin1String(kSimulatedWifiLink));
+  if (!link.isValid()) return false;
+  for (const QNetworkAddressEntry& entry : link.addressEntries()) {
+    if (entry.ip() == address) return true;
+  }
+  return false;
+}
 
 [[noreturn]] void fail(const QHostAddress& on, const char* what, int descriptor) {
   const std::string reason = std::strerror(errno);
@@ -25,8 +40,8 @@ namespace {
 ListeningSocket::ListeningSocket() : ListeningSocket(QHostAddress(QHostAddress::LocalHost)) {}
 
 ListeningSocket::ListeningSocket(const QHostAddress& on, quint16 port) {
-  if (!on.isInSubnet(QHostAddress(QHostAddress::LocalHost), 8)) {
-    throw std::invalid_argument("Local servers listen on loopback addresses only");
+  if (!staysOnThisMachine(on)) {
+    throw std::invalid_argument("Local servers listen on loopback addresses and the simulated Wi-Fi link only");
   }
   const int descriptor = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
   if (descriptor < 0) fail(on, "socket", descriptor);

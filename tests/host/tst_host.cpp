@@ -130,6 +130,30 @@ class TestHost : public QObject {
     QTRY_COMPARE_WITH_TIMEOUT(topPage(control), QStringLiteral("ActivationFlowPage"), 10000);
   }
 
+  // Signs up, taps the hidden-camera detector's dashboard tile and goes through its tutorial
+  // to "Got it".
+  static void walkIntoTheCameraDetector(QProcess& host, QLocalSocket& control) {
+    signUpByCode(host, control, "ezra@example.com");
+    QVERIFY(ask(control, "tap activationStartScanButton"));
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"spyCamScan\""), 10000);
+    QVERIFY(ask(control, "tap spyCamScan"));
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"spyCamTutorialHowItWorks\""), 10000);
+    QVERIFY(ask(control, "tap spyCamTutorialHowItWorks"));
+    // Three steps with "Next", then the last page's "Got it": the frame's button each time.
+    for (const char* step : {"\"spyCamTutorialStep1\"", "\"spyCamTutorialStep2\"", "\"spyCamTutorialStep3\"",
+                             "\"spyCamTutorialFinal\""}) {
+      QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains(step), 10000);
+      QVERIFY(ask(control, "tap tutorialButton"));
+    }
+  }
+
+  // A device profile file in `dir` holding `json`.
+  static QString writeProfile(const QTemporaryDir& dir, const QByteArray& json) {
+    QFile profile(dir.filePath("profile.json"));
+    if (!profile.open(QIODevice::WriteOnly) || profile.write(json) != json.size()) return {};
+    return profile.fileName();
+  }
+
   // Quits the host through its control interface; answers what it wrote to stderr.
   static QString quitHost(QProcess& host, QLocalSocket& control) {
     if (!ask(control, "quit") || !host.waitForFinished(30000)) return QStringLiteral("(did not quit)");
@@ -551,30 +575,49 @@ class TestHost : public QObject {
     QVERIFY2(log.contains("analytics: ButtonSystemCheckScanAgainPressed"), qPrintable(log));
   }
 
-  // The hidden-camera detector sweeps the loopback network (the profile's Wi-Fi address is
-  // 127.0.0.1): the local servers' two cameras are suspicious, every other host trusted; the
-  // views follow the connection and the permissions changed through the control interface.
-  void theCameraDetectorFindsTheLocalCameras() {
+  // On the default profile the phone is on a home network: of the seven devices that answer
+  // the sweep, the two cameras are suspicious and the router, the laptop, the second phone,
+  // the TV and the phone itself trusted.
+  void theCameraDetectorSweepsTheHomeNetwork() {
     QTemporaryDir dir;
-    QFile profile(dir.filePath("profile.json"));
-    QVERIFY(profile.open(QIODevice::WriteOnly));
-    profile.write(R"({"location": "granted", "localNetwork": {"status": "denied"}})");
-    profile.close();
+    const QString profile = writeProfile(dir, R"({"location": "granted", "localNetwork": "granted"})");
+    QVERIFY(!profile.isEmpty());
     QProcess host;
     QLocalSocket control;
-    startDriven(host, control, dir, {"--device-profile", profile.fileName()});
-    signUpByCode(host, control, "ezra@example.com");
-    QVERIFY(ask(control, "tap activationStartScanButton"));
-    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"spyCamScan\""), 10000);
-    QVERIFY(ask(control, "tap spyCamScan"));
-    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"spyCamTutorialHowItWorks\""), 10000);
-    QVERIFY(ask(control, "tap spyCamTutorialHowItWorks"));
-    // Three steps with "Next", then the last page's "Got it": the frame's button each time.
-    for (const char* step : {"\"spyCamTutorialStep1\"", "\"spyCamTutorialStep2\"", "\"spyCamTutorialStep3\"",
-                             "\"spyCamTutorialFinal\""}) {
-      QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains(step), 10000);
-      QVERIFY(ask(control, "tap tutorialButton"));
+    startDriven(host, control, dir, {"--device-profile", profile});
+    const QString start = hostLog(host);
+    if (const qsizetype notPlayed = start.indexOf("The home Wi-Fi network is not played"); notPlayed >= 0) {
+      QSKIP(qPrintable(start.mid(notPlayed).section(u'\n', 0, 0)));
     }
+    QCOMPARE(askHost(control, "network").value("result").toObject().value("wifiIPv4").toString(), "192.168.1.23");
+    walkIntoTheCameraDetector(host, control);
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"SpyCamDetectorPage\""), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!itemsText(control).contains("\"spyCamScanningView\""), 15000);
+    QVERIFY2(!itemsText(control).contains("\"spyCamCannotCheckView\""), "the host's own network allows an ICMP socket");
+    const QByteArray results = itemsText(control);
+    QVERIFY(results.contains("\"suspiciousDevice1\"") && results.contains("\"suspiciousDevice2\""));
+    QVERIFY(!results.contains("\"suspiciousDevice3\""));
+    QVERIFY(results.contains("\"trustedDevice1\"") && results.contains("\"trustedDevice5\""));
+    QVERIFY(!results.contains("\"trustedDevice6\""));
+    // The trusted group, then the suspicious one.
+    QVERIFY(results.indexOf("\"trustedDevice5\"") < results.indexOf("\"spyCamSuspiciousLabel\""));
+    QVERIFY(results.indexOf("\"spyCamSuspiciousLabel\"") < results.indexOf("\"suspiciousDevice1\""));
+    quitHost(host, control);
+  }
+
+  // With "wifiNetwork": "loopback" the detector sweeps this machine's loopback network (the
+  // Wi-Fi address is 127.0.0.1): the local servers' two cameras are suspicious, every other
+  // host trusted; the views follow the connection and the permissions changed through the
+  // control interface.
+  void theCameraDetectorFindsTheLocalCameras() {
+    QTemporaryDir dir;
+    const QString profile =
+        writeProfile(dir, R"({"wifiNetwork": "loopback", "location": "granted", "localNetwork": {"status": "denied"}})");
+    QVERIFY(!profile.isEmpty());
+    QProcess host;
+    QLocalSocket control;
+    startDriven(host, control, dir, {"--device-profile", profile});
+    walkIntoTheCameraDetector(host, control);
     // Local-network access is missing: the permission sheet waits for it.
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"spyCamPermissionStep\""), 10000);
     QVERIFY(ask(control, "permission localNetwork granted"));

@@ -1,4 +1,6 @@
 #include <QTest>
+#include <algorithm>
+#include <cmath>
 
 #include "kestrix_mobile/spy_cam_detector/register_spy_cam_detector_types.h"
 #include "l10n/localization_scope.h"
@@ -26,6 +28,24 @@ SpyCamDetectorBody {
 
 QString textOf(QQuickItem* item) { return item ? item->property("text").toString() : QStringLiteral("(missing)"); }
 
+// The WCAG contrast ratio of two opaque colours.
+double contrast(const QColor& a, const QColor& b) {
+  const auto luminance = [](const QColor& colour) {
+    const auto channel = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
+  };
+  const double la = luminance(a);
+  const double lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// Every item of `root`'s visual tree.
+QList<QQuickItem*> itemsUnder(QQuickItem* root) {
+  QList<QQuickItem*> items{root};
+  for (QQuickItem* child : root->childItems()) items += itemsUnder(child);
+  return items;
+}
+
 }  // namespace
 
 class TestSpyCamDetectorScreens : public QObject {
@@ -33,6 +53,68 @@ class TestSpyCamDetectorScreens : public QObject {
 
  private slots:
   void initTestCase() { kestrix::mobile::registerSpyCamDetectorTypes(); }
+
+  // The sheets' close icon stands out from their light grey (#EBEBEE) as an icon must (3:1),
+  // and their step texts are drawn in the App's font, never in the platform's fallback.
+  void sheetsCloseIconAndStepsAreReadable_data() {
+    QTest::addColumn<QByteArray>("sheet");
+    QTest::addColumn<QString>("close");
+    QTest::addColumn<int>("stepTexts");
+    QTest::newRow("permission") << QByteArray("PermissionStep { texts: l10n.texts }") << "spyCamPermissionClose" << 2;
+    QTest::newRow("suspicious") << QByteArray(R"(DeviceSheet { texts: l10n.texts; suspicious: true; name: "Unknown device 1"; address: "192.168.1.40" })")
+                                << "spyCamSheetClose" << 1;
+    QTest::newRow("trusted") << QByteArray(R"(DeviceSheet { texts: l10n.texts; name: "Connected device 1"; address: "192.168.1.1" })")
+                             << "spyCamSheetClose" << 0;
+  }
+
+  void sheetsCloseIconAndStepsAreReadable() {
+    QFETCH(QByteArray, sheet);
+    QFETCH(QString, close);
+    QFETCH(int, stepTexts);
+    KitScene scene;
+    scene.setContextProperty(QStringLiteral("l10n"), &localization_);
+    QVERIFY2(scene.create("import QtQuick\nimport Kestrix.SpyCamDetector\nItem { width: 390; height: 760; " + sheet + " }"),
+             qPrintable(scene.errors()));
+    const QColor icon = scene.find<QQuickItem>(close)->property("color").value<QColor>();
+    QVERIFY2(contrast(icon, QColor("#EBEBEE")) >= 3.0, qPrintable(icon.name()));
+    int steps = 0;
+    for (QQuickItem* item : itemsUnder(scene.root())) {
+      if (item->objectName() != QLatin1String("markdownText") || !item->isVisible()) continue;
+      ++steps;
+      QCOMPARE(item->property("font").value<QFont>().family(), QStringLiteral("Moderat"));
+    }
+    QCOMPARE(steps > 0, stepTexts > 0);
+  }
+
+  // Mirrored for Arabic, a card keeps its eye at the leading edge and its texts beside it,
+  // with room to show.
+  void deviceCardsMirrorForRightToLeft_data() {
+    QTest::addColumn<bool>("mirrored");
+    QTest::newRow("left to right") << false;
+    QTest::newRow("right to left") << true;
+  }
+
+  void deviceCardsMirrorForRightToLeft() {
+    QFETCH(bool, mirrored);
+    KitScene scene;
+    scene.setContextProperty(QStringLiteral("l10n"), &localization_);
+    QVERIFY2(scene.create(QByteArray("import QtQuick\nimport Kestrix.SpyCamDetector\n"
+                                     "DeviceCard { width: 348; texts: l10n.texts; address: \"192.168.1.40\"; "
+                                     "LayoutMirroring.enabled: ") + (mirrored ? "true" : "false") +
+                          "; LayoutMirroring.childrenInherit: true }"),
+             qPrintable(scene.errors()));
+    QQuickItem* eye = nullptr;
+    QQuickItem* name = nullptr;
+    for (QQuickItem* item : itemsUnder(scene.root())) {
+      if (!eye && item->inherits("QQuickImage")) eye = item;
+      if (!name && item->property("text").toString() == QLatin1String("Connected device 1")) name = item;
+    }
+    QVERIFY(eye && name);
+    const QRectF eyeBox = eye->mapRectToItem(scene.root(), eye->boundingRect());
+    const QRectF nameBox = name->mapRectToItem(scene.root(), name->boundingRect());
+    QVERIFY2(nameBox.width() > 100, "the name has room to show");
+    QVERIFY(mirrored ? eyeBox.left() > nameBox.right() : eyeBox.right() < nameBox.left());
+  }
 
   // Both group labels show also when a group is empty; cards are numbered within their
   // group; a name the device cannot give reads as the request for the location permission.

@@ -3,7 +3,8 @@ import Kestrix.SharedUi
 
 // One device of the results: a purple rounded card, at least 64 high, with the group's eye,
 // the device's name ("Connected device n" or "Unknown device n") and its address, and an
-// arrow at the end. Tapping it calls `opened(name)`.
+// arrow at the end (mirrored in right-to-left layouts). Tapping it calls `opened(name)`. The
+// purple is deep enough for the white texts to keep a contrast of 4.5:1.
 Rectangle {
     id: card
 
@@ -19,11 +20,12 @@ Rectangle {
     objectName: (suspicious ? "suspiciousDevice" : "trustedDevice") + number
     height: Math.max(64, lines.implicitHeight + 20)
     radius: 12
-    color: "#806DDA"
+    color: "#6552CC"
 
     Image {
         id: eye
-        x: 16
+        anchors.left: parent.left
+        anchors.leftMargin: 16
         anchors.verticalCenter: parent.verticalCenter
         width: 32
         height: 32
@@ -41,6 +43,8 @@ Rectangle {
 
         KitText {
             width: parent.width
+            // Mirrored in right-to-left layouts, so the address lines up under the name.
+            horizontalAlignment: Text.AlignLeft
             elide: Text.ElideRight
             maximumLineCount: 1
             textStyle: TextStyles.getLightBold(14)
@@ -49,9 +53,10 @@ Rectangle {
 
         KitText {
             width: parent.width
+            horizontalAlignment: Text.AlignLeft
             elide: Text.ElideRight
             maximumLineCount: 1
-            textStyle: TextStyles.getLight(12, 0.7)
+            textStyle: TextStyles.getLight(12, 0.85)
             text: card.address
         }
     }

@@ -40,6 +40,7 @@ Item {
         y: 16
         codePoint: 0xF7EB
         size: 24
+        color: KitColors.navy
 
         MouseArea {
             anchors.fill: parent
@@ -65,6 +66,7 @@ Item {
             spacing: 16
 
             Row {
+                width: parent.width
                 spacing: 8
 
                 Image {
@@ -93,6 +95,7 @@ Item {
             CustomMarkdownWidget {
                 visible: sheet.suspicious
                 width: parent.width
+                paragraphStyle: TextStyles.getDark(16)
                 text: sheet.texts ? sheet.texts.spyCamCheckHiddenCameraSteps : ""
             }
 
@@ -127,12 +130,17 @@ Item {
 
             // The device's own page opens in the browser, not inside the App: an embedded
             // page of an unknown device would run with the App's access to the local network.
-            KitText {
+            Text {
                 objectName: "spyCamDevicePageLink"
+                readonly property var linkStyle: TextStyles.withColor(TextStyles.getDarkBold(16), "#483FDD")
                 visible: sheet.suspicious
                 anchors.horizontalCenter: parent.horizontalCenter
-                textStyle: TextStyles.withColor(TextStyles.getDarkBold(16), "#483FDD")
+                font.family: linkStyle.family
+                font.pixelSize: linkStyle.size
+                font.weight: linkStyle.weight
+                font.letterSpacing: linkStyle.letterSpacing
                 font.underline: true
+                color: linkStyle.color
                 text: sheet.url
 
                 MouseArea {

@@ -39,6 +39,7 @@ Item {
         y: 16
         codePoint: 0xF7EB
         size: 24
+        color: KitColors.navy
 
         MouseArea {
             anchors.fill: parent
@@ -80,6 +81,7 @@ Item {
             }
 
             KitText {
+                width: parent.width
                 textStyle: TextStyles.getDarkBold(16)
                 text: step.texts ? step.texts.spyCamNetworkAccessLabel : ""
             }
@@ -90,6 +92,7 @@ Item {
             }
 
             KitText {
+                width: parent.width
                 textStyle: TextStyles.getDarkBold(16)
                 text: step.texts ? step.texts.spyCamLocationAccessLabel : ""
             }

@@ -34,6 +34,7 @@ Flickable {
 
         CategoryLabel {
             objectName: "spyCamTrustedLabel"
+            width: parent.width
             text: view.texts ? view.texts.spyCamTrustedDevices : ""
         }
 
@@ -62,6 +63,7 @@ Flickable {
 
         CategoryLabel {
             objectName: "spyCamSuspiciousLabel"
+            width: parent.width
             suspicious: true
             text: view.texts ? view.texts.spyCamSuspiciousDevices : ""
         }

@@ -32,15 +32,23 @@ Rectangle {
 
         text: page.texts ? page.texts.featureNameSpyCamDetector : ""
 
-        RoundIconButton {
-            objectName: "spyCamHelp"
-            anchors.verticalCenter: parent.verticalCenter
-            diameter: 36
-            iconSize: 18
-            codePoint: 0xF0555
-            action: function() {
-                if (page.flow && page.screens) page.flow.showHelpTutorial(page.screens, page)
-                SpyCamAnalytics.track("SpyCamDetectorInstructionClicked")
+        // The help button, kept clear of the screen's edge.
+        Item {
+            width: 36 + 12
+            height: 36
+
+            RoundIconButton {
+                objectName: "spyCamHelp"
+                anchors.left: parent.left
+                diameter: 36
+                iconSize: 18
+                // The app bar is white: a navy disc keeps the white icon visible.
+                background: KitColors.navy
+                codePoint: 0xF0555
+                action: function() {
+                    if (page.flow && page.screens) page.flow.showHelpTutorial(page.screens, page)
+                    SpyCamAnalytics.track("SpyCamDetectorInstructionClicked")
+                }
             }
         }
     }
