@@ -3,10 +3,36 @@
 #include "platform/device/device_profile.h"
 
 namespace kestrix::host {
+namespace {
+
+// Every top-level key a device service of the host reads; a service that reads a new key
+// adds it here.
+const QStringList kKnownKeys{
+    // the phone itself
+    "modelId", "deviceName", "systemName", "osVersion", "model", "isPhysicalDevice", "appName", "packageName",
+    "appVersion", "buildNumber", "safeAreaInsets", "keychain",
+    // permissions, push and tracking
+    "appTrackingTransparency", "camera", "location", "localNetwork", "notificationStatus",
+    "notificationPromptAnswer", "pushServiceAvailable", "pushToken", "initialPushAction", "trackingStatus",
+    "promptAnswer", "advertisingIdentifier", "productIdentifier", "machineIdPath",
+    // apps, network and device check
+    "installedUrlSchemes", "connection", "wifiIPv4", "wifiName", "wifiNetwork", "jailbroken", "latestIosVersions",
+    // outside services
+    "attributionConversionData"};
+
+}  // namespace
 
 QJsonObject readDeviceProfile(const QString& path) {
   if (path.isEmpty()) return {};
   return platform::DeviceProfile::load(path).json;
+}
+
+QStringList unknownDeviceProfileKeys(const QJsonObject& profile) {
+  QStringList unknown;
+  for (const QString& key : profile.keys()) {
+    if (!kKnownKeys.contains(key)) unknown << key;
+  }
+  return unknown;
 }
 
 }  // namespace kestrix::host

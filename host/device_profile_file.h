@@ -2,6 +2,7 @@
 
 #include <QJsonObject>
 #include <QString>
+#include <QStringList>
 
 namespace kestrix::host {
 
@@ -10,5 +11,9 @@ namespace kestrix::host {
 // gives an empty profile (every service's defaults); an unreadable or malformed file throws
 // std::runtime_error naming it.
 QJsonObject readDeviceProfile(const QString& path);
+
+// The keys of `profile` that no device service reads (a misspelt key would otherwise be
+// dropped without a word), sorted.
+QStringList unknownDeviceProfileKeys(const QJsonObject& profile);
 
 }  // namespace kestrix::host

@@ -127,6 +127,11 @@ HostShell::HostShell(HostOptions options)
 SimulatedWifi HostShell::joinWifi() {
   try {
     profile_ = readDeviceProfile(options_.deviceProfile);
+    if (const QStringList unknown = unknownDeviceProfileKeys(profile_); !unknown.isEmpty()) {
+      err() << "Warning: no device service reads these keys of the device profile: "
+            << platform::cappedForLog(unknown.join(QStringLiteral(", "))) << '\n';
+      err().flush();
+    }
     const SimulatedWifi::Kind kind = SimulatedWifi::kindIn(profile_);
     trace_->begin(QStringLiteral("Wi-Fi network"));
     SimulatedWifi wifi = SimulatedWifi::join(

@@ -829,6 +829,17 @@ class TestHost : public QObject {
     QCOMPARE(accounts.readAll(), QByteArray("[1, 2]"));
   }
 
+  // A profile key that no device service reads (a misspelling) is named at start.
+  void namesTheDeviceProfileKeysNothingReads() {
+    QTemporaryDir dir;
+    const QString profile = writeProfile(
+        dir, R"({"osVersion": "17.5.1", "wifiIpv4": "10.0.0.2", "jailbroken": false, "camera": "granted", "colour": 1})");
+    const Run run = runHost(dir.filePath("device"), {"--device-profile", profile});
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.errors.contains("Warning: no device service reads these keys of the device profile: colour, wifiIpv4\n"),
+             qPrintable(run.errors));
+  }
+
   void refusesASettingsFileThatDoesNotExist() {
     QTemporaryDir dir;
     const QString missing = dir.filePath("settings.json");
