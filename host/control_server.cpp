@@ -1,5 +1,6 @@
 #include "control_server.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocalSocket>
@@ -21,10 +22,16 @@ QByteArray answer(bool ok, const QString& key, const QJsonValue& value) {
 
 ControlServer::ControlServer(QObject* parent) : QObject(parent) {
   connect(&server_, &QLocalServer::newConnection, this, &ControlServer::onNewConnection);
+  addCommand("help", "help", "every command with its arguments and what it answers: [{command, answers}]",
+             [this](const QString&) {
+               QJsonArray help;
+               for (const Entry& entry : commands_) help.append(QJsonObject{{"command", entry.usage}, {"answers", entry.answers}});
+               return QJsonValue(help);
+             });
 }
 
-void ControlServer::addCommand(const QString& name, const QString& usage, Command command) {
-  commands_.insert(name, {usage, std::move(command)});
+void ControlServer::addCommand(const QString& name, const QString& usage, const QString& answers, Command command) {
+  commands_.insert(name, {usage, answers, std::move(command)});
 }
 
 bool ControlServer::listen(const QString& socketPath) {

@@ -21,7 +21,9 @@ class ControlServer : public QObject {
 
   explicit ControlServer(QObject* parent = nullptr);
 
-  void addCommand(const QString& name, const QString& usage, Command command);
+  // `usage` is the command with its arguments, `answers` what it does and answers; both
+  // show in the answer of "help", which lists every command.
+  void addCommand(const QString& name, const QString& usage, const QString& answers, Command command);
   // Listens at `socketPath`, replacing a stale socket file; false when it cannot.
   bool listen(const QString& socketPath);
   QString errorString() const { return server_.errorString(); }
@@ -46,6 +48,7 @@ class ControlServer : public QObject {
 
   struct Entry {
     QString usage;
+    QString answers;
     Command command;
   };
 

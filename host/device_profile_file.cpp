@@ -7,7 +7,12 @@ namespace {
 
 // Every top-level key a device service of the host reads; a service that reads a new key
 // adds it here.
-const QStringList kKnownKeys{
+QStringList sorted(QStringList keys) {
+  keys.sort();
+  return keys;
+}
+
+const QStringList kKnownKeys = sorted({
     // the phone itself
     "modelId", "deviceName", "systemName", "osVersion", "model", "isPhysicalDevice", "appName", "packageName",
     "appVersion", "buildNumber", "safeAreaInsets", "keychain",
@@ -18,7 +23,7 @@ const QStringList kKnownKeys{
     // apps, network and device check
     "installedUrlSchemes", "connection", "wifiIPv4", "wifiName", "wifiNetwork", "jailbroken", "latestIosVersions",
     // outside services
-    "attributionConversionData"};
+    "attributionConversionData"});
 
 }  // namespace
 
@@ -26,6 +31,8 @@ QJsonObject readDeviceProfile(const QString& path) {
   if (path.isEmpty()) return {};
   return platform::DeviceProfile::load(path).json;
 }
+
+const QStringList& knownDeviceProfileKeys() { return kKnownKeys; }
 
 QStringList unknownDeviceProfileKeys(const QJsonObject& profile) {
   QStringList unknown;

@@ -12,6 +12,9 @@ namespace kestrix::host {
 // std::runtime_error naming it.
 QJsonObject readDeviceProfile(const QString& path);
 
+// Every top-level key a device service of the host reads, sorted.
+const QStringList& knownDeviceProfileKeys();
+
 // The keys of `profile` that no device service reads (a misspelt key would otherwise be
 // dropped without a word), sorted.
 QStringList unknownDeviceProfileKeys(const QJsonObject& profile);

@@ -318,31 +318,31 @@ void HostShell::listenForControl() {
     if (!ok) throw std::runtime_error(failure);
     return QJsonValue(true);
   };
-  control_.addCommand("lock", "lock", [this](const QString&) { device_->lock(); return QJsonValue(true); });
-  control_.addCommand("unlock", "unlock", [this](const QString&) { device_->unlock(); return QJsonValue(true); });
-  control_.addCommand("background", "background",
+  control_.addCommand("lock", "lock", "locks the phone; true", [this](const QString&) { device_->lock(); return QJsonValue(true); });
+  control_.addCommand("unlock", "unlock", "unlocks the phone; true", [this](const QString&) { device_->unlock(); return QJsonValue(true); });
+  control_.addCommand("background", "background", "sends the App to the background; true",
                       [this](const QString&) { device_->sendToBackground(); return QJsonValue(true); });
-  control_.addCommand("foreground", "foreground",
+  control_.addCommand("foreground", "foreground", "brings the App back to the foreground; true",
                       [this](const QString&) { device_->bringToForeground(); return QJsonValue(true); });
-  control_.addCommand("link", "link <url>", [=, this](const QString& url) {
+  control_.addCommand("link", "link <url>", "opens the App by a deep link; true", [=, this](const QString& url) {
     requireArgument(url, "link");
     // Opening the App by a link also tells its analytics, which keeps links until it listens.
     analyticsLinks_->sendLink(QString(), url);
     return done(device_->deliverLink(url), "The App is not listening for links");
   });
-  control_.addCommand("universal-link", "universal-link <url>", [=, this](const QString& url) {
+  control_.addCommand("universal-link", "universal-link <url>", "hands the App a universal link; true", [=, this](const QString& url) {
     requireArgument(url, "link");
     return done(device_->deliverUniversalLink(url), "The App is not listening for universal links");
   });
-  control_.addCommand("push", "push <action>", [=, this](const QString& action) {
+  control_.addCommand("push", "push <action>", "delivers a push message with one of the App's actions (open_breaches_list_page, open_os_update_page, open_jailbreak_page, open_recommendation_page, open_spyware_scan_page, open_screen_unlock_page); true", [=, this](const QString& action) {
     requireArgument(action, "action");
     requireKnownPushAction(action);
     detach(push_->deliverAction(action), QStringLiteral("push action"));
     return QJsonValue(true);
   });
-  control_.addCommand("permission", "permission [<permission> <status>]",
+  control_.addCommand("permission", "permission [<permission> <status>]", "changes a permission as a person does in the system settings; every permission's status",
                       [this](const QString& argument) { return permissionCommand(*permissions_, argument); });
-  control_.addCommand("rotate", "rotate landscape|portrait", [this](const QString& turn) {
+  control_.addCommand("rotate", "rotate landscape|portrait", "turns the phone (the App keeps to portrait); the orientation and the window's size", [this](const QString& turn) {
     if (turn != QLatin1String("landscape") && turn != QLatin1String("portrait")) {
       throw std::invalid_argument("Turn to landscape or portrait");
     }
@@ -354,30 +354,30 @@ void HostShell::listenForControl() {
         {"width", view_.width()},
         {"height", view_.height()}});
   });
-  control_.addCommand("items", "items", [this](const QString&) {
+  control_.addCommand("items", "items", "the visible items with an object name, in painting order: [{objectName, text}]", [this](const QString&) {
     QJsonArray items;
     for (const UiDriver::VisibleItem& item : ui_->visibleItems()) {
       items.append(QJsonObject{{"objectName", item.objectName}, {"text", item.text}});
     }
     return QJsonValue(items);
   });
-  control_.addCommand("tap", "tap <objectName>", [=, this](const QString& name) {
+  control_.addCommand("tap", "tap <objectName>", "taps the middle of the first visible item of that name, scrolled into view first; true, or an error saying where an item outside the window lies", [=, this](const QString& name) {
     requireArgument(name, "object name");
     return done(ui_->tap(name), "No visible item has that object name");
   });
-  control_.addCommand("type", "type <text>", [=, this](const QString& text) {
+  control_.addCommand("type", "type <text>", "types any Unicode text into the item with the keyboard focus; true", [=, this](const QString& text) {
     requireArgument(text, "text");
     return done(ui_->typeText(text), "No item has the keyboard focus");
   });
-  control_.addCommand("back", "back", [=, this](const QString&) { return done(ui_->back(), "Nothing to go back from"); });
-  control_.addCommand("screenshot", "screenshot <file.png>", [=, this](const QString& path) {
+  control_.addCommand("back", "back", "closes the top page of the innermost navigator that can go back; true", [=, this](const QString&) { return done(ui_->back(), "Nothing to go back from"); });
+  control_.addCommand("screenshot", "screenshot <file.png>", "saves the window as a PNG file (a bare name in the data directory; never into /proc, /sys or /dev); true", [=, this](const QString& path) {
     requireArgument(path, "file name");
     return done(ui_->screenshot(screenshotPath(options_.dataDirectory, path)), "The screenshot could not be saved");
   });
   addUrlLauncherAndClipboardCommands();
   addNetworkCommand();
   addDeviceCheckCommands();
-  control_.addCommand("quit", "quit", [](const QString&) {
+  control_.addCommand("quit", "quit", "ends the host; true", [](const QString&) {
     QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
     return QJsonValue(true);
   });
@@ -388,7 +388,7 @@ void HostShell::listenForControl() {
 }
 
 void HostShell::addUrlLauncherAndClipboardCommands() {
-  control_.addCommand("opened", "opened", [this](const QString&) {
+  control_.addCommand("opened", "opened", "the URLs the App asked to open: [{url, opened}]", [this](const QString&) {
     QJsonArray openings;
     for (const platform::SimulatedUrlLauncher::Opening& opening : urlLauncher_->openings()) {
       openings.append(QJsonObject{{"url", opening.url}, {"opened", opening.opened}});
@@ -405,16 +405,16 @@ void HostShell::addUrlLauncherAndClipboardCommands() {
       return QJsonValue(QJsonArray::fromStringList(urlLauncher_->installedSchemes()));
     };
   };
-  control_.addCommand("install", "install <scheme>", installCommand(true));
-  control_.addCommand("uninstall", "uninstall <scheme>", installCommand(false));
-  control_.addCommand("clipboard", "clipboard", [this](const QString&) {
+  control_.addCommand("install", "install <scheme>", "an app of that URL scheme comes onto the phone; the installed schemes", installCommand(true));
+  control_.addCommand("uninstall", "uninstall <scheme>", "that app leaves the phone; the installed schemes", installCommand(false));
+  control_.addCommand("clipboard", "clipboard", "the phone's clipboard text, null while empty", [this](const QString&) {
     const std::optional<QString>& text = clipboard_->text();
     return text ? QJsonValue(*text) : QJsonValue(QJsonValue::Null);
   });
 }
 
 void HostShell::addDeviceCheckCommands() {
-  control_.addCommand("jailbreak", "jailbreak [yes|no|none|fail]", [this](const QString& name) {
+  control_.addCommand("jailbreak", "jailbreak [yes|no|none|fail]", "sets the device's jailbreak answer; the answer and the number of checks made", [this](const QString& name) {
     if (!name.isEmpty()) {
       const auto answer = platform::jailbreakAnswerNamed(name);
       if (!answer) throw std::invalid_argument("Answer yes, no, none or fail");
@@ -423,7 +423,7 @@ void HostShell::addDeviceCheckCommands() {
     return QJsonValue(QJsonObject{{"answer", platform::jailbreakAnswerName(jailbreak_->answer())},
                                   {"checks", jailbreak_->checks()}});
   });
-  control_.addCommand("latest-ios", "latest-ios [<article> <version>|none]", [this](const QString& argument) {
+  control_.addCommand("latest-ios", "latest-ios [<article> <version>|none]", "serves (or, with none, removes) a latest-version file of the local content service; all of them", [this](const QString& argument) {
     if (!argument.isEmpty()) {
       const QStringList parts = argument.split(QLatin1Char(' '), Qt::SkipEmptyParts);
       if (parts.size() != 2) throw std::invalid_argument("Give an article and a version (or none)");
@@ -438,7 +438,7 @@ void HostShell::addDeviceCheckCommands() {
 }
 
 void HostShell::addNetworkCommand() {
-  control_.addCommand("network", "network [wifi|mobile|none]", [this](const QString& name) {
+  control_.addCommand("network", "network [wifi|mobile|none]", "switches the phone's connection; the connection and the Wi-Fi facts", [this](const QString& name) {
     if (!name.isEmpty()) {
       const auto connection = platform::simulatedConnectionNamed(name);
       if (!connection) throw std::invalid_argument("Connect to wifi, mobile or none");

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <utility>
 
+#include "readme_table.h"
 #include "runner/test_paths.h"
 #include "runner/test_registry.h"
 
@@ -228,6 +229,22 @@ class TestHost : public QObject {
     const QString log = QString::fromUtf8(host.readAllStandardError());
     QVERIFY2(log.contains("analytics: UniversalLinkHandled {\"uri\":\"https://kestrix.app/offer\"}"), qPrintable(log));
     QVERIFY2(log.contains("analytics: DisplaySettings {\"displayWidth\":390,\"displayHeight\":844"), qPrintable(log));
+  }
+
+  // The README's table of control commands is the host's own list, as "help" answers it.
+  void helpAnswersTheReadmesCommandTable() {
+    QTemporaryDir dir;
+    QProcess host;
+    QLocalSocket control;
+    startDriven(host, control, dir);
+    QStringList rows;
+    for (const QJsonValue entry : askHost(control, "help").value("result").toArray()) {
+      const QString command = entry.toObject().value("command").toString().replace(u'|', QStringLiteral("\\|"));
+      rows << QStringLiteral("| `%1` | %2 |").arg(command, entry.toObject().value("answers").toString());
+    }
+    QVERIFY(rows.size() > 20);
+    QCOMPARE(kestrix::test_host::readmeTableRows(QStringLiteral("control commands")), rows);
+    quitHost(host, control);
   }
 
   // A control line past the limit is answered at once and its rest dropped; the connection
