@@ -42,7 +42,7 @@ Item {
         KitText {
             objectName: "sarvEmailCount"
             width: parent.width
-            textStyle: TextStyles.getLight(14, 0.6)
+            textStyle: TextStyles.getLight(14, 0.85)
             text: widget.texts ? widget.texts.sarvBreachesCount(widget.row.foundCount || 0) : ""
         }
         RoundedTextButton {

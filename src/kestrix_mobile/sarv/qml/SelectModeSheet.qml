@@ -30,7 +30,7 @@ Rectangle {
             height: 40
             KitText {
                 anchors.verticalCenter: parent.verticalCenter
-                textStyle: TextStyles.getDark(16, 0.5)
+                textStyle: TextStyles.getDark(16, 0.7)
                 text: sheet.texts ? sheet.texts.sarvYouHaveBreaches(sheet.breachCount) : ""
             }
             RoundIconButton {
