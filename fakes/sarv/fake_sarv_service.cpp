@@ -6,6 +6,7 @@
 #include <QLoggingCategory>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <utility>
 
 #include "fakes/sarv/seeded_breaches.h"
 
@@ -33,6 +34,14 @@ void logCode(const QString&, const QString& code) {
 
 qint64 nowSeconds() { return QDateTime::currentSecsSinceEpoch(); }
 
+// The breach fields that count as exposed data, with the type name a scan item lists for each.
+constexpr std::pair<const char*, const char*> kExposedTypes[] = {
+    {"password", "password"},
+    {"phone_number", "phone"},
+    {"credit_card_last_four", "cc_last_four"},
+    {"social_security_number", "social_security_number"},
+};
+
 bool isFixed(const QJsonObject& breach) { return breach.value(u"status").toString() == QLatin1String("fixed"); }
 
 }  // namespace
@@ -47,11 +56,11 @@ QJsonObject FakeSarvService::Item::toJson() const {
     const bool breachFixed = isFixed(breach);
     fixed += breachFixed ? 1 : 0;
     newWithSite = newWithSite || (!breachFixed && !breach.value(u"site").toString().isEmpty());
-    for (const char* key : {"password", "phone_number", "credit_card_last_four", "social_security_number"}) {
-      if (breach.value(QLatin1String(key)).toString().isEmpty()) continue;
+    for (const auto& [field, typeName] : kExposedTypes) {
+      if (breach.value(QLatin1String(field)).toString().isEmpty()) continue;
       ++properties;
       fixedProperties += breachFixed ? 1 : 0;
-      const QString type = QString::fromLatin1(key).section(u'_', 0, 0);
+      const QString type = QString::fromLatin1(typeName);
       if (!types.contains(type)) types.append(type);
     }
   }

@@ -2,6 +2,7 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <optional>
 
 #include "kestrix_core/sarv/email_sarv_model.h"
 #include "kestrix_core/sarv/sarv_api/sarv_ui_exception.h"
@@ -13,7 +14,7 @@ namespace {
 
 QString keyOf(const core::BreachModel& pair) { return pair.model->id() + QLatin1Char('/') + pair.breach.id; }
 
-mobile::SarvAddress addressOf(const core::EmailSarvModel& model) {
+mobile::SarvAddress addressOf(const core::EmailSarvModel& model, const std::optional<QString>& accountEmail) {
   mobile::SarvAddress address;
   address.id = model.id();
   address.email = model.email();
@@ -21,6 +22,7 @@ mobile::SarvAddress addressOf(const core::EmailSarvModel& model) {
   address.hasBreaches = model.hasBreaches();
   address.needVerifying = model.needVerifying();
   address.codeSent = model.isCodeSent();
+  address.accountAddress = accountEmail == model.email();
   address.allBreachCount = int(model.getAllBreachCount());
   address.foundBreachCount = int(model.getFoundBreachCount());
   address.types = model.getDataModel().types;
@@ -46,9 +48,10 @@ RepoSarvMonitor::RepoSarvMonitor(core::SarvRepo& repo, mobile::SarvCubit& cubit,
 
 QList<mobile::SarvAddress> RepoSarvMonitor::addresses() const {
   QList<mobile::SarvAddress> list;
+  const std::optional<QString> accountEmail = repo_.accountEmail();
   for (const auto& model : repo_.getEmailModels()) {
     try {
-      list.append(addressOf(*model));
+      list.append(addressOf(*model, accountEmail));
     } catch (const std::exception&) {
       // The record went away under a reload: the address is no longer monitored.
     }
@@ -68,7 +71,7 @@ QCoro::Task<mobile::SarvMonitor::AddOutcome> RepoSarvMonitor::addEmail(QString e
   AddOutcome outcome;
   try {
     const std::shared_ptr<core::EmailSarvModel> model = co_await repo_.addEmail(std::move(email));
-    if (model) outcome.added = addressOf(*model);
+    if (model) outcome.added = addressOf(*model, repo_.accountEmail());
   } catch (const core::SarvUIException& refusal) {
     outcome.refusal = QString::fromUtf8(refusal.what());
   }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include <qcoro/qcorotask.h>
 
@@ -52,6 +53,7 @@ class SarvRepo final : public BaseDashboardRepo {
   // Follows every change of the monitored list.
   SarvModelsCollection& collection() const { return impl_->collection(); }
   std::shared_ptr<EmailSarvModel> getModelByEmail(const QString& email) const { return impl_->getModelByEmail(email); }
+  std::optional<QString> accountEmail() const { return impl_->accountEmail(); }
   bool hasUnverifiedEmails() const { return impl_->hasUnverifiedEmails(); }
   qint64 getTotalBreachesCount() const { return impl_->getTotalBreachesCount(); }
   qint64 getFixedBreachesCount() const { return impl_->getFixedBreachesCount(); }

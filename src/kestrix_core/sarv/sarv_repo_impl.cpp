@@ -164,11 +164,17 @@ QCoro::Task<std::shared_ptr<EmailSarvModel>> SarvRepoImpl::addEmailWithRetry(QSt
   co_return std::shared_ptr<EmailSarvModel>();
 }
 
-QCoro::Task<> SarvRepoImpl::scanDefaultEmail() {
+std::optional<QString> SarvRepoImpl::accountEmail() const {
   const std::optional<AccountInfo> account = accountRepository_.getAccountInfo();
   // An account whose address list is empty has no own address to watch.
-  if (!account || account->emails.isEmpty()) co_return;
-  const QString email = account->emails.first();
+  if (!account || account->emails.isEmpty()) return std::nullopt;
+  return account->emails.first();
+}
+
+QCoro::Task<> SarvRepoImpl::scanDefaultEmail() {
+  const std::optional<QString> accountAddress = accountEmail();
+  if (!accountAddress) co_return;
+  const QString email = *accountAddress;
   if (getModelByEmail(email)) co_return;
   track("DefaultEmailScanStarted");
   const QPointer<SarvRepoImpl> self(this);

@@ -64,6 +64,9 @@ class SarvRepoImpl final : public BaseDashboardRepo {
   const QList<std::shared_ptr<EmailSarvModel>>& getEmailModels() const { return collection_->models(); }
   SarvModelsCollection& collection() const { return *collection_; }
   std::shared_ptr<EmailSarvModel> getModelByEmail(const QString& email) const;
+  // The account's own address (the first of its record's addresses), which the reload
+  // monitors; none without a record or an address.
+  std::optional<QString> accountEmail() const;
   bool hasUnverifiedEmails() const;
   qint64 getTotalBreachesCount() const;
   qint64 getFixedBreachesCount() const;

@@ -1,7 +1,6 @@
 #include "kestrix_mobile/sarv/breach_card_rules.h"
 
 #include <QUrl>
-#include <QVariantMap>
 #include <algorithm>
 
 namespace kestrix::mobile {
@@ -24,13 +23,19 @@ QString maskedPassword(const QString& password) {
   return password.left(kShownPasswordCharacters) + QStringLiteral("***");
 }
 
-bool isEncryptedPassword(const QString& passwordType) { return passwordType == QStringLiteral("md5"); }
+QVariantMap passwordLine(const QString& password, const QString& passwordType) {
+  if (password.isEmpty()) return {};
+  if (passwordType == QStringLiteral("md5"))
+    return {{QStringLiteral("labelKey"), QStringLiteral("sarvEncryptedPassword")}, {QStringLiteral("value"), QString()}};
+  return {{QStringLiteral("labelKey"), QStringLiteral("sarvPasswordLabel")},
+          {QStringLiteral("value"), maskedPassword(password)}};
+}
 
 QVariantList criticalChips(const QString& maskedCard, const QString& ssn, const QString& phone) {
   QVariantList chips;
   addChip(chips, "sarvCreditCardLabel", "", maskedCard);
   addChip(chips, "sarvSsnLabel", "", ssn);
-  addChip(chips, "sarvPhoneLabel", "+", phone);
+  addChip(chips, "sarvPhoneLabel", phone.trimmed().startsWith(u'+') ? "" : "+", phone);
   return chips;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QVariantList>
+#include <QVariantMap>
 
 namespace kestrix::mobile {
 
@@ -12,11 +13,14 @@ namespace kestrix::mobile {
 // longer than 5 characters, otherwise unchanged.
 QString maskedPassword(const QString& password);
 
-// Whether the card shows only "Encrypted password" instead of the password line.
-bool isEncryptedPassword(const QString& passwordType);
+// The card's password line as a map {"labelKey", "value"}: "sarvEncryptedPassword" alone
+// (empty value) for an md5 password, otherwise "sarvPasswordLabel" and the masked password;
+// an empty map (no line) for a breach without a password.
+QVariantMap passwordLine(const QString& password, const QString& passwordType);
 
 // The red chips of the card's critical section, in their order (card, SSN, phone), each a
-// map {"labelKey", "prefix", "value"} and only for a value that is not empty.
+// map {"labelKey", "prefix", "value"} and only for a value that is not empty. The phone
+// number gets a "+" in front unless it is already written with one.
 QVariantList criticalChips(const QString& maskedCard, const QString& ssn, const QString& phone);
 
 // The address the site's icon may be fetched from: the icon address when it is an http or

@@ -14,6 +14,8 @@ struct SarvAddress {
   bool hasBreaches = false;
   bool needVerifying = false;
   bool codeSent = false;
+  // The account's own address (the one the user signed in with).
+  bool accountAddress = false;
   int allBreachCount = 0;
   int foundBreachCount = 0;
   QStringList types;

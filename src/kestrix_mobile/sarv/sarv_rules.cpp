@@ -7,8 +7,8 @@ namespace kestrix::mobile {
 
 QString SarvRules::maskedPassword(const QString& password) const { return mobile::maskedPassword(password); }
 
-bool SarvRules::isEncryptedPassword(const QString& passwordType) const {
-  return mobile::isEncryptedPassword(passwordType);
+QVariantMap SarvRules::passwordLine(const QString& password, const QString& passwordType) const {
+  return mobile::passwordLine(password, passwordType);
 }
 
 QVariantList SarvRules::criticalChips(const QString& maskedCard, const QString& ssn, const QString& phone) const {

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QStringList>
 #include <QVariantList>
+#include <QVariantMap>
 
 #include "kestrix_mobile/sarv/sarv_area_look.h"
 
@@ -16,7 +17,7 @@ class SarvRules : public QObject {
   using QObject::QObject;
 
   Q_INVOKABLE QString maskedPassword(const QString& password) const;
-  Q_INVOKABLE bool isEncryptedPassword(const QString& passwordType) const;
+  Q_INVOKABLE QVariantMap passwordLine(const QString& password, const QString& passwordType) const;
   Q_INVOKABLE QVariantList criticalChips(const QString& maskedCard, const QString& ssn, const QString& phone) const;
   Q_INVOKABLE QString iconAddress(const QString& siteIcon) const;
   Q_INVOKABLE int loadingCardCount(int expected) const;

@@ -164,6 +164,8 @@ QCoro::Task<> SarvScreens::navigateToVerifyPage(Navigator& navigator, QString id
   // The page holds the model only by pointer: the shared hold keeps it alive while it shows.
   QVariantMap arguments;
   arguments.insert(QStringLiteral("model"), QVariant::fromValue(model.get()));
+  // The account's own address was confirmed at sign-in; the page says why the monitor asks again.
+  arguments.insert(QStringLiteral("accountAddress"), address->accountAddress);
   co_await pushPage(navigator, QStringLiteral("SarvVerifyPage.qml"), QStringLiteral("SarvVerify"), arguments);
 }
 

@@ -46,6 +46,8 @@ class TestSarvApi : public QObject {
     QCOMPARE(scanned.value, QStringLiteral("ada@example.com"));
     QCOMPARE(scanned.breachCount, 4);
     QCOMPARE(scanned.hasNewBreachesWithSite, std::optional<bool>(true));
+    // The exposed kinds under the type names the screens know.
+    QCOMPARE(scanned.types, QStringList({"password", "cc_last_four", "phone", "social_security_number"}));
     QCOMPARE(awaitTask(api.getAllScanItems()), QList<core::EmailSarvDataModel>{scanned});
 
     QVERIFY(awaitTask(api.sendVerificationCode(added.id)));

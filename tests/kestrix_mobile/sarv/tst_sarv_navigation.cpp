@@ -1,4 +1,5 @@
 #include <QTest>
+#include <optional>
 
 #include "fake_sarv_monitor.h"
 #include "kestrix_mobile/dashboard/dashboard_fixture.h"
@@ -171,6 +172,29 @@ class TestSarvNavigation : public QObject {
     QCOMPARE(monitor_->calls, QStringList{"sendCode:a"});
   }
 
+  // The account's own address was confirmed at sign-in: its code entry says why the
+  // monitor asks again; other addresses get no such note.
+  void theCodeEntrySaysWhyItAsksForTheAccountsOwnAddress_data() {
+    QTest::addColumn<bool>("accountAddress");
+    QTest::addColumn<QString>("note");
+    QTest::newRow("own address") << true
+                                 << "You signed in with this address, but breach details are private: the breach "
+                                    "monitor sends its own code to check that this mailbox is yours.";
+    QTest::newRow("another address") << false << "";
+  }
+  void theCodeEntrySaysWhyItAsksForTheAccountsOwnAddress() {
+    QFETCH(bool, accountAddress);
+    QFETCH(QString, note);
+    SarvAddress own = address("a", false, true, true);
+    own.accountAddress = accountAddress;
+    monitor_->list << own;
+    detachOpen(screens_->navigateToVerifyPage(*navigator_, "a"));
+    QTRY_COMPARE(navigator_->currentRouteName(), QStringLiteral("SarvVerify"));
+    QQuickItem* shown = scene_->find("verifyNote");
+    QVERIFY(shown);
+    QCOMPARE(shown->isVisible() ? shown->property("text").toString() : QString(), note);
+  }
+
   void aVerifiedCodeLeavesOneBreachListOverTheDashboard() {
     monitor_->list << address("a", false, true, true);
     detachOpen(screens_->openEmailsListPage(*navigator_, SarvScreens::ListMode::verifyEmail));
@@ -212,8 +236,41 @@ class TestSarvNavigation : public QObject {
     QMetaObject::invokeMethod(cards, "answer", Q_ARG(int, 2));
     pressFix();
     QTRY_VERIFY(!navigator_->routeNames().contains("BreachesList"));
-    QTRY_VERIFY(std::any_of(analytics_->tracked().cbegin(), analytics_->tracked().cend(),
-                            [](const auto& event) { return event.name == "ShowAllDoneSarvPopup"; }));
+    QTRY_COMPARE(navigator_->currentRouteName(), QStringLiteral("AllDoneSarv"));
+    tap(scene_->find("dialogButton"));
+    QTRY_COMPARE(navigator_->routeNames(), QStringList{"DashboardRoot"});
+  }
+
+  // The first breach marked fixed: "Let's go" closes the popup, records it as shown, and the
+  // details page closes with true.
+  void theFirstBreachPopupClosesAndThePageAnswersFixed() {
+    std::optional<bool> fixed;
+    const QVariantMap breach{{"title", QString("Site")}, {"email", QString("a@example.com")}};
+    kestrix::detach([](SarvScreens& screens, Navigator& navigator, QVariantMap breach,
+                       std::optional<bool>* fixed) -> QCoro::Task<> {
+      const bool result = co_await screens.openBreachDetails(navigator, std::move(breach));
+      *fixed = result;
+    }(*screens_, *navigator_, breach, &fixed), "details");
+    QTRY_COMPARE(navigator_->currentRouteName(), QStringLiteral("BreachDetails"));
+    tap(scene_->find("markAsFixedButton"));
+    QTRY_COMPARE(navigator_->currentRouteName(), QStringLiteral("FirstBreachSarv"));
+    tap(scene_->find("dialogButton"));
+    QTRY_COMPARE(navigator_->routeNames(), QStringList{"DashboardRoot"});
+    QTRY_COMPARE(fixed, std::optional<bool>(true));
+    QVERIFY(monitor_->firstPopupShown);
+  }
+
+  // "Remove" removes the address and closes the confirmation, leaving the e-mail list.
+  void removingAnAddressClosesTheConfirmation() {
+    monitor_->list << address("a", true, false);
+    detachOpen(screens_->openEmailsListPage(*navigator_, SarvScreens::ListMode::scanEmail));
+    QTRY_COMPARE(navigator_->currentRouteName(), QStringLiteral("EmailsList"));
+    QTRY_VERIFY(scene_->find("removeSarvEmail"));
+    tap(scene_->find("removeSarvEmail"));
+    QTRY_COMPARE(navigator_->currentRouteName(), QStringLiteral("DeleteSarvEmail"));
+    tap(scene_->find("dialogButton"));
+    QTRY_COMPARE(navigator_->routeNames(), (QStringList{"DashboardRoot", "EmailsList"}));
+    QCOMPARE(monitor_->calls, QStringList{"remove:a"});
   }
 
  private:
@@ -222,6 +279,14 @@ class TestSarvNavigation : public QObject {
       co_await screens.openBreachesPage(navigator);
       if (done) *done = true;
     }(*screens_, *navigator_, done), "entering");
+  }
+  // A tap in the middle of `item`, on the scene's window (shown for it).
+  void tap(QQuickItem* item) {
+    QVERIFY(item);
+    scene_->window().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&scene_->window()));
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mouseClick(&scene_->window(), Qt::LeftButton, {}, centre.toPoint());
   }
   static void detachOpen(QCoro::Task<> task) { kestrix::detach(std::move(task), "opening"); }
   void markTutorialShown() {

@@ -36,10 +36,23 @@ class TestSarvRules : public QObject {
     QCOMPARE(maskedPassword(password), shown);
   }
 
-  void onlyMd5PasswordsAreEncrypted() {
-    QVERIFY(isEncryptedPassword(QStringLiteral("md5")));
-    QVERIFY(!isEncryptedPassword(QStringLiteral("MD5")));
-    QVERIFY(!isEncryptedPassword(QStringLiteral("plain")));
+  void passwordLineOfACard_data() {
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("plain password, masked") << "sunshine2019" << "plain" << "sarvPasswordLabel|sunsh***";
+    QTest::newRow("md5 never shows characters") << "5f4dcc3b5aa765d61d83" << "md5" << "sarvEncryptedPassword|";
+    QTest::newRow("md5 is compared exactly") << "abcdef" << "MD5" << "sarvPasswordLabel|abcde***";
+    QTest::newRow("no password, no line") << "" << "plain" << "";
+    QTest::newRow("no password of type md5, no line") << "" << "md5" << "";
+  }
+  void passwordLineOfACard() {
+    QFETCH(QString, password);
+    QFETCH(QString, type);
+    QFETCH(QString, shown);
+    const QVariantMap line = passwordLine(password, type);
+    QCOMPARE(line.isEmpty() ? QString() : line.value("labelKey").toString() + "|" + line.value("value").toString(),
+             shown);
   }
 
   void criticalChipsInOrderAndOnlyWithValues_data() {
@@ -50,6 +63,10 @@ class TestSarvRules : public QObject {
     QTest::newRow("nothing critical") << "" << "" << "" << QStringList{};
     QTest::newRow("phone only, with its plus")
         << "" << "" << "15550100" << QStringList{QStringLiteral("sarvPhoneLabel|+|15550100")};
+    QTest::newRow("phone already written with its plus")
+        << "" << "" << "+1 555 0100" << QStringList{QStringLiteral("sarvPhoneLabel||+1 555 0100")};
+    QTest::newRow("phone with a plus after blanks")
+        << "" << "" << " +44 20 7946 0000" << QStringList{QStringLiteral("sarvPhoneLabel|| +44 20 7946 0000")};
     QTest::newRow("all three")
         << "**** **** **** 4242" << "078-05-1120" << "15550100"
         << QStringList{QStringLiteral("sarvCreditCardLabel||**** **** **** 4242"),

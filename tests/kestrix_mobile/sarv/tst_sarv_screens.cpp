@@ -7,6 +7,7 @@
 #include "platform/navigation/fake_route_animator.h"
 #include "runner/test_registry.h"
 #include "shared_ui/kit_scene.h"
+#include "shared_ui/text_contrast.h"
 
 namespace tst_sarv_screens {
 
@@ -25,9 +26,10 @@ QList<QQuickItem*> visibleNamed(QQuickItem* item, const QString& objectName) {
   return found;
 }
 
+// The texts of `items` as read (without the left-to-right marks of numbers).
 QStringList textsOf(const QList<QQuickItem*>& items) {
   QStringList texts;
-  for (QQuickItem* item : items) texts << item->property("text").toString();
+  for (QQuickItem* item : items) texts << item->property("text").toString().remove(QChar(0x200E));
   return texts;
 }
 
@@ -64,11 +66,13 @@ class TestSarvScreens : public QObject {
                                              << QStringList{};
     QTest::newRow("phone only")
         << "b.phone_number = '15550100'" << QStringList{"Password: ", "hunte***"}
-        << QStringList{"Phone: <b>+15550100</b>"};
+        << QStringList{"Phone: |+15550100"};
+    QTest::newRow("no password, a phone written with its plus")
+        << "b.password = ''; b.phone_number = '+1 555 0100'" << QStringList{} << QStringList{"Phone: |+1 555 0100"};
     QTest::newRow("card and ssn")
         << "b.masked_card = '**** **** **** 4242'; b.social_security_number = '078-05-1120'"
         << QStringList{"Password: ", "hunte***"}
-        << QStringList{"Credit card: <b>**** **** **** 4242</b>", "SSN: <b>078-05-1120</b>"};
+        << QStringList{"Credit card: |**** **** **** 4242", "SSN: |078-05-1120"};
   }
   void breachCard() {
     QFETCH(QString, changes);
@@ -86,7 +90,12 @@ SarvBreachWidget {
     for (const char* name : {"passwordLabel", "passwordText"})
       shownPassword << textsOf(visibleNamed(scene_->root(), QString::fromLatin1(name)));
     QCOMPARE(shownPassword, password);
-    QCOMPARE(textsOf(visibleNamed(scene_->root(), "criticalChipText")), chips);
+    const QStringList labels = textsOf(visibleNamed(scene_->root(), "criticalChipLabel"));
+    const QStringList values = textsOf(visibleNamed(scene_->root(), "criticalChipValue"));
+    QCOMPARE(labels.size(), values.size());
+    QStringList shownChips;
+    for (qsizetype i = 0; i < labels.size(); ++i) shownChips << labels[i] + "|" + values[i];
+    QCOMPARE(shownChips, chips);
     QCOMPARE(visibleNamed(scene_->root(), "criticalSection").size(), chips.isEmpty() ? 0 : 1);
     // A qrc: icon address is never fetched: the placeholder avatar stands in.
     QCOMPARE(visibleNamed(scene_->root(), "unknownImage").size(), 1);
@@ -131,6 +140,10 @@ SarvAreaWidget {
     QTest::addColumn<int>("count");
     QTest::addColumn<QStringList>("rows");
     QTest::addColumn<QString>("headline");
+    QTest::newRow("every kind the local service lists")
+        << R"(["password", "cc_last_four", "phone", "social_security_number"])" << 4
+        << QStringList{"Password", "Credit card number", "Phone number", "Social Security Number"}
+        << "4 data breaches found.";
     QTest::newRow("password in capitals and phone")
         << R"(["PASSWORD", "phone"])" << 3 << QStringList{"Password", "Phone number"} << "3 data breaches found.";
     QTest::newRow("one unknown type keeps the found layout") << R"(["pet_name"])" << 1 << QStringList{}
@@ -147,7 +160,13 @@ SarvAreaWidget {
                  "SarvBreachesInfoWidget { width: 390; texts: l10n.texts; types: %1; count: %2 }")
              .arg(types)
              .arg(count));
-    QCOMPARE(textsOf(visibleNamed(scene_->root(), "breachInfoRowText")), rows);
+    const auto rowTexts = visibleNamed(scene_->root(), "breachInfoRowText");
+    QCOMPARE(textsOf(rowTexts), rows);
+    // Each name is readable on its box.
+    for (QQuickItem* text : rowTexts) {
+      const QColor box = text->parentItem()->property("color").value<QColor>();
+      QVERIFY(textContrast(text->property("color").value<QColor>(), box) >= kReadableContrast);
+    }
     const auto headlines = visibleNamed(scene_->root(), "dataBreachesFound");
     QCOMPARE(textsOf(headlines), headline.isEmpty() ? QStringList{} : QStringList{headline});
     QCOMPARE(textsOf(visibleNamed(scene_->root(), "breachCountNumber")),

@@ -34,6 +34,7 @@ Item {
     property alias content: content
     property bool themed: false
     property var resolveAction: null
+    property var closeDialog: function(dialog) { Navigation.of(dialog).pop("closed") }
     ModulesThemeProvider {
         anchors.fill: parent
         KitTheme.moduleThemes: parent.themed
@@ -241,6 +242,28 @@ class TestDialogs : public QObject {
     QQuickItem* backdrop = scene_->find("customDialogBackdrop");
     QVERIFY(backdrop && backdrop->isVisible());
     QCOMPARE(backdrop->property("blurs").toBool(), false);
+  }
+
+  // The button's callback gets the dialog, so it can close it with a value.
+  void textDialogButtonsHandTheirDialogToTheAction_data() {
+    QTest::addColumn<bool>("stateful");
+    QTest::newRow("text dialog") << false;
+    QTest::newRow("stateful text dialog") << true;
+  }
+  void textDialogButtonsHandTheirDialogToTheAction() {
+    QFETCH(bool, stateful);
+    const QJSValue close = scene_->root()->property("closeDialog").value<QJSValue>();
+    Route* route = stateful ? dialogs_.showImageStatefullTextDialog(caller_, QStringLiteral("Remove"), close,
+                                                                    QStringLiteral("Sure?"), QStringLiteral("Remove"))
+                            : dialogs_.showImageTextDialog(caller_, QStringLiteral("assets/icons/hands.png"),
+                                                           QStringLiteral("Let's go"), QStringLiteral("FirstBreach"),
+                                                           close, QStringLiteral("Subtitle"), QStringLiteral("Title"));
+    QVERIFY(route);
+    QSignalSpy completed(route, &Route::completed);
+    click(scene_->find("dialogButton"));
+    QTRY_COMPARE(completed.size(), 1);
+    QCOMPARE(completed[0][0], QVariant(QStringLiteral("closed")));
+    QCOMPARE(root_->depth(), 1);
   }
 
   void statefulDialogButtonShowsProgressUntilTheActionEnds() {

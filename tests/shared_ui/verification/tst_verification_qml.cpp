@@ -10,6 +10,7 @@
 #include "runner/test_registry.h"
 #include "shared_ui/buttons/button_state.h"
 #include "shared_ui/kit_scene.h"
+#include "shared_ui/text_contrast.h"
 #include "shared_ui/scaffolds/ui_clock.h"
 
 namespace tst_verification_qml {
@@ -122,6 +123,15 @@ Item {
     QTRY_COMPARE(scene_->find("codeMessage")->property("text").toString(),
                  QStringLiteral("This code isn’t correct, please retry."));
     QCOMPARE(codeField->property("borderWidth").toDouble(), 1.0);
+    // Every text the page writes on the purple gradient, the message too, reads on both of
+    // its ends (the code field and the button draw their own faces).
+    const QList<QQuickItem*> texts = textsOnThePage(scene_->find("page"));
+    QVERIFY(texts.size() >= 6);
+    for (QQuickItem* text : texts) {
+      for (const QColor purple : {QColor(0x48, 0x44, 0xD4), QColor(0x72, 0x49, 0xCE)})
+        QVERIFY2(textContrast(text->property("color").value<QColor>(), purple) >= kReadableContrast,
+                 qPrintable(text->property("text").toString()));
+    }
 
     click(scene_->find("resendButton"));
     QTRY_COMPARE(model_.sends, 1);
@@ -130,6 +140,19 @@ Item {
   }
 
  private:
+  // The visible texts inside `item`, leaving out the code field and the resend button.
+  static QList<QQuickItem*> textsOnThePage(QQuickItem* item) {
+    QList<QQuickItem*> found;
+    for (QQuickItem* child : item->childItems()) {
+      if (!child->isVisible() || child->objectName() == QLatin1String("codeField") ||
+          child->objectName() == QLatin1String("resendButton"))
+        continue;
+      if (child->inherits("QQuickText") && !child->property("text").toString().isEmpty()) found << child;
+      found << textsOnThePage(child);
+    }
+    return found;
+  }
+
   void click(QQuickItem* item) {
     QVERIFY(item);
     const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));

@@ -28,8 +28,8 @@ ChatScaffold {
     property var openEmailSupport: routeArguments.openEmailSupport
         || (screens ? function(navigator) { screens.openEmailSupport(page) } : null)
     readonly property var infoLines: {
-        const lines = [{ key: "sarvEmailLabel", text: breach.email || "" },
-                       { key: "sarvTypePassword", text: SarvRules.maskedPassword(breach.password || "") }]
+        const lines = [{ key: "sarvEmailLabel", text: breach.email || "" }]
+        if (breach.password) lines.push({ key: "sarvTypePassword", text: SarvRules.maskedPassword(breach.password) })
         if (breach.social_security_number) lines.push({ key: "sarvTypeSsn", text: breach.social_security_number })
         if (breach.masked_card) lines.push({ key: "sarvTypeCreditCard", text: breach.masked_card })
         if (breach.phone_number) lines.push({ key: "sarvTypePhone", text: breach.phone_number })
@@ -104,6 +104,7 @@ ChatScaffold {
                     color: Qt.rgba(1, 1, 1, 0.97)
 
                     Column {
+                        id: infoLines
                         x: 20
                         anchors.verticalCenter: parent.verticalCenter
                         width: parent.width - 20 - 112
@@ -112,7 +113,8 @@ ChatScaffold {
                             model: page.infoLines
                             delegate: Row {
                                 objectName: "breachInfoLine"
-                                width: parent.width
+                                // By id: a delegate being destroyed has no parent any more.
+                                width: infoLines.width
                                 spacing: 8
                                 Rectangle {
                                     width: 32; height: 32; radius: 16; color: "#ED5F59"
@@ -124,8 +126,11 @@ ChatScaffold {
                                     width: parent.width - 40
                                     elide: Text.ElideRight
                                     maximumLineCount: 1
+                                    horizontalAlignment: Text.AlignLeft
                                     textStyle: TextStyles.getDarkBold(16)
-                                    text: modelData.text
+                                    // Left to right also in a right-to-left App (numbers alone
+                                    // would take its direction).
+                                    text: "\u200E" + modelData.text
                                 }
                             }
                         }

@@ -3,8 +3,8 @@ import Kestrix.SharedUi
 import Kestrix.Sarv
 
 // One exposed data type of an address: a rounded box in the theme's container colour with
-// the type's icon in a circle and its name, 16 below it. An empty key draws an empty box in
-// place of a row.
+// the type's icon in a circle of the theme's primary colour and its name in dark text (the
+// container is white), 16 below it. An empty key draws an empty box in place of a row.
 Item {
     id: row
     objectName: "breachInfoRow"
@@ -19,15 +19,16 @@ Item {
         width: row.width
         height: 52
         sourceComponent: Rectangle {
+            objectName: "breachInfoRowBox"
             radius: 12
             color: row.KitTheme.theme.colorScheme.primaryContainer
 
             RoundIconButton {
                 id: icon
-                x: 16
-                anchors.verticalCenter: parent.verticalCenter
+                anchors { left: parent.left; leftMargin: 16; verticalCenter: parent.verticalCenter }
                 diameter: 32
                 iconSize: 20
+                background: row.KitTheme.theme.colorScheme.primary
                 codePoint: SarvRules.typeIcon(row.typeKey)
             }
             KitText {
@@ -35,7 +36,7 @@ Item {
                 anchors { left: icon.right; leftMargin: 10; right: parent.right; rightMargin: 10
                           verticalCenter: parent.verticalCenter }
                 elide: Text.ElideRight
-                textStyle: TextStyles.getLight(16)
+                textStyle: TextStyles.getDark(16)
                 text: row.texts ? row.texts[row.typeKey] : ""
             }
         }

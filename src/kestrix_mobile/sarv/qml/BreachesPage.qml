@@ -173,7 +173,7 @@ Item {
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
                 textFormat: page.unverified ? Text.StyledText : Text.PlainText
-                textStyle: TextStyles.getLight(16, 0.5)
+                textStyle: TextStyles.getLight(16, 0.85)
                 linkColor: "#5CD6C0"
                 text: !page.texts ? "" : page.unverified
                     ? page.texts.sarvVerifiedEmailsOnly + page.texts.sarvWantToSeeAll.replace(/\n/g, "<br>")

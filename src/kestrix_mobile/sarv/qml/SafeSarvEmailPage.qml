@@ -41,7 +41,7 @@ ChatScaffold {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
-                textStyle: TextStyles.getLight(16, 0.5)
+                textStyle: TextStyles.getLight(16, 0.85)
                 text: page.texts ? page.texts.sarvSafeEmailNoBreachesFor : ""
             }
             KitText {
@@ -56,7 +56,7 @@ ChatScaffold {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
-                textStyle: TextStyles.getLight(16, 0.5)
+                textStyle: TextStyles.getLight(16, 0.85)
                 text: page.texts ? page.texts.sarvSafeEmailCheckAnother : ""
             }
         }

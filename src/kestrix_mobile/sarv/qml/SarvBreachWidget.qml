@@ -44,6 +44,7 @@ Rectangle {
             KitText {
                 objectName: "breachTitle"
                 width: parent.width
+                horizontalAlignment: Text.AlignLeft
                 wrapMode: Text.Wrap
                 textStyle: TextStyles.getDarkBold(18)
                 text: card.breach.title || ""
@@ -51,10 +52,11 @@ Rectangle {
             KitText {
                 objectName: "breachEmail"
                 width: parent.width
+                horizontalAlignment: Text.AlignLeft
                 wrapMode: Text.Wrap
                 textFormat: Text.StyledText
                 textStyle: TextStyles.getDark(16)
-                text: "<span style='color:" + Qt.rgba(0.08, 0.11, 0.32, 0.5) + "'>"
+                text: "<span style='color:" + Qt.rgba(0.08, 0.11, 0.32, 0.7) + "'>"
                       + (card.texts ? card.texts.sarvEmailLabel : "") + "</span>" + escaped(card.breach.email || "")
                 function escaped(value) {
                     return value.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;")
@@ -76,25 +78,35 @@ Rectangle {
                 KitText {
                     width: parent.width
                     wrapMode: Text.Wrap
-                    textStyle: TextStyles.getDark(14, 0.6)
+                    horizontalAlignment: Text.AlignLeft
+                    textStyle: TextStyles.getDark(14, 0.7)
                     text: card.texts ? card.texts.sarvExposedDataIncludes : ""
                 }
                 Repeater {
                     model: card.chips
                     delegate: Rectangle {
                         objectName: "criticalChip"
-                        width: chipText.implicitWidth + 16
-                        height: chipText.implicitHeight + 8
+                        width: chipRow.implicitWidth + 16
+                        height: chipRow.implicitHeight + 8
                         radius: 8
                         color: "#ED5F59"
-                        KitText {
-                            id: chipText
-                            objectName: "criticalChipText"
+                        // The label and the value are separate texts, so the value keeps its
+                        // left-to-right order in a mirrored card.
+                        Row {
+                            id: chipRow
                             anchors.centerIn: parent
-                            textFormat: Text.StyledText
-                            textStyle: TextStyles.getLight(16)
-                            text: (card.texts ? card.texts[modelData.labelKey] : "") + "<b>" + modelData.prefix
-                                  + modelData.value + "</b>"
+                            KitText {
+                                objectName: "criticalChipLabel"
+                                textStyle: TextStyles.getLight(16)
+                                text: card.texts ? card.texts[modelData.labelKey] : ""
+                            }
+                            KitText {
+                                objectName: "criticalChipValue"
+                                textStyle: TextStyles.getLightBold(16)
+                                // A left-to-right mark first: digits, blanks and "+" alone
+                                // would take the direction of a right-to-left App.
+                                text: "\u200E" + modelData.prefix + modelData.value
+                            }
                         }
                     }
                 }

@@ -35,7 +35,7 @@ Item {
         KitText {
             width: parent.width
             wrapMode: Text.Wrap
-            textStyle: TextStyles.getLight(16, 0.5)
+            textStyle: TextStyles.getLight(16, 0.85)
             text: widget.texts ? widget.texts.sarvExposedDataIncludes : ""
         }
         Item { width: 1; height: 24 }

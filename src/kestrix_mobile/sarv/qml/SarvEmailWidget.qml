@@ -20,7 +20,7 @@ Item {
 
     CircleStatusWidget {
         id: status
-        anchors.verticalCenter: parent.verticalCenter
+        anchors { left: parent.left; verticalCenter: parent.verticalCenter }
         size: 22
         status: widget.row.hasBreaches ? "critical" : "done"
     }
@@ -34,6 +34,7 @@ Item {
         KitText {
             objectName: "sarvEmailAddress"
             width: parent.width
+            horizontalAlignment: Text.AlignLeft
             fontSizeMode: Text.HorizontalFit
             minimumPixelSize: 10
             textStyle: TextStyles.getLightBold(16)
@@ -42,11 +43,13 @@ Item {
         KitText {
             objectName: "sarvEmailCount"
             width: parent.width
-            textStyle: TextStyles.getLight(14, 0.6)
+            horizontalAlignment: Text.AlignLeft
+            textStyle: TextStyles.getLight(14, 0.85)
             text: widget.texts ? widget.texts.sarvBreachesCount(widget.row.foundCount || 0) : ""
         }
         RoundedTextButton {
             objectName: "verifySarvEmail"
+            anchors.left: parent.left
             visible: widget.showsVerify
             width: 96
             height: 32

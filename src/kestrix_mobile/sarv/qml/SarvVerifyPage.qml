@@ -6,8 +6,9 @@ import Kestrix.SharedUi
 // page with "Let's make sure this email is yours.". Once a code is accepted, `verified` runs
 // with this page's navigator (the breach list then replaces everything above the
 // dashboard) and `refreshAfterVerification` recomputes the monitor's dangerous-breach flag.
-// Route arguments: model (the monitored address), texts, and verified and
-// refreshAfterVerification or screens (a SarvScreens).
+// For the account's own address the page says why it asks although the address was
+// confirmed at sign-in. Route arguments: model (the monitored address), texts,
+// accountAddress (bool), and verified and refreshAfterVerification or screens (a SarvScreens).
 VerifySarvEmailPage {
     id: page
     objectName: "SarvVerifyPage"
@@ -24,6 +25,7 @@ VerifySarvEmailPage {
     refreshAfterVerification: routeArguments.refreshAfterVerification
         || (screens ? function() { return screens.refreshAfterVerification() } : null)
     title: texts ? texts.sarvVerifyEmailHeader : ""
+    note: texts && routeArguments.accountAddress === true ? texts.sarvVerifyAccountEmailReason : ""
 
     onVerified: if (verifiedAction) verifiedAction(Navigation.of(page))
 }

@@ -29,11 +29,14 @@ Rectangle {
             width: parent.width
             height: 40
             KitText {
-                anchors.verticalCenter: parent.verticalCenter
-                textStyle: TextStyles.getDark(16, 0.5)
+                anchors { left: parent.left; right: close.left; rightMargin: 8; verticalCenter: parent.verticalCenter }
+                horizontalAlignment: Text.AlignLeft
+                elide: Text.ElideRight
+                textStyle: TextStyles.getDark(16, 0.7)
                 text: sheet.texts ? sheet.texts.sarvYouHaveBreaches(sheet.breachCount) : ""
             }
             RoundIconButton {
+                id: close
                 objectName: "selectModeClose"
                 anchors { right: parent.right; verticalCenter: parent.verticalCenter }
                 diameter: 40
@@ -56,7 +59,7 @@ Rectangle {
                 onClicked: sheet.answer(modelData.value)
                 KitText {
                     id: label
-                    anchors.verticalCenter: parent.verticalCenter
+                    anchors { left: parent.left; verticalCenter: parent.verticalCenter }
                     textStyle: TextStyles.getDarkBold(18)
                     text: sheet.texts ? sheet.texts[modelData.key] : ""
                 }

@@ -12,7 +12,7 @@ function closeDialog(dialog) {
 
 function showHandsPopup(context, texts, title, subtitle, buttonText, popupName) {
     return Kit.Dialogs.showImageTextDialog(context, "assets/images/dashboard/hands.png", buttonText, popupName,
-                                           closeDialog, subtitle, title, Kit.TextStyles.getDark(16, 0.5))
+                                           closeDialog, subtitle, title, Kit.TextStyles.getDark(16, 0.7))
 }
 
 // "Boom! You've just fixed your first data breach."

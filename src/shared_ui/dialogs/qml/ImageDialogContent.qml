@@ -24,7 +24,8 @@ Item {
         source: content.routeArguments.bodyUrl !== undefined ? content.routeArguments.bodyUrl : ""
         onLoaded: {
             if (item.hasOwnProperty("routeArguments")) item.routeArguments = content.routeArguments
-            if (item.hasOwnProperty("dialog")) item.dialog = content.dialog
+            // A binding: the body may load before the alert page has handed this content its dialog.
+            if (item.hasOwnProperty("dialog")) item.dialog = Qt.binding(function() { return content.dialog })
         }
     }
 

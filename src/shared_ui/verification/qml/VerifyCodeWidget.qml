@@ -60,7 +60,9 @@ Column {
             visible: widget.showsError
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
-            textStyle: TextStyles.withColor(TextStyles.getLight(16), KitColors.amber)
+            // In white: amber text is not readable on the purple page; the amber outline of
+            // the field marks the error.
+            textStyle: TextStyles.getLight(16)
             text: controller.codeState === VerifyCodeState.CodeNotValid
                   ? (widget.texts ? widget.texts.controlsCodeNotCorrect : "")
                   : controller.errorText

@@ -3,7 +3,8 @@ import Kestrix.Navigation
 import Kestrix.SharedUi
 
 // The page on which a monitored address is verified by the code e-mailed to it: the
-// title, the explanations with the address, the code entry and the resend section.
+// title, an optional note under it (why the code is asked for), the explanations with the
+// address, the code entry and the resend section.
 // `verified` is emitted for an accepted code, before `refreshAfterVerification` (a
 // function, not awaited) runs.
 ChatScaffold {
@@ -11,9 +12,14 @@ ChatScaffold {
 
     property var model: null
     property string title
+    property string note
     property var texts: null
     property var refreshAfterVerification: null
     readonly property alias controller: controller
+
+    // The explanations are dimmed only as far as they stay readable (4.5:1) on both ends of
+    // the purple page gradient.
+    readonly property real secondaryOpacity: 0.85
 
     signal verified()
 
@@ -45,12 +51,22 @@ ChatScaffold {
                 textStyle: TextStyles.getLightBold(28)
                 text: page.title
             }
+            Item { width: 1; height: 12; visible: page.note !== "" }
+            KitText {
+                objectName: "verifyNote"
+                visible: page.note !== ""
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                textStyle: TextStyles.getLight(16, page.secondaryOpacity)
+                text: page.note
+            }
             Item { width: 1; height: 28 }
             KitText {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
-                textStyle: TextStyles.getLight(16, 0.5)
+                textStyle: TextStyles.getLight(16, page.secondaryOpacity)
                 text: page.texts ? page.texts.controlsEnterVerificationCode : ""
             }
             Item { width: 1; height: 8 }
@@ -67,7 +83,7 @@ ChatScaffold {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
-                textStyle: TextStyles.getLight(16, 0.5)
+                textStyle: TextStyles.getLight(16, page.secondaryOpacity)
                 text: page.texts ? page.texts.controlsCheckSpamFolder : ""
             }
             Item { width: 1; height: 100 }
