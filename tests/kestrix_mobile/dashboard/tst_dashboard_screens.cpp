@@ -161,6 +161,7 @@ class TestDashboardScreens : public QObject {
     fixture_.reset();
     installAnalyticsService(nullptr);
     RouteAnimator::setDefaultAnimator(nullptr);
+    localization_.setLanguageCode(QStringLiteral("en"));
   }
 
   void tabsSwitchAndTheDashboardIsReportedAgain() {
@@ -332,6 +333,36 @@ class TestDashboardScreens : public QObject {
     QTest::mouseClick(&scene_->window(), Qt::LeftButton, {}, homeCentre);
     QCOMPARE(cubit_->state(), DashboardRootState::settings);
     QVERIFY(!events().contains(QStringLiteral("DashboardBottomBarButtonClicked")));
+  }
+
+  // No text of the root page is cut in any language: the tab labels take two lines and
+  // shrink, the score card's title wraps, each within its own box.
+  void textsAreNeverCut_data() {
+    QTest::addColumn<QString>("language");
+    for (const char* language : {"ar", "de", "en", "es", "fr", "it", "pl", "pt"}) QTest::newRow(language) << language;
+  }
+  void textsAreNeverCut() {
+    QFETCH(QString, language);
+    localization_.setLanguageCode(language);
+    show(75.0, kTiledScene);
+    scene_->root()->setProperty("mirrored", localization_.isRightToLeft());
+    QStringList checked;
+    forEachItem(scene_->root(), [&checked](QQuickItem* item) {
+      const QString name = item->objectName();
+      if (name != QLatin1String("bottomBarLabel") && name != QLatin1String("scoreTitle") &&
+          name != QLatin1String("scoreStatusName")) {
+        return;
+      }
+      checked << name;
+      const QString text = item->property("text").toString();
+      QVERIFY2(!text.isEmpty(), qPrintable(name));
+      QVERIFY2(!item->property("truncated").toBool(), qPrintable(text));
+      QVERIFY2(item->property("contentWidth").toReal() <= item->width() + 0.5, qPrintable(text));
+      QVERIFY2(item->property("contentHeight").toReal() <= item->height() + 0.5 ||
+                   item->property("maximumLineCount").toInt() > 1,
+               qPrintable(text));
+    });
+    QCOMPARE(checked.size(), 5);
   }
 
   // While the root page is shown, its navigator is the one push actions open pages on.

@@ -63,8 +63,11 @@ Rectangle {
             width: parent.width - indicator.width - parent.spacing - (details.visible ? details.width + parent.spacing : 0)
 
             KitText {
+                objectName: "scoreTitle"
                 width: parent.width
-                elide: Text.ElideRight
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
+                lineHeight: 0.9
                 text: card.texts ? card.texts.dashboardAntiSpyScoreIs : ""
                 textStyle: TextStyles.make(14, Font.Light, KitColors.navy)
             }
@@ -72,7 +75,8 @@ Rectangle {
             KitText {
                 objectName: "scoreStatusName"
                 width: parent.width
-                elide: Text.ElideRight
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 16
                 text: ScoreBands.localizedStatus(card.band.statusName, card.texts)
                 textStyle: TextStyles.getDarkBold(22)
             }
