@@ -7,6 +7,7 @@
 #include "shared_ui/theme/kestrix_theme.h"
 #include "shared_ui/theme/kestrix_theme_new.h"
 #include "shared_ui/theme/shared_theme.h"
+#include "shared_ui/theme/text_style_factory.h"
 #include "shared_ui/theme/text_styles.h"
 
 namespace tst_contrast {
@@ -174,6 +175,14 @@ class TestContrast : public QObject {
     } else {
       QCOMPARE(readable.alphaF(), 1.0f);
       QVERIFY(readable != color);
+    }
+    // Screens that pick a colour themselves ask QML's TextStyles.readableOn for the same.
+    TextStyle style = TextStyles::getDarkBold(size).withColor(color);
+    style.weight = weight;
+    for (const QColor& background : backgrounds) {
+      const TextStyle shown = TextStyleFactory().readableOn(style, background);
+      QVERIFY(contrast::isReadable(shown.color, {background}, size, weight));
+      QCOMPARE(shown.size, size);
     }
   }
 };

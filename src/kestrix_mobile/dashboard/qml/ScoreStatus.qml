@@ -53,7 +53,10 @@ Rectangle {
                 KitText {
                     anchors.baseline: parent.children[0].baseline
                     text: "/100"
-                    textStyle: TextStyles.withColor(TextStyles.getDarkBold(16), KitColors.withAlpha(KitColors.navy, 0.5))
+                    // Half-transparent navy, as far as it stays readable on the card.
+                    textStyle: TextStyles.readableOn(TextStyles.withColor(TextStyles.getDarkBold(16),
+                                                                          KitColors.withAlpha(KitColors.navy, 0.5)),
+                                                     card.color)
                 }
             }
         }
