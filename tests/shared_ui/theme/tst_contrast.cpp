@@ -82,7 +82,9 @@ class TestContrast : public QObject {
     const ThemeData base = KestrixTheme::light();
     const ThemeData newer = KestrixThemeNew::lightNew(390);
 
-    for (const auto& [name, surface] : {std::pair{"white", kWhite}, {"pale card", kPaleCard}, {"sheet", kSheet}}) {
+    for (const auto& entry : {std::pair{"white", kWhite}, {"pale card", kPaleCard}, {"sheet", kSheet}}) {
+      const char* name = entry.first;
+      const QColor& surface = entry.second;
       const auto row = [&](const char* style) -> QTestData& { return QTest::addRow("%s on %s", style, name); };
       row("dark bold 18") << TextStyles::getDarkBold(18) << surface;
       row("dark bold 12") << TextStyles::getDarkBold(12) << surface;
@@ -106,8 +108,10 @@ class TestContrast : public QObject {
         }
       }
     }
-    for (const auto& [name, surface] : {std::pair{"gradient start", kGradientStart}, {"gradient end", kGradientEnd},
-                                        {"purple", kPurpleButton}}) {
+    for (const auto& entry : {std::pair{"gradient start", kGradientStart}, {"gradient end", kGradientEnd},
+                               {"purple", kPurpleButton}}) {
+      const char* name = entry.first;
+      const QColor& surface = entry.second;
       const auto row = [&](const char* style) -> QTestData& { return QTest::addRow("%s on %s", style, name); };
       row("light bold 16") << TextStyles::getLightBold(16) << surface;
       row("light 16") << TextStyles::getLight(16) << surface;
