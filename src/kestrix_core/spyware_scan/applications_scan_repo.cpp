@@ -167,12 +167,17 @@ QCoro::Task<bool> ApplicationsScanRepo::isAppInstalled(ScannedApplication app) {
   co_return co_await helper_->isAppInstalled(std::move(app));
 }
 
-QString ApplicationsScanRepo::getLastScanDateString() const {
+std::optional<qint64> ApplicationsScanRepo::getLastScanDaysAgo() const {
   const std::optional<QDateTime> last = getLastScanDate();
-  if (!last) return {};
-  const qint64 days = std::max<qint64>(0, last->msecsTo(clock().now())) / kDayMs;
-  if (days == 0) return QStringLiteral("today, ") + last->toLocalTime().toString(QStringLiteral("HH:mm"));
-  return QString::number(days) + QStringLiteral(" day") + (days > 1 ? QStringLiteral("s") : QString()) +
+  if (!last) return std::nullopt;
+  return std::max<qint64>(0, last->msecsTo(clock().now())) / kDayMs;
+}
+
+QString ApplicationsScanRepo::getLastScanDateString() const {
+  const std::optional<qint64> days = getLastScanDaysAgo();
+  if (!days) return {};
+  if (*days == 0) return QStringLiteral("today, ") + getLastScanDate()->toLocalTime().toString(QStringLiteral("HH:mm"));
+  return QString::number(*days) + QStringLiteral(" day") + (*days > 1 ? QStringLiteral("s") : QString()) +
          QStringLiteral(" ago");
 }
 

@@ -73,8 +73,11 @@ class ApplicationsScanRepo final : public BaseDashboardRepo {
   QCoro::Task<> removeAppFromStorage(ScannedApplication app);
   QCoro::Task<bool> isAppInstalled(ScannedApplication app);
 
+  // Whole days since the feature's last full scan (a scan date in the future counts as
+  // now); none before the first one.
+  std::optional<qint64> getLastScanDaysAgo() const;
   // "today, HH:mm" within a day of the feature's last full scan, else "N day(s) ago"; empty
-  // before the first one. A scan date in the future counts as now.
+  // before the first one. Screens show the catalogue's texts of getLastScanDaysAgo instead.
   QString getLastScanDateString() const;
 
   // {"totalApps", "suspiciousAppsCount", "dangerousAppsCount", "parentalAppsCount", then

@@ -1,6 +1,9 @@
 #include "kestrix_mobile/spyware_scan/spyware_scan_cubit.h"
 
+#include <QDateTime>
 #include <algorithm>
+#include <limits>
+#include <optional>
 
 #include "kestrix_core/spyware_scan/applications_scan_repo.h"
 #include "kestrix_mobile/spyware_scan/scan_results_grouping.h"
@@ -72,6 +75,16 @@ int SpywareScanCubit::riskyCount() const {
 }
 
 QString SpywareScanCubit::getLastScanDate() const { return repository_.getLastScanDateString(); }
+
+int SpywareScanCubit::lastScanDaysAgo() const {
+  const std::optional<qint64> days = repository_.getLastScanDaysAgo();
+  return days ? static_cast<int>(std::min<qint64>(*days, std::numeric_limits<int>::max())) : -1;
+}
+
+QString SpywareScanCubit::lastScanTime() const {
+  const std::optional<QDateTime> last = repository_.getLastScanDate();
+  return last ? last->toLocalTime().toString(QStringLiteral("HH:mm")) : QString();
+}
 
 QVariantMap SpywareScanCubit::app(const QString& bundleId) const {
   const auto found = find(bundleId);

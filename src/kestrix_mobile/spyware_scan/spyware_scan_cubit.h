@@ -37,6 +37,10 @@ class SpywareScanCubit : public platform::Cubit<SpywareScanState> {
   Q_PROPERTY(int riskyCount READ riskyCount NOTIFY stateChanged)
   // The repository's last-scan text.
   Q_PROPERTY(QString lastScanDate READ getLastScanDate NOTIFY stateChanged)
+  // What screens show of the last scan, in the user's language: whole days since it (-1
+  // before the first one) and its local time ("HH:mm").
+  Q_PROPERTY(int lastScanDaysAgo READ lastScanDaysAgo NOTIFY stateChanged)
+  Q_PROPERTY(QString lastScanTime READ lastScanTime NOTIFY stateChanged)
 
  public:
   explicit SpywareScanCubit(core::ApplicationsScanRepo& repository, QObject* parent = nullptr);
@@ -50,6 +54,8 @@ class SpywareScanCubit : public platform::Cubit<SpywareScanState> {
   QVariantMap firstToFix() const;
   int riskyCount() const;
   QString getLastScanDate() const;
+  int lastScanDaysAgo() const;
+  QString lastScanTime() const;
 
   // The result of `bundleId` in the state ({} when none).
   Q_INVOKABLE QVariantMap app(const QString& bundleId) const;

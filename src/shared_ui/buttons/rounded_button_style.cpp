@@ -36,7 +36,8 @@ RoundedButtonStyle RoundedButtonStyle::transparentText(std::optional<QColor> bac
   style.border = border.value_or(tealBorder());
   style.size = QSizeF(width.value_or(kDefaultWidth), height.value_or(kDefaultHeight));
   style.elevationValue = 0.0;
-  style.text = TextStyles::getDarkBold(fontSize).withColor(textColor.value_or(kit_colors::teal()));
+  // The teal label in the readable teal of the page (TextStyles::getPrimaryBold).
+  style.text = textColor ? TextStyles::getDarkBold(fontSize).withColor(*textColor) : TextStyles::getPrimaryBold(fontSize);
   return style;
 }
 
@@ -50,7 +51,7 @@ RoundedButtonStyle RoundedButtonStyle::small(const TextStyle& bodySmall) {
 
 RoundedButtonStyle RoundedButtonStyle::statefulTransparent() {
   RoundedButtonStyle style = transparent();
-  style.text = TextStyles::getDarkBold(18).withColor(kit_colors::teal());
+  style.text = TextStyles::getPrimaryBold(18);
   style.progress = kit_colors::teal();
   return style;
 }

@@ -8,6 +8,7 @@
 #include "platform/navigation/navigator.h"
 #include "shared_ui/dialogs/dialog_routes.h"
 #include "shared_ui/dialogs/popup_events.h"
+#include "shared_ui/dialogs/sheet_host.h"
 #include "shared_ui/js_bridge/js_callback.h"
 #include "shared_ui/theme/theme_scope.h"
 
@@ -113,7 +114,7 @@ Route* KitDialogs::showImageStatefullTextDialog(QQuickItem* context, const QStri
 }
 
 Route* KitDialogs::showRoundedModalBottomSheet(QQuickItem* context, QQmlComponent* child, const QVariant& height) {
-  Route* route = push(Navigator::of(context),
+  Route* route = push(SheetHost::navigatorFor(context),
                       DialogRoutes::bottomSheet(kitPage("BottomSheetPage.qml"),
                                                 {{QStringLiteral("content"), QVariant::fromValue(child)},
                                                  {QStringLiteral("heightFactor"), height.isValid() ? height : 0.9}}));
@@ -133,7 +134,7 @@ QCoro::Task<QVariant> KitDialogs::showRoundedModalBottomSheet(Navigator& navigat
 }
 
 Route* KitDialogs::showDisableScreenDialog(QQuickItem* context, const QJSValue& operation) {
-  Navigator* navigator = Navigator::of(context);
+  Navigator* navigator = SheetHost::navigatorFor(context);
   if (!navigator) return nullptr;
   Route* route = push(navigator, DialogRoutes::blockingPage(kitPage("DisableScreenPage.qml")));
   detach(blockUntilDone(navigator, route, awaitOperation(context, operation)), QStringLiteral("disable screen"));
@@ -141,7 +142,7 @@ Route* KitDialogs::showDisableScreenDialog(QQuickItem* context, const QJSValue& 
 }
 
 QCoro::Task<> KitDialogs::showDisableScreenDialog(QQuickItem* context, QCoro::Task<> operation) {
-  QPointer<Navigator> navigator = Navigator::of(context);
+  QPointer<Navigator> navigator = SheetHost::navigatorFor(context);
   if (!navigator) {
     co_await std::move(operation);
     co_return;

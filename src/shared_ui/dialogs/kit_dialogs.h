@@ -30,10 +30,11 @@ namespace kestrix::shared_ui {
 // - The text dialogs add a title (dark bold 28), a subtitle (`subtitleStyle` or dark 16) and
 //   one button with the popup name as its analytics name; the stateful one shows progress
 //   while `action` (dialog item to a promise or PendingAction) runs.
-// - The bottom sheet goes on the nearest navigator, `height` (fraction of the screen, 0.9
+// - The bottom sheet goes on the nearest navigator (or the one a SheetHost around
+//   `context` names), `height` (fraction of the screen, 0.9
 //   unless given) high, #EBEBEE with 20 point top corners; "ModalBottomSheetClosed" is
 //   tracked when it closes, however, before the caller hears of it.
-// - The blocking page covers the nearest navigator's screen until `operation` (a promise, a
+// - The blocking page covers the screen of the sheet's navigator until `operation` (a promise, a
 //   PendingAction, or a C++ task) ends, successfully or not, then removes its own route.
 // - The custom dialog follows the shared theme: with a dialog blur, a transparent barrier,
 //   a 300 ms transition and the page over the blurred, tinted backdrop; without, a plain

@@ -23,6 +23,10 @@ inline QColor baseError() { return QColor(0xB0, 0x00, 0x20); }
 inline QColor settingsIndigo() { return QColor(0x48, 0x44, 0xD4); }
 inline QColor settingsMist() { return QColor(0xDC, 0xE0, 0xEF); }
 inline QColor settingsGrey() { return QColor(0xEE, 0xEE, 0xEE); }
+// The page gradient runs from settingsIndigo to gradientEnd.
+inline QColor gradientEnd() { return QColor(0x72, 0x49, 0xCE); }
+// Bottom sheets.
+inline QColor sheet() { return QColor(0xEB, 0xEB, 0xEE); }
 
 // `color` with its alpha replaced by `alpha`.
 inline QColor withAlpha(QColor color, double alpha) {

@@ -1,5 +1,6 @@
 #include "shared_ui/theme/shared_theme.h"
 
+#include "shared_ui/theme/contrast.h"
 #include "shared_ui/theme/kit_colors.h"
 #include "shared_ui/theme/text_styles.h"
 #include "shared_ui/theme/theme_data.h"
@@ -14,7 +15,11 @@ SharedTheme createSharedTheme(const ThemeData& theme) {
   FilledButtonStyle button;
   button.textStyle = TextStyles::getDarkBold(18);
   button.backgroundColor = kit_colors::teal();
-  button.foregroundColor = scheme.onPrimaryContainerOrOnPrimary();
+  // The scheme's colour where it can be read on the teal, else the text style's navy.
+  const QColor foreground = scheme.onPrimaryContainerOrOnPrimary();
+  button.foregroundColor = contrast::isReadable(foreground, {*button.backgroundColor}, 18, 700)
+                               ? foreground
+                               : button.textStyle->color;
   button.radius = 30.0;
   button.height = 64.0;
   button.width = 240.0;

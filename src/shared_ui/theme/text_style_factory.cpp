@@ -1,5 +1,6 @@
 #include "shared_ui/theme/text_style_factory.h"
 
+#include "shared_ui/theme/contrast.h"
 #include "shared_ui/theme/text_styles.h"
 
 namespace kestrix::shared_ui {
@@ -16,6 +17,10 @@ TextStyle TextStyleFactory::withColor(const TextStyle& style, const QColor& colo
 }
 
 TextStyle TextStyleFactory::withWeight(const TextStyle& style, int weight) const { return style.withWeight(weight); }
+
+TextStyle TextStyleFactory::readableOn(const TextStyle& style, const QColor& background) const {
+  return style.withColor(contrast::readableColor(style.color, {background}, style.size, style.weight));
+}
 
 TextStyle TextStyleFactory::make(double size, int weight, const QColor& color) const {
   TextStyle style;

@@ -25,6 +25,10 @@ class TextStyleFactory : public QObject {
                                                       const QColor& color) const;
   Q_INVOKABLE kestrix::shared_ui::TextStyle withWeight(const kestrix::shared_ui::TextStyle& style,
                                                        int weight) const;
+  // `style` in the nearest colour that is readable on `background` (contrast::readableColor):
+  // for colours a screen picks itself.
+  Q_INVOKABLE kestrix::shared_ui::TextStyle readableOn(const kestrix::shared_ui::TextStyle& style,
+                                                       const QColor& background) const;
   // A style of the system font "Moderat" in any size, weight and colour (letter spacing 0).
   Q_INVOKABLE kestrix::shared_ui::TextStyle make(double size, int weight, const QColor& color) const;
 };

@@ -1,5 +1,6 @@
 #include "shared_ui/theme/text_styles.h"
 
+#include "shared_ui/theme/contrast.h"
 #include "shared_ui/theme/kit_colors.h"
 
 namespace kestrix::shared_ui {
@@ -11,29 +12,35 @@ double TextStyles::letterSpacingFor(double size) {
   return 0.0;
 }
 
-TextStyle TextStyles::make(double size, const QColor& color, int weight) {
+QList<QColor> TextStyles::lightSurfaces() { return {Qt::white, kit_colors::pale(), kit_colors::sheet()}; }
+
+QList<QColor> TextStyles::darkSurfaces() {
+  return {kit_colors::settingsIndigo(), kit_colors::gradientEnd(), kit_colors::purple()};
+}
+
+TextStyle TextStyles::make(double size, const QColor& color, int weight, const QList<QColor>& surfaces) {
   TextStyle style;
   style.size = size;
-  style.color = color;
+  style.color = contrast::readableColor(color, surfaces, size, weight);
   style.weight = weight;
   style.letterSpacing = letterSpacingFor(size);
   return style;
 }
 
-TextStyle TextStyles::getDarkBold(double size) { return make(size, kit_colors::navy(), 700); }
+TextStyle TextStyles::getDarkBold(double size) { return make(size, kit_colors::navy(), 700, lightSurfaces()); }
 
-TextStyle TextStyles::getLightBold(double size) { return make(size, Qt::white, 700); }
+TextStyle TextStyles::getLightBold(double size) { return make(size, Qt::white, 700, darkSurfaces()); }
 
 TextStyle TextStyles::getDark(double size, double opacity) {
-  return make(size, kit_colors::withAlpha(kit_colors::navy(), opacity), 400);
+  return make(size, kit_colors::withAlpha(kit_colors::navy(), opacity), 400, lightSurfaces());
 }
 
 TextStyle TextStyles::getLight(double size, double opacity) {
-  return make(size, kit_colors::withAlpha(Qt::white, opacity), 400);
+  return make(size, kit_colors::withAlpha(Qt::white, opacity), 400, darkSurfaces());
 }
 
-TextStyle TextStyles::getPrimaryBold(double size) { return getLightBold(size).withColor(kit_colors::teal()); }
+TextStyle TextStyles::getPrimaryBold(double size) { return make(size, kit_colors::teal(), 700, darkSurfaces()); }
 
-TextStyle TextStyles::getCriticalBolt() { return getDarkBold(16).withColor(kit_colors::red()); }
+TextStyle TextStyles::getCriticalBolt() { return make(16, kit_colors::red(), 700, lightSurfaces()); }
 
 }  // namespace kestrix::shared_ui

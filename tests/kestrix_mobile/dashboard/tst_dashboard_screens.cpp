@@ -43,6 +43,86 @@ DashboardRootPage {
 }
 )";
 
+// The root page as the App shows it, on the first-screen navigator, with feature tiles (the
+// last one has a button at its foot) and a Settings tab that has a navigator of its own, as
+// the settings module has. `open(kind)` opens a kit surface from the Settings tab's page.
+constexpr char kTiledScene[] = R"(
+import QtQuick
+import Kestrix.Navigation
+import Kestrix.SharedUi
+import Kestrix.Dashboard
+Navigator {
+    id: app
+    width: 390; height: 844
+    property bool mirrored: false
+    property int lastTileTapped: 0
+    property int surfaceTapped: 0
+    LayoutMirroring.enabled: mirrored
+    LayoutMirroring.childrenInherit: true
+    initialRoute: "MainPage"
+    routes: ({ MainPage: rootPage })
+
+    function open(kind) { return settingsMenu().open(kind) }
+    function settingsMenu() {
+        const stack = [app]
+        while (stack.length > 0) {
+            const item = stack.pop()
+            if (item.objectName === "settingsMenu") return item
+            for (let i = 0; i < item.children.length; ++i) stack.push(item.children[i])
+        }
+        return null
+    }
+
+    Component {
+        id: rootPage
+        DashboardRootPage {
+            rootCubit: galleryRootCubit
+            model: galleryDashboard
+            texts: l10n.texts
+            tiles: ({ spywareScan: tile, systemCheck: tile, spyCamDetector: tile, sarv: lastTile })
+            settingsPage: Component {
+                Navigator { initialRoute: "Menu"; routes: ({ Menu: menu }) }
+            }
+        }
+    }
+    Component { id: tile; Rectangle { implicitHeight: 240; color: "#F2F2FB" } }
+    Component {
+        id: lastTile
+        Rectangle {
+            implicitHeight: 240
+            color: "#F2F2FB"
+            Rectangle {
+                objectName: "lastTileButton"
+                anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 15 }
+                height: 40
+                MouseArea { anchors.fill: parent; onClicked: app.lastTileTapped += 1 }
+            }
+        }
+    }
+    Component {
+        id: menu
+        Item {
+            id: page
+            objectName: "settingsMenu"
+            function open(kind) {
+                if (kind === "sheet") return Dialogs.showRoundedModalBottomSheet(page, surface)
+                if (kind === "alert") return Dialogs.showAlertDialog(page, surface, "TestPopup")
+                return Dialogs.showCustomDialog(page, surface)
+            }
+        }
+    }
+    Component {
+        id: surface
+        Rectangle {
+            objectName: "kitSurface"
+            implicitWidth: 300
+            implicitHeight: 200
+            MouseArea { anchors.fill: parent; onClicked: app.surfaceTapped += 1 }
+        }
+    }
+}
+)";
+
 // Performs `action` and marks `closed` once the page it opened has been closed.
 QCoro::Task<> handleAction(NotificationsHandler& handler, QString action, bool& closed) {
   co_await handler.handleAction(std::move(action));
@@ -81,6 +161,7 @@ class TestDashboardScreens : public QObject {
     fixture_.reset();
     installAnalyticsService(nullptr);
     RouteAnimator::setDefaultAnimator(nullptr);
+    localization_.setLanguageCode(QStringLiteral("en"));
   }
 
   void tabsSwitchAndTheDashboardIsReportedAgain() {
@@ -180,6 +261,110 @@ class TestDashboardScreens : public QObject {
     QCOMPARE(scene_->root()->property("signInOpened").toInt(), 1);
   }
 
+  // At the end of the list the last tile's button lies above the bottom bar, inside the
+  // window, and takes a tap; in both directions.
+  void theListEndsAboveTheBottomBar_data() {
+    QTest::addColumn<bool>("mirrored");
+    QTest::newRow("left to right") << false;
+    QTest::newRow("right to left") << true;
+  }
+  void theListEndsAboveTheBottomBar() {
+    QFETCH(bool, mirrored);
+    show(40.0, kTiledScene);
+    scene_->root()->setProperty("mirrored", mirrored);
+    auto* list = scene_->find<QQuickItem>(QStringLiteral("dashboardList"));
+    QTRY_VERIFY(list->property("contentHeight").toReal() > list->height());
+    list->setProperty("contentY", list->property("contentHeight").toReal() - list->height());
+    QQuickItem* button = scene_->find(QStringLiteral("lastTileButton"));
+    QQuickItem* bar = scene_->find(QStringLiteral("bottomBarChatWidget"));
+    const QRectF buttonRect = button->mapRectToScene(QRectF(0, 0, button->width(), button->height()));
+    const QRectF barRect = bar->mapRectToScene(QRectF(0, 0, bar->width(), bar->height()));
+    QVERIFY2(buttonRect.bottom() <= barRect.top(), qPrintable(QStringLiteral("button ends at %1, the bar starts at %2")
+                                                                   .arg(buttonRect.bottom())
+                                                                   .arg(barRect.top())));
+    QVERIFY(scene_->root()->mapRectToScene(QRectF(0, 0, 390, 844)).contains(buttonRect));
+    tap("lastTileButton");
+    QCOMPARE(scene_->root()->property("lastTileTapped").toInt(), 1);
+  }
+
+  // In right-to-left layouts every row of tiles is mirrored: a tile alone in its row
+  // stands at the start of the row, the right.
+  void tileRowsMirror() {
+    show(40.0, kTiledScene);
+    scene_->root()->setProperty("mirrored", true);
+    for (const char* name : {"spywareScanTile", "sarvAreaTile"}) {
+      QQuickItem* tile = scene_->find(QString::fromLatin1(name));
+      const QRectF rect = tile->mapRectToScene(QRectF(0, 0, tile->width(), tile->height()));
+      QVERIFY2(rect.left() > 390 / 2 && rect.right() <= 390 - 16 + 0.5, name);
+    }
+  }
+
+  // Sheets and dialogs opened from a page inside the root page, also from the navigator
+  // of the Settings tab, stand above the bottom bar: a tap where the bar is reaches the
+  // surface or its barrier, never the bar.
+  void surfacesStandAboveTheBottomBar_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("dims");
+    QTest::newRow("bottom sheet") << "sheet" << false;
+    QTest::newRow("alert dialog") << "alert" << true;
+    QTest::newRow("custom dialog") << "custom" << true;
+  }
+  void surfacesStandAboveTheBottomBar() {
+    QFETCH(QString, kind);
+    QFETCH(bool, dims);
+    show(40.0, kTiledScene);
+    tap("bottomBarSettings");
+    QTRY_VERIFY(scene_->find(QStringLiteral("settingsMenu")));
+    QQuickItem* home = scene_->find(QStringLiteral("bottomBarHome"));
+    const QPoint homeCentre = home->mapToScene(QPointF(home->width() / 2, home->height() / 2)).toPoint();
+    const QColor before = scene_->window().grabWindow().pixelColor(homeCentre + QPoint(30, 0));
+
+    QVariant route;
+    QVERIFY(QMetaObject::invokeMethod(scene_->root(), "open", Q_RETURN_ARG(QVariant, route), Q_ARG(QVariant, kind)));
+    QVERIFY(route.value<QObject*>());
+    QTRY_VERIFY(scene_->find(QStringLiteral("kitSurface")));
+    clock_.advance(std::chrono::seconds(1));
+    QTest::qWait(50);
+    if (dims) {
+      const QColor after = scene_->window().grabWindow().pixelColor(homeCentre + QPoint(30, 0));
+      QVERIFY2(after.lightness() < before.lightness() - 60,
+               qPrintable(QStringLiteral("%1 -> %2").arg(before.name(), after.name())));
+    }
+    QTest::mouseClick(&scene_->window(), Qt::LeftButton, {}, homeCentre);
+    QCOMPARE(cubit_->state(), DashboardRootState::settings);
+    QVERIFY(!events().contains(QStringLiteral("DashboardBottomBarButtonClicked")));
+  }
+
+  // No text of the root page is cut in any language: the tab labels take two lines and
+  // shrink, the score card's title wraps, each within its own box.
+  void textsAreNeverCut_data() {
+    QTest::addColumn<QString>("language");
+    for (const char* language : {"ar", "de", "en", "es", "fr", "it", "pl", "pt"}) QTest::newRow(language) << language;
+  }
+  void textsAreNeverCut() {
+    QFETCH(QString, language);
+    localization_.setLanguageCode(language);
+    show(75.0, kTiledScene);
+    scene_->root()->setProperty("mirrored", localization_.isRightToLeft());
+    QStringList checked;
+    forEachItem(scene_->root(), [&checked](QQuickItem* item) {
+      const QString name = item->objectName();
+      if (name != QLatin1String("bottomBarLabel") && name != QLatin1String("scoreTitle") &&
+          name != QLatin1String("scoreStatusName")) {
+        return;
+      }
+      checked << name;
+      const QString text = item->property("text").toString();
+      QVERIFY2(!text.isEmpty(), qPrintable(name));
+      QVERIFY2(!item->property("truncated").toBool(), qPrintable(text));
+      QVERIFY2(item->property("contentWidth").toReal() <= item->width() + 0.5, qPrintable(text));
+      QVERIFY2(item->property("contentHeight").toReal() <= item->height() + 0.5 ||
+                   item->property("maximumLineCount").toInt() > 1,
+               qPrintable(text));
+    });
+    QCOMPARE(checked.size(), 5);
+  }
+
   // While the root page is shown, its navigator is the one push actions open pages on.
   void pushActionsOpenTheirPagesOnTheDashboard() {
     show();
@@ -223,7 +408,7 @@ class TestDashboardScreens : public QObject {
   }
 
  private:
-  void show(double score = 40.0) {
+  void show(double score = 40.0, const char* scene = kScene) {
     fixture_ = std::make_unique<DashboardFixture>(clock_, score);
     model_ = std::make_unique<DashboardModel>(*fixture_->dashboard);
     cubit_ = std::make_unique<DashboardRootCubit>();
@@ -232,7 +417,8 @@ class TestDashboardScreens : public QObject {
     scene_->setContextProperty(QStringLiteral("galleryRootCubit"), cubit_.get());
     scene_->setContextProperty(QStringLiteral("galleryDashboard"), model_.get());
     scene_->setContextProperty(QStringLiteral("l10n"), &localization_);
-    QVERIFY2(scene_->create(kScene), qPrintable(scene_->errors()));
+    QVERIFY2(scene_->create(scene), qPrintable(scene_->errors()));
+    scene_->window().resize(int(scene_->root()->width()), int(scene_->root()->height()));
     scene_->window().show();
     QVERIFY(QTest::qWaitForWindowExposed(&scene_->window()));
   }

@@ -19,6 +19,7 @@
 #include "kestrix_mobile/dashboard/dashboard_root_cubit.h"
 #include "kestrix_mobile/dashboard/register_dashboard_types.h"
 #include "kestrix_mobile/login_flow/login_gallery_context.h"
+#include "kestrix_mobile/review/register_review_types.h"
 #include "kestrix_mobile/sarv/register_sarv_types.h"
 #include "kestrix_mobile/spyware_scan/register_spyware_scan_types.h"
 #include "kestrix_mobile/spyware_scan/spyware_scan_fixture.h"
@@ -101,11 +102,12 @@ int main(int argc, char** argv) {
     LoginGalleryContext::registerTypes();
     kestrix::mobile::registerSarvTypes();
     kestrix::mobile::registerSpywareScanTypes();
+    kestrix::mobile::registerReviewTypes();
   };
   return runGallery(argc, argv,
                     {{QStringLiteral("Kestrix.Dashboard"), QStringLiteral("Kestrix.SystemCheck"),
                       QStringLiteral("Kestrix.SpyCamDetector"), QStringLiteral("Kestrix.LoginFlow"),
                       QStringLiteral("Kestrix.AppSettings"), QStringLiteral("Kestrix.Support"), QStringLiteral("Kestrix.Sarv"),
-                      QStringLiteral("Kestrix.SpywareScan")},
+                      QStringLiteral("Kestrix.SpywareScan"), QStringLiteral("Kestrix.Review")},
                      registerTypes, prepare});
 }

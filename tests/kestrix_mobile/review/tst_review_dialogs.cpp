@@ -114,6 +114,8 @@ class ReviewDialogsTest : public QObject {
     QTRY_VERIFY(shown("RatingDialogPage"));
     QVERIFY(!dashboard_->dashboard->needReview());
     QCOMPARE(scene_->find<platform::Navigator>("rootNavigator")->routeNames().size(), 2);  // home + dialog
+    // The dialog dims everything around it, down to the bottom edge (where a bottom bar is).
+    QTRY_VERIFY(scene_->window().grabWindow().pixelColor(10, 790).lightness() < 140);
     tap("reviewDialogClose");
     QTRY_VERIFY(!shown("RatingDialogPage"));
 

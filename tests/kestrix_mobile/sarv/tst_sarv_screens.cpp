@@ -7,7 +7,7 @@
 #include "platform/navigation/fake_route_animator.h"
 #include "runner/test_registry.h"
 #include "shared_ui/kit_scene.h"
-#include "shared_ui/text_contrast.h"
+#include "shared_ui/theme/contrast.h"
 
 namespace tst_sarv_screens {
 
@@ -165,7 +165,7 @@ SarvAreaWidget {
     // Each name is readable on its box.
     for (QQuickItem* text : rowTexts) {
       const QColor box = text->parentItem()->property("color").value<QColor>();
-      QVERIFY(textContrast(text->property("color").value<QColor>(), box) >= kReadableContrast);
+      QVERIFY(kestrix::shared_ui::contrast::contrastRatio(text->property("color").value<QColor>(), box) >= 4.5);
     }
     const auto headlines = visibleNamed(scene_->root(), "dataBreachesFound");
     QCOMPARE(textsOf(headlines), headline.isEmpty() ? QStringList{} : QStringList{headline});

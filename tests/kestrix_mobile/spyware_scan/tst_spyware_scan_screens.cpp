@@ -1,5 +1,6 @@
 #include <QSignalSpy>
 #include <QTest>
+#include <chrono>
 
 #include "kestrix_core/common/task_failure.h"
 #include "kestrix_core/spyware_scan/catalogue_fixture.h"
@@ -70,6 +71,30 @@ class TestSpywareScanScreens : public QObject {
     QVERIFY(scene_->find("EmptyResultPage"));
     QVERIFY(scene_->find("rescanEmptyButton")->isVisible());
     QCOMPARE(scene_->find("lastScanDate")->property("text").toString(), QString("today, 12:00"));
+  }
+
+  // The last-scan line speaks the user's language, also for "today", with the clock mark
+  // only before a scan of today.
+  void lastScanLineFollowsTheLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("days");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("en today") << "en" << 0 << "today, 12:00";
+    QTest::newRow("en a day later") << "en" << 1 << "1 day ago";
+    QTest::newRow("ar today") << "ar" << 0 << QString::fromUtf8("اليوم، 12:00");
+    QTest::newRow("ar three days later") << "ar" << 3 << QString::fromUtf8("منذ 3 أيام");
+    QTest::newRow("de three days later") << "de" << 3 << "vor 3 Tagen";
+    QTest::newRow("pl five days later") << "pl" << 5 << "5 dni temu";
+  }
+  void lastScanLineFollowsTheLanguage() {
+    QFETCH(QString, language);
+    QFETCH(int, days);
+    QFETCH(QString, shown);
+    l10n_.setLanguageCode(language);
+    show({}, std::chrono::hours(24 * days));
+    QCOMPARE(scene_->find("lastScanDate")->property("text").toString(), shown);
+    QCOMPARE(scene_->find("lastScanTodayIcon")->isVisible(), days == 0);
+    l10n_.setLanguageCode(QStringLiteral("en"));
   }
 
   // Dangerous apps Zeta and Beta and a parental Alpha: one section Beta, Zeta, Alpha, the
@@ -158,7 +183,8 @@ Item {
   }
 
  private:
-  void show(QSet<QString> installed) {
+  // Shows the results page `later` after a scan of the `installed` apps.
+  void show(QSet<QString> installed, std::chrono::milliseconds later = {}) {
     fixture_ = std::make_unique<SpywareScanFixture>(
         clock_,
         QList<IosScanItemsDataModel>{catalogueEntry("zeta", "dangerous", "Zeta"), catalogueEntry("beta", "dangerous", "Beta"),
@@ -166,6 +192,7 @@ Item {
         std::move(installed));
     QVERIFY(!taskFailure(fixture_->repo->scan()));
     drainEvents();
+    clock_.advance(later);
     scene_ = std::make_unique<KitScene>();
     kestrix::shared_ui::setUiClock(scene_->engine(), &clock_);
     scene_->setContextProperty("scanCubit", fixture_->cubit.get());

@@ -271,8 +271,9 @@ class SettingsScreensTest : public QObject {
     QCOMPARE(events(), (QStringList{"SettingsLegalInfoClicked", "SettingsPrivacyClicked", "SettingsToUClicked"}));
   }
 
-  // The share sheet shows the text with a copy button; the row reports when it closes.
-  void shareCopiesTheText() {
+  // The share sheet shows the text with a copy button; a copy closes the sheet, and the
+  // row reports when it has closed.
+  void shareCopiesTheTextAndCloses() {
     show();
     tap("settingsRow_settingsShareAppRow");
     QTRY_VERIFY(shown("shareSheet"));
@@ -280,6 +281,9 @@ class SettingsScreensTest : public QObject {
     QTRY_COMPARE(clipboard_.written().size(), 1);
     QCOMPARE(clipboard_.written().front(), services_->shareText());
     QVERIFY(events().isEmpty());
+    QTRY_VERIFY(!shown("shareSheet"));
+    QTRY_COMPARE(events(), (QStringList{"ModalBottomSheetClosed", "ShareAppClicked"}));
+    QCOMPARE(routeName(), "SettingsRoute");
   }
 };
 

@@ -102,7 +102,8 @@ class TestButtonRules : public QObject {
     const RoundedButtonStyle narrow = RoundedButtonStyle::transparentText({}, {}, 18, {}, {}, 200.0);
     QCOMPARE(narrow.width(), 200.0);
     QCOMPARE(narrow.height(), 48.0);
-    QCOMPARE(narrow.textStyle(), TextStyles::getDarkBold(18).withColor(kit_colors::teal()));
+    // The teal label is the page's readable teal.
+    QCOMPARE(narrow.textStyle(), TextStyles::getPrimaryBold(18));
     const RoundedButtonStyle low = RoundedButtonStyle::transparentText(QColor(Qt::white), {}, 14, 40.0, QColor(Qt::red));
     QCOMPARE(low.width(), 344.0);
     QCOMPARE(low.height(), 40.0);
@@ -144,13 +145,14 @@ class TestButtonRules : public QObject {
     QCOMPARE(newer.width, 240.0);
     QCOMPARE(newer.height, 64.0);
     QCOMPARE(newer.background, kit_colors::teal());
-    QCOMPARE(newer.foreground, QColor(Qt::white));
+    // White cannot be read on the teal: the label keeps the text style's navy.
+    QCOMPARE(newer.foreground, kit_colors::navy());
     QCOMPARE(newer.textStyle.size, 18.0);
     QCOMPARE(newer.textStyle.weight, 700);
 
     const FilledButtonLook base =
         FilledButtonLook::resolve(createSharedTheme(KestrixTheme::light()), KestrixTheme::light());
-    QCOMPARE(base.foreground, kit_colors::withAlpha(Qt::white, 0.25));
+    QCOMPARE(base.foreground, kit_colors::navy());
   }
 };
 

@@ -60,6 +60,20 @@ Item {
         id: tab
         Item { objectName: "caller" }
     }
+    property alias closing: closing
+    Component {
+        id: closing
+        Rectangle {
+            objectName: "closingContent"
+            implicitWidth: 200
+            implicitHeight: 120
+            MouseArea {
+                objectName: "closeButton"
+                anchors.fill: parent
+                onClicked: Navigation.of(parent).pop("closed")
+            }
+        }
+    }
     Component {
         id: content
         Item {
@@ -121,6 +135,47 @@ class TestDialogs : public QObject {
     QCOMPARE(completed[0][0], QVariant(false));
     QCOMPARE(trackedNames().last(), QStringLiteral("WhatIsJailbreakBackClicked"));
     QCOMPARE(analytics_->tracked().size(), size_t(2));
+  }
+
+  // Every surface closes on its action, through its content; only the surface's route
+  // goes, the caller's page stays.
+  void eachSurfaceClosesOnItsAction_data() {
+    QTest::addColumn<QString>("surface");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QVariant>("result");
+    QTest::newRow("alert dialog") << "alert" << "closeButton" << QVariant(QStringLiteral("closed"));
+    QTest::newRow("image dialog") << "image" << "closeButton" << QVariant(QStringLiteral("closed"));
+    QTest::newRow("bottom sheet") << "sheet" << "closeButton" << QVariant(QStringLiteral("closed"));
+    QTest::newRow("custom dialog") << "custom" << "closeButton" << QVariant(QStringLiteral("closed"));
+    QTest::newRow("blurred custom dialog") << "blurredCustom" << "closeButton" << QVariant(QStringLiteral("closed"));
+  }
+  void eachSurfaceClosesOnItsAction() {
+    QFETCH(QString, surface);
+    QFETCH(QString, button);
+    QFETCH(QVariant, result);
+    scene_->root()->setProperty("themed", surface == QLatin1String("blurredCustom"));
+    auto* closing = scene_->root()->property("closing").value<QQmlComponent*>();
+    Route* route = nullptr;
+    if (surface == QLatin1String("alert")) {
+      route = dialogs_.showAlertDialog(caller_, closing, QStringLiteral("Plain"));
+    } else if (surface == QLatin1String("image")) {
+      route = dialogs_.showImageDialog(caller_, QStringLiteral("assets/icons/jailbreak.png"), closing,
+                                       QStringLiteral("Picture"));
+    } else if (surface == QLatin1String("sheet")) {
+      route = dialogs_.showRoundedModalBottomSheet(caller_, closing, 0.5);
+    } else {
+      route = dialogs_.showCustomDialog(caller_, closing);
+    }
+    QVERIFY(route);
+    QSignalSpy completed(route, &Route::completed);
+    QQuickItem* pressed = nullptr;
+    QTRY_VERIFY((pressed = scene_->find(button)) && pressed->isVisible());
+    click(pressed);
+    QTRY_COMPARE(completed.size(), 1);
+    QCOMPARE(completed[0][0], result);
+    QCOMPARE(root_->depth(), 1);
+    QCOMPARE(inner_->depth(), 1);
+    QVERIFY(scene_->find("caller"));
   }
 
   void aTapOutsideAnAlertDismissesItWithoutAValue() {

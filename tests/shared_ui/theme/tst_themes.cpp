@@ -42,10 +42,10 @@ class TestThemes : public QObject {
     QTest::newRow("darkBold") << TextStyles::getDarkBold(18) << QColor("#151D51") << 700;
     QTest::newRow("lightBold") << TextStyles::getLightBold(18) << QColor(Qt::white) << 700;
     QTest::newRow("dark opaque") << TextStyles::getDark(16) << QColor("#151D51") << 400;
-    QTest::newRow("dark half") << TextStyles::getDark(16, 0.5) << kit_colors::withAlpha(QColor("#151D51"), 0.5) << 400;
-    QTest::newRow("light quarter") << TextStyles::getLight(16, 0.25) << QColor::fromRgbF(1, 1, 1, 0.25f) << 400;
-    QTest::newRow("primaryBold") << TextStyles::getPrimaryBold(20) << QColor("#5CD6C0") << 700;
-    QTest::newRow("criticalBolt") << TextStyles::getCriticalBolt() << QColor("#ED5F59") << 700;
+    // Readable opacities and colours are kept as asked (the others: tst_contrast).
+    QTest::newRow("dark 70 %") << TextStyles::getDark(16, 0.7) << kit_colors::withAlpha(QColor("#151D51"), 0.7) << 400;
+    QTest::newRow("light 90 %") << TextStyles::getLight(16, 0.9) << QColor::fromRgbF(1, 1, 1, 0.9f) << 400;
+    QTest::newRow("primaryBold large") << TextStyles::getPrimaryBold(20) << QColor("#5CD6C0") << 700;
   }
   void factoryColoursAndWeights() {
     QFETCH(TextStyle, style);
@@ -85,7 +85,7 @@ class TestThemes : public QObject {
 
   void newThemeTextTable() {
     const TextTheme text = KestrixThemeNew::lightTextTheme(false);
-    QCOMPARE(text.displayMedium.color, kit_colors::withAlpha(kit_colors::navy(), 0.5));
+    QCOMPARE(text.displayMedium.color.rgb(), kit_colors::navy().rgb());
     QCOMPARE(text.titleLarge.letterSpacing, -0.44);
     QCOMPARE(text.titleMedium.weight, 700);
     QCOMPARE(text.bodySmall.size, 12.0);
@@ -142,15 +142,16 @@ class TestThemes : public QObject {
     QCOMPARE(newer.dialogBlur->color, QColor::fromRgbF(0, 0, 0, 0.7f));
     QCOMPARE(newer.loadingView->indicatorRadius, 24.0);
     QCOMPARE(newer.loadingView->indicatorColor, kit_colors::navy());
-    QCOMPARE(newer.filledButton->foregroundColor, QColor(Qt::white));
+    QCOMPARE(newer.filledButton->foregroundColor, kit_colors::navy());
     QCOMPARE(newer.filledButton->backgroundColor, kit_colors::teal());
     QCOMPARE(newer.filledButton->radius, 30.0);
     QCOMPARE(newer.filledButton->height, 64.0);
     QCOMPARE(newer.filledButton->width, 240.0);
 
-    // The base theme sets no on-primary-container colour: the on-primary colour stands in.
+    // Neither the newer theme's white nor the base theme's on-primary (white at 25 %) can
+    // be read on the teal: the label stays navy.
     const SharedTheme base = createSharedTheme(KestrixTheme::light());
-    QCOMPARE(base.filledButton->foregroundColor, QColor::fromRgbF(1, 1, 1, 0.25f));
+    QCOMPARE(base.filledButton->foregroundColor, kit_colors::navy());
     QVERIFY(SharedTheme{}.isEmpty());
   }
 };

@@ -10,7 +10,7 @@
 #include "runner/test_registry.h"
 #include "shared_ui/buttons/button_state.h"
 #include "shared_ui/kit_scene.h"
-#include "shared_ui/text_contrast.h"
+#include "shared_ui/theme/contrast.h"
 #include "shared_ui/scaffolds/ui_clock.h"
 
 namespace tst_verification_qml {
@@ -129,7 +129,7 @@ Item {
     QVERIFY(texts.size() >= 6);
     for (QQuickItem* text : texts) {
       for (const QColor purple : {QColor(0x48, 0x44, 0xD4), QColor(0x72, 0x49, 0xCE)})
-        QVERIFY2(textContrast(text->property("color").value<QColor>(), purple) >= kReadableContrast,
+        QVERIFY2(kestrix::shared_ui::contrast::contrastRatio(text->property("color").value<QColor>(), purple) >= 4.5,
                  qPrintable(text->property("text").toString()));
     }
 

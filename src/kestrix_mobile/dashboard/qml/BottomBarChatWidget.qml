@@ -103,11 +103,18 @@ Item {
                         color: tab.tint
                     }
 
+                    // Long labels ("Email support" in some languages) take a second line
+                    // and, if they must, a smaller size; they are never cut.
                     KitText {
+                        objectName: "bottomBarLabel"
                         anchors.horizontalCenter: parent.horizontalCenter
-                        width: Math.min(implicitWidth, bar.tabWidth - 8)
+                        width: bar.tabWidth - 6
+                        height: 24
                         horizontalAlignment: Text.AlignHCenter
-                        elide: Text.ElideRight
+                        wrapMode: Text.Wrap
+                        lineHeight: 0.9
+                        fontSizeMode: Text.Fit
+                        minimumPixelSize: 7
                         text: bar.texts ? bar.texts[tab.modelData.labelKey] : ""
                         textStyle: TextStyles.withColor(TextStyles.getDarkBold(10), tab.tint)
                     }

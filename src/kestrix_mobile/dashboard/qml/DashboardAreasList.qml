@@ -25,8 +25,10 @@ Column {
     spacing: 16
 
     // Row 1: setup guides | hidden-app scan.
+    // Rows span the list, so right-to-left layouts mirror them like the list.
     Row {
         objectName: "dashboardRow1"
+        width: list.width
         spacing: 8
         visible: !!list.tiles.spywareScan
 
@@ -66,6 +68,7 @@ Column {
     // Row 6: the breach monitor and the shared-login teaser.
     Row {
         objectName: "dashboardRowSarv"
+        width: list.width
         visible: !!list.tiles.sarv
         spacing: 8
         Loader {

@@ -7,7 +7,8 @@ import Kestrix.Dashboard
 // navigator, registered under the name the push actions look for, so feature pages open
 // over the whole root page while the dashboard is shown. Its first page shows the root
 // tab's page (`areas`: the dashboard; `settings`: the settings page, empty until the
-// settings module exists) with the bottom bar floating over it.
+// settings module exists) with the bottom bar floating over it. Routes of the dashboard's
+// navigator cover the bar: pages, sheets (SheetHost) and their barriers.
 Item {
     id: root
     objectName: "DashboardRootPage"
@@ -40,7 +41,11 @@ Item {
         id: tabsPage
 
         Rectangle {
+            objectName: "dashboardTabs"
             color: root.KitTheme.theme.scaffoldBackground
+            // Sheets opened from a tab, also from the settings module's own navigator, go on
+            // the dashboard's navigator and so stand above the bottom bar.
+            SheetHost.navigator: navigator
 
             Loader {
                 id: tab

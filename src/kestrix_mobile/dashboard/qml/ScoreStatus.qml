@@ -53,7 +53,10 @@ Rectangle {
                 KitText {
                     anchors.baseline: parent.children[0].baseline
                     text: "/100"
-                    textStyle: TextStyles.withColor(TextStyles.getDarkBold(16), KitColors.withAlpha(KitColors.navy, 0.5))
+                    // Half-transparent navy, as far as it stays readable on the card.
+                    textStyle: TextStyles.readableOn(TextStyles.withColor(TextStyles.getDarkBold(16),
+                                                                          KitColors.withAlpha(KitColors.navy, 0.5)),
+                                                     card.color)
                 }
             }
         }
@@ -63,8 +66,11 @@ Rectangle {
             width: parent.width - indicator.width - parent.spacing - (details.visible ? details.width + parent.spacing : 0)
 
             KitText {
+                objectName: "scoreTitle"
                 width: parent.width
-                elide: Text.ElideRight
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
+                lineHeight: 0.9
                 text: card.texts ? card.texts.dashboardAntiSpyScoreIs : ""
                 textStyle: TextStyles.make(14, Font.Light, KitColors.navy)
             }
@@ -72,7 +78,8 @@ Rectangle {
             KitText {
                 objectName: "scoreStatusName"
                 width: parent.width
-                elide: Text.ElideRight
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 16
                 text: ScoreBands.localizedStatus(card.band.statusName, card.texts)
                 textStyle: TextStyles.getDarkBold(22)
             }

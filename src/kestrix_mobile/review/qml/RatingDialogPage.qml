@@ -54,6 +54,8 @@ Item {
         RoundedTextButton {
             objectName: "reviewSend"
             anchors.horizontalCenter: parent.horizontalCenter
+            // Inside the card, 18 from each side (the default pill is wider than the card).
+            width: parent.width - 36
             text: "Send"
             analyticsName: "SendReview"
             opacity: page.rating === 0.0 ? 0.5 : 1.0

@@ -27,6 +27,8 @@ Item {
         RoundedTextButton {
             objectName: "reviewLeaveReview"
             anchors.horizontalCenter: parent.horizontalCenter
+            // Inside the card, 18 from each side (the default pill is wider than the card).
+            width: parent.width - 36
             text: "Leave review"
             analyticsName: "LeaveReviewStore"
             action: function() { page.review.leaveReview() }

@@ -2,15 +2,18 @@ import QtQuick
 import Kestrix.SharedUi
 import Kestrix.SpywareScan
 
-// "last scan: " and the repository's last-scan text, with a small clock mark before texts
-// of today; empty text before the first full scan.
+// "last scan: " and when it was, in the user's language ("today, HH:mm" or "N days ago"),
+// with a small clock mark before a scan of today; empty before the first full scan.
 Row {
     id: row
     objectName: "lastScanText"
 
     property SpywareScanCubit cubit: null
     property var texts: null
-    readonly property string date: cubit ? cubit.lastScanDate : ""
+    readonly property int daysAgo: cubit ? cubit.lastScanDaysAgo : -1
+    readonly property string date: !texts || daysAgo < 0 ? ""
+                                   : daysAgo === 0 ? texts.spywareScanLastScanToday(cubit.lastScanTime)
+                                   : texts.spywareScanLastScanDaysAgo(daysAgo)
 
     spacing: 4
 
@@ -21,7 +24,7 @@ Row {
 
     KitIcon {
         objectName: "lastScanTodayIcon"
-        visible: row.date.indexOf("today") >= 0
+        visible: row.daysAgo === 0
         anchors.verticalCenter: parent.verticalCenter
         codePoint: 0xF636
         size: 14

@@ -1,9 +1,11 @@
 import QtQuick
+import Kestrix.Navigation
 import Kestrix.SharedUi
 import Kestrix.SettingsUi
 
 // The "Share the app" row. The phone's share sheet is played by a sheet of the App that
-// shows the share text with a copy button. The row takes no touches from the tap until the
+// shows the share text with a copy button; as the phone's sheet does, a copy closes it (a
+// moment after the button has said so). The row takes no touches from the tap until the
 // sheet has closed, then reports "ShareAppClicked" whatever was done in it.
 SettingsMenuItem {
     id: button
@@ -44,13 +46,22 @@ SettingsMenuItem {
                 textStyle: TextStyles.getDark(16)
             }
 
+            Timer {
+                id: closing
+                interval: 800
+                onTriggered: Navigation.of(sheet).removeRoute(Navigation.of(sheet).routeOf(sheet))
+            }
+
             RoundedTextButton {
                 objectName: "shareSheetCopy"
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: sheet.copied ? button.texts.settingsShareCopied : button.texts.settingsShareCopy
                 action: function() {
                     const copying = button.services.copyText(button.services.shareText)
-                    const done = function() { sheet.copied = !copying.hasFailed }
+                    const done = function() {
+                        sheet.copied = !copying.hasFailed
+                        if (sheet.copied) closing.start()
+                    }
                     if (copying.settled) done()
                     else copying.settledChanged.connect(sheet, done)
                 }

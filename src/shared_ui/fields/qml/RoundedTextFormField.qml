@@ -2,7 +2,7 @@ import QtQuick
 import Kestrix.SharedUi
 
 // The kit's single-line input: a filled pill (corner radius 50) with centred text in dark
-// 16, fully opaque while focused and at 70 % otherwise. The validator runs on every change;
+// 16, fully opaque while focused and at 25 % otherwise. The validator runs on every change;
 // its error, else `errorText`, shows under the pill in amber with an amber outline. The
 // keyboard's done action drops the focus and then emits `submitted`; a press outside the
 // field drops the focus only. `text` is the field's content (the owner's to set and read).
@@ -59,7 +59,7 @@ Item {
             inputMethodHints: field.inputMethodHints
             echoMode: field.echoMode
             font: TextStyles.getDark(16).font
-            color: TextStyles.getDark(16, activeFocus ? 1.0 : 0.7).color
+            color: TextStyles.getDark(16, activeFocus ? 1.0 : 0.25).color
             selectByMouse: true
             validator: FormattingValidator {
                 spacing: field.spacing

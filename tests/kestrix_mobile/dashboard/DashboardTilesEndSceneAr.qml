@@ -1,0 +1,3 @@
+import QtQuick
+
+DashboardWithTiles { arabic: true; scrolledToEnd: true }
