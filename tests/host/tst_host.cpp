@@ -855,18 +855,27 @@ class TestHost : public QObject {
     submitLogin({"--fresh-services"}, false, "find your account");
   }
 
-  void stopsWhenTheLocalAccountsCannotBeRead() {
-    // The App starts at once; the servers read their file alongside and stop the host.
+  void stopsWhenAKeptServiceFileCannotBeRead_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("accounts") << "local-accounts.json" << "The host cannot start: The local accounts file";
+    QTest::newRow("breach monitor") << "local-breach-monitor.json"
+                                    << "The host cannot start: The local breach-monitor file";
+  }
+  void stopsWhenAKeptServiceFileCannotBeRead() {
+    QFETCH(QString, file);
+    QFETCH(QString, error);
+    // The App starts at once; the servers read their files alongside and stop the host.
     QTemporaryDir dir;
     QVERIFY(QDir().mkpath(dir.filePath("device")));
-    QFile accounts(dir.filePath("device/local-accounts.json"));
-    QVERIFY(accounts.open(QIODevice::WriteOnly) && accounts.write("[1, 2]") == 6);
-    accounts.close();
+    QFile kept(dir.filePath("device/" + file));
+    QVERIFY(kept.open(QIODevice::WriteOnly) && kept.write("[1, 2]") == 6);
+    kept.close();
     const Run run = runHost(dir.filePath("device"));
     QCOMPARE(run.exitCode, 2);
-    QVERIFY2(run.errors.contains("The host cannot start: The local accounts file"), qPrintable(run.errors));
-    QVERIFY(accounts.open(QIODevice::ReadOnly));
-    QCOMPARE(accounts.readAll(), QByteArray("[1, 2]"));
+    QVERIFY2(run.errors.contains(error), qPrintable(run.errors));
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("[1, 2]"));
   }
 
   // A profile key that no device service reads (a misspelling) is named at start.
