@@ -4,6 +4,7 @@
 #include <QPromise>
 #include <qcoro/qcorofuture.h>
 #include <stdexcept>
+#include <string>
 
 #include "analytics/client/eventline_settings.h"
 #include "fakes/account/account_state_file.h"
