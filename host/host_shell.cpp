@@ -157,8 +157,9 @@ std::unique_ptr<LocalServices> HostShell::startLocalServices() {
   if (!options_.settingsFile.isEmpty() || startFailure_) return nullptr;
   trace_->begin(QStringLiteral("local services"));
   try {
-    return std::make_unique<LocalServices>(options_.dataDirectory + QStringLiteral("/local-accounts.json"),
-                                           options_.freshServices, wifi_.cameras);
+    const LocalServices::Files files{options_.dataDirectory + QStringLiteral("/local-accounts.json"),
+                                     options_.dataDirectory + QStringLiteral("/local-breach-monitor.json")};
+    return std::make_unique<LocalServices>(files, options_.freshServices, wifi_.cameras);
   } catch (...) {
     startFailure_ = std::current_exception();
     return nullptr;

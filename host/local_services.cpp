@@ -4,6 +4,7 @@
 #include <QPromise>
 #include <qcoro/qcorofuture.h>
 #include <stdexcept>
+#include <string>
 
 #include "analytics/client/eventline_settings.h"
 #include "fakes/account/account_state_file.h"
@@ -13,6 +14,7 @@
 #include "fakes/local_network/fake_local_cameras.h"
 #include "kestrix_core/account/helpers/password_hash_calculator.h"
 #include "fakes/sarv/fake_sarv_service.h"
+#include "fakes/sarv/scan_item_state_file.h"
 #include "kestrix_core/device/geo_service_settings.h"
 #include "kestrix_mobile/login_flow/login_settings.h"
 #include "platform/settings/app_settings.h"
@@ -43,6 +45,13 @@ struct LocalServices::Sockets {
 
 namespace {
 
+// Forgets what a local service kept in `file` on an earlier run.
+void removeKeptFile(const QString& file, const char* what) {
+  if (QFile::exists(file) && !QFile::remove(file)) {
+    throw std::runtime_error(std::string("Cannot remove the ") + what + ' ' + file.toStdString());
+  }
+}
+
 // The review address signs in by password; locally its password is this one.
 constexpr char kReviewPassword[] = "Review1234";
 
@@ -54,7 +63,7 @@ struct ReviewUser {
 }  // namespace
 
 struct LocalServices::Servers {
-  Servers(Sockets sockets, const QString& accountsFile, bool fresh, const QString& geoServiceKey,
+  Servers(Sockets sockets, const LocalServices::Files& files, bool fresh, const QString& geoServiceKey,
           const QString& analyticsWriteKey, const ReviewUser& reviewUser)
       : accounts(std::move(sockets.accounts)),
         geo(geoServiceKey, nullptr, std::move(sockets.geo)),
@@ -63,10 +72,12 @@ struct LocalServices::Servers {
         cameras(std::move(sockets.cameras)),
         sarv([this](const QString& token) { return accounts.accounts().emailForAccessToken(token); }, nullptr,
              std::move(sockets.sarv)) {
-    if (fresh && QFile::exists(accountsFile) && !QFile::remove(accountsFile)) {
-      throw std::runtime_error("Cannot remove the local accounts file " + accountsFile.toStdString());
+    if (fresh) {
+      removeKeptFile(files.accounts, "local accounts file");
+      removeKeptFile(files.breachMonitor, "local breach-monitor file");
     }
-    fakes::keepAccountsIn(accounts.accounts(), accountsFile);
+    fakes::keepAccountsIn(accounts.accounts(), files.accounts);
+    fakes::keepScanItemsIn(sarv, files.breachMonitor);
     if (!accounts.accounts().user(reviewUser.email)) accounts.accounts().addUser(reviewUser.email, reviewUser.passwordHash);
   }
 
@@ -77,7 +88,7 @@ struct LocalServices::Servers {
   fakes::FakeSarvService sarv;
 };
 
-LocalServices::LocalServices(const QString& accountsFile, bool fresh, const QList<QHostAddress>& cameras)
+LocalServices::LocalServices(const Files& files, bool fresh, const QList<QHostAddress>& cameras)
     : context_(new QObject) {
   // The settings are read and written on this thread only.
   const QString geoServiceKey = core::GeoServiceSettings::fromSettings().serviceKey;
@@ -94,11 +105,11 @@ LocalServices::LocalServices(const QString& accountsFile, bool fresh, const QLis
   context_->moveToThread(&thread_);
   QObject::connect(&thread_, &QThread::finished, context_, &QObject::deleteLater);
   thread_.start();
-  QMetaObject::invokeMethod(context_, [this, started, sockets, accountsFile, fresh, geoServiceKey, analyticsWriteKey,
+  QMetaObject::invokeMethod(context_, [this, started, sockets, files, fresh, geoServiceKey, analyticsWriteKey,
                                        reviewUser] {
     started->start();
     try {
-      servers_ = std::make_unique<Servers>(std::move(*sockets), accountsFile, fresh, geoServiceKey, analyticsWriteKey,
+      servers_ = std::make_unique<Servers>(std::move(*sockets), files, fresh, geoServiceKey, analyticsWriteKey,
                                            reviewUser);
     } catch (...) {
       started->setException(std::current_exception());

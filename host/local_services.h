@@ -21,20 +21,27 @@ namespace kestrix::host {
 // hidden-camera detector is pointed at). Their sockets are opened at once, so the App's settings can
 // point at them straight away; the servers themselves start and answer on a thread of their
 // own (a connection made before they run waits in its socket's queue), so neither holds up
-// the host's window. The accounts (users and sessions) are kept in `accountsFile` between
-// runs; `fresh` forgets what it holds first.
+// the host's window. The accounts (users and sessions) and the breach monitor's addresses
+// (with their verification and fixed breaches) are kept in their files between runs;
+// `fresh` forgets what those hold first.
 class LocalServices {
  public:
+  // Where the services keep what outlives a run.
+  struct Files {
+    QString accounts;
+    QString breachMonitor;
+  };
+
   // Opens the sockets (throws when a port cannot be had) and starts the servers' thread and,
   // on it, the servers.
-  LocalServices(const QString& accountsFile, bool fresh, const QList<QHostAddress>& cameras);
+  LocalServices(const Files& files, bool fresh, const QList<QHostAddress>& cameras);
   // Stops the servers on their thread, then the thread.
   ~LocalServices();
 
   // Points the App's settings at the servers.
   void applySettings() const;
-  // Completes once every server runs; throws when one cannot start (e.g. an accounts file
-  // that cannot be read).
+  // Completes once every server runs; throws when one cannot start (e.g. an accounts or
+  // breach-monitor file that cannot be read).
   QCoro::Task<> running();
   // The content service's latest-OS-version file of `supportArticleId` holds `version` from
   // now on; without one the file is missing (404).

@@ -158,6 +158,7 @@ FakeHttpResponse FakeSarvService::addItem(const QString& account, const QJsonObj
   item.monitoringEnabled = body.value(u"monitoring_enabled").toBool(true);
   item.createdAt = item.updatedAt = nowSeconds();
   items_[account].append(item);
+  emit stateChanged();
   return json(201, QJsonObject{{QStringLiteral("id"), item.id}});
 }
 
@@ -167,17 +168,20 @@ FakeHttpResponse FakeSarvService::answerItem(const QString& account, const QByte
     const QString id = item.id;
     codes_.remove(id);
     items_[account].removeIf([&id](const Item& candidate) { return candidate.id == id; });
+    emit stateChanged();
     return json(200, QJsonObject{{QStringLiteral("success"), true}});
   }
   if (tail.isEmpty() && method == "PATCH") {
     if (body.contains(u"monitoring_enabled")) item.monitoringEnabled = body.value(u"monitoring_enabled").toBool();
     item.updatedAt = nowSeconds();
+    emit stateChanged();
     return json(200, item.toJson());
   }
   if (tail == QLatin1String("scan") && method == "POST") {
     if (!item.scanned) item.breaches = seededBreaches(item.email, item.id);
     item.scanned = true;
     item.scanDate = item.updatedAt = nowSeconds();
+    emit stateChanged();
     return json(200, item.toJson());
   }
   if (tail == QLatin1String("breach") && method == "GET") {
@@ -195,6 +199,7 @@ FakeHttpResponse FakeSarvService::answerItem(const QString& account, const QByte
       breach[QStringLiteral("status_updated_at")] = double(nowSeconds());
     }
     item.updatedAt = nowSeconds();
+    emit stateChanged();
     return json(200, QJsonObject{{QStringLiteral("success"), true}});
   }
   if (tail == QLatin1String("verification-code") && method == "POST") {
@@ -211,6 +216,7 @@ FakeHttpResponse FakeSarvService::answerItem(const QString& account, const QByte
     codes_.remove(item.id);
     item.verified = true;
     item.updatedAt = nowSeconds();
+    emit stateChanged();
     return json(200, QJsonObject{{QStringLiteral("success"), true}});
   }
   return error(404, "not_found");

@@ -14,7 +14,8 @@
 namespace kestrix::fakes {
 
 // The breach-monitoring service on 127.0.0.1, with each account's scan items (monitored
-// addresses), their breaches and ownership codes in memory. Routes under
+// addresses), their breaches and ownership codes in memory; state() and restoreState() let
+// the items outlive the process (keepScanItemsIn). Routes under
 // "/v1/sarv/scan-item": list and add; per item (its identifier one percent-encoded
 // segment): remove, switch monitoring, scan, list and fix breaches, send and check a code.
 //
@@ -51,6 +52,17 @@ class FakeSarvService : public QObject {
   // The code last sent for the item and not yet used.
   std::optional<QString> pendingCode(const QString& itemId) const;
 
+  // Every account's scan items with their breaches (not the pending codes) as a JSON
+  // object, restoreState()'s input.
+  QJsonObject state() const;
+  // Adds the scan items of a state() object; items without an identifier or an address,
+  // and accounts without a name, are left out.
+  void restoreState(const QJsonObject& state);
+
+ signals:
+  // A scan item was added, changed or removed.
+  void stateChanged();
+
  private:
   struct Item {
     QString id;
@@ -64,6 +76,9 @@ class FakeSarvService : public QObject {
     QList<QJsonObject> breaches;
 
     QJsonObject toJson() const;
+    // The whole item as state() keeps it, and back.
+    QJsonObject toState() const;
+    static Item fromState(const QJsonObject& state);
   };
 
   FakeHttpResponse answer(const RecordedHttpRequest& request);

@@ -148,6 +148,29 @@ class TestHost : public QObject {
     }
   }
 
+  // Signs up, taps the breach monitor's tile, finishes its tutorial and verifies the
+  // account's own address by the code the local breach service logs (never with the
+  // address); ends on the breach list with the seeded breaches.
+  static void signUpAndVerifyTheOwnAddress(QProcess& host, QLocalSocket& control, const QByteArray& email) {
+    signUpByCode(host, control, email);
+    QVERIFY(ask(control, "tap activationStartScanButton"));
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"sarvAreaButton\""), 10000);
+    QVERIFY(ask(control, "tap sarvAreaButton"));
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"tutorialFinish\""), 10000);
+    QVERIFY(ask(control, "tap tutorialFinish"));
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"letsVerifyOk\""), 10000);
+    QVERIFY(ask(control, "tap letsVerifyOk"));
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"verifySarvEmail\""), 10000);
+    QVERIFY(ask(control, "tap verifySarvEmail"));
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"SarvVerifyPage\""), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!loggedCodes(host, "Breach-monitor verification").isEmpty(), 10000);
+    QVERIFY(!hostLog(host).contains(QString::fromUtf8(email)));
+    QVERIFY(ask(control, "tap codeField") &&
+            ask(control, "type " + loggedCodes(host, "Breach-monitor verification").last().toUtf8()));
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"BreachesPage\""), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("Online shop breach"), 10000);
+  }
+
   // A device profile file in `dir` holding `json`.
   static QString writeProfile(const QTemporaryDir& dir, const QByteArray& json) {
     QFile profile(dir.filePath("profile.json"));
@@ -832,18 +855,27 @@ class TestHost : public QObject {
     submitLogin({"--fresh-services"}, false, "find your account");
   }
 
-  void stopsWhenTheLocalAccountsCannotBeRead() {
-    // The App starts at once; the servers read their file alongside and stop the host.
+  void stopsWhenAKeptServiceFileCannotBeRead_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("accounts") << "local-accounts.json" << "The host cannot start: The local accounts file";
+    QTest::newRow("breach monitor") << "local-breach-monitor.json"
+                                    << "The host cannot start: The local breach-monitor file";
+  }
+  void stopsWhenAKeptServiceFileCannotBeRead() {
+    QFETCH(QString, file);
+    QFETCH(QString, error);
+    // The App starts at once; the servers read their files alongside and stop the host.
     QTemporaryDir dir;
     QVERIFY(QDir().mkpath(dir.filePath("device")));
-    QFile accounts(dir.filePath("device/local-accounts.json"));
-    QVERIFY(accounts.open(QIODevice::WriteOnly) && accounts.write("[1, 2]") == 6);
-    accounts.close();
+    QFile kept(dir.filePath("device/" + file));
+    QVERIFY(kept.open(QIODevice::WriteOnly) && kept.write("[1, 2]") == 6);
+    kept.close();
     const Run run = runHost(dir.filePath("device"));
     QCOMPARE(run.exitCode, 2);
-    QVERIFY2(run.errors.contains("The host cannot start: The local accounts file"), qPrintable(run.errors));
-    QVERIFY(accounts.open(QIODevice::ReadOnly));
-    QCOMPARE(accounts.readAll(), QByteArray("[1, 2]"));
+    QVERIFY2(run.errors.contains(error), qPrintable(run.errors));
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("[1, 2]"));
   }
 
   // A profile key that no device service reads (a misspelling) is named at start.
@@ -983,24 +1015,56 @@ class TestHost : public QObject {
     QProcess host;
     QLocalSocket control;
     startDriven(host, control, dir);
-    signUpByCode(host, control, "lea@example.com");
-    QVERIFY(ask(control, "tap activationStartScanButton"));
-    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"sarvAreaButton\""), 10000);
-    QVERIFY(ask(control, "tap sarvAreaButton"));
-    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"tutorialFinish\""), 10000);
-    QVERIFY(ask(control, "tap tutorialFinish"));
-    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"letsVerifyOk\""), 10000);
-    QVERIFY(ask(control, "tap letsVerifyOk"));
-    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"verifySarvEmail\""), 10000);
-    QVERIFY(ask(control, "tap verifySarvEmail"));
-    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"SarvVerifyPage\""), 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(!loggedCodes(host, "Breach-monitor verification").isEmpty(), 10000);
-    QVERIFY(!hostLog(host).contains("lea@example.com"));
-    QVERIFY(ask(control, "tap codeField") &&
-            ask(control, "type " + loggedCodes(host, "Breach-monitor verification").last().toUtf8()));
-    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"BreachesPage\""), 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("Online shop breach"), 10000);
+    signUpAndVerifyTheOwnAddress(host, control, "lea@example.com");
     quitHost(host, control);
+  }
+
+  // The monitored addresses live in the local breach service, which keeps them in the data
+  // directory: after a restart and a new sign-in the verified address opens straight onto
+  // its breaches. A fresh start of the services forgets them.
+  void theBreachMonitorKeepsItsAddressesAcrossARestart() {
+    QTemporaryDir dir;
+    {
+      QProcess host;
+      QLocalSocket control;
+      startDriven(host, control, dir);
+      signUpAndVerifyTheOwnAddress(host, control, "noa@example.com");
+      QCOMPARE(quitHost(host, control).contains("(did not quit)"), false);
+    }
+    if (QTest::currentTestFailed()) return;
+    {
+      QProcess host;
+      QLocalSocket control;
+      startAtSignIn(host, control, dir);
+      QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("noa@example.com"), 10000);
+      enterByCode(host, control, {});
+      QTRY_VERIFY_WITH_TIMEOUT(topPage(control) == QLatin1String("DashboardPage") ||
+                                   topPage(control) == QLatin1String("ActivationFlowPage"),
+                               10000);
+      if (topPage(control) == QLatin1String("ActivationFlowPage")) QVERIFY(ask(control, "tap activationStartScanButton"));
+      // The monitor reloads its addresses from the service after the sign-in, and its tile
+      // shows them; a tap while the dashboard still lays the tiles out is lost, so it is
+      // repeated until a page opens.
+      QTRY_VERIFY_WITH_TIMEOUT(hostLog(host).contains("analytics: SarvInitFinished"), 10000);
+      QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("Breaches found"), 10000);
+      QTRY_COMPARE_WITH_TIMEOUT(topPage(control), QStringLiteral("DashboardPage"), 10000);
+      for (int tap = 0; tap < 3 && topPage(control) == QLatin1String("DashboardPage"); ++tap) {
+        QVERIFY(ask(control, "tap sarvAreaButton"));
+        QDeadlineTimer opened(3000);
+        while (topPage(control) == QLatin1String("DashboardPage") && !opened.hasExpired()) QTest::qWait(100);
+      }
+      // Verified breaches open the breach list; a forgotten address would ask to verify again.
+      QTRY_COMPARE_WITH_TIMEOUT(topPage(control), QStringLiteral("BreachesPage"), 20000);
+      QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("Online shop breach"), 10000);
+      QVERIFY(!itemsText(control).contains("\"letsVerifyOk\""));
+      quitHost(host, control);
+    }
+    if (QTest::currentTestFailed()) return;
+    const QString kept = dir.filePath("device/local-breach-monitor.json");
+    QCOMPARE(QFile::permissions(kept),
+             QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser);
+    QCOMPARE(runHost(dir.filePath("device"), {"--fresh-services"}).exitCode, 0);
+    QVERIFY(!QFile::exists(kept));
   }
 
   // A second address, not the account's own, by touch: added on "My emails", its result page

@@ -27,26 +27,12 @@ QStringList SarvCubit::getNotVerifiedEmails() const {
 }
 
 SarvDestination SarvCubit::entryDestination(bool scanDue, bool scanFinished) const {
-  if (scanDue && !scanFinished) return SarvDestination::none;
-  switch (entryPage(int(repo_.getVerifiedBreachesCount()), repo_.hasUnverifiedEmails())) {
-    case SarvPage::breachesList:
-      return SarvDestination::breachesList;
-    case SarvPage::emailsListToVerify:
-      return SarvDestination::emailsListVerify;
-    default:
-      return SarvDestination::emailsListScan;
-  }
+  return mobile::entryDestination(scanDue, scanFinished, int(repo_.getVerifiedBreachesCount()),
+                                  repo_.hasUnverifiedEmails());
 }
 
 SarvDestination SarvCubit::emailDestination(const core::EmailSarvModel& model) {
-  switch (addressPage(model.isVerified(), model.hasBreaches())) {
-    case SarvPage::verifyAddress:
-      return SarvDestination::verifyPage;
-    case SarvPage::safeAddress:
-      return SarvDestination::safeEmailPage;
-    default:
-      return SarvDestination::monitorEntry;  // a verified address enters the monitor
-  }
+  return addressDestination(model.isVerified(), model.hasBreaches());
 }
 
 int SarvCubit::emailDestinationValue(core::EmailSarvModel* model) const {

@@ -16,8 +16,8 @@ namespace kestrix::mobile {
 
 // The breach monitor's persisted state holder ("SarvCubit"): the found breaches (for the
 // tile and the screens), following every score report of the repository, and whether the
-// first-breach popup was shown (once per installation). It also makes the monitor's
-// navigation decisions, which the navigation functions carry out with their pages.
+// first-breach popup was shown (once per installation). It also answers the monitor's
+// navigation decisions (sarv_page_choice.h) over the repository's addresses.
 class SarvCubit : public platform::HydratedCubit<SarvState> {
   Q_OBJECT
   Q_PROPERTY(qint64 breachesCount READ breachesCount NOTIFY stateChanged)
@@ -38,16 +38,13 @@ class SarvCubit : public platform::HydratedCubit<SarvState> {
   // The addresses that need verifying, in list order, at most kNotVerifiedEmailsShown.
   Q_INVOKABLE QStringList getNotVerifiedEmails() const;
 
-  // Entering the monitor, once the tutorial is done: `scanDue` when a scan animation was
-  // due (and shown), `scanFinished` whether it ran to its end. A stopped animation opens
-  // nothing; verified breaches open the breach list; otherwise the e-mail list, to verify
-  // when an address needs it, else to scan.
+  // Entering the monitor, once the tutorial is done (sarv_page_choice.h's entryDestination
+  // over the repository's addresses).
   SarvDestination entryDestination(bool scanDue, bool scanFinished) const;
   Q_INVOKABLE int entryDestinationValue(bool scanDue, bool scanFinished) const {
     return int(entryDestination(scanDue, scanFinished));
   }
-  // Opening one address: a verified one enters the monitor, one with breaches goes to
-  // verification, any other to the safe-address page.
+  // Opening one address (sarv_page_choice.h's addressDestination).
   static SarvDestination emailDestination(const core::EmailSarvModel& model);
   Q_INVOKABLE int emailDestinationValue(core::EmailSarvModel* model) const;
   // On the way to the verification page: a code is requested unless the model's last

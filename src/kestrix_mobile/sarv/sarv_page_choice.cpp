@@ -2,14 +2,16 @@
 
 namespace kestrix::mobile {
 
-SarvPage entryPage(int verifiedBreachesCount, bool someAddressNeedsVerifying) {
-  if (verifiedBreachesCount > 0) return SarvPage::breachesList;
-  return someAddressNeedsVerifying ? SarvPage::emailsListToVerify : SarvPage::emailsListToScan;
+SarvDestination entryDestination(bool scanDue, bool scanFinished, int verifiedBreachesCount,
+                                 bool someAddressNeedsVerifying) {
+  if (scanDue && !scanFinished) return SarvDestination::none;
+  if (verifiedBreachesCount > 0) return SarvDestination::breachesList;
+  return someAddressNeedsVerifying ? SarvDestination::emailsListVerify : SarvDestination::emailsListScan;
 }
 
-SarvPage addressPage(bool verified, bool hasBreaches) {
-  if (verified) return SarvPage::breachesList;
-  return hasBreaches ? SarvPage::verifyAddress : SarvPage::safeAddress;
+SarvDestination addressDestination(bool verified, bool hasBreaches) {
+  if (verified) return SarvDestination::monitorEntry;
+  return hasBreaches ? SarvDestination::verifyPage : SarvDestination::safeEmailPage;
 }
 
 }  // namespace kestrix::mobile

@@ -1,17 +1,21 @@
 #pragma once
 
+#include "kestrix_mobile/sarv/sarv_destination.h"
+
 namespace kestrix::mobile {
 
-// Which page the breach monitor opens, decided apart from the navigation that opens it.
-enum class SarvPage { breachesList, emailsListToVerify, emailsListToScan, verifyAddress, safeAddress };
+// The one decision of which page the breach monitor opens next; the state holder answers it
+// from the repository, the navigation from the screens' monitor, and both carry it out.
 
-// Entering the monitor (after its tutorial and scan animation): the breach list when
-// verified addresses have found breaches, else the e-mail list to verify when some address
-// needs verifying, else the e-mail list to scan a new address.
-SarvPage entryPage(int verifiedBreachesCount, bool someAddressNeedsVerifying);
+// Entering the monitor, once its tutorial is done: `scanDue` when a scan animation was due
+// (and shown), `scanFinished` whether it ran to its end. A stopped animation opens nothing;
+// verified breaches open the breach list; otherwise the e-mail list, to verify when some
+// address needs verifying, else to scan a new address.
+SarvDestination entryDestination(bool scanDue, bool scanFinished, int verifiedBreachesCount,
+                                 bool someAddressNeedsVerifying);
 
 // Opening one monitored address: a verified one enters the monitor, an unverified one with
 // breaches goes to its code verification, any other to the safe-address page.
-SarvPage addressPage(bool verified, bool hasBreaches);
+SarvDestination addressDestination(bool verified, bool hasBreaches);
 
 }  // namespace kestrix::mobile

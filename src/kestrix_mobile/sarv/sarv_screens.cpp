@@ -102,24 +102,29 @@ QCoro::Task<> SarvScreens::openBreachesPage(Navigator& navigator, std::optional<
   QPointer<Navigator> guard(&navigator);
   co_await showBreachTutorialIfNeed(navigator);
   if (!guard) co_return;
-  if (dashboard_.checkIfShowScanNeeded(core::FeatureType::sarv)) {
+  const bool scanDue = dashboard_.checkIfShowScanNeeded(core::FeatureType::sarv);
+  bool scanFinished = false;
+  if (scanDue) {
     detach(monitor_.scan(), QStringLiteral("breach monitor scan"));
     const std::optional<bool> ran = co_await showFeatureScanAnimation(
         navigator, dashboard_, *texts(), shared_ui::scanDataBreachesFoundAnimationSteps(*texts()),
         core::FeatureType::sarv, QStringLiteral("DataBreachesAnimation"));
-    if (ran != true || !guard) co_return;
+    if (!guard) co_return;
+    scanFinished = ran == true;
   }
   bool needVerifying = false;
   for (const SarvAddress& address : monitor_.addresses()) needVerifying = needVerifying || address.needVerifying;
-  switch (entryPage(monitor_.verifiedBreachesCount(), needVerifying)) {
-    case SarvPage::breachesList:
+  switch (entryDestination(scanDue, scanFinished, monitor_.verifiedBreachesCount(), needVerifying)) {
+    case SarvDestination::breachesList:
       co_await pushPage(navigator, QStringLiteral("BreachesRoute.qml"), QStringLiteral("BreachesList"), {});
       break;
-    case SarvPage::emailsListToVerify:
+    case SarvDestination::emailsListVerify:
       co_await openEmailsListPage(navigator, ListMode::verifyEmail);
       break;
-    default:
+    case SarvDestination::emailsListScan:
       co_await openEmailsListPage(navigator, ListMode::scanEmail);
+      break;
+    default:  // none: the scan animation was stopped
       break;
   }
 }
@@ -138,11 +143,11 @@ QCoro::Task<> SarvScreens::openEmailsListPage(Navigator& navigator, ListMode mod
 QCoro::Task<> SarvScreens::openEmail(Navigator& navigator, QString id) {
   const std::optional<SarvAddress> address = addressOf(monitor_, id);
   if (!address) co_return;
-  switch (addressPage(address->verified, address->hasBreaches)) {
-    case SarvPage::breachesList:
+  switch (addressDestination(address->verified, address->hasBreaches)) {
+    case SarvDestination::monitorEntry:
       co_await openBreachesPage(navigator);
       break;
-    case SarvPage::verifyAddress:
+    case SarvDestination::verifyPage:
       co_await navigateToVerifyPage(navigator, id);
       break;
     default:

@@ -22,6 +22,8 @@ class LogCapture {
   LogCapture(const LogCapture&) = delete;
   LogCapture& operator=(const LogCapture&) = delete;
 
+  const QList<Line>& all() const { return lines(); }
+
   QList<Line> inCategory(const QString& category) const {
     QList<Line> found;
     for (const Line& line : lines()) {

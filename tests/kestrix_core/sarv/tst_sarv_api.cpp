@@ -1,5 +1,8 @@
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTcpServer>
 #include <QTest>
+#include <functional>
 
 #include "kestrix_core/common/log_capture.h"
 #include "kestrix_core/common/web_exception.h"
@@ -19,6 +22,22 @@ using Json = nlohmann::ordered_json;
 namespace {
 
 const QString kItemPath = QStringLiteral("/v1/sarv/scan-item/si-1");
+
+// What an error answer of the service may echo: the address and a password.
+const QString kSentinelEmail = QStringLiteral("leak.victim@example.org");
+const QString kSentinelPassword = QStringLiteral("Hunt3r-2-SENTINEL");
+
+// Everything the crash reporter was given, as one text.
+QString reportedText(const platform::RecordingCrashReporter& reporter) {
+  QStringList parts = reporter.journal();
+  for (const auto& recorded : reporter.events()) {
+    parts << recorded.event.errorType << recorded.event.message << recorded.event.stackTrace
+          << QString::fromUtf8(QJsonDocument(QJsonObject::fromVariantMap(recorded.event.hint)).toJson())
+          << recorded.event.tags.values() << recorded.globalTags.values();
+    for (const auto& crumb : recorded.breadcrumbs) parts << crumb.value_or(QString());
+  }
+  return parts.join(u'\n');
+}
 
 }  // namespace
 
@@ -142,6 +161,73 @@ class TestSarvApi : public QObject {
     if (path.endsWith(u"/verify")) answer = awaitTask(api.verifyCode(id, QStringLiteral("123456")));
     QVERIFY(!answer);
     QCOMPARE(world_->reports(), report.isEmpty() ? QStringList() : QStringList{report});
+  }
+
+  // Every route: an error answer whose body echoes the address and a password. The status
+  // and route reach the report or the exception text; nothing of the body reaches a report,
+  // a log line or an exception text.
+  void errorBodiesStayOutOfReportsLogsAndExceptions_data() {
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QByteArray>("method");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("status");
+    const QString list = QStringLiteral("/v1/sarv/scan-item");
+    QTest::newRow("list") << "list" << QByteArray("GET") << list << 503;
+    QTest::newRow("add") << "add" << QByteArray("POST") << list << 500;
+    QTest::newRow("scan") << "scan" << QByteArray("POST") << kItemPath + "/scan" << 500;
+    QTest::newRow("remove") << "remove" << QByteArray("DELETE") << kItemPath << 500;
+    QTest::newRow("monitoring") << "monitoring" << QByteArray("PATCH") << kItemPath << 403;
+    QTest::newRow("breaches") << "breaches" << QByteArray("GET") << kItemPath + "/breach" << 500;
+    QTest::newRow("fix") << "fix" << QByteArray("PATCH") << kItemPath + "/breach" << 409;
+    QTest::newRow("send code") << "send code" << QByteArray("POST") << kItemPath + "/verification-code" << 429;
+    QTest::newRow("verify") << "verify" << QByteArray("POST") << kItemPath + "/verification-code/verify" << 500;
+  }
+
+  void errorBodiesStayOutOfReportsLogsAndExceptions() {
+    QFETCH(QString, operation);
+    QFETCH(QByteArray, method);
+    QFETCH(QString, path);
+    QFETCH(int, status);
+    SarvApi& api = *world_->api;
+    const QString id = QStringLiteral("si-1");
+    awaitTask(api.addScanItem(QStringLiteral("ada@example.com")));
+    const Json echo{{"error", "failed"},
+                    {"value", kSentinelEmail.toStdString()},
+                    {"password", kSentinelPassword.toStdString()}};
+    world_->service.answerNext(method, path, {jsonAnswer(status, echo)});
+    const QHash<QString, std::function<void()>> operations{
+        {"list", [&] { awaitTask(api.getAllScanItems()); }},
+        {"add", [&] { awaitTask(api.addScanItem(kSentinelEmail)); }},
+        {"scan", [&] { awaitTask(api.scanScanItem(id)); }},
+        {"remove", [&] { QVERIFY(!awaitTask(api.removeScanItem(id))); }},
+        {"monitoring", [&] { QVERIFY(!awaitTask(api.updateMonitoringEnabled(id))); }},
+        {"breaches", [&] { QVERIFY(awaitTask(api.retrieveBreaches(id)).isEmpty()); }},
+        {"fix", [&] { QVERIFY(!awaitTask(api.updateBreaches(id, {QStringLiteral("b")}))); }},
+        {"send code", [&] { QVERIFY(!awaitTask(api.sendVerificationCode(id))); }},
+        {"verify", [&] { QVERIFY(!awaitTask(api.verifyCode(id, QStringLiteral("123456")))); }},
+    };
+
+    QString thrown;
+    {
+      LogCapture log;
+      try {
+        operations.value(operation)();
+      } catch (const std::exception& error) {
+        thrown = QString::fromUtf8(error.what());
+      }
+      for (const auto& line : log.all()) {
+        QVERIFY2(!line.text.contains(kSentinelEmail) && !line.text.contains(kSentinelPassword), qPrintable(line.text));
+      }
+    }
+    const QString reported = reportedText(*world_->crashes);
+    for (const QString& text : {thrown, reported}) {
+      QVERIFY2(!text.contains(kSentinelEmail) && !text.contains(kSentinelPassword), qPrintable(text));
+    }
+    // The list, adding and scanning throw; every other route reports and answers.
+    const QString failure = thrown.isEmpty() ? reported : thrown;
+    QVERIFY2(failure.contains(QStringLiteral("statusCode: %1").arg(status)), qPrintable(failure));
+    const QString route = world_->service.baseUrl().toString() + path;
+    QVERIFY2(failure.contains(QStringLiteral("uri: %1,").arg(route)), qPrintable(failure));
   }
 
   void networkDownIsOneReport() {

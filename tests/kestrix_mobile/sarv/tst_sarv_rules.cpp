@@ -215,31 +215,45 @@ class TestSarvRules : public QObject {
     QCOMPARE(state, after);
   }
 
+  // The one decision of the next page: entering the monitor and opening one address.
   void routing_data() {
     QTest::addColumn<QString>("road");
+    QTest::addColumn<bool>("scanDue");
+    QTest::addColumn<bool>("scanFinished");
     QTest::addColumn<int>("verifiedBreaches");
     QTest::addColumn<bool>("flagA");
     QTest::addColumn<bool>("flagB");
-    QTest::addColumn<int>("page");
+    QTest::addColumn<SarvDestination>("destination");
     // Entry: flagA = some address needs verifying. Address: flagA = verified, flagB = has breaches.
-    QTest::newRow("entry with verified breaches") << "entry" << 2 << true << false << int(SarvPage::breachesList);
-    QTest::newRow("entry, an address to verify") << "entry" << 0 << true << false << int(SarvPage::emailsListToVerify);
-    QTest::newRow("first entry, nothing monitored") << "entry" << 0 << false << false
-                                                   << int(SarvPage::emailsListToScan);
-    QTest::newRow("verified address") << "address" << 0 << true << true << int(SarvPage::breachesList);
-    QTest::newRow("verified address without breaches") << "address" << 0 << true << false
-                                                       << int(SarvPage::breachesList);
-    QTest::newRow("unverified with breaches") << "address" << 0 << false << true << int(SarvPage::verifyAddress);
-    QTest::newRow("unverified without breaches") << "address" << 0 << false << false << int(SarvPage::safeAddress);
+    QTest::newRow("entry with verified breaches") << "entry" << false << false << 2 << true << false
+                                                  << SarvDestination::breachesList;
+    QTest::newRow("entry, an address to verify") << "entry" << false << false << 0 << true << false
+                                                 << SarvDestination::emailsListVerify;
+    QTest::newRow("first entry, nothing monitored") << "entry" << false << false << 0 << false << false
+                                                   << SarvDestination::emailsListScan;
+    QTest::newRow("entry after the scan ran to its end") << "entry" << true << true << 2 << false << false
+                                                         << SarvDestination::breachesList;
+    QTest::newRow("entry, scan stopped") << "entry" << true << false << 2 << true << false << SarvDestination::none;
+    QTest::newRow("verified address") << "address" << false << false << 0 << true << true
+                                      << SarvDestination::monitorEntry;
+    QTest::newRow("verified address without breaches") << "address" << false << false << 0 << true << false
+                                                       << SarvDestination::monitorEntry;
+    QTest::newRow("unverified with breaches") << "address" << false << false << 0 << false << true
+                                              << SarvDestination::verifyPage;
+    QTest::newRow("unverified without breaches") << "address" << false << false << 0 << false << false
+                                                 << SarvDestination::safeEmailPage;
   }
   void routing() {
     QFETCH(QString, road);
+    QFETCH(bool, scanDue);
+    QFETCH(bool, scanFinished);
     QFETCH(int, verifiedBreaches);
     QFETCH(bool, flagA);
     QFETCH(bool, flagB);
-    QFETCH(int, page);
-    const SarvPage chosen = road == "entry" ? entryPage(verifiedBreaches, flagA) : addressPage(flagA, flagB);
-    QCOMPARE(int(chosen), page);
+    QFETCH(SarvDestination, destination);
+    const SarvDestination chosen = road == "entry" ? entryDestination(scanDue, scanFinished, verifiedBreaches, flagA)
+                                                   : addressDestination(flagA, flagB);
+    QCOMPARE(chosen, destination);
   }
 
   void emailListOrder() {

@@ -1,5 +1,7 @@
 #include "kestrix_core/sarv/sarv_api/sarv_api.h"
 
+#include <optional>
+
 #include "kestrix_core/common/capture_exception.h"
 #include "kestrix_core/common/format_exception.h"
 #include "kestrix_core/common/http_response_check.h"
@@ -33,6 +35,15 @@ QList<T> parseList(const platform::HttpResponse& response, const char* what) {
 }
 
 QByteArray encode(const Json& body) { return QByteArray::fromStdString(body.dump()); }
+
+// The status check of every route. The service's error bodies may echo the address, codes
+// or leaked data, so the failure carries the status, route and reason phrase, never the body.
+void throwIfNotSuccessWithoutBody(const platform::HttpResponse& response, const QUrl& url) {
+  if (ok(response)) return;
+  std::optional<QString> reasonPhrase;
+  if (!response.reasonPhrase.isEmpty()) reasonPhrase = response.reasonPhrase;
+  throw WebException(response.statusCode, QString(), url, std::move(reasonPhrase));
+}
 
 }  // namespace
 
@@ -72,7 +83,7 @@ QCoro::Task<bool> SarvApi::sendReporting(QString operation, QByteArray method, Q
   std::exception_ptr failure;
   try {
     const platform::HttpResponse response = co_await send(std::move(method), url, std::move(body));
-    throwIfNotSuccess(response, url);
+    throwIfNotSuccessWithoutBody(response, url);
     co_return true;
   } catch (...) {
     failure = std::current_exception();
@@ -84,7 +95,7 @@ QCoro::Task<bool> SarvApi::sendReporting(QString operation, QByteArray method, Q
 QCoro::Task<QList<EmailSarvDataModel>> SarvApi::getAllScanItems() {
   const QUrl url = scanItemUrl();
   const platform::HttpResponse response = co_await send(QByteArrayLiteral("GET"), url);
-  throwIfNotSuccess(response, url);
+  throwIfNotSuccessWithoutBody(response, url);
   co_return parseList<EmailSarvDataModel>(response, "The scan-item list");
 }
 
@@ -96,7 +107,7 @@ QCoro::Task<AddEmailResponse> SarvApi::addScanItem(QString email) {
   body["monitoring_enabled"] = true;
   const platform::HttpResponse response = co_await send(QByteArrayLiteral("POST"), url, encode(body));
   throwSarvUIExceptionIfNeed(response);
-  throwIfNotSuccess(response, url);
+  throwIfNotSuccessWithoutBody(response, url);
   const Json json = parseBody(response, "The added scan item");
   if (!json.is_object()) throw TypeException(QStringLiteral("The added scan item is not a JSON object"));
   co_return AddEmailResponse::fromJson(json);
@@ -105,7 +116,7 @@ QCoro::Task<AddEmailResponse> SarvApi::addScanItem(QString email) {
 QCoro::Task<EmailSarvDataModel> SarvApi::scanScanItem(QString id) {
   const QUrl url = scanItemUrl(id, QStringLiteral("scan"));
   const platform::HttpResponse response = co_await send(QByteArrayLiteral("POST"), url);
-  throwIfNotSuccess(response, url);
+  throwIfNotSuccessWithoutBody(response, url);
   co_return EmailSarvDataModel::fromJson(parseBody(response, "The scanned item"));
 }
 
@@ -128,8 +139,7 @@ QCoro::Task<QList<BreachDataModel>> SarvApi::retrieveBreaches(QString id) {
   std::exception_ptr failure;
   try {
     const platform::HttpResponse response = co_await send(QByteArrayLiteral("GET"), url);
-    // The body of a breach answer is leaked data: the failure carries none of it.
-    if (!ok(response)) throw WebException(response.statusCode, QString(), url, response.reasonPhrase);
+    throwIfNotSuccessWithoutBody(response, url);
     co_return parseList<BreachDataModel>(response, "The breach list");
   } catch (...) {
     failure = std::current_exception();
@@ -163,7 +173,7 @@ QCoro::Task<bool> SarvApi::verifyCode(QString id, QString code) {
     body["code"] = code.toStdString();
     const platform::HttpResponse response = co_await send(QByteArrayLiteral("POST"), url, encode(body));
     if (isVerificationCodeWrong(response.text())) co_return false;
-    throwIfNotSuccess(response, url);
+    throwIfNotSuccessWithoutBody(response, url);
     co_return true;
   } catch (...) {
     failure = std::current_exception();

@@ -26,8 +26,10 @@ namespace kestrix::core {
 // TypeException/FormatException for a body that does not parse, the client's transport
 // failures); adding throws SarvUIException "Email is not valid" for a 400 naming
 // "invalid_value". The other operations never throw: a failure is reported to the crash
-// reporter as "sarv <operation> error" and gives false or an empty list. Breach bodies
-// never reach a report or an exception text.
+// reporter as "sarv <operation> error" and gives false or an empty list. No body of the
+// service reaches a report, a log line or an exception text: a WebException of this client
+// holds the status, the route (as the HTTP layer redacts it) and the reason phrase, and an
+// empty body.
 class SarvApi {
  public:
   static constexpr std::chrono::seconds kTimeout{30};

@@ -1,0 +1,28 @@
+#include "fakes/sarv/scan_item_state_file.h"
+
+#include <QJsonDocument>
+#include <QLoggingCategory>
+#include <system_error>
+
+#include "fakes/sarv/fake_sarv_service.h"
+#include "platform/paths/json_object_file.h"
+#include "platform/paths/private_file.h"
+
+Q_LOGGING_CATEGORY(lcScanItemState, "kestrix.fakes.sarv")
+
+namespace kestrix::fakes {
+
+void keepScanItemsIn(FakeSarvService& service, const QString& path) {
+  if (const auto kept = platform::readJsonObjectFile(path, QStringLiteral("the local breach-monitor file"))) {
+    service.restoreState(*kept);
+  }
+  QObject::connect(&service, &FakeSarvService::stateChanged, &service, [&service, path] {
+    try {
+      platform::writePrivateFile(path, QJsonDocument(service.state()).toJson(QJsonDocument::Compact));
+    } catch (const std::system_error& error) {
+      qCWarning(lcScanItemState).noquote() << "The local breach monitor's addresses are not kept:" << error.what();
+    }
+  });
+}
+
+}  // namespace kestrix::fakes

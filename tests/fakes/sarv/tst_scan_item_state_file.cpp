@@ -1,0 +1,132 @@
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <stdexcept>
+
+#include "fakes/sarv/fake_sarv_service.h"
+#include "fakes/sarv/scan_item_state_file.h"
+#include "runner/test_registry.h"
+
+namespace tst_scan_item_state_file {
+
+using kestrix::fakes::FakeSarvService;
+using kestrix::fakes::keepScanItemsIn;
+
+namespace {
+
+const QString kAccount = QStringLiteral("ann@example.com");
+
+// A service whose one token belongs to kAccount.
+std::unique_ptr<FakeSarvService> makeService() {
+  return std::make_unique<FakeSarvService>([](const QString& token) -> std::optional<QString> {
+    return token == QLatin1String("token-1") ? std::optional<QString>(kAccount) : std::nullopt;
+  });
+}
+
+// Sends a request below "/v1/sarv/scan-item" and answers its JSON body (null when the
+// request did not complete or the status is outside 200-299).
+QJsonValue send(FakeSarvService& service, const QByteArray& method, const QString& tail,
+                const QJsonObject& body = {}) {
+  QUrl url = service.baseUrl();
+  url.setPath(QStringLiteral("/v1/sarv/scan-item") + tail);
+  QNetworkRequest request(url);
+  request.setRawHeader("Authorization", "Bearer token-1");
+  QNetworkAccessManager network;
+  QNetworkReply* reply = network.sendCustomRequest(request, method, QJsonDocument(body).toJson());
+  QSignalSpy finished(reply, &QNetworkReply::finished);
+  if (!finished.wait(10000)) return QJsonValue();
+  const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+  if (status < 200 || status >= 300) return QJsonValue();
+  const QJsonDocument answer = QJsonDocument::fromJson(reply->readAll());
+  return answer.isArray() ? QJsonValue(answer.array()) : QJsonValue(answer.object());
+}
+
+}  // namespace
+
+class TestScanItemStateFile : public QObject {
+  Q_OBJECT
+
+ private slots:
+  // An address added, scanned, verified and with one breach fixed is all there after the
+  // service is made anew on the same file; new addresses get identifiers of their own.
+  void scanItemsOutliveTheService() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("breach-monitor.json");
+    QList<QJsonObject> before;
+    {
+      auto service = makeService();
+      keepScanItemsIn(*service, path);
+      QString code;
+      service->setCodeSink([&code](const QString&, const QString& sent) { code = sent; });
+      const QString id = send(*service, "POST", {}, {{"type", "email"}, {"value", "ann@example.com"}})["id"].toString();
+      QCOMPARE(id, QStringLiteral("si-1"));
+      QVERIFY(send(*service, "POST", "/si-1/scan").isObject());
+      QVERIFY(send(*service, "POST", "/si-1/verification-code").isObject());
+      QVERIFY(send(*service, "POST", "/si-1/verification-code/verify", {{"code", code}}).isObject());
+      const QString firstBreach = send(*service, "GET", "/si-1/breach")[0]["id"].toString();
+      QVERIFY(send(*service, "PATCH", "/si-1/breach",
+                   {{"breach_ids", QJsonArray{firstBreach}}, {"status", "fixed"}}).isObject());
+      QVERIFY(send(*service, "PATCH", "/si-1", {{"monitoring_enabled", false}}).isObject());
+      before = service->scanItems(kAccount);
+    }
+    QCOMPARE(QFile::permissions(path),
+             QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser);
+    QCOMPARE(before.size(), 1);
+    QCOMPARE(before[0]["is_verified"].toBool(), true);
+    QCOMPARE(before[0]["fixed_breach_count"].toInt(), 1);
+
+    auto restarted = makeService();
+    keepScanItemsIn(*restarted, path);
+    QCOMPARE(restarted->scanItems(kAccount), before);
+    QCOMPARE(send(*restarted, "GET", "/si-1/breach")[0]["status"].toString(), QStringLiteral("fixed"));
+    // A scan again keeps the fixed breach fixed.
+    QCOMPARE(send(*restarted, "POST", "/si-1/scan")["fixed_breach_count"].toInt(), 1);
+    QCOMPARE(send(*restarted, "POST", {}, {{"type", "email"}, {"value", "bob@example.com"}})["id"].toString(),
+             QStringLiteral("si-2"));
+    // Removing is kept too.
+    QVERIFY(send(*restarted, "DELETE", "/si-1").isObject());
+    restarted.reset();
+    auto again = makeService();
+    keepScanItemsIn(*again, path);
+    QCOMPARE(again->scanItems(kAccount).size(), 1);
+    QCOMPARE(again->scanItems(kAccount)[0]["value"].toString(), QStringLiteral("bob@example.com"));
+  }
+
+  // Without a file the service starts empty and writes the file on its first change only.
+  void noFileIsAFreshStart() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("breach-monitor.json");
+    auto service = makeService();
+    keepScanItemsIn(*service, path);
+    QVERIFY(service->scanItems(kAccount).isEmpty());
+    QVERIFY(!QFile::exists(path));
+    QVERIFY(send(*service, "POST", {}, {{"type", "email"}, {"value", "ann@example.com"}}).isObject());
+    QVERIFY(QFile::exists(path));
+  }
+
+  void aFileThatIsNotAnObjectIsRefusedAndKept() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("breach-monitor.json");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[not an object");
+    file.close();
+    auto service = makeService();
+    QVERIFY_THROWS_EXCEPTION(std::runtime_error, keepScanItemsIn(*service, path));
+    QVERIFY(send(*service, "POST", {}, {{"type", "email"}, {"value", "ann@example.com"}}).isObject());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("[not an object"));
+  }
+};
+
+KESTRIX_CORE_TEST(TestScanItemStateFile)
+
+}  // namespace tst_scan_item_state_file
+
+#include "tst_scan_item_state_file.moc"
