@@ -61,9 +61,18 @@ constexpr int kEvents = 10000;
 constexpr int kIdentifies = 100;
 
 // The payload a destination sends: its batch of events as one JSON text.
-std::string serialiseBatch(Json& batch) {
-  std::string payload = Json{{"batch", std::move(batch)}}.dump();
-  batch = Json::array();
+std::string serialiseBatch(std::vector<std::string>& batch) {
+  std::size_t size = 12;
+  for (const std::string& event : batch) size += event.size() + 1;
+  std::string payload;
+  payload.reserve(size);
+  payload += "{\"batch\":[";
+  for (std::size_t i = 0; i < batch.size(); ++i) {
+    if (i) payload += ',';
+    payload += batch[i];
+  }
+  payload += "]}";
+  batch.clear();
   return payload;
 }
 
@@ -74,11 +83,11 @@ class BatchingDestination : public DestinationPlugin {
  public:
   BatchingDestination() : DestinationPlugin(QStringLiteral("Eventline")) {}
   int received = 0;
-  Json batch = Json::array();
+  std::vector<std::string> batch;
   std::vector<EventPtr>* delivered = nullptr;
   QCoro::Task<EventPtr> track(std::shared_ptr<TrackEvent> event) override {
     ++received;
-    batch.push_back(event->toJson());
+    batch.push_back(event->toJsonString());
     if (delivered) delivered->push_back(event);
     co_return event;
   }
@@ -215,17 +224,17 @@ void BM_Batch_Serialise(benchmark::State& state) {
   bench.destination->delivered = &events;
   bench.track(kEvents);
   bench.destination->delivered = nullptr;
-  bench.destination->batch = Json::array();
-  Json batch = Json::array();
+  bench.destination->batch.clear();
+  std::vector<std::string> batch;
   std::size_t bytes = 0;
   for (auto _ : state) {
-    for (const auto& event : events) batch.push_back(event->toJson());
+    for (const auto& event : events) batch.push_back(event->toJsonString());
     bytes = serialiseBatch(batch).size();
   }
   state.SetItemsProcessed(state.iterations() * kEvents);
   state.counters["batch_bytes_per_event"] = double(bytes) / kEvents;
   measureMemory(
-      state, [&](int i) { batch.push_back(events[std::size_t(i)]->toJson()); }, [] {},
+      state, [&](int i) { batch.push_back(events[std::size_t(i)]->toJsonString()); }, [] {},
       [&batch] { return serialiseBatch(batch); });
 }
 BENCHMARK(BM_Batch_Serialise)->Unit(benchmark::kMillisecond);
