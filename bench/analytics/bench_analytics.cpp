@@ -242,10 +242,14 @@ BENCHMARK(BM_Batch_Serialise)->Unit(benchmark::kMillisecond);
 void BM_Identify_Burst(benchmark::State& state) {
   Bench bench;
   int writes = 0;
+  int burst = 0;
   for (auto _ : state) {
     const int before = bench.store->writes[QStringLiteral("userInfo")];
     const int received = bench.received();
-    for (int i = 0; i < kIdentifies; ++i) bench.client->identify(QStringLiteral("user-%1").arg(i));
+    // Ids of their own in every burst: a burst ending on the value already stored writes nothing.
+    ++burst;
+    for (int i = 0; i < kIdentifies; ++i)
+      bench.client->identify(QStringLiteral("user-%1-%2").arg(burst).arg(i));
     while (bench.received() < received + kIdentifies) QCoreApplication::processEvents();
     bench.settle();
     writes = bench.store->writes[QStringLiteral("userInfo")] - before;
