@@ -6,20 +6,23 @@
 //   a batch and serialised to JSON alone,
 // - a burst of 100 identify calls, counting the user-slice file writes it causes.
 // Both sides report their batch's bytes per event, which match. Memory is measured in a
-// separate, untimed pass over 10,000 more events: the high-water mark of C++ allocations
-// (operator new: events, JSON, coroutine frames) above the start of the pass, and the growth
-// of the whole heap (glibc statistics sampled after every event and after the batch is
-// serialised). The closing line gives the timeline's cost over the batch serialisation's.
+// separate, untimed pass over 10,000 more events: every C++ allocation (operator new: events,
+// JSON, coroutine frames) counted and divided by the events, and the growth of the whole heap
+// (glibc statistics read once before and once after) per event. The closing lines give the
+// timeline's cost over the batch serialisation's and the timeline's bytes allocated per event,
+// each against its aim.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <new>
 #include <string>
+#include <vector>
 
 #include "analytics/client/destination_plugin.h"
 #include "analytics/client/eventline_analytics.h"
@@ -32,35 +35,25 @@ using namespace kestrix::analytics;
 
 namespace {
 
-std::atomic<std::size_t> allocated{0};
-std::atomic<std::size_t> allocatedPeak{0};
+std::atomic<std::size_t> allocatedBytes{0};
+std::atomic<std::size_t> allocations{0};
 
 void* countedAllocation(std::size_t size) {
+  allocatedBytes.fetch_add(size, std::memory_order_relaxed);
+  allocations.fetch_add(1, std::memory_order_relaxed);
   void* block = std::malloc(size ? size : 1);
   if (!block) throw std::bad_alloc();
-  const std::size_t now =
-      allocated.fetch_add(malloc_usable_size(block), std::memory_order_relaxed) +
-      malloc_usable_size(block);
-  std::size_t peak = allocatedPeak.load(std::memory_order_relaxed);
-  while (now > peak && !allocatedPeak.compare_exchange_weak(peak, now, std::memory_order_relaxed)) {
-  }
   return block;
-}
-
-void countedRelease(void* block) {
-  if (!block) return;
-  allocated.fetch_sub(malloc_usable_size(block), std::memory_order_relaxed);
-  std::free(block);
 }
 
 }  // namespace
 
 void* operator new(std::size_t size) { return countedAllocation(size); }
 void* operator new[](std::size_t size) { return countedAllocation(size); }
-void operator delete(void* block) noexcept { countedRelease(block); }
-void operator delete[](void* block) noexcept { countedRelease(block); }
-void operator delete(void* block, std::size_t) noexcept { countedRelease(block); }
-void operator delete[](void* block, std::size_t) noexcept { countedRelease(block); }
+void operator delete(void* block) noexcept { std::free(block); }
+void operator delete[](void* block) noexcept { std::free(block); }
+void operator delete(void* block, std::size_t) noexcept { std::free(block); }
+void operator delete[](void* block, std::size_t) noexcept { std::free(block); }
 
 namespace {
 
@@ -68,9 +61,18 @@ constexpr int kEvents = 10000;
 constexpr int kIdentifies = 100;
 
 // The payload a destination sends: its batch of events as one JSON text.
-std::string serialiseBatch(Json& batch) {
-  std::string payload = Json{{"batch", std::move(batch)}}.dump();
-  batch = Json::array();
+std::string serialiseBatch(std::vector<std::string>& batch) {
+  std::size_t size = 12;
+  for (const std::string& event : batch) size += event.size() + 1;
+  std::string payload;
+  payload.reserve(size);
+  payload += "{\"batch\":[";
+  for (std::size_t i = 0; i < batch.size(); ++i) {
+    if (i) payload += ',';
+    payload += batch[i];
+  }
+  payload += "]}";
+  batch.clear();
   return payload;
 }
 
@@ -81,11 +83,11 @@ class BatchingDestination : public DestinationPlugin {
  public:
   BatchingDestination() : DestinationPlugin(QStringLiteral("Eventline")) {}
   int received = 0;
-  Json batch = Json::array();
+  std::vector<std::string> batch;
   std::vector<EventPtr>* delivered = nullptr;
   QCoro::Task<EventPtr> track(std::shared_ptr<TrackEvent> event) override {
     ++received;
-    batch.push_back(event->toJson());
+    batch.push_back(event->toJsonString());
     if (delivered) delivered->push_back(event);
     co_return event;
   }
@@ -170,24 +172,30 @@ struct Bench {
   void trackOne(int i) { client->track(QStringLiteral("DashboardOpened"), std::nullopt, properties(i)); }
 };
 
-std::size_t heapInUse() { return mallinfo2().uordblks; }
+// The aim for the timeline's allocations, in bytes per event.
+constexpr double kAllocationAim = 2048;
+// The timeline's bytes allocated per event, from its memory pass, for the closing line.
+double timelineBytesPerEvent = -1;
 
-// Runs `perEvent` kEvents times, then `send` (the batch serialised), and reports the memory
-// counters (see the top of the file).
-template <typename PerEvent, typename Send>
-void measureMemory(benchmark::State& state, PerEvent perEvent, Send send) {
-  const std::size_t heapBaseline = heapInUse();
-  std::size_t heapPeak = heapBaseline;
-  const std::size_t baseline = allocated.load();
-  allocatedPeak.store(baseline);
-  for (int i = 0; i < kEvents; ++i) {
-    perEvent(i);
-    heapPeak = std::max(heapPeak, heapInUse());
-  }
+// Runs `perEvent` kEvents times and `finish` (which waits until the batch holds them all),
+// counting what they allocate; then `send` (the batch serialised, the destination's own
+// business and not counted). Reports the counters per event (see the top of the file) and
+// gives the bytes allocated per event.
+template <typename PerEvent, typename Finish, typename Send>
+double measureMemory(benchmark::State& state, PerEvent perEvent, Finish finish, Send send) {
+  const std::size_t heapBefore = mallinfo2().uordblks;
+  const std::size_t bytesBefore = allocatedBytes.load();
+  const std::size_t countBefore = allocations.load();
+  for (int i = 0; i < kEvents; ++i) perEvent(i);
+  finish();
+  const double bytes = double(allocatedBytes.load() - bytesBefore) / kEvents;
+  const double count = double(allocations.load() - countBefore) / kEvents;
+  const double heapGrowth = (double(mallinfo2().uordblks) - double(heapBefore)) / kEvents;
   benchmark::DoNotOptimize(send());
-  heapPeak = std::max(heapPeak, heapInUse());
-  state.counters["peak_alloc_bytes"] = double(allocatedPeak.load() - baseline);
-  state.counters["heap_growth_bytes"] = double(heapPeak - heapBaseline);
+  state.counters["alloc_bytes_per_event"] = bytes;
+  state.counters["allocs_per_event"] = count;
+  state.counters["heap_growth_per_event"] = heapGrowth;
+  return bytes;
 }
 
 void BM_Timeline_TrackAndSerialise(benchmark::State& state) {
@@ -200,12 +208,12 @@ void BM_Timeline_TrackAndSerialise(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kEvents);
   state.counters["batch_bytes_per_event"] = double(bytes) / kEvents;
   const int target = bench.received() + kEvents;
-  measureMemory(
+  timelineBytesPerEvent = measureMemory(
       state, [&bench](int i) { bench.trackOne(i); },
       [&bench, target] {
         while (bench.received() < target) QCoreApplication::processEvents();
-        return serialiseBatch(bench.destination->batch);
-      });
+      },
+      [&bench] { return serialiseBatch(bench.destination->batch); });
 }
 BENCHMARK(BM_Timeline_TrackAndSerialise)->Unit(benchmark::kMillisecond);
 
@@ -216,17 +224,17 @@ void BM_Batch_Serialise(benchmark::State& state) {
   bench.destination->delivered = &events;
   bench.track(kEvents);
   bench.destination->delivered = nullptr;
-  bench.destination->batch = Json::array();
-  Json batch = Json::array();
+  bench.destination->batch.clear();
+  std::vector<std::string> batch;
   std::size_t bytes = 0;
   for (auto _ : state) {
-    for (const auto& event : events) batch.push_back(event->toJson());
+    for (const auto& event : events) batch.push_back(event->toJsonString());
     bytes = serialiseBatch(batch).size();
   }
   state.SetItemsProcessed(state.iterations() * kEvents);
   state.counters["batch_bytes_per_event"] = double(bytes) / kEvents;
   measureMemory(
-      state, [&](int i) { batch.push_back(events[std::size_t(i)]->toJson()); },
+      state, [&](int i) { batch.push_back(events[std::size_t(i)]->toJsonString()); }, [] {},
       [&batch] { return serialiseBatch(batch); });
 }
 BENCHMARK(BM_Batch_Serialise)->Unit(benchmark::kMillisecond);
@@ -234,10 +242,14 @@ BENCHMARK(BM_Batch_Serialise)->Unit(benchmark::kMillisecond);
 void BM_Identify_Burst(benchmark::State& state) {
   Bench bench;
   int writes = 0;
+  int burst = 0;
   for (auto _ : state) {
     const int before = bench.store->writes[QStringLiteral("userInfo")];
     const int received = bench.received();
-    for (int i = 0; i < kIdentifies; ++i) bench.client->identify(QStringLiteral("user-%1").arg(i));
+    // Ids of their own in every burst: a burst ending on the value already stored writes nothing.
+    ++burst;
+    for (int i = 0; i < kIdentifies; ++i)
+      bench.client->identify(QStringLiteral("user-%1-%2").arg(burst).arg(i));
     while (bench.received() < received + kIdentifies) QCoreApplication::processEvents();
     bench.settle();
     writes = bench.store->writes[QStringLiteral("userInfo")] - before;
@@ -254,8 +266,13 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   kestrix::bench::RatioReporter reporter({{"BM_Timeline_TrackAndSerialise", "BM_Batch_Serialise",
-                                           "per event, through the timeline against serialising alone"}});
+                                           "per event, through the timeline against serialising alone", 1,
+                                           "aim <= 1.2"}});
   benchmark::RunSpecifiedBenchmarks(&reporter);
+  if (timelineBytesPerEvent >= 0) {
+    std::printf("bytes allocated per event through the timeline: %.0f (aim < %.0f)\n",
+                timelineBytesPerEvent, kAllocationAim);
+  }
   benchmark::Shutdown();
   return 0;
 }

@@ -18,14 +18,22 @@ void DestinationPlugin::configure(EventlineAnalytics& analytics) {
 
 QCoro::Task<EventPtr> DestinationPlugin::process(EventPtr event) {
   if (!analytics()) co_return EventPtr{};
-  QCoro::Task<EventPtr> beforeStage = timeline_->applyPlugins(PluginType::before, event);
-  EventPtr before = co_await std::move(beforeStage);
-  if (!before) co_return EventPtr{};
-  QCoro::Task<EventPtr> enrichmentStage = timeline_->applyPlugins(PluginType::enrichment, before);
-  EventPtr enriched = co_await std::move(enrichmentStage);
-  if (!enriched) co_return EventPtr{};
+  // Stages of the own timeline that have no plugins give back their event unrun.
+  EventPtr before = event;
+  if (timeline_->hasPlugins(PluginType::before)) {
+    QCoro::Task<EventPtr> beforeStage = timeline_->applyPlugins(PluginType::before, event);
+    before = co_await std::move(beforeStage);
+    if (!before) co_return EventPtr{};
+  }
+  EventPtr enriched = before;
+  if (timeline_->hasPlugins(PluginType::enrichment)) {
+    QCoro::Task<EventPtr> enrichmentStage = timeline_->applyPlugins(PluginType::enrichment, before);
+    enriched = co_await std::move(enrichmentStage);
+    if (!enriched) co_return EventPtr{};
+  }
   QCoro::Task<EventPtr> delivery = EventPlugin::execute(enriched);
   co_await std::move(delivery);
+  if (!timeline_->hasPlugins(PluginType::after)) co_return event;
   QCoro::Task<EventPtr> afterStage = timeline_->applyPlugins(PluginType::after, event);
   EventPtr after = co_await std::move(afterStage);
   co_return after;

@@ -25,6 +25,9 @@ QCoro::Task<Context> firstContext(const NativeContextSource* source) {
   co_return contextFromNative(native, UserTraits{});
 }
 
+// The task of an event held until the state is ready: finished at once, with the event.
+QCoro::Task<EventPtr> heldEvent(EventPtr event) { co_return event; }
+
 }  // namespace
 
 EventlineAnalytics::EventlineAnalytics(Configuration configuration, std::shared_ptr<Store> store,
@@ -70,6 +73,7 @@ QCoro::Task<EventPtr> EventlineAnalytics::identify(QString userId) {
   return process(std::move(identifyEvent));
 }
 
+// Not a coroutine itself: the timeline's task is handed on, which spares every event a frame.
 QCoro::Task<EventPtr> EventlineAnalytics::process(EventPtr event) {
   applyRawEventData(*event);
   if (!state_.isReady()) {
@@ -81,12 +85,10 @@ QCoro::Task<EventPtr> EventlineAnalytics::process(EventPtr event) {
               .arg(kMaxPendingEvents),
           LogFilterKind::warning);
     }
-    co_return event;
+    return heldEvent(std::move(event));
   }
   flushPolicyExecuter_.notify(*event);
-  QCoro::Task<EventPtr> running = timeline_.process(std::move(event));
-  EventPtr result = co_await std::move(running);
-  co_return result;
+  return timeline_.process(std::move(event));
 }
 
 QCoro::Task<> EventlineAnalytics::flush() {

@@ -5,8 +5,14 @@
 namespace kestrix::analytics {
 
 QCoro::Task<EventPtr> InjectContext::execute(EventPtr event) {
-  QCoro::Task<std::shared_ptr<Context>> reading = analytics()->state().context().state();
-  const std::shared_ptr<Context> context = co_await std::move(reading);
+  ContextState& slice = analytics()->state().context();
+  std::shared_ptr<Context> context;
+  if (slice.isReady()) {
+    context = slice.value();
+  } else {
+    QCoro::Task<std::shared_ptr<Context>> reading = slice.state();
+    context = co_await std::move(reading);
+  }
   context->instanceId = instanceId_;
   ContextLibrary library;
   library.name = QStringLiteral("analytics-ios");

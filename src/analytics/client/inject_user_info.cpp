@@ -13,23 +13,34 @@ std::optional<UserTraits> combinedTraits(const std::optional<UserTraits>& newer,
   return newer ? newer : older;
 }
 
+// Merges an identify event's traits with the stored ones and stores the new user record.
+// Kept out of `execute`, whose coroutine frame would otherwise hold these records for every
+// event of every kind.
+void identifyUser(IdentifyEvent& identify, const UserInfo& stored, UserInfoState& slice) {
+  std::optional<UserTraits> traits = combinedTraits(identify.traits, stored.userTraits);
+  UserInfo updated;
+  updated.anonymousId = identify.anonymousId.value_or(stored.anonymousId);
+  updated.userId = identify.userId ? identify.userId : stored.userId;
+  updated.userTraits = traits;
+  updated.groupTraits = stored.groupTraits;
+  slice.setState(std::move(updated));
+  identify.traits = std::move(traits);
+}
+
 }  // namespace
 
 QCoro::Task<EventPtr> InjectUserInfo::execute(EventPtr event) {
   UserInfoState& slice = analytics()->state().userInfo();
-  QCoro::Task<std::shared_ptr<UserInfo>> reading = slice.state();
-  const std::shared_ptr<UserInfo> stored = co_await std::move(reading);
+  std::shared_ptr<UserInfo> stored;
+  if (slice.isReady()) {
+    stored = slice.value();
+  } else {
+    QCoro::Task<std::shared_ptr<UserInfo>> reading = slice.state();
+    stored = co_await std::move(reading);
+  }
   event->anonymousId = stored->anonymousId;
   if (event->type() == EventType::identify) {
-    auto& identify = static_cast<IdentifyEvent&>(*event);
-    std::optional<UserTraits> traits = combinedTraits(identify.traits, stored->userTraits);
-    UserInfo updated;
-    updated.anonymousId = identify.anonymousId.value_or(stored->anonymousId);
-    updated.userId = identify.userId ? identify.userId : stored->userId;
-    updated.userTraits = traits;
-    updated.groupTraits = stored->groupTraits;
-    slice.setState(std::move(updated));
-    identify.traits = std::move(traits);
+    identifyUser(static_cast<IdentifyEvent&>(*event), *stored, slice);
   }
   if (!event->userId) event->userId = stored->userId;
   if (!event->anonymousId) event->anonymousId = stored->anonymousId;

@@ -52,11 +52,18 @@ QCoro::Task<EventPtr> Timeline::process(EventPtr event) {
   QCoro::Task<EventPtr> queued = firstStageQueue_.enqueue(std::move(beforeStage));
   EventPtr before = co_await std::move(queued);
   if (!before) co_return EventPtr{};
-  QCoro::Task<EventPtr> enrichmentStage = applyPlugins(PluginType::enrichment, before);
-  EventPtr enriched = co_await std::move(enrichmentStage);
-  if (!enriched) co_return EventPtr{};
-  QCoro::Task<EventPtr> destinationStage = applyPlugins(PluginType::destination, enriched);
-  co_await std::move(destinationStage);
+  // A stage without plugins gives back its event: it is not run at all.
+  EventPtr enriched = before;
+  if (hasPlugins(PluginType::enrichment)) {
+    QCoro::Task<EventPtr> enrichmentStage = applyPlugins(PluginType::enrichment, before);
+    enriched = co_await std::move(enrichmentStage);
+    if (!enriched) co_return EventPtr{};
+  }
+  if (hasPlugins(PluginType::destination)) {
+    QCoro::Task<EventPtr> destinationStage = applyPlugins(PluginType::destination, enriched);
+    co_await std::move(destinationStage);
+  }
+  if (!hasPlugins(PluginType::after)) co_return enriched;
   QCoro::Task<EventPtr> afterStage = applyPlugins(PluginType::after, enriched);
   EventPtr after = co_await std::move(afterStage);
   co_return after;
@@ -93,6 +100,8 @@ void Timeline::apply(const std::function<void(Plugin&)>& operation) const {
     for (const auto& plugin : plugins(type)) operation(*plugin);
   }
 }
+
+bool Timeline::hasPlugins(PluginType type) const { return plugins_.contains(type); }
 
 std::vector<std::shared_ptr<Plugin>> Timeline::plugins(PluginType type) const {
   const auto it = plugins_.find(type);

@@ -34,6 +34,7 @@ class Timeline {
   void apply(const std::function<void(Plugin&)>& operation) const;
 
   std::vector<std::shared_ptr<Plugin>> plugins(PluginType type) const;
+  bool hasPlugins(PluginType type) const;
 
  private:
   std::map<PluginType, std::vector<std::shared_ptr<Plugin>>> plugins_;

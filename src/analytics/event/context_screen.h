@@ -16,7 +16,11 @@ struct ContextScreen : JsonExtendable {
   Json toJson() const;
   static ContextScreen fromJson(const Json& json);
 
-  friend bool operator==(const ContextScreen&, const ContextScreen&) = default;
+  // Written alike: the density bit for bit (0.0 and -0.0 are written differently).
+  friend bool operator==(const ContextScreen& a, const ContextScreen& b) {
+    return a.height == b.height && a.width == b.width && sameNumber(a.density, b.density) &&
+           static_cast<const JsonExtendable&>(a) == static_cast<const JsonExtendable&>(b);
+  }
 };
 
 }  // namespace kestrix::analytics

@@ -16,6 +16,7 @@ class IdentifyEvent : public RawEvent {
 
  protected:
   void writeOwnKeys(Json& json) const override;
+  void writeOwnKeys(JsonObjectWriter& writer) const override;
 };
 
 }  // namespace kestrix::analytics

@@ -13,7 +13,11 @@ namespace kestrix::analytics {
 struct JsonExtendable {
   Json custom = Json::object();
 
-  friend bool operator==(const JsonExtendable&, const JsonExtendable&) = default;
+  // Records are equal when they are written alike (`sameJson`), so that an unchanged record
+  // may stand for its written text.
+  friend bool operator==(const JsonExtendable& a, const JsonExtendable& b) {
+    return sameJson(a.custom, b.custom);
+  }
 
  protected:
   // The custom map read from `input`: an entry "custom" holding the input's "custom" value

@@ -1,5 +1,6 @@
 #include "analytics/event/json_fields.h"
 
+#include <bit>
 #include <limits>
 
 #include "analytics/event/json_format_error.h"
@@ -131,6 +132,31 @@ void writeIfPresent(Json& object, const char* key, const std::optional<double>& 
 
 Json textOrNull(const std::optional<QString>& value) {
   return value ? Json(toJsonText(*value)) : Json(nullptr);
+}
+
+bool sameJson(const Json& a, const Json& b) {
+  if (a.type() != b.type() || a.size() != b.size()) return false;
+  switch (a.type()) {
+    case Json::value_t::object:
+      for (auto left = a.begin(), right = b.begin(); left != a.end(); ++left, ++right) {
+        if (left.key() != right.key() || !sameJson(left.value(), right.value())) return false;
+      }
+      return true;
+    case Json::value_t::array:
+      for (std::size_t i = 0; i < a.size(); ++i) {
+        if (!sameJson(a[i], b[i])) return false;
+      }
+      return true;
+    case Json::value_t::number_float:
+      return std::bit_cast<quint64>(a.get<double>()) == std::bit_cast<quint64>(b.get<double>());
+    default:
+      return a == b;
+  }
+}
+
+bool sameNumber(const std::optional<double>& a, const std::optional<double>& b) {
+  if (!a || !b) return !a && !b;
+  return std::bit_cast<quint64>(*a) == std::bit_cast<quint64>(*b);
 }
 
 }  // namespace kestrix::analytics

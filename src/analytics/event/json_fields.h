@@ -41,4 +41,11 @@ void writeIfPresent(Json& object, const char* key, const std::optional<double>& 
 // The text, or JSON null when absent.
 Json textOrNull(const std::optional<QString>& value);
 
+// Whether two values are written alike: the same JSON types throughout, keys in the same
+// order, floating-point numbers bit for bit. Stricter than `==`, which takes 1 and 1.0 (or
+// 0.0 and -0.0) as equal although they are written differently.
+bool sameJson(const Json& a, const Json& b);
+// The same for optional floating-point numbers.
+bool sameNumber(const std::optional<double>& a, const std::optional<double>& b);
+
 }  // namespace kestrix::analytics

@@ -3,10 +3,12 @@
 #include <QString>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "analytics/event/context.h"
 #include "analytics/event/event_type.h"
 #include "analytics/event/json_fields.h"
+#include "analytics/event/json_object_writer.h"
 
 namespace kestrix::analytics {
 
@@ -28,6 +30,10 @@ class RawEvent {
   // Every key, absent values as null: "anonymousId", "messageId", "userId", "timestamp",
   // "context", "integrations", "_metadata" (always null), the kind's own keys, then "type".
   Json toJson() const;
+  // `toJson()` as JSON text, the bytes its `dump()` gives. The context's text is kept from
+  // one event to the next until the context changes, so a destination that sends events as
+  // text does not build every event's context again.
+  std::string toJsonString() const;
 
  protected:
   explicit RawEvent(EventType type) : type_(type) {}
@@ -35,6 +41,8 @@ class RawEvent {
   RawEvent& operator=(const RawEvent&) = default;
 
   virtual void writeOwnKeys(Json& json) const = 0;
+  // The same keys, as text.
+  virtual void writeOwnKeys(JsonObjectWriter& writer) const = 0;
 
  private:
   EventType type_;

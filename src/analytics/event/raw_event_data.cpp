@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QUuid>
+#include <limits>
 
 namespace kestrix::analytics {
 
@@ -13,11 +14,29 @@ void applyRawEventData(RawEvent& event) {
 QString formatEventTimestamp(std::chrono::system_clock::time_point time) {
   using namespace std::chrono;
   const auto micros = duration_cast<microseconds>(time.time_since_epoch()).count();
-  const qint64 millis = micros >= 0 ? micros / 1000 : (micros - 999) / 1000;
-  const qint64 extraMicros = micros - millis * 1000;
-  const QDateTime local = QDateTime::fromMSecsSinceEpoch(millis, Qt::LocalTime);
-  QString text = local.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"));
-  if (extraMicros != 0) text += QStringLiteral("%1").arg(extraMicros, 3, 10, QLatin1Char('0'));
+  const qint64 seconds = micros >= 0 ? micros / 1000000 : (micros - 999999) / 1000000;
+  const qint64 microsInSecond = micros - seconds * 1000000;
+  // The local time of a whole second is kept: converting asks the system for the time zone
+  // every time, which costs more than all the rest of an event, and every millisecond of a
+  // second has that second's local time.
+  thread_local qint64 keptSecond = std::numeric_limits<qint64>::min();
+  thread_local QString keptLocalSecond;
+  if (seconds != keptSecond) {
+    keptLocalSecond = QDateTime::fromMSecsSinceEpoch(seconds * 1000, Qt::LocalTime)
+                          .toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
+    keptSecond = seconds;
+  }
+  const int digits = microsInSecond % 1000 != 0 ? 6 : 3;
+  qint64 fraction = digits == 6 ? microsInSecond : microsInSecond / 1000;
+  QChar fractionDigits[6];
+  for (int i = digits - 1; i >= 0; --i, fraction /= 10) {
+    fractionDigits[i] = QChar(char16_t(u'0' + fraction % 10));
+  }
+  QString text;
+  text.reserve(keptLocalSecond.size() + 1 + digits);
+  text += keptLocalSecond;
+  text += QLatin1Char('.');
+  text.append(fractionDigits, digits);
   return text;
 }
 

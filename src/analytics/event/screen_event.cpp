@@ -7,4 +7,9 @@ void ScreenEvent::writeOwnKeys(Json& json) const {
   json["properties"] = properties ? *properties : Json(nullptr);
 }
 
+void ScreenEvent::writeOwnKeys(JsonObjectWriter& writer) const {
+  writer.text("name", name);
+  writer.valueOrNull("properties", properties);
+}
+
 }  // namespace kestrix::analytics

@@ -7,4 +7,9 @@ void TrackEvent::writeOwnKeys(Json& json) const {
   json["properties"] = properties ? *properties : Json(nullptr);
 }
 
+void TrackEvent::writeOwnKeys(JsonObjectWriter& writer) const {
+  writer.text("event", event);
+  writer.valueOrNull("properties", properties);
+}
+
 }  // namespace kestrix::analytics

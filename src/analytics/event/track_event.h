@@ -18,6 +18,7 @@ class TrackEvent : public RawEvent {
 
  protected:
   void writeOwnKeys(Json& json) const override;
+  void writeOwnKeys(JsonObjectWriter& writer) const override;
 };
 
 }  // namespace kestrix::analytics

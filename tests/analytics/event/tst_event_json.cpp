@@ -1,4 +1,6 @@
 #include <QTest>
+#include <functional>
+#include <memory>
 
 #include "analytics/event/context.h"
 #include "analytics/event/identify_event.h"
@@ -33,6 +35,23 @@ Json sampleContextJson() {
     "traits": {}
   })");
 }
+
+// A context that uses every part: custom keys, traits with address and company, ad fields.
+std::shared_ptr<Context> fullContext() {
+  auto context = std::make_shared<Context>(Context::fromJson(sampleContextJson()));
+  context->instanceId = QStringLiteral("instance");
+  context->custom = Json{{"vendorExtra", 1}};
+  context->device.advertisingId = QStringLiteral("AD-ID");
+  context->device.custom = Json{{"jailbroken", false}};
+  context->traits.email = QStringLiteral("user@example.com");
+  context->traits.address = Address{};
+  context->traits.address->city = QStringLiteral("Paris");
+  context->traits.company = Company{};
+  context->traits.company->employeeCount = 5;
+  return context;
+}
+
+using ContextChange = std::function<void(Context&)>;
 
 bool readFails(const std::function<void()>& read) {
   try {
@@ -88,6 +107,107 @@ class TestEventJson : public QObject {
             R"({"anonymousId":null,"messageId":null,"userId":"user@example.com",)"
             R"("timestamp":null,"context":null,"integrations":null,"_metadata":null,)"
             R"("event":"EmailScanStarted","properties":{"count":2,"ratio":0.5},"type":"track"})"));
+  }
+
+  // The text form must be the very bytes of the JSON form, whatever the values hold.
+  void textIsTheDumpOfTheJson_data() {
+    QTest::addColumn<std::shared_ptr<RawEvent>>("event");
+    auto nothingSet = std::make_shared<TrackEvent>(QStringLiteral("SpywareRescanStarted"));
+    auto everything = std::make_shared<TrackEvent>(
+        QStringLiteral("Quote\" back\\ tab\t nl\n esc\u001b del\u007f"),
+        Json{{"n", 1}, {"f", -0.0}, {"big", 1e300}, {"list", Json::array({true, nullptr})}});
+    everything->anonymousId = QStringLiteral("anon");
+    everything->messageId = QStringLiteral("3f2b8c1e-0d4a-4f6e-9a51-7c2e1b0d9f33");
+    everything->userId = QString::fromUtf8("b\xc3\xbcro@\xe6\x97\xa5\xe6\x9c\xac.example");
+    everything->timestamp = QStringLiteral("2024-05-06T14:03:07.120455");
+    everything->context = fullContext();
+    everything->integrations = Json{{"Product", false}};
+    auto emoji = std::make_shared<TrackEvent>(QString::fromUtf8("\xf0\x9f\x94\x92 Locked"),
+                                              Json{{"text", "\xf0\x9f\x94\x92"}});
+    emoji->context = fullContext();
+    emoji->context->locale = QString::fromUtf8("ar-\xd8\xb9");
+    auto identified = std::make_shared<IdentifyEvent>();
+    identified->traits = fullContext()->traits;
+    auto screen = std::make_shared<ScreenEvent>(QStringLiteral("Dashboard"), Json::object());
+    screen->context = fullContext();
+    QTest::newRow("nothing set") << std::shared_ptr<RawEvent>(nothingSet);
+    QTest::newRow("escapes, non-ASCII, context") << std::shared_ptr<RawEvent>(everything);
+    QTest::newRow("outside the basic plane") << std::shared_ptr<RawEvent>(emoji);
+    QTest::newRow("identify with traits") << std::shared_ptr<RawEvent>(identified);
+    QTest::newRow("identify without traits")
+        << std::shared_ptr<RawEvent>(std::make_shared<IdentifyEvent>());
+    QTest::newRow("screen") << std::shared_ptr<RawEvent>(screen);
+  }
+
+  void textIsTheDumpOfTheJson() {
+    QFETCH(std::shared_ptr<RawEvent>, event);
+    QCOMPARE(QString::fromStdString(event->toJsonString()),
+             QString::fromStdString(event->toJson().dump()));
+  }
+
+  // Events share the stored context and plugins change it in place: the text kept for it
+  // must never outlive a change of any part.
+  void contextTextFollowsEveryChange_data() {
+    QTest::addColumn<ContextChange>("change");
+    QTest::newRow("app version") << ContextChange([](Context& c) { c.app.version = "2.2.0"; });
+    QTest::newRow("app build") << ContextChange([](Context& c) { c.app.build = "211"; });
+    QTest::newRow("app custom") << ContextChange([](Context& c) { c.app.custom["store"] = "x"; });
+    QTest::newRow("device model") << ContextChange([](Context& c) { c.device.model = "iPad"; });
+    QTest::newRow("device id") << ContextChange([](Context& c) { c.device.id = "DEVICE"; });
+    QTest::newRow("advertising id")
+        << ContextChange([](Context& c) { c.device.advertisingId.reset(); });
+    QTest::newRow("ad tracking")
+        << ContextChange([](Context& c) { c.device.adTrackingEnabled = false; });
+    QTest::newRow("tracking status")
+        << ContextChange([](Context& c) { c.device.trackingStatus = "TrackingStatus.denied"; });
+    QTest::newRow("push token") << ContextChange([](Context& c) { c.device.token = "TOKEN"; });
+    QTest::newRow("device custom")
+        << ContextChange([](Context& c) { c.device.custom["jailbroken"] = true; });
+    QTest::newRow("library") << ContextChange([](Context& c) { c.library.version = "1.0.1"; });
+    QTest::newRow("locale") << ContextChange([](Context& c) { c.locale = "de-DE"; });
+    QTest::newRow("network") << ContextChange([](Context& c) { c.network.cellular = true; });
+    QTest::newRow("os") << ContextChange([](Context& c) { c.os.version = "17.5"; });
+    QTest::newRow("screen width") << ContextChange([](Context& c) { c.screen.width = 391; });
+    QTest::newRow("screen density") << ContextChange([](Context& c) { c.screen.density = 2.0; });
+    // Equal to 0.0 by value, written differently.
+    QTest::newRow("density to minus zero")
+        << ContextChange([](Context& c) { c.screen.density = -0.0; });
+    QTest::newRow("timezone") << ContextChange([](Context& c) { c.timezone = "Asia/Tokyo"; });
+    QTest::newRow("traits email") << ContextChange([](Context& c) { c.traits.email.reset(); });
+    QTest::newRow("traits address")
+        << ContextChange([](Context& c) { c.traits.address->city = "Lyon"; });
+    QTest::newRow("traits company")
+        << ContextChange([](Context& c) { c.traits.company->employeeCount = 6; });
+    QTest::newRow("traits custom") << ContextChange([](Context& c) { c.traits.custom["vip"] = 1; });
+    QTest::newRow("instance id") << ContextChange([](Context& c) { c.instanceId.reset(); });
+    QTest::newRow("custom integer to float")
+        << ContextChange([](Context& c) { c.custom["vendorExtra"] = 1.0; });
+    QTest::newRow("custom key order") << ContextChange([](Context& c) {
+      c.custom = Json{{"b", 2}, {"a", 1}};
+    });
+  }
+
+  void contextTextFollowsEveryChange() {
+    QFETCH(ContextChange, change);
+    auto context = fullContext();
+    context->custom = Json{{"a", 1}, {"b", 2}, {"vendorExtra", 1}};
+    context->screen.density = 0.0;
+    const Context original = *context;
+    TrackEvent first(QStringLiteral("First"));
+    first.context = context;
+    const std::string before = first.toJsonString();
+
+    change(*context);
+    TrackEvent next(QStringLiteral("First"));
+    next.context = context;
+    const std::string after = next.toJsonString();
+    QCOMPARE(QString::fromStdString(after), QString::fromStdString(next.toJson().dump()));
+    QVERIFY(after != before);
+
+    // An event with the context as it was gets the old text back.
+    TrackEvent earlier(QStringLiteral("First"));
+    earlier.context = std::make_shared<Context>(original);
+    QCOMPARE(QString::fromStdString(earlier.toJsonString()), QString::fromStdString(before));
   }
 
   void contextKeysAndInstanceIdPlace() {

@@ -53,19 +53,28 @@ class TestEventModel : public QObject {
   }
 
   void timestampHasMicrosecondsOnlyWhenNotZero_data() {
+    QTest::addColumn<int>("millis");
     QTest::addColumn<qint64>("microsWithinMilli");
     QTest::addColumn<QString>("fraction");
-    QTest::newRow("zero") << qint64(0) << ".120";
-    QTest::newRow("some") << qint64(455) << ".120455";
-    QTest::newRow("one") << qint64(1) << ".120001";
+    QTest::newRow("zero") << 120 << qint64(0) << ".120";
+    QTest::newRow("some") << 120 << qint64(455) << ".120455";
+    QTest::newRow("one") << 120 << qint64(1) << ".120001";
+    QTest::newRow("start of the second") << 0 << qint64(0) << ".000";
+    QTest::newRow("leading zeros") << 7 << qint64(30) << ".007030";
+    QTest::newRow("end of the second") << 999 << qint64(999) << ".999999";
   }
 
   void timestampHasMicrosecondsOnlyWhenNotZero() {
+    QFETCH(int, millis);
     QFETCH(qint64, microsWithinMilli);
     QFETCH(QString, fraction);
-    const QDateTime local(QDate(2024, 5, 6), QTime(14, 3, 7, 120), Qt::LocalTime);
+    const QDateTime local(QDate(2024, 5, 6), QTime(14, 3, 7, millis), Qt::LocalTime);
     const std::chrono::system_clock::time_point time{
         std::chrono::microseconds(local.toMSecsSinceEpoch() * 1000 + microsWithinMilli)};
+    QCOMPARE(formatEventTimestamp(time), QStringLiteral("2024-05-06T14:03:07") + fraction);
+    // The next second, and back: each has its own local time.
+    QCOMPARE(formatEventTimestamp(time + std::chrono::seconds(1)),
+             QStringLiteral("2024-05-06T14:03:08") + fraction);
     QCOMPARE(formatEventTimestamp(time), QStringLiteral("2024-05-06T14:03:07") + fraction);
   }
 

@@ -1,6 +1,7 @@
 #include <QTest>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "analytics/event/track_event.h"
 #include "analytics/idfa/plugin_idfa.h"
@@ -104,6 +105,10 @@ class TstPluginIdfa : public QObject {
     AttachedPlugin attached;
     QTRY_VERIFY(attached.plugin->analytics());
     attached.platform->answer = answer;
+    // An event written as text before the answer, so its context's text is kept.
+    runTask(attached.client->track(QStringLiteral("Before")));
+    QTRY_COMPARE(attached.destination->trackedNames(), QStringList{"Before"});
+    const std::string before = attached.destination->events.back()->toJsonString();
 
     const auto result = runTask(attached.plugin->getTrackingStatus());
     QVERIFY(result.finished);
@@ -123,10 +128,17 @@ class TstPluginIdfa : public QObject {
         QString::fromStdString(device.toJson().dump()));
     // ... and carried by later events.
     runTask(attached.client->track(QStringLiteral("After")));
-    QTRY_COMPARE(attached.destination->trackedNames(), QStringList{"After"});
+    QTRY_COMPARE(attached.destination->trackedNames(), (QStringList{"Before", "After"}));
     const auto& event = static_cast<const TrackEvent&>(*attached.destination->events.back());
     QVERIFY(event.context);
     QCOMPARE(event.context->device, device);
+    // Its text carries the answer, not the context written before it.
+    const std::string after = event.toJsonString();
+    QCOMPARE(QString::fromStdString(after), QString::fromStdString(event.toJson().dump()));
+    const Json written = Json::parse(after);
+    QCOMPARE(QString::fromStdString(written["context"]["device"].dump()),
+             QString::fromStdString(device.toJson().dump()));
+    QVERIFY(Json::parse(before)["context"]["device"] != written["context"]["device"]);
   }
 
   void requestTrackingPermissionAnswersTheFlag_data() {
