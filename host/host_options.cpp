@@ -15,6 +15,11 @@ HostOptions HostOptions::parse(const QCoreApplication& app) {
       QStringLiteral("path"));
   const QCommandLineOption quit(QStringLiteral("quit-after-start"),
                                 QStringLiteral("Quit once the App has started and shown a frame."));
+  const QCommandLineOption quitWhenShown(
+      QStringLiteral("quit-when-shown"),
+      QStringLiteral("Say \"<objectName> shown\" once a frame shows the item of that object name, and quit "
+                     "once start-up has also finished."),
+      QStringLiteral("objectName"));
   const QCommandLineOption control(QStringLiteral("control"),
                                    QStringLiteral("The control interface's socket (default: control.sock in the data directory)."),
                                    QStringLiteral("path"));
@@ -49,6 +54,7 @@ HostOptions HostOptions::parse(const QCoreApplication& app) {
   parser.addOption(link);
   parser.addOption(universalLink);
   parser.addOption(quit);
+  parser.addOption(quitWhenShown);
   parser.addOption(trace);
   parser.addOption(webLinks);
   parser.process(app);
@@ -66,6 +72,7 @@ HostOptions HostOptions::parse(const QCoreApplication& app) {
   options.remoteConfigFile = parser.value(remoteConfig);
   options.freshServices = parser.isSet(freshServices);
   options.quitAfterStart = parser.isSet(quit);
+  options.quitWhenShown = parser.value(quitWhenShown);
   options.traceStartUp = parser.isSet(trace);
   options.openWebLinks = parser.isSet(webLinks);
   return options;

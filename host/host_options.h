@@ -24,6 +24,9 @@ struct HostOptions {
   // The universal link the device was launched with, answered to "getInitialLink".
   QString universalLink;
   bool quitAfterStart = false;
+  // Quit once start-up has finished and a frame has shown the item of this object name; empty
+  // for none.
+  QString quitWhenShown;
   // http and https links the App opens go to the desktop's browser too (else only recorded).
   bool openWebLinks = false;
   // Print the time of every start-up step to stderr.

@@ -19,6 +19,7 @@
 #include "device_profile_file.h"
 #include "platform/async/detach.h"
 #include "host_plugin_registrar.h"
+#include "item_shown_watch.h"
 #include "keyring_library_preload.h"
 #include "local_services.h"
 #include "native_context_profile.h"
@@ -216,6 +217,11 @@ void HostShell::showRoot(const QUrl& rootComponent) {
   }
   trace_->begin(QStringLiteral("first frame"));
   QObject::connect(&view_, &QQuickWindow::frameSwapped, qApp, [this] { firstFrameShown(); }, Qt::SingleShotConnection);
+  if (!options_.quitWhenShown.isEmpty()) {
+    trace_->begin(options_.quitWhenShown + QStringLiteral(" shown"));
+    const auto* watch = new ItemShownWatch(view_, options_.quitWhenShown);
+    QObject::connect(watch, &ItemShownWatch::shown, qApp, [this] { awaitedItemShown(); });
+  }
   view_.show();
 }
 
@@ -236,12 +242,27 @@ void HostShell::firstFrameShown() {
   keyringProbeMayStart_.complete();
   if (!options_.quitAfterStart) return;
   QTextStream(stdout) << "first frame swapped" << Qt::endl;
-  if (startUpFinished_) QCoreApplication::exit(0);
+  quitIfDone();
+}
+
+void HostShell::awaitedItemShown() {
+  trace_->end(options_.quitWhenShown + QStringLiteral(" shown"));
+  awaitedItemShown_ = true;
+  QTextStream(stdout) << options_.quitWhenShown << " shown" << Qt::endl;
+  quitIfDone();
 }
 
 void HostShell::startUpFinished() {
   startUpFinished_ = true;
-  if (options_.quitAfterStart && firstFrameShown_) QCoreApplication::exit(0);
+  quitIfDone();
+}
+
+void HostShell::quitIfDone() {
+  const bool awaitsFirstFrame = options_.quitAfterStart;
+  const bool awaitsItem = !options_.quitWhenShown.isEmpty();
+  if (!awaitsFirstFrame && !awaitsItem) return;
+  if (!startUpFinished_ || (awaitsFirstFrame && !firstFrameShown_) || (awaitsItem && !awaitedItemShown_)) return;
+  QCoreApplication::exit(0);
 }
 
 void HostShell::showScreen(bool portrait) {

@@ -78,10 +78,14 @@ class HostShell {
   // Ends the local services' trace step once they run; stops the host when they cannot start.
   QCoro::Task<> watchLocalServices();
   void showRoot(const QUrl& rootComponent);
-  // With --quit-after-start: once the root's first frame is on screen, says so on stdout;
-  // quits once that frame is shown and start-up has finished, whichever comes last.
+  // With --quit-after-start: once the root's first frame is on screen, says so on stdout.
   void firstFrameShown();
+  // With --quit-when-shown: a frame shows the item it names; says so on stdout.
+  void awaitedItemShown();
   void startUpFinished();
+  // With --quit-after-start or --quit-when-shown: quits once start-up has finished and every
+  // frame they wait for is on screen, whichever comes last.
+  void quitIfDone();
   void showScreen(bool portrait);
 
   HostOptions options_;
@@ -118,6 +122,7 @@ class HostShell {
   // await (a quit during start-up ends the event loop while the App is still starting).
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   bool firstFrameShown_ = false;
+  bool awaitedItemShown_ = false;
   // Opens at the first frame, or sooner when the App first needs a secret: the keyring probe
   // waits behind it, off the first frame's path.
   platform::CompletionSignal keyringProbeMayStart_;

@@ -1,35 +1,33 @@
 #include "ui_driver.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QImage>
 #include <QKeyEvent>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QTest>
+#include <QMouseEvent>
+#include <QStyleHints>
 #include <algorithm>
-#include <functional>
 #include <stdexcept>
 
 #include "platform/navigation/navigator.h"
+#include "shown_items.h"
 
 namespace kestrix::host {
 namespace {
 
-bool isShown(const QQuickItem* item) {
-  return item->isVisible() && item->opacity() > 0.0 && item->width() > 0 && item->height() > 0;
-}
-
-// Visits the shown items depth first, parents before children, in painting order.
-void forEachShown(QQuickItem* item, const std::function<void(QQuickItem*)>& visit) {
-  if (!item || !isShown(item)) return;
-  visit(item);
-  for (QQuickItem* child : item->childItems()) forEachShown(child, visit);
-}
-
-// Goes through the window system's input queue, as a finger would, so every handler sees
-// a complete press and release.
-void sendClick(QQuickWindow& window, QPointF at) {
-  QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, at.toPoint());
+// A press and its release at one point, delivered to the window as a finger's tap, so every
+// handler sees a complete press and release. `timestamp` is the last tap's time: each tap is
+// timed well after it (as a person's taps are), so two taps in a row never make a double tap.
+void sendClick(QQuickWindow& window, QPointF at, quint64& timestamp) {
+  timestamp += static_cast<quint64>(QGuiApplication::styleHints()->mouseDoubleClickInterval()) + 1000;
+  const QPointF global = window.mapToGlobal(at);
+  QMouseEvent press(QEvent::MouseButtonPress, at, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  press.setTimestamp(timestamp);
+  QCoreApplication::sendEvent(&window, &press);
+  QMouseEvent release(QEvent::MouseButtonRelease, at, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  release.setTimestamp(timestamp + 50);
+  QCoreApplication::sendEvent(&window, &release);
 }
 
 // What the item shows as text. A field that hides its input (any echo mode but normal) gives
@@ -54,11 +52,7 @@ QList<UiDriver::VisibleItem> UiDriver::visibleItems() const {
 }
 
 QQuickItem* UiDriver::findVisible(const QString& objectName) const {
-  QQuickItem* found = nullptr;
-  forEachShown(window_.contentItem(), [&](QQuickItem* item) {
-    if (!found && item->objectName() == objectName) found = item;
-  });
-  return found;
+  return findShown(window_.contentItem(), objectName);
 }
 
 bool UiDriver::tap(const QString& objectName) {
@@ -77,7 +71,7 @@ bool UiDriver::tap(const QString& objectName) {
                                  .arg(window_.height())
                                  .toStdString());
   }
-  sendClick(window_, at);
+  sendClick(window_, at, lastTapTimestamp_);
   return true;
 }
 

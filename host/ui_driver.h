@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QtGlobal>
 
 class QQuickItem;
 class QQuickWindow;
@@ -36,6 +37,7 @@ class UiDriver {
   void scrollIntoView(QQuickItem& item);
 
   QQuickWindow& window_;
+  quint64 lastTapTimestamp_ = 0;  // the input events' clock, in ms
 };
 
 }  // namespace kestrix::host

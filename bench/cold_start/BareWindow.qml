@@ -2,4 +2,10 @@ import QtQuick
 
 Rectangle {
     color: "#ffffff"
+
+    Text {
+        objectName: "text"
+        anchors.centerIn: parent
+        text: "Kestrix"
+    }
 }

@@ -1,12 +1,14 @@
-// The host's cold start against a bare Qt Quick window, side by side in one run. Every launch
-// is a fresh process, offscreen: the host with --quit-after-start and a fresh temporary data
-// directory, the bare window as it is; both quit once their first frame is swapped. The two
-// are launched in turn (alternating which goes first), so the machine's load weighs on both
-// alike. Counters: the median wall time from launch to exit of each and their ratio
-// kestrix/bare (aim <= 2), and for each program that prints "first frame swapped" on stdout the
-// median time to that line. The Time column is the host's mean launch-to-exit time. The host
-// also traces its start-up (--trace-start-up); after the table come the median start and
-// duration of every traced step, for each run.
+// Cold start to the first usable page: the host until its sign-in page's e-mail field
+// ("loginEmailField") is on screen, against a bare Qt Quick window until its one Text is,
+// side by side in one run. Both are timed the same way: from the launch of a fresh process
+// (offscreen) to the line "<objectName> shown" on its stdout, which each prints once a frame
+// showing that item is swapped (the host with --quit-when-shown, the bare window always, both
+// through the host's ItemShownWatch). The host gets a fresh temporary data directory, or the
+// one of its uncounted warm-up launch, and --trace-start-up. The two are launched in turn
+// (alternating which goes first), so the machine's load weighs on both alike. Counters: the
+// median time to the shown item of each and their ratio kestrix/bare, printed again after the
+// table against the goal; the Time column is the host's mean. After that come the median
+// start and duration of every traced step of the host, for each run.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -25,7 +27,9 @@ namespace {
 
 constexpr int kLaunches = 20;
 constexpr int kTimeoutMs = 60'000;
-constexpr char kFrameMarker[] = "first frame swapped";
+constexpr double kGoal = 1.5;  // kestrix/bare
+const QString kHostItem = QStringLiteral("loginEmailField");
+const QString kBareItem = QStringLiteral("text");
 
 // One traced start-up step: when it began and how long it took, in ms.
 struct StepTime {
@@ -34,19 +38,24 @@ struct StepTime {
 };
 
 struct Launch {
-  double exitMs = 0;
-  std::optional<double> frameMs;
+  double shownMs = 0;  // from the launch to the line saying the item is shown
+  // From the launch to the zero of the host's trace (loading the libraries, the application
+  // object): the arrival of its first trace line less the time that line gives.
+  std::optional<double> traceZeroMs;
   QMap<QString, StepTime> steps;  // from the host's start-up trace
-  QString failure;  // empty when the program quit with status 0 in time
+  QString failure;  // empty when the program said so and quit with status 0 in time
 };
 
-// The lines "start-up: <step>: at <start> ms, took <duration> ms" of the host's trace.
-QMap<QString, StepTime> tracedSteps(const QByteArray& errorOutput) {
-  static const QRegularExpression line(
-      QStringLiteral("^start-up: (.+): at ([0-9.]+) ms, took ([0-9.]+) ms$"),
-      QRegularExpression::MultilineOption);
+// One line "start-up: <step>: at <start> ms, took <duration> ms" of the host's trace.
+const QRegularExpression& traceLine() {
+  static const QRegularExpression line(QStringLiteral("^start-up: (.+): at ([0-9.]+) ms, took ([0-9.]+) ms$"),
+                                       QRegularExpression::MultilineOption);
+  return line;
+}
+
+QMap<QString, StepTime> tracedSteps(const QByteArray& output) {
   QMap<QString, StepTime> steps;
-  for (const QRegularExpressionMatch& match : line.globalMatch(QString::fromLocal8Bit(errorOutput))) {
+  for (const QRegularExpressionMatch& match : traceLine().globalMatch(QString::fromLocal8Bit(output))) {
     steps.insert(match.captured(1), StepTime{match.captured(2).toDouble(), match.captured(3).toDouble()});
   }
   return steps;
@@ -54,18 +63,23 @@ QMap<QString, StepTime> tracedSteps(const QByteArray& errorOutput) {
 
 double elapsedMs(const QElapsedTimer& clock) { return clock.nsecsElapsed() / 1e6; }
 
-// The last lines the program wrote to stderr, for the failure message.
+// The last lines the program wrote, for the failure message.
 QString tail(const QByteArray& text) {
   return QString::fromLocal8Bit(text.right(600)).trimmed();
 }
 
-Launch launch(const QString& program, const QStringList& arguments) {
+// Runs `program` until it quits, timing the line "<item> shown" on its stdout. Its stderr is
+// read with its stdout, so each trace line is seen as it comes.
+Launch launch(const QString& program, const QStringList& arguments, const QString& item) {
   QProcess process;
+  process.setProcessChannelMode(QProcess::MergedChannels);
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
   process.setProcessEnvironment(environment);
 
+  const QByteArray marker = (item + QStringLiteral(" shown\n")).toUtf8();
   Launch result;
+  std::optional<double> shownMs;
   QByteArray output;
   QElapsedTimer clock;
   clock.start();
@@ -77,7 +91,12 @@ Launch launch(const QString& program, const QStringList& arguments) {
   while (process.state() == QProcess::Running && !clock.hasExpired(kTimeoutMs)) {
     if (!process.waitForReadyRead(static_cast<int>(kTimeoutMs - clock.elapsed()))) continue;
     output += process.readAllStandardOutput();
-    if (!result.frameMs && output.contains(kFrameMarker)) result.frameMs = elapsedMs(clock);
+    if (!shownMs && output.contains(marker)) shownMs = elapsedMs(clock);
+    if (!result.traceZeroMs) {
+      if (const QRegularExpressionMatch first = traceLine().match(QString::fromLocal8Bit(output)); first.hasMatch()) {
+        result.traceZeroMs = elapsedMs(clock) - first.captured(2).toDouble() - first.captured(3).toDouble();
+      }
+    }
   }
   if (process.state() != QProcess::NotRunning) {
     process.kill();
@@ -85,16 +104,18 @@ Launch launch(const QString& program, const QStringList& arguments) {
     result.failure = program + QStringLiteral(" did not quit within %1 s").arg(kTimeoutMs / 1000);
     return result;
   }
-  result.exitMs = elapsedMs(clock);
   output += process.readAllStandardOutput();
-  if (!result.frameMs && output.contains(kFrameMarker)) result.frameMs = result.exitMs;
-  const QByteArray errorOutput = process.readAllStandardError();
-  result.steps = tracedSteps(errorOutput);
+  if (!shownMs && output.contains(marker)) shownMs = elapsedMs(clock);
+  result.steps = tracedSteps(output);
   if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
     result.failure = program + QStringLiteral(" ended with %1 %2: %3")
                                    .arg(process.exitStatus() == QProcess::NormalExit ? "status" : "signal")
                                    .arg(process.exitCode())
-                                   .arg(tail(errorOutput));
+                                   .arg(tail(output));
+  } else if (!shownMs) {
+    result.failure = program + QStringLiteral(" quit without saying that '%1' was shown").arg(item);
+  } else {
+    result.shownMs = *shownMs;
   }
   return result;
 }
@@ -106,10 +127,11 @@ Launch launchHost(const QString& dataDirectory = {}) {
   return launch(QStringLiteral(KESTRIX_HOST_EXECUTABLE),
                 {QStringLiteral("--data-dir"), dataDirectory.isEmpty() ? fresh.path() : dataDirectory,
                  QStringLiteral("--device-profile"), QStringLiteral(KESTRIX_LOOPBACK_PROFILE),
-                 QStringLiteral("--quit-after-start"), QStringLiteral("--trace-start-up")});
+                 QStringLiteral("--quit-when-shown"), kHostItem, QStringLiteral("--trace-start-up")},
+                kHostItem);
 }
 
-Launch launchBareWindow() { return launch(QStringLiteral(BARE_WINDOW_EXECUTABLE), {}); }
+Launch launchBareWindow() { return launch(QStringLiteral(BARE_WINDOW_EXECUTABLE), {}, kBareItem); }
 
 double median(std::vector<double> values) {
   std::sort(values.begin(), values.end());
@@ -118,19 +140,19 @@ double median(std::vector<double> values) {
 }
 
 struct Series {
-  std::vector<double> exitMs;
-  std::vector<double> frameMs;  // only when every launch printed the marker
+  std::vector<double> shownMs;
+  std::vector<double> traceZeroMs;
   QMap<QString, std::vector<StepTime>> steps;
 
   void add(const Launch& launch) {
-    exitMs.push_back(launch.exitMs);
-    if (launch.frameMs) frameMs.push_back(*launch.frameMs);
+    shownMs.push_back(launch.shownMs);
+    if (launch.traceZeroMs) traceZeroMs.push_back(*launch.traceZeroMs);
     for (auto it = launch.steps.cbegin(); it != launch.steps.cend(); ++it) steps[it.key()].push_back(it.value());
   }
-  bool hasFrames() const { return !exitMs.empty() && frameMs.size() == exitMs.size(); }
 };
 
-// The traced steps of every run, printed once the table is out.
+// The ratio line and the traced steps of every run, printed once the table is out.
+std::vector<std::string> ratioReports;
 std::vector<std::string> stepReports;
 
 // The median start and duration of each traced step, in the order the steps start.
@@ -153,13 +175,18 @@ std::string describeSteps(const std::string& label, const Series& series) {
   }
   std::sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.startMs < b.startMs; });
   std::string text = "Start-up steps of the host, " + label + " (median of " +
-                     std::to_string(series.exitMs.size()) + " launches, ms from the host's start):\n";
+                     std::to_string(series.shownMs.size()) + " launches, ms from the trace's zero):\n";
   char line[160];
+  if (!series.traceZeroMs.empty()) {
+    std::snprintf(line, sizeof line, "  the trace's zero: %.1f ms after the launch (loading, application object)\n",
+                  median(series.traceZeroMs));
+    text += line;
+  }
   std::snprintf(line, sizeof line, "  %-28s %9s %9s\n", "step", "at", "took");
   text += line;
   for (const Row& row : rows) {
     std::snprintf(line, sizeof line, "  %-28s %9.1f %9.1f%s\n", qPrintable(row.name), row.startMs, row.durationMs,
-                  row.launches == series.exitMs.size() ? "" : "  (not in every launch)");
+                  row.launches == series.shownMs.size() ? "" : "  (not in every launch)");
     text += line;
   }
   return text;
@@ -195,18 +222,21 @@ void BM_ColdStart(benchmark::State& state) {
     }
     host.add(hostLaunch);
     bare.add(bareLaunch);
-    state.SetIterationTime(hostLaunch.exitMs / 1000);
+    state.SetIterationTime(hostLaunch.shownMs / 1000);
   }
-  if (host.exitMs.empty()) return;
-  state.counters["kestrix_ms"] = median(host.exitMs);
-  state.counters["bare_ms"] = median(bare.exitMs);
-  state.counters["kestrix/bare"] = median(host.exitMs) / median(bare.exitMs);
-  if (host.hasFrames()) state.counters["kestrix_frame_ms"] = median(host.frameMs);
-  if (bare.hasFrames()) state.counters["bare_frame_ms"] = median(bare.frameMs);
-  if (host.hasFrames() && bare.hasFrames()) {
-    state.counters["frame kestrix/bare"] = median(host.frameMs) / median(bare.frameMs);
-  }
-  if (!host.steps.isEmpty()) stepReports.push_back(describeSteps(laterLaunch ? "later launch" : "first launch", host));
+  if (host.shownMs.size() != static_cast<size_t>(kLaunches)) return;
+  const std::string label = laterLaunch ? "later launch" : "first launch";
+  const double hostMs = median(host.shownMs);
+  const double bareMs = median(bare.shownMs);
+  state.counters["kestrix_ms"] = hostMs;
+  state.counters["bare_ms"] = bareMs;
+  state.counters["kestrix/bare"] = hostMs / bareMs;
+  char line[200];
+  std::snprintf(line, sizeof line,
+                "Cold start to the first usable page, %s: kestrix %.1f ms / bare %.1f ms = %.2f (goal <= %.1f)\n",
+                label.c_str(), hostMs, bareMs, hostMs / bareMs, kGoal);
+  ratioReports.push_back(line);
+  if (!host.steps.isEmpty()) stepReports.push_back(describeSteps(label, host));
 }
 BENCHMARK(BM_ColdStart)->Arg(0)->Arg(1)->UseManualTime()->Iterations(kLaunches)->Unit(benchmark::kMillisecond);
 
@@ -217,6 +247,8 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
+  std::printf("\n");
+  for (const std::string& report : ratioReports) std::printf("%s", report.c_str());
   for (const std::string& report : stepReports) std::printf("\n%s", report.c_str());
   benchmark::Shutdown();
   return 0;

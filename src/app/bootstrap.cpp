@@ -38,6 +38,7 @@
 #include "platform/connectivity/active_connectivity.h"
 #include "platform/connectivity/channel_connectivity.h"
 #include "platform/engine/engine_binding.h"
+#include "platform/engine/start_up_trace.h"
 #include "platform/http/network_http_client.h"
 #include "platform/navigation/navigator.h"
 #include "platform/navigation/navigator_registry.h"
@@ -208,7 +209,10 @@ QCoro::Task<> bootstrap(core::RemoteConfig remoteConfig) {
   s.deepLinks->initDynamicLinks();
   co_await core::initSentryApp([&binding, &stopIfTornDown] {
     stopIfTornDown();
+    const std::shared_ptr<platform::StartUpTrace> trace = binding.startUpTrace();
+    if (trace) trace->begin(QStringLiteral("QML types"));
     AppServices::registerQmlTypes();
+    if (trace) trace->end(QStringLiteral("QML types"));
     binding.runApp(kRootComponent);
   });
   stopIfTornDown();

@@ -4,6 +4,7 @@
 
 #include "app/guarded_start_up.h"
 #include "app/start_up_sequence.h"
+#include "app/sign_in_modules_preload.h"
 #include "app/welcome_preload.h"
 #include "kestrix_core/config/application_core_config.h"
 #include "platform/crash/local_crash_reporter.h"
@@ -16,9 +17,11 @@ namespace kestrix {
 
 QCoro::Task<> main() {
   auto& binding = platform::EngineBinding::instance();
-  // The first screen's fonts and animation are made ready while the start-up steps run.
+  // The first screen's fonts and animation, and the sign-in page's modules, are made ready
+  // while the start-up steps run.
   shared_ui::KitFonts::prepare();
   app::preloadWelcomeAnimation(binding.qmlEngine());
+  app::preloadSignInModules(binding.qmlEngine());
   if (!core::CoreConfig::isSet()) core::CoreConfig::setGlobal(std::make_shared<core::ApplicationCoreConfig>());
   binding.addObserver(&platform::applicationStateObserver());
 

@@ -24,6 +24,7 @@ class TestHost : public QObject {
   struct Run {
     int exitCode = -1;
     QString errors;
+    QString output;
   };
 
   // Sends one control command and answers the host's reply.
@@ -195,7 +196,7 @@ class TestHost : public QObject {
       host.waitForFinished();
     }
     return {host.exitStatus() == QProcess::NormalExit ? host.exitCode() : -1,
-            QString::fromUtf8(host.readAllStandardError())};
+            QString::fromUtf8(host.readAllStandardError()), QString::fromUtf8(host.readAllStandardOutput())};
   }
 
  private slots:
@@ -205,6 +206,17 @@ class TestHost : public QObject {
     QCOMPARE(run.exitCode, 0);
     QVERIFY(QFile::exists(dir.filePath("device/application-support/hydrated_box.box")));
     QVERIFY2(!run.errors.contains("without showing a window"), qPrintable(run.errors));
+  }
+
+  // The cold-start benchmark's end point: the host says when a frame first shows the sign-in
+  // page's e-mail field, after its first frame, and quits once start-up has also finished.
+  void saysWhenAFrameShowsTheNamedItem() {
+    QTemporaryDir dir;
+    const Run run = runHost(dir.filePath("device"), {"--quit-when-shown", "loginEmailField"});
+    QCOMPARE(run.exitCode, 0);
+    const qsizetype firstFrame = run.output.indexOf("first frame swapped\n");
+    const qsizetype field = run.output.indexOf("loginEmailField shown\n");
+    QVERIFY2(firstFrame >= 0 && field > firstFrame, qPrintable(run.output));
   }
 
   void controlInterfaceDrivesTheDeviceAndTheScreen() {
