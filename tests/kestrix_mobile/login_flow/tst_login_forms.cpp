@@ -1,3 +1,5 @@
+#include <QColor>
+#include <QFont>
 #include <QTest>
 
 #include "kestrix_mobile/login_flow/bloc/login_bloc.h"
@@ -13,6 +15,7 @@
 #include "platform/state/in_memory_snapshot_store.h"
 #include "runner/test_registry.h"
 #include "shared_ui/kit_scene.h"
+#include "shared_ui/theme/contrast.h"
 
 namespace tst_login_forms {
 
@@ -29,6 +32,14 @@ QStringList hints(const PasswordFormModel& model) {
     shown << map.value("rule").toString() + ":" + map.value("state").toString();
   }
   return shown;
+}
+
+// Whether the named text, as drawn, meets WCAG AA on the sign-in pages' white.
+bool readableOnWhite(const KitScene& scene, const char* objectName) {
+  const QQuickItem* text = scene.find(QString::fromLatin1(objectName));
+  const QFont font = text->property("font").value<QFont>();
+  return shared_ui::contrast::isReadable(text->property("color").value<QColor>(), {QColor(Qt::white)},
+                                         font.pixelSize(), font.weight());
 }
 
 constexpr char kFlowScene[] = R"(
@@ -245,6 +256,8 @@ class TestLoginForms : public QObject {
     scene.find("loginEmailField")->setProperty("text", typed);
     QMetaObject::invokeMethod(scene.find("loginSubmitButton"), "clicked");
     QTRY_VERIFY(scene.shows("loginEmailError"));
+    QVERIFY(readableOnWhite(scene, "loginEmailError"));
+    QVERIFY(readableOnWhite(scene, qPrintable(link)));
 
     QVERIFY(scene.tap(link));
     QTRY_COMPARE(scene.find("loginTitle")->property("text").toString(), title);
