@@ -219,6 +219,37 @@ class TestLoginForms : public QObject {
     platform::installAnalyticsService(nullptr);
   }
 
+  // The code page's ready questions are shown whole in every language.
+  void supportQuestionsAreShownWhole_data() {
+    QTest::addColumn<QString>("language");
+    for (const char* language : {"en", "ar", "de", "es", "fr", "it", "pl", "pt"}) {
+      QTest::newRow(language) << QString::fromLatin1(language);
+    }
+  }
+  void supportQuestionsAreShownWhole() {
+    QFETCH(QString, language);
+    l10n::LocalizationScope l10n(language);
+    KitScene scene;
+    scene.setContextProperty("l10n", &l10n);
+    QVERIFY2(scene.create(R"(
+import QtQuick
+import Kestrix.LoginFlow
+Item { width: 390; height: 400; ContactSupportWidget { width: 326; texts: l10n.texts } }
+)"),
+             qPrintable(scene.errors()));
+    scene.window().show();
+    for (const char* button : {"loginWrongCode", "loginCantGetCode"}) {
+      const QList<QQuickItem*> labels = scene.find(QString::fromLatin1(button))->findChildren<QQuickItem*>();
+      int shown = 0;
+      for (const QQuickItem* label : labels) {
+        if (!label->inherits("QQuickText") || !label->isVisible()) continue;
+        QVERIFY2(!label->property("truncated").toBool(), qPrintable(label->property("text").toString()));
+        ++shown;
+      }
+      QCOMPARE(shown, 1);
+    }
+  }
+
   // The footer's links switch between log-in and sign-up. The other mode's page starts
   // clean: the typed address stays, neither the field's verdict nor the flow's error comes
   // along, and the page counts as shown.
