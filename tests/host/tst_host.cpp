@@ -1,6 +1,8 @@
 #include <QDeadlineTimer>
+#include <algorithm>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocalSocket>
@@ -1182,6 +1184,39 @@ class TestHost : public QObject {
     QVERIFY2(log.contains("analytics: UninstallAppSuccess {\"appName\":\"mSpy\""), qPrintable(log));
     QVERIFY(log.contains("analytics: WhatsSpywareScanScanNowClick"));
     QVERIFY(log.contains("analytics: ButtonIgnoreAppPressed"));
+  }
+
+  // The rating dialog, which the scan page's back button opens over the dashboard, dims
+  // all of it in the host's screenshot: the floating bottom bar as much as the page.
+  void theRatingDialogDimsTheBottomBarToo() {
+    QTemporaryDir dir;
+    QProcess host;
+    QLocalSocket control;
+    startDriven(host, control, dir);
+    signUpByCode(host, control, "rania@example.com");
+    QVERIFY(ask(control, "tap activationStartScanButton"));
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"spywareScanAreaButton\""), 10000);
+    // The lowest 100 rows (bar and the tiles beside it) as the dashboard shows them: white in places.
+    const auto brightestAtTheFoot = [&](const char* name) {
+      if (!ask(control, QByteArray("screenshot ") + name)) return -1;
+      const QImage shot(dir.filePath(QStringLiteral("device/") + QLatin1String(name)));
+      int brightest = -1;
+      for (int y = shot.height() - 100; y < shot.height(); ++y) {
+        for (int x = 0; x < shot.width(); ++x) brightest = std::max(brightest, qGray(shot.pixel(x, y)));
+      }
+      return brightest;
+    };
+    QCOMPARE(brightestAtTheFoot("dashboard.png"), 255);
+
+    QVERIFY(ask(control, "tap spywareScanAreaButton"));
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"RootTutorialPageSS\""), 10000);
+    QVERIFY(ask(control, "tap tutorialFinish"));
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"appReviewBackButton\""), 15000);
+    QVERIFY(ask(control, "tap appReviewBackButton"));
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"RatingDialogPage\""), 10000);
+    // The barrier's black at 54 % leaves white at 117.
+    QTRY_VERIFY_WITH_TIMEOUT(brightestAtTheFoot("rating.png") <= 120, 5000);
+    quitHost(host, control);
   }
 
   void saysWhyWhenTheAppShowsNoWindow() {

@@ -24,8 +24,12 @@ DeviceCheckRepo::DeviceCheckRepo(const HardwareProvider& hardware,
 
 double DeviceCheckRepo::getScore() const { return osUpdateScanner_->needUpdateOs() ? 30.0 : getFinishedScore(); }
 
+// After a jailbreak check that could not be done the answer is unknown: null, never the
+// "not jailbroken" of the answer kept from before.
 nlohmann::ordered_json DeviceCheckRepo::getAdditionalChatData() const {
-  return {{"needUpdateOs", osUpdateScanner_->needUpdateOs()}, {"isJailbroken", jailbreakScanner_->isJailbroken()}};
+  nlohmann::ordered_json jailbroken = nullptr;
+  if (!jailbreakScanner_->lastCheckFailed()) jailbroken = jailbreakScanner_->isJailbroken();
+  return {{"needUpdateOs", osUpdateScanner_->needUpdateOs()}, {"isJailbroken", jailbroken}};
 }
 
 QCoro::Task<> DeviceCheckRepo::scan() {

@@ -193,13 +193,15 @@ class TestDeviceCheckRepo : public QObject {
   // A jailbreak check that cannot be done is no verdict: the scanner marks it failed (the
   // answer before it stays, but reads as unknown), the scan ends with the failure before its
   // date is recorded, the score is announced so the screens redraw, and the next check that
-  // answers clears the mark. The first check at construction is marked the same way.
+  // answers clears the mark. The first check at construction is marked the same way. The
+  // support chat's facts say unknown (null) while the mark stands.
   void aFailingJailbreakCheckIsNoCompletedScan() {
     detector_->setFails(true);
     versions_.files["HT213781"] = "17.5";
     makeRepo("iPhone14,2", "17.5");
     QVERIFY(repo_->jailbreakScanner().lastCheckFailed());
     QVERIFY(!trackedNames().contains("DeviceNotJailbroken"));
+    QCOMPARE(repo_->getAdditionalChatData(), Json::parse(R"({"needUpdateOs":false,"isJailbroken":null})"));
 
     versions_.files["HT213781"] = "17.6";
     QSignalSpy scores(repo_.get(), &BaseDashboardRepo::scoreUpdated);
@@ -217,6 +219,14 @@ class TestDeviceCheckRepo : public QObject {
     QVERIFY(!taskFailure(repo_->scan()));
     QVERIFY(!repo_->jailbreakScanner().lastCheckFailed());
     QVERIFY(repo_->getLastScanDate().has_value());
+    QCOMPARE(repo_->getAdditionalChatData(), Json::parse(R"({"needUpdateOs":true,"isJailbroken":false})"));
+
+    // A known answer is no longer reported once a later check fails.
+    detector_->setAnswer(true);
+    QVERIFY(!taskFailure(repo_->scan()));
+    detector_->setFails(true);
+    QVERIFY(taskFailure(repo_->scan()));
+    QCOMPARE(repo_->getAdditionalChatData(), Json::parse(R"({"needUpdateOs":true,"isJailbroken":null})"));
   }
 
  private:

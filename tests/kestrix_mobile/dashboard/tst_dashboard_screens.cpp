@@ -1,3 +1,4 @@
+#include <QRegularExpression>
 #include <QTest>
 
 #include "kestrix_mobile/dashboard/dashboard_fixture.h"
@@ -6,6 +7,10 @@
 #include "kestrix_mobile/dashboard/feature_scan_animation.h"
 #include "kestrix_mobile/dashboard/register_dashboard_types.h"
 #include "kestrix_mobile/push_notifications/notifications_handler.h"
+#include "kestrix_mobile/sarv/register_sarv_types.h"
+#include "kestrix_mobile/spy_cam_detector/register_spy_cam_detector_types.h"
+#include "kestrix_mobile/spyware_scan/register_spyware_scan_types.h"
+#include "kestrix_mobile/system_check/register_system_check_types.h"
 #include "l10n/localization_scope.h"
 #include "platform/analytics/active_analytics_service.h"
 #include "platform/analytics/recording_analytics_service.h"
@@ -123,6 +128,31 @@ Navigator {
 }
 )";
 
+// The root page with the features' own tiles before their state holders are there (as on
+// the first frame after the activation page), mirrored for `%1`.
+constexpr char kFeatureTilesScene[] = R"(
+import QtQuick
+import Kestrix.Dashboard
+import Kestrix.Sarv
+import Kestrix.SpyCamDetector
+import Kestrix.SpywareScan
+import Kestrix.SystemCheck
+DashboardRootPage {
+    id: page
+    width: 390; height: 844
+    LayoutMirroring.enabled: %1
+    LayoutMirroring.childrenInherit: true
+    rootCubit: galleryRootCubit
+    model: galleryDashboard
+    texts: l10n.texts
+    tiles: ({ spywareScan: scanTile, systemCheck: systemCheckTile, spyCamDetector: spyCamTile, sarv: sarvTile })
+    Component { id: scanTile; SpywareScanArea { texts: page.texts } }
+    Component { id: systemCheckTile; SystemCheckArea { texts: page.texts } }
+    Component { id: spyCamTile; SpyCamDetectorArea { texts: page.texts } }
+    Component { id: sarvTile; SarvAreaWidget { texts: page.texts } }
+}
+)";
+
 // Performs `action` and marks `closed` once the page it opened has been closed.
 QCoro::Task<> handleAction(NotificationsHandler& handler, QString action, bool& closed) {
   co_await handler.handleAction(std::move(action));
@@ -146,7 +176,13 @@ class TestDashboardScreens : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { registerDashboardTypes(); }
+  void initTestCase() {
+    registerDashboardTypes();
+    registerSpywareScanTypes();
+    registerSystemCheckTypes();
+    registerSpyCamDetectorTypes();
+    registerSarvTypes();
+  }
 
   void init() {
     RouteAnimator::setDefaultAnimator(std::make_shared<FakeRouteAnimator>());
@@ -162,6 +198,22 @@ class TestDashboardScreens : public QObject {
     installAnalyticsService(nullptr);
     RouteAnimator::setDefaultAnimator(nullptr);
     localization_.setLanguageCode(QStringLiteral("en"));
+  }
+
+  // Every binding of the dashboard and its tiles finds what it reads: building and showing
+  // them logs no warning (a style or text style that is not there would).
+  void featureTilesBuildWithoutWarnings_data() {
+    QTest::addColumn<bool>("mirrored");
+    QTest::newRow("left to right") << false;
+    QTest::newRow("right to left") << true;
+  }
+  void featureTilesBuildWithoutWarnings() {
+    QFETCH(bool, mirrored);
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".+")));
+    show(40.0, QByteArray(kFeatureTilesScene).replace("%1", mirrored ? "true" : "false").constData());
+    for (const char* tile : {"spywareScanArea", "systemCheckArea", "spyCamDetectorArea", "sarvAreaWidget"}) {
+      QVERIFY2(scene_->find(QString::fromLatin1(tile)), tile);
+    }
   }
 
   void tabsSwitchAndTheDashboardIsReportedAgain() {

@@ -1,3 +1,5 @@
+#include <QColor>
+#include <QFont>
 #include <QTest>
 
 #include "kestrix_mobile/login_flow/bloc/login_bloc.h"
@@ -13,6 +15,7 @@
 #include "platform/state/in_memory_snapshot_store.h"
 #include "runner/test_registry.h"
 #include "shared_ui/kit_scene.h"
+#include "shared_ui/theme/contrast.h"
 
 namespace tst_login_forms {
 
@@ -29,6 +32,14 @@ QStringList hints(const PasswordFormModel& model) {
     shown << map.value("rule").toString() + ":" + map.value("state").toString();
   }
   return shown;
+}
+
+// Whether the named text, as drawn, meets WCAG AA on the sign-in pages' white.
+bool readableOnWhite(const KitScene& scene, const char* objectName) {
+  const QQuickItem* text = scene.find(QString::fromLatin1(objectName));
+  const QFont font = text->property("font").value<QFont>();
+  return shared_ui::contrast::isReadable(text->property("color").value<QColor>(), {QColor(Qt::white)},
+                                         font.pixelSize(), font.weight());
 }
 
 constexpr char kFlowScene[] = R"(
@@ -208,6 +219,37 @@ class TestLoginForms : public QObject {
     platform::installAnalyticsService(nullptr);
   }
 
+  // The code page's ready questions are shown whole in every language.
+  void supportQuestionsAreShownWhole_data() {
+    QTest::addColumn<QString>("language");
+    for (const char* language : {"en", "ar", "de", "es", "fr", "it", "pl", "pt"}) {
+      QTest::newRow(language) << QString::fromLatin1(language);
+    }
+  }
+  void supportQuestionsAreShownWhole() {
+    QFETCH(QString, language);
+    l10n::LocalizationScope l10n(language);
+    KitScene scene;
+    scene.setContextProperty("l10n", &l10n);
+    QVERIFY2(scene.create(R"(
+import QtQuick
+import Kestrix.LoginFlow
+Item { width: 390; height: 400; ContactSupportWidget { width: 326; texts: l10n.texts } }
+)"),
+             qPrintable(scene.errors()));
+    scene.window().show();
+    for (const char* button : {"loginWrongCode", "loginCantGetCode"}) {
+      const QList<QQuickItem*> labels = scene.find(QString::fromLatin1(button))->findChildren<QQuickItem*>();
+      int shown = 0;
+      for (const QQuickItem* label : labels) {
+        if (!label->inherits("QQuickText") || !label->isVisible()) continue;
+        QVERIFY2(!label->property("truncated").toBool(), qPrintable(label->property("text").toString()));
+        ++shown;
+      }
+      QCOMPARE(shown, 1);
+    }
+  }
+
   // The footer's links switch between log-in and sign-up. The other mode's page starts
   // clean: the typed address stays, neither the field's verdict nor the flow's error comes
   // along, and the page counts as shown.
@@ -245,6 +287,8 @@ class TestLoginForms : public QObject {
     scene.find("loginEmailField")->setProperty("text", typed);
     QMetaObject::invokeMethod(scene.find("loginSubmitButton"), "clicked");
     QTRY_VERIFY(scene.shows("loginEmailError"));
+    QVERIFY(readableOnWhite(scene, "loginEmailError"));
+    QVERIFY(readableOnWhite(scene, qPrintable(link)));
 
     QVERIFY(scene.tap(link));
     QTRY_COMPARE(scene.find("loginTitle")->property("text").toString(), title);

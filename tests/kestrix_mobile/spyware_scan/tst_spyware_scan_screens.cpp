@@ -39,6 +39,30 @@ Navigator {
 }
 )";
 
+// The results page of a phone 390 wide and, below it, the dashboard's tile at the width the
+// dashboard gives it; mirrored for right-to-left languages.
+constexpr char kTileScene[] = R"(
+import QtQuick
+import Kestrix.SpywareScan
+Item {
+    width: 390; height: 844
+    LayoutMirroring.enabled: %1
+    LayoutMirroring.childrenInherit: true
+    SpywareScanPage { anchors.fill: parent; cubit: scanCubit; texts: l10n.texts; showTutorial: function(navigator) {} }
+    SpywareScanArea { y: 400; width: 175; model: scanArea; texts: l10n.texts }
+}
+)";
+
+QQuickItem* findVisible(QQuickItem* root, const QString& objectName) {
+  if (root->objectName() == objectName && root->isVisible()) return root;
+  for (QQuickItem* child : root->childItems()) {
+    if (QQuickItem* found = findVisible(child, objectName)) return found;
+  }
+  return nullptr;
+}
+
+QRectF sceneRect(const QQuickItem* item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); }
+
 }  // namespace
 
 class TestSpywareScanScreens : public QObject {
@@ -53,6 +77,7 @@ class TestSpywareScanScreens : public QObject {
   }
 
   void cleanup() {
+    l10n_.setLanguageCode(QStringLiteral("en"));
     scene_.reset();
     fixture_.reset();
     reports_.reset();
@@ -95,6 +120,49 @@ class TestSpywareScanScreens : public QObject {
     QCOMPARE(scene_->find("lastScanDate")->property("text").toString(), shown);
     QCOMPARE(scene_->find("lastScanTodayIcon")->isVisible(), days == 0);
     l10n_.setLanguageCode(QStringLiteral("en"));
+  }
+
+  // In every language the tile's name and status line and the page's title are shown whole,
+  // and the tile's texts stay clear of its button.
+  void titlesAndStatusAreShownWhole_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("risky");
+    for (const char* language : {"en", "ar", "de", "es", "fr", "it", "pl", "pt"}) {
+      QTest::addRow("%s, apps found", language) << QString::fromLatin1(language) << true;
+      QTest::addRow("%s, scan recommended", language) << QString::fromLatin1(language) << false;
+    }
+  }
+  void titlesAndStatusAreShownWhole() {
+    QFETCH(QString, language);
+    QFETCH(bool, risky);
+    l10n_.setLanguageCode(language);
+    fixture_ = std::make_unique<SpywareScanFixture>(
+        clock_, QList<IosScanItemsDataModel>{catalogueEntry("zeta", "dangerous", "Zeta")}, QSet<QString>{"zeta"});
+    if (risky) {
+      QVERIFY(!taskFailure(fixture_->repo->scan()));
+      drainEvents();
+    }
+    scene_ = std::make_unique<KitScene>();
+    kestrix::shared_ui::setUiClock(scene_->engine(), &clock_);
+    scene_->setContextProperty("scanCubit", fixture_->cubit.get());
+    scene_->setContextProperty("scanArea", fixture_->area.get());
+    scene_->setContextProperty("l10n", &l10n_);
+    QVERIFY2(scene_->create(QByteArray(kTileScene).replace("%1", language == "ar" ? "true" : "false")),
+             qPrintable(scene_->errors()));
+    scene_->window().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&scene_->window()));
+    QCOMPARE(fixture_->area->status(), QString(risky ? "found" : "recommended"));
+
+    const QRectF button = sceneRect(scene_->find("spywareScanAreaButton"));
+    for (const char* name : {"spywareScanTitle", "spywareScanStatus", "appBarTitle"}) {
+      QQuickItem* text = findVisible(scene_->root(), QString::fromLatin1(name));
+      QVERIFY2(text, name);
+      QVERIFY2(!text->property("text").toString().isEmpty(), name);
+      QVERIFY2(!text->property("truncated").toBool(), name);
+      // What is drawn, not the box: a wrapped text may paint beyond a fixed height.
+      const QRectF drawn = sceneRect(text).adjusted(0, 0, 0, text->property("contentHeight").toReal() - text->height());
+      QVERIFY2(!drawn.intersects(button), name);
+    }
   }
 
   // Dangerous apps Zeta and Beta and a parental Alpha: one section Beta, Zeta, Alpha, the

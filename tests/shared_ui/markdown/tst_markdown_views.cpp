@@ -1,3 +1,4 @@
+#include <QFont>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTest>
@@ -83,6 +84,57 @@ class TestMarkdownViews : public QObject {
     QCOMPARE(text.size(), 1);
     // Card padding 16, no number (zero width), gap 16.
     QCOMPARE(text[0]->mapToItem(cards[0], QPointF(0, 0)).x(), 32.0);
+  }
+
+  // Plain list markers are set in the paragraphs' font and stand at the reading start:
+  // left of the entry's text, right of it under LayoutMirroring.
+  void plainListMarkersFollowTheParagraphs_data() {
+    QTest::addColumn<QString>("markdown");
+    QTest::addColumn<bool>("mirrored");
+    QTest::newRow("numbered") << "1. first\n2. second" << false;
+    QTest::newRow("numbered, mirrored") << "1. first\n2. second" << true;
+    QTest::newRow("bullets, mirrored") << "- first\n- second" << true;
+  }
+
+  void plainListMarkersFollowTheParagraphs() {
+    QFETCH(QString, markdown);
+    QFETCH(bool, mirrored);
+    KitScene scene;
+    const bool created = scene.create(QString::fromUtf8(R"(
+import QtQuick
+import Kestrix.SharedUi
+Item {
+    width: 400; height: 800
+    LayoutMirroring.enabled: %1
+    LayoutMirroring.childrenInherit: true
+    CustomMarkdownWidget { width: 360; text: %2; paragraphStyle: TextStyles.getDark(16) }
+}
+)").arg(mirrored ? "true" : "false",
+        QString::fromUtf8(QJsonDocument(QJsonArray{markdown}).toJson(QJsonDocument::Compact)).mid(1).chopped(1))
+                                          .toUtf8());
+    QVERIFY2(created, qPrintable(scene.errors()));
+    scene.window().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&scene.window()));
+    const auto markers = findAll(scene.root(), QStringLiteral("markdownListMarker"));
+    const auto texts = findAll(scene.root(), QStringLiteral("markdownText"));
+    QCOMPARE(markers.size(), 2);
+    QCOMPARE(texts.size(), 2);
+    for (qsizetype i = 0; i < markers.size(); ++i) {
+      const QFont markerFont = markers[i]->property("font").value<QFont>();
+      const QFont bodyFont = texts[i]->property("font").value<QFont>();
+      QCOMPARE(markerFont.family(), bodyFont.family());
+      QCOMPARE(markerFont.pixelSize(), bodyFont.pixelSize());
+      const QRectF marker = markers[i]->mapRectToScene(QRectF(0, 0, markers[i]->width(), markers[i]->height()));
+      const qreal textLeft = texts[i]->mapToScene(QPointF(0, 0)).x();
+      const qreal textRight = textLeft + texts[i]->width();
+      if (mirrored) {
+        QVERIFY2(marker.left() >= textRight - 0.5, qPrintable(QStringLiteral("marker at %1, text ends at %2").arg(marker.left()).arg(textRight)));
+        QVERIFY(marker.right() <= 360.5);
+      } else {
+        QVERIFY(marker.right() <= textLeft + 0.5);
+        QCOMPARE(marker.left(), 0.0);
+      }
+    }
   }
 
   void paragraphsAreSeparatedByBothMargins() {

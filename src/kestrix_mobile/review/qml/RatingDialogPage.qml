@@ -10,7 +10,7 @@ Item {
     objectName: "RatingDialogPage"
 
     property var routeArguments: ({})
-    readonly property AppReview review: routeArguments.review
+    readonly property AppReview review: routeArguments.review || null
     readonly property string source: routeArguments.source
     property real rating: 0.0
 

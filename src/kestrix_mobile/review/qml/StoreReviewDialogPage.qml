@@ -10,7 +10,7 @@ Item {
     objectName: "StoreReviewDialogPage"
 
     property var routeArguments: ({})
-    readonly property AppReview review: routeArguments.review
+    readonly property AppReview review: routeArguments.review || null
 
     ReviewDialogFrame {
         anchors.centerIn: parent

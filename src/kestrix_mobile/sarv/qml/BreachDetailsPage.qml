@@ -84,7 +84,7 @@ ChatScaffold {
                     spacing: 6
                     KitIcon { anchors.verticalCenter: parent.verticalCenter; codePoint: 0xE15F; size: 16; color: "#5CD6C0" }
                     KitText {
-                        textStyle: TextStyles.withColor(TextStyles.getLightBold(16), "#5CD6C0")
+                        textStyle: TextStyles.getPrimaryBold(16)
                         text: page.texts ? page.texts.sarvChangePasswordButton : ""
                     }
                 }
@@ -189,7 +189,7 @@ ChatScaffold {
                 KitIcon { anchors.verticalCenter: parent.verticalCenter; codePoint: 0xE043; size: 28; color: "#5CD6C0" }
                 KitText {
                     anchors.verticalCenter: parent.verticalCenter
-                    textStyle: TextStyles.withColor(TextStyles.getDarkBold(18), "#5CD6C0")
+                    textStyle: TextStyles.getPrimaryBold(18)
                     text: page.texts ? page.texts.sarvGetExpertHelpButton : ""
                 }
             }

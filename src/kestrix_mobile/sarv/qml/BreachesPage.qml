@@ -174,7 +174,7 @@ Item {
                 wrapMode: Text.Wrap
                 textFormat: page.unverified ? Text.StyledText : Text.PlainText
                 textStyle: TextStyles.getLight(16, 0.85)
-                linkColor: "#5CD6C0"
+                linkColor: TextStyles.getPrimaryBold(16).color
                 text: !page.texts ? "" : page.unverified
                     ? page.texts.sarvVerifiedEmailsOnly + page.texts.sarvWantToSeeAll.replace(/\n/g, "<br>")
                       + "<a href=\"verify\"><b>" + page.texts.sarvVerifyEmailsLink + "</b></a>"

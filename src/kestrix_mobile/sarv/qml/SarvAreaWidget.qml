@@ -44,7 +44,7 @@ Rectangle {
             objectName: "sarvAreaStatus"
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
-            textStyle: TextStyles.withColor(TextStyles.getDarkBold(12), tile.look.statusColor)
+            textStyle: TextStyles.readableOn(TextStyles.withColor(TextStyles.getDarkBold(12), tile.look.statusColor), tile.color)
             text: tile.text(tile.look.statusKey, tile.look.statusCount)
         }
         Item { width: 1; height: 12 }
@@ -61,14 +61,14 @@ Rectangle {
                     objectName: "sarvAreaCounter"
                     anchors.horizontalCenter: parent.horizontalCenter
                     lineHeight: 1.0
-                    textStyle: TextStyles.withColor(TextStyles.getDarkBold(36), tile.look.counterColor)
+                    textStyle: TextStyles.readableOn(TextStyles.withColor(TextStyles.getDarkBold(36), tile.look.counterColor), "#E6E6F8")
                     text: tile.look.counterText
                 }
                 KitText {
                     objectName: "sarvAreaCounterWord"
                     anchors.horizontalCenter: parent.horizontalCenter
                     lineHeight: 1.0
-                    textStyle: TextStyles.withColor(TextStyles.getDark(12), tile.look.counterColor)
+                    textStyle: TextStyles.readableOn(TextStyles.withColor(TextStyles.getDark(12), tile.look.counterColor), "#E6E6F8")
                     text: tile.text("sarvBreachesWord", tile.look.wordCount)
                 }
             }

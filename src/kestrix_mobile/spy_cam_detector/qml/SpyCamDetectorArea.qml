@@ -46,7 +46,7 @@ Rectangle {
         height: 40
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 24
-        style: RoundedButtonStyles.small
+        style: RoundedButtonStyles.small(tile.KitTheme.theme.textTheme.bodySmall)
         text: tile.texts ? tile.texts.spyCamScan : ""
         analyticsName: "SpyCamArea"
         action: function() { if (tile.flow) return tile.flow.toggle(screens, tile) }

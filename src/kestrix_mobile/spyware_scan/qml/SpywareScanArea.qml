@@ -6,6 +6,8 @@ import Kestrix.SpywareScan
 // The hidden-app scan's dashboard tile, 240 high on the pale card: the scanner animation
 // (red, yellow or green, played over 15 s and again 5 s after each end), the feature's name,
 // the status line and the button that opens the feature ("Fix" while an app is risky).
+// Name and status wrap rather than being cut; where they need more than the 240 (long
+// names in narrow tiles) the tile grows, keeping 8 between the status and the button.
 Rectangle {
     id: tile
     objectName: "spywareScanArea"
@@ -17,12 +19,13 @@ Rectangle {
     readonly property string status: model ? model.status : "recommended"
 
     implicitWidth: parent ? parent.width : 0
-    implicitHeight: 240
+    implicitHeight: Math.max(240, content.y + content.height + 8 + button.height + button.anchors.margins)
     radius: 12
     color: "#F2F2FB"
 
     Column {
-        anchors { fill: parent; leftMargin: 15; rightMargin: 15; topMargin: 24 }
+        id: content
+        anchors { left: parent.left; right: parent.right; top: parent.top; leftMargin: 15; rightMargin: 15; topMargin: 24 }
         spacing: 8
 
         Item {
@@ -46,10 +49,11 @@ Rectangle {
         }
 
         KitText {
+            objectName: "spywareScanTitle"
             width: parent.width
             text: tile.texts ? tile.texts.featureNameSpywareScan : ""
             textStyle: TextStyles.getDarkBold(18)
-            elide: Text.ElideRight
+            wrapMode: Text.Wrap
         }
 
         KitText {
@@ -63,11 +67,11 @@ Rectangle {
             textStyle: TextStyles.make(14, 700, tile.status === "found" ? "#C0392B"
                                                 : tile.status === "recommended" ? "#A84E20" : "#007A73")
             wrapMode: Text.Wrap
-            maximumLineCount: 2
         }
     }
 
     RoundedTextButton {
+        id: button
         objectName: "spywareScanAreaButton"
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 15 }
         height: 40

@@ -3,7 +3,8 @@ import Kestrix.SharedUi
 
 // The kit's single-line input: a filled pill (corner radius 50) with centred text in dark
 // 16, fully opaque while focused and at 25 % otherwise. The validator runs on every change;
-// its error, else `errorText`, shows under the pill in amber with an amber outline. The
+// its error, else `errorText`, shows under the pill in amber (lightened as far as
+// `errorBackground`, the page behind it, needs) with an amber outline. The
 // keyboard's done action drops the focus and then emits `submitted`; a press outside the
 // field drops the focus only. `text` is the field's content (the owner's to set and read).
 // Specialisations set `validator` (text to an error text or undefined), `spacing`,
@@ -28,6 +29,8 @@ Item {
     readonly property bool hasError: shownError !== undefined && shownError !== null
     readonly property bool isFocused: input.activeFocus
     readonly property color amber: KitColors.amber
+    // The kit's forms stand on the purple page; its lighter end is the harder one to read on.
+    property color errorBackground: "#7249CE"
 
     signal edited(string text)
     signal submitted()
@@ -89,7 +92,7 @@ Item {
         width: parent.width
         visible: field.hasError
         text: field.hasError ? field.shownError : ""
-        textStyle: TextStyles.withColor(TextStyles.getDark(16), field.amber)
+        textStyle: TextStyles.readableOn(TextStyles.withColor(TextStyles.getDark(16), field.amber), field.errorBackground)
         wrapMode: Text.Wrap
         maximumLineCount: 10
         horizontalAlignment: Text.AlignHCenter

@@ -4,13 +4,16 @@ import Kestrix.SharedUi
 // One Markdown list. With the view's `listCards`: every entry is a white card (radius 12,
 // padding 16, 4 above and below) holding a row of the step number (numbered lists only;
 // a zero-size box otherwise), a gap of 16 and the entry's content. Without: a plain list
-// with "1." or bullet markers.
+// with "1." or bullet markers in the paragraphs' font. Under LayoutMirroring the number or
+// marker stands at the right, the content left of it.
 Column {
     id: list
 
     property var block: ({})
     property Item view: null
     readonly property bool cards: view !== null && view.listCards
+    readonly property var paragraphStyle: view && view.paragraphStyle !== undefined ? view.paragraphStyle : null
+    readonly property bool mirrored: LayoutMirroring.enabled
 
     Repeater {
         model: list.block.items
@@ -47,6 +50,7 @@ Column {
 
                 Item {
                     id: leading
+                    x: list.mirrored ? row.width - width : 0
                     width: list.cards ? (list.block.ordered ? 24 : 0) : marker.implicitWidth
                     height: list.cards ? width : marker.implicitHeight
                     anchors.verticalCenter: parent.verticalCenter
@@ -61,17 +65,20 @@ Column {
                         objectName: "markdownListMarker"
                         visible: !list.cards
                         text: list.block.ordered ? entry.modelData.number + "." : "\u2022"
-                        font.pixelSize: list.view && list.view.paragraphStyle !== undefined ? list.view.paragraphStyle.size : 14
-                        color: list.view && list.view.paragraphStyle !== undefined ? list.view.paragraphStyle.color : "black"
+                        font.family: list.paragraphStyle ? list.paragraphStyle.family : ""
+                        font.pixelSize: list.paragraphStyle ? list.paragraphStyle.size : 14
+                        font.weight: list.paragraphStyle ? list.paragraphStyle.weight : Font.Normal
+                        color: list.paragraphStyle ? list.paragraphStyle.color : "black"
                     }
                 }
 
                 Loader {
                     id: content
-                    x: leading.width + (list.cards ? 16 : 6)
+                    readonly property real indent: leading.width + (list.cards ? 16 : 6)
+                    x: list.mirrored ? 0 : indent
                     anchors.verticalCenter: parent.verticalCenter
                     // Only the width is set: the entry's blocks give the height.
-                    width: row.width - x
+                    width: row.width - indent
                     source: "MarkdownBlockColumn.qml"
                     onLoaded: {
                         item.view = list.view

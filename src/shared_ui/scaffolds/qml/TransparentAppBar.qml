@@ -4,7 +4,8 @@ import Kestrix.SharedUi
 
 // An app bar in the app-bar theme: the title `text` (empty when unset), `actions` at the
 // end, and the back button while the navigator can pop, unless `backButtonVisible` is
-// false. It covers the status bar area above its 56-point toolbar.
+// false. It covers the status bar area above its 56-point toolbar, whose height the title
+// keeps to.
 Item {
     id: bar
 
@@ -52,12 +53,19 @@ Item {
             }
         }
 
+        // A title too long for one line takes two, and shrinks (never below 12) until it
+        // fits the toolbar: titles are never cut.
         Text {
             objectName: "appBarTitle"
             anchors.centerIn: parent
             width: parent.width - 2 * Math.max(56, actionRow.width)
+            height: parent.height
             horizontalAlignment: Text.AlignHCenter
-            elide: Text.ElideRight
+            verticalAlignment: Text.AlignVCenter
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
+            fontSizeMode: Text.Fit
+            minimumPixelSize: 12
             text: bar.text
             font: bar.titleStyle.font
             color: bar.titleStyle.color

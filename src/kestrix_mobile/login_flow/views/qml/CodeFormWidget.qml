@@ -80,6 +80,6 @@ Column {
         horizontalAlignment: Text.AlignHCenter
         opacity: codeModel.showsError ? 1 : 0
         text: widget.texts ? widget.texts.loginEnterValidCode : ""
-        textStyle: TextStyles.make(16, 400, widget.red)
+        textStyle: TextStyles.readableOn(TextStyles.make(16, 400, widget.red), "white")
     }
 }

@@ -9,7 +9,10 @@ Rectangle {
 
     property var texts: null
     property var openEmailSupport: null
-    readonly property var buttonText: TextStyles.withColor(TextStyles.getDarkBold(18), "#009796")
+    readonly property color buttonFill: Qt.rgba(0x5C / 255, 0xD6 / 255, 0xC0 / 255, 0.2)
+    // The teal labels, darkened as far as the pale teal of their buttons on the card needs.
+    readonly property var buttonText: TextStyles.readableOn(TextStyles.withColor(TextStyles.getDarkBold(18), "#009796"),
+                                                            Qt.tint(widget.color, widget.buttonFill))
 
     function support() { if (typeof openEmailSupport === "function") openEmailSupport() }
 
@@ -44,7 +47,7 @@ Rectangle {
         Login.FilledProgressButton {
             objectName: "loginWrongCode"
             label: widget.texts ? widget.texts.loginWrongCode : ""
-            color: Qt.rgba(0x5C / 255, 0xD6 / 255, 0xC0 / 255, 0.2)
+            color: widget.buttonFill
             textStyle: widget.buttonText
             onClicked: {
                 Login.LoginFlowRules.track("WrongCodeChatButtonPressed")
@@ -55,7 +58,7 @@ Rectangle {
         Login.FilledProgressButton {
             objectName: "loginCantGetCode"
             label: widget.texts ? widget.texts.loginCantGetCode : ""
-            color: Qt.rgba(0x5C / 255, 0xD6 / 255, 0xC0 / 255, 0.2)
+            color: widget.buttonFill
             textStyle: widget.buttonText
             onClicked: {
                 Login.LoginFlowRules.track("CantGetCodeButtonPressed")

@@ -83,8 +83,8 @@ Column {
         width: parent.width
         wrapMode: Text.Wrap
         textFormat: Text.StyledText
-        textStyle: TextStyles.make(16, 400, widget.red)
-        linkColor: widget.red
+        textStyle: TextStyles.readableOn(TextStyles.make(16, 400, widget.red), "white")
+        linkColor: textStyle.color
         readonly property string message: widget.texts && emailCheck.errorKey !== "" ? widget.texts[emailCheck.errorKey] : ""
         readonly property string link: !widget.texts ? ""
                                       : emailCheck.errorKind === "chat" ? widget.texts.loginContactUs

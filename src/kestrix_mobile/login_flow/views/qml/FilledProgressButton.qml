@@ -22,7 +22,11 @@ Button {
             anchors.fill: parent
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
-            elide: Text.ElideRight
+            // A label too long for one line takes two and shrinks (not below 12) to fit.
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
+            fontSizeMode: Text.Fit
+            minimumPixelSize: 12
             text: button.label
             textStyle: button.textStyle
         }

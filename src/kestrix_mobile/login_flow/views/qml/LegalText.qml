@@ -10,12 +10,15 @@ KitText {
 
     property var texts: null
     property var openUrl: null
+    // The links' teal, darkened as far as white (the sign-in page) needs for bold 16.
+    readonly property color linkTeal: TextStyles.readableOn(TextStyles.withColor(TextStyles.getDarkBold(16), "#009796"),
+                                                            "white").color
 
     function escaped(value) { return value.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;") }
     // A blank that ends a label stands after the link, not underlined with it.
     function link(target, label) {
         const words = label.replace(/\s+$/, "")
-        return "<a href=\"" + target + "\"><b><font color=\"#009796\">" + escaped(words) + "</font></b></a>"
+        return "<a href=\"" + target + "\"><b><font color=\"" + linkTeal + "\">" + escaped(words) + "</font></b></a>"
              + escaped(label.slice(words.length))
     }
 
@@ -23,7 +26,7 @@ KitText {
     horizontalAlignment: Text.AlignHCenter
     wrapMode: Text.Wrap
     textFormat: Text.StyledText
-    linkColor: "#009796"
+    linkColor: linkTeal
     textStyle: TextStyles.getDark(16)
     text: !texts ? "" : escaped(texts.loginLegalPrefix) + "<br>" + link("TermsOfUse", texts.loginLegalTermsOfUse)
                         + escaped(texts.loginLegalAnd) + link("PrivacyPolicy", texts.loginLegalPrivacyPolicy)

@@ -104,7 +104,7 @@ Column {
                 wrapMode: Text.Wrap
                 bottomPadding: modelData.rule === "emptyPassword" ? 5 : 0
                 text: widget.hintText(modelData.rule)
-                textStyle: TextStyles.make(16, 400, widget.hintColor(modelData.state))
+                textStyle: TextStyles.readableOn(TextStyles.make(16, 400, widget.hintColor(modelData.state)), "white")
                 property string hintState: modelData.state
             }
         }
