@@ -641,15 +641,23 @@ class TestHost : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"SpyCamDetectorPage\""), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(!itemsText(control).contains("\"spyCamScanningView\""), 15000);
     if (itemsText(control).contains("\"spyCamCannotCheckView\"")) QSKIP("This machine allows no ICMP socket");
-    const QByteArray results = itemsText(control);
-    QVERIFY(results.contains("\"suspiciousDevice1\"") && results.contains("\"suspiciousDevice2\""));
-    QVERIFY(!results.contains("\"suspiciousDevice3\""));
-    QVERIFY(results.contains("\"trustedDevice1\"") && results.contains("\"trustedDevice253\""));
+    // The list makes only the cards near the window: the first ones at the top, the last
+    // trusted one and the two cameras once it is scrolled to its end (the rows a list makes
+    // later paint after the others, so their order is checked by position in the screens' test).
+    const QByteArray top = itemsText(control);
+    QVERIFY(top.contains("\"trustedDevice1\"") && !top.contains("\"trustedDevice253\""));
+    QVERIFY(ask(control, "scroll spyCamResultsView"));
+    const QByteArray end = itemsText(control);
+    QVERIFY(end.contains("\"suspiciousDevice1\"") && end.contains("\"suspiciousDevice2\""));
+    QVERIFY(!end.contains("\"suspiciousDevice3\"") && !end.contains("\"trustedDevice254\""));
+    QVERIFY(end.contains("\"trustedDevice253\"") && end.contains("\"spyCamSuspiciousLabel\""));
 
     QVERIFY(ask(control, "network none"));
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"spyCamNoWifiView\""), 10000);
     QVERIFY(ask(control, "network wifi"));
-    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"suspiciousDevice2\""), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"trustedDevice1\""), 10000);
+    QVERIFY(ask(control, "scroll spyCamResultsView"));
+    QVERIFY(itemsText(control).contains("\"suspiciousDevice2\""));
     // Access withdrawn: the next opening stops at the permission sheet, which its close icon
     // closes without opening the page.
     QVERIFY(ask(control, "permission localNetwork denied"));

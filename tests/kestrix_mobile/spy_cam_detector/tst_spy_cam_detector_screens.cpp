@@ -139,6 +139,48 @@ class TestSpyCamDetectorScreens : public QObject {
     QCOMPARE(scene.root()->property("opened").toStringList(), QStringList{"Unknown device 2 10.0.0.9 true"});
   }
 
+  // A network of a thousand devices makes only the cards in and near the window; scrolling
+  // to the end brings the last trusted card, the suspicious label and the suspicious cards,
+  // in that order.
+  void aLongResultListMakesOnlyTheCardsInView() {
+    KitScene scene;
+    scene.setContextProperty(QStringLiteral("l10n"), &localization_);
+    QVERIFY2(scene.create(kScene), qPrintable(scene.errors()));
+    QVariantList trusted;
+    for (int number = 1; number <= 1000; ++number) {
+      trusted.append(QVariantMap{{"number", number}, {"address", QStringLiteral("10.0.%1.%2").arg(number / 250).arg(number % 250)}});
+    }
+    scene.root()->setProperty("trustedDevices", trusted);
+    scene.root()->setProperty("suspiciousDevices", QVariantList{QVariantMap{{"number", 1}, {"address", "10.0.9.1"}},
+                                                                 QVariantMap{{"number", 2}, {"address", "10.0.9.2"}}});
+    auto* list = scene.find<QQuickItem>(QStringLiteral("spyCamResultsView"));
+    QVERIFY(list);
+    QCOMPARE(list->property("count").toInt(), 1003);
+    const auto cards = [&] {
+      qsizetype made = 0;
+      for (QQuickItem* item : itemsUnder(list)) made += item->objectName().contains(QLatin1String("Device")) ? 1 : 0;
+      return made;
+    };
+    QVERIFY(scene.find<QQuickItem>(QStringLiteral("trustedDevice1")));
+    QVERIFY(!scene.find<QQuickItem>(QStringLiteral("trustedDevice1000")));
+    QVERIFY(!scene.find<QQuickItem>(QStringLiteral("spyCamSuspiciousLabel")));
+    QVERIFY2(cards() < 40, qPrintable(QString::number(cards())));
+
+    QMetaObject::invokeMethod(list, "positionViewAtEnd");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY2(cards() < 40, qPrintable(QString::number(cards())));
+    const auto top = [&](const char* name) {
+      QQuickItem* item = scene.find<QQuickItem>(QLatin1String(name));
+      return item ? item->mapToItem(list, QPointF()).y() : qQNaN();
+    };
+    QVERIFY(top("trustedDevice1000") < top("spyCamSuspiciousLabel"));
+    QVERIFY(top("spyCamSuspiciousLabel") < top("suspiciousDevice1"));
+    QVERIFY(top("suspiciousDevice1") < top("suspiciousDevice2"));
+    QVERIFY(top("suspiciousDevice2") < top("spyCamRescan"));
+    QCOMPARE(scene.find<QQuickItem>(QStringLiteral("suspiciousDevice2"))->property("address").toString(),
+             QStringLiteral("10.0.9.2"));
+  }
+
  private:
   kestrix::l10n::LocalizationScope localization_{QStringLiteral("en")};
 };
