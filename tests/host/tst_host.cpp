@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLibraryInfo>
 #include <QLocalSocket>
 #include <QProcess>
 #include <QRegularExpression>
@@ -619,6 +620,22 @@ class TestHost : public QObject {
     // The trusted group, then the suspicious one.
     QVERIFY(results.indexOf("\"trustedDevice5\"") < results.indexOf("\"spyCamSuspiciousLabel\""));
     QVERIFY(results.indexOf("\"spyCamSuspiciousLabel\"") < results.indexOf("\"suspiciousDevice1\""));
+    // The web engine loads with the first camera's page, not before.
+    const auto webEngineLoaded = [&host] {
+      QFile maps(QStringLiteral("/proc/%1/maps").arg(host.processId()));
+      return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6WebEngineCore");
+    };
+    QVERIFY(!webEngineLoaded());
+    QVERIFY(ask(control, "tap suspiciousDevice1"));
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"spyCamSuspiciousSheet\""), 10000);
+    if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::QmlImportsPath) + QStringLiteral("/QtWebEngine/qmldir"))) {
+      QVERIFY(itemsText(control).contains("\"spyCamDevicePageLink\""));
+      QSKIP("The web engine is not installed here: the sheet links to the page instead");
+    }
+    QVERIFY(itemsText(control).contains("\"spyCamDevicePage\""));
+    QVERIFY(webEngineLoaded());
+    QVERIFY(ask(control, "tap spyCamSheetClose"));
+    QTRY_VERIFY_WITH_TIMEOUT(!itemsText(control).contains("\"spyCamSuspiciousSheet\""), 10000);
     quitHost(host, control);
   }
 

@@ -2,6 +2,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "fakes/http/fake_http_server.h"
+#include "fakes/http/listening_socket.h"
 #include "kestrix_mobile/spy_cam_detector/register_spy_cam_detector_types.h"
 #include "l10n/localization_scope.h"
 #include "runner/test_registry.h"
@@ -179,6 +181,43 @@ class TestSpyCamDetectorScreens : public QObject {
     QVERIFY(top("suspiciousDevice2") < top("spyCamRescan"));
     QCOMPARE(scene.find<QQuickItem>(QStringLiteral("suspiciousDevice2"))->property("address").toString(),
              QStringLiteral("10.0.9.2"));
+  }
+
+  void theDevicePageStaysOnTheDevice_data() {
+    QTest::addColumn<bool>("sameHost");
+    QTest::newRow("another host") << false;
+    QTest::newRow("another port of the device") << true;
+  }
+
+  // The device's page loads in the sheet's web view; its script's redirect and its frame
+  // to another origin are refused (that server sees no request), while its own next page,
+  // asked for after them, loads.
+  void theDevicePageStaysOnTheDevice() {
+    QFETCH(bool, sameHost);
+    using kestrix::fakes::FakeHttpResponse;
+    using kestrix::fakes::FakeHttpServer;
+    using kestrix::fakes::ListeningSocket;
+    const QString deviceHost = QStringLiteral("127.0.0.2");
+    const QString otherHost = sameHost ? deviceHost : QStringLiteral("127.0.0.3");
+    FakeHttpServer device(ListeningSocket{QHostAddress(deviceHost)});
+    FakeHttpServer elsewhere(ListeningSocket{QHostAddress(otherHost)});
+    const QByteArray other = QStringLiteral("http://%1:%2").arg(otherHost).arg(elsewhere.port()).toLatin1();
+    const QList<std::pair<QByteArray, QByteArray>> html{{"Content-Type", "text/html"}};
+    device.setRoute("GET", "/", FakeHttpResponse{.headers = html, .body = "<html><body><iframe src=\"" + other + "/frame\"></iframe>"
+                                                  "<script>location.href = \"" + other + "/\";"
+                                                  "setTimeout(function() { location.href = \"/next\" }, 200)</script></body></html>"});
+    device.setRoute("GET", "/next", FakeHttpResponse{.headers = html, .body = "<html><title>next</title></html>"});
+    elsewhere.setRoute("GET", "/", FakeHttpResponse{.headers = html, .body = "<html><title>elsewhere</title></html>"});
+    elsewhere.setRoute("GET", "/frame", FakeHttpResponse{.headers = html, .body = "<html></html>"});
+
+    KitScene scene;
+    QVERIFY2(scene.create("import QtQuick\nimport Kestrix.SpyCamDetector\nDeviceWebPage { width: 390; height: 250 }"),
+             qPrintable(scene.errors()));
+    scene.root()->setProperty("deviceUrl", QUrl(QStringLiteral("http://%1:%2/").arg(deviceHost).arg(device.port())));
+    QTRY_VERIFY_WITH_TIMEOUT(scene.root()->property("title").toString() == QLatin1String("next"), 20000);
+    QCOMPARE(scene.root()->property("url").toUrl().path(), QStringLiteral("/next"));
+    QVERIFY(elsewhere.requests().isEmpty());
+    QCOMPARE(device.requests().first().path, QStringLiteral("/"));
   }
 
  private:
