@@ -189,9 +189,9 @@ class TestSpyCamDetectorScreens : public QObject {
     QTest::newRow("another port of the device") << true;
   }
 
-  // The device's page loads in the sheet's web view; its script's redirect and its frame
-  // to another origin are refused (that server sees no request), while its own next page,
-  // asked for after them, loads.
+  // The device's page loads in the sheet's web view; its script's redirect, its frame and
+  // its new window to another origin are refused (that server sees no request), while its own
+  // next page, asked for after them, loads.
   void theDevicePageStaysOnTheDevice() {
     QFETCH(bool, sameHost);
     using kestrix::fakes::FakeHttpResponse;
@@ -204,7 +204,8 @@ class TestSpyCamDetectorScreens : public QObject {
     const QByteArray other = QStringLiteral("http://%1:%2").arg(otherHost).arg(elsewhere.port()).toLatin1();
     const QList<std::pair<QByteArray, QByteArray>> html{{"Content-Type", "text/html"}};
     device.setRoute("GET", "/", FakeHttpResponse{.headers = html, .body = "<html><body><iframe src=\"" + other + "/frame\"></iframe>"
-                                                  "<script>location.href = \"" + other + "/\";"
+                                                  "<script>window.open(\"" + other + "/popup\");"
+                                                  "location.href = \"" + other + "/\";"
                                                   "setTimeout(function() { location.href = \"/next\" }, 200)</script></body></html>"});
     device.setRoute("GET", "/next", FakeHttpResponse{.headers = html, .body = "<html><title>next</title></html>"});
     elsewhere.setRoute("GET", "/", FakeHttpResponse{.headers = html, .body = "<html><title>elsewhere</title></html>"});
