@@ -189,9 +189,10 @@ class TestSpyCamDetectorScreens : public QObject {
     QTest::newRow("another port of the device") << true;
   }
 
-  // The device's page loads in the sheet's web view; its script's redirect, its frame and
-  // its new window to another origin are refused (that server sees no request), while its own
-  // next page, asked for after them, loads.
+  // The device's page loads in the sheet's web view; its script's redirect, its frames (one
+  // of them sent there by the device's own HTTP redirect) and its new window to another origin
+  // are refused (that server sees no request), while its own next page, asked for after
+  // them, loads.
   void theDevicePageStaysOnTheDevice() {
     QFETCH(bool, sameHost);
     using kestrix::fakes::FakeHttpResponse;
@@ -204,9 +205,11 @@ class TestSpyCamDetectorScreens : public QObject {
     const QByteArray other = QStringLiteral("http://%1:%2").arg(otherHost).arg(elsewhere.port()).toLatin1();
     const QList<std::pair<QByteArray, QByteArray>> html{{"Content-Type", "text/html"}};
     device.setRoute("GET", "/", FakeHttpResponse{.headers = html, .body = "<html><body><iframe src=\"" + other + "/frame\"></iframe>"
+                                                  "<iframe src=\"/moved\"></iframe>"
                                                   "<script>window.open(\"" + other + "/popup\");"
                                                   "location.href = \"" + other + "/\";"
-                                                  "setTimeout(function() { location.href = \"/next\" }, 200)</script></body></html>"});
+                                                  "setTimeout(function() { location.href = \"/next\" }, 300)</script></body></html>"});
+    device.setRoute("GET", "/moved", FakeHttpResponse{.status = 302, .headers = {{"Location", other + "/frame"}}});
     device.setRoute("GET", "/next", FakeHttpResponse{.headers = html, .body = "<html><title>next</title></html>"});
     elsewhere.setRoute("GET", "/", FakeHttpResponse{.headers = html, .body = "<html><title>elsewhere</title></html>"});
     elsewhere.setRoute("GET", "/frame", FakeHttpResponse{.headers = html, .body = "<html></html>"});
@@ -219,6 +222,7 @@ class TestSpyCamDetectorScreens : public QObject {
     QCOMPARE(scene.root()->property("url").toUrl().path(), QStringLiteral("/next"));
     QVERIFY(elsewhere.requests().isEmpty());
     QCOMPARE(device.requests().first().path, QStringLiteral("/"));
+    QVERIFY(!device.requests(QStringLiteral("/moved")).isEmpty());
   }
 
  private:
