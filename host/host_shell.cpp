@@ -387,6 +387,10 @@ void HostShell::listenForControl() {
     requireArgument(name, "object name");
     return done(ui_->tap(name), "No visible item has that object name");
   });
+  control_.addCommand("scroll", "scroll <objectName>", "scrolls the first visible list or page of that name to its end; true", [=, this](const QString& name) {
+    requireArgument(name, "object name");
+    return done(ui_->scrollToEnd(name), "No visible list or page has that object name");
+  });
   control_.addCommand("type", "type <text>", "types any Unicode text into the item with the keyboard focus; true", [=, this](const QString& text) {
     requireArgument(text, "text");
     return done(ui_->typeText(text), "No item has the keyboard focus");

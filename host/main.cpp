@@ -22,6 +22,10 @@ void chooseDisplay() {
 
 int main(int argc, char** argv) {
   chooseDisplay();
+  // The embedded web pages (a suspicious camera's own page) draw through contexts shared with
+  // the application's; they must be asked for before the application object exists. The web
+  // engine itself loads only when such a page opens.
+  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   QGuiApplication app(argc, argv);
   QCoreApplication::setOrganizationName(QStringLiteral("Kestrix"));
   QCoreApplication::setApplicationName(QStringLiteral("kestrix"));

@@ -89,6 +89,17 @@ void UiDriver::scrollIntoView(QQuickItem& item) {
   }
 }
 
+bool UiDriver::scrollToEnd(const QString& objectName) {
+  QQuickItem* item = findVisible(objectName);
+  if (!item || !item->inherits("QQuickFlickable")) return false;
+  // A list view knows its rows' heights only once it has made them: it places its end itself.
+  if (item->inherits("QQuickItemView")) return QMetaObject::invokeMethod(item, "positionViewAtEnd");
+  const qreal bottom = item->property("originY").toReal() + item->property("contentHeight").toReal() +
+                       item->property("bottomMargin").toReal() - item->height();
+  item->setProperty("contentY", std::max(bottom, item->property("originY").toReal()));
+  return true;
+}
+
 bool UiDriver::typeText(const QString& text) {
   QQuickItem* focused = window_.activeFocusItem();
   if (!focused || focused == window_.contentItem()) return false;

@@ -26,6 +26,9 @@ class UiDriver {
   // item outside the window is first scrolled into view in the lists that hold it; one that
   // stays outside is not clicked (a finger could not reach it): std::runtime_error says where.
   bool tap(const QString& objectName);
+  // Scrolls the first visible list or scrollable page of that name to its end, as a swipe
+  // would; a list view makes the rows it then shows. False when there is none.
+  bool scrollToEnd(const QString& objectName);
   // Types `text` into the item that has the keyboard focus; false when none has it.
   bool typeText(const QString& text);
   // Closes the top page of the innermost navigator that can go back; false when none can.

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLibraryInfo>
 #include <QLocalSocket>
 #include <QProcess>
 #include <QRegularExpression>
@@ -656,6 +657,22 @@ class TestHost : public QObject {
     // The trusted group, then the suspicious one.
     QVERIFY(results.indexOf("\"trustedDevice5\"") < results.indexOf("\"spyCamSuspiciousLabel\""));
     QVERIFY(results.indexOf("\"spyCamSuspiciousLabel\"") < results.indexOf("\"suspiciousDevice1\""));
+    // The web engine loads with the first camera's page, not before.
+    const auto webEngineLoaded = [&host] {
+      QFile maps(QStringLiteral("/proc/%1/maps").arg(host.processId()));
+      return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6WebEngineCore");
+    };
+    QVERIFY(!webEngineLoaded());
+    QVERIFY(ask(control, "tap suspiciousDevice1"));
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"spyCamSuspiciousSheet\""), 10000);
+    if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::QmlImportsPath) + QStringLiteral("/QtWebEngine/qmldir"))) {
+      QVERIFY(itemsText(control).contains("\"spyCamDevicePageLink\""));
+      QSKIP("The web engine is not installed here: the sheet links to the page instead");
+    }
+    QVERIFY(itemsText(control).contains("\"spyCamDevicePage\""));
+    QVERIFY(webEngineLoaded());
+    QVERIFY(ask(control, "tap spyCamSheetClose"));
+    QTRY_VERIFY_WITH_TIMEOUT(!itemsText(control).contains("\"spyCamSuspiciousSheet\""), 10000);
     quitHost(host, control);
   }
 
@@ -678,15 +695,23 @@ class TestHost : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"SpyCamDetectorPage\""), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(!itemsText(control).contains("\"spyCamScanningView\""), 15000);
     if (itemsText(control).contains("\"spyCamCannotCheckView\"")) QSKIP("This machine allows no ICMP socket");
-    const QByteArray results = itemsText(control);
-    QVERIFY(results.contains("\"suspiciousDevice1\"") && results.contains("\"suspiciousDevice2\""));
-    QVERIFY(!results.contains("\"suspiciousDevice3\""));
-    QVERIFY(results.contains("\"trustedDevice1\"") && results.contains("\"trustedDevice253\""));
+    // The list makes only the cards near the window: the first ones at the top, the last
+    // trusted one and the two cameras once it is scrolled to its end (the rows a list makes
+    // later paint after the others, so their order is checked by position in the screens' test).
+    const QByteArray top = itemsText(control);
+    QVERIFY(top.contains("\"trustedDevice1\"") && !top.contains("\"trustedDevice253\""));
+    QVERIFY(ask(control, "scroll spyCamResultsView"));
+    const QByteArray end = itemsText(control);
+    QVERIFY(end.contains("\"suspiciousDevice1\"") && end.contains("\"suspiciousDevice2\""));
+    QVERIFY(!end.contains("\"suspiciousDevice3\"") && !end.contains("\"trustedDevice254\""));
+    QVERIFY(end.contains("\"trustedDevice253\"") && end.contains("\"spyCamSuspiciousLabel\""));
 
     QVERIFY(ask(control, "network none"));
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"spyCamNoWifiView\""), 10000);
     QVERIFY(ask(control, "network wifi"));
-    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"suspiciousDevice2\""), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"trustedDevice1\""), 10000);
+    QVERIFY(ask(control, "scroll spyCamResultsView"));
+    QVERIFY(itemsText(control).contains("\"suspiciousDevice2\""));
     // Access withdrawn: the next opening stops at the permission sheet, which its close icon
     // closes without opening the page.
     QVERIFY(ask(control, "permission localNetwork denied"));

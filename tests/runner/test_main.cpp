@@ -50,6 +50,8 @@ int main(int argc, char** argv) {
       return run(*test, count, values);
     }
     case kestrix::test_runner::TestApplication::Gui: {
+      // As in the App: embedded web pages need contexts shared with the application's.
+      QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
       QGuiApplication application(count, values);
       application.setAttribute(Qt::AA_Use96Dpi, true);
       return run(*test, count, values);

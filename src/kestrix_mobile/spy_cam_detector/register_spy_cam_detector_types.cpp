@@ -1,7 +1,13 @@
 #include "kestrix_mobile/spy_cam_detector/register_spy_cam_detector_types.h"
 
+#include <QCoreApplication>
+#include <QJSEngine>
+#include <QJSValue>
 #include <QQmlEngine>
+#include <QtGlobal>
 #include <mutex>
+
+#include <unistd.h>
 
 #include "kestrix_mobile/spy_cam_detector/spy_cam_analytics.h"
 #include "kestrix_mobile/spy_cam_detector/spy_cam_detector_cubit.h"
@@ -21,7 +27,21 @@ void registerSpyCamDetectorTypes() {
     qmlRegisterUncreatableType<SpyCamDetectorCubit>(uri, 1, 0, "SpyCamDetectorCubit", provided);
     qmlRegisterSingletonType<SpyCamAnalytics>(
         uri, 1, 0, "SpyCamAnalytics", [](QQmlEngine*, QJSEngine*) -> QObject* { return new SpyCamAnalytics; });
+    // The web engine draws through contexts shared with the application's, which only an
+    // application that asked for them before it was made has; without them the engine crashes
+    // the process on its first page, so the sheet links to the page instead.
+    qmlRegisterSingletonType(uri, 1, 0, "DevicePageSupport", [](QQmlEngine*, QJSEngine* js) {
+      QJSValue support = js->newObject();
+      support.setProperty(QStringLiteral("embedded"), QCoreApplication::testAttribute(Qt::AA_ShareOpenGLContexts));
+      return support;
+    });
     shared_ui::registerQmlFileTypes(uri, QStringLiteral(":/Kestrix/SpyCamDetector"));
+    // The web engine of a suspicious device's page refuses to start its sandbox as root and
+    // ends the whole process. A phone never runs the App as root; the host on a build machine
+    // may, and there the engine runs without its sandbox.
+    if (::geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX")) {
+      qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    }
   });
 }
 

@@ -1,12 +1,12 @@
 #include "platform/local_network/tcp_http_status_prober.h"
 
 #include <QNetworkProxy>
-#include <QRegularExpression>
 #include <QTcpSocket>
 
 #include <qcoro/qcorosignal.h>
 
 #include "platform/async/completion_signal.h"
+#include "platform/local_network/status_line_reader.h"
 
 namespace kestrix::platform {
 namespace {
@@ -21,14 +21,6 @@ ProbeFailure categoryOf(QAbstractSocket::SocketError error) {
     case QAbstractSocket::SocketAccessError: return ProbeFailure::accessDenied;
     default: return ProbeFailure::other;
   }
-}
-
-// The status of an HTTP status line ("HTTP/1.1 200 OK"), or nullopt.
-std::optional<int> statusOf(const QByteArray& line) {
-  static const QRegularExpression statusLine(QStringLiteral("^HTTP/\\d\\.\\d (\\d{3})(?: |\\r?$)"));
-  const auto match = statusLine.match(QString::fromLatin1(line));
-  if (!match.hasMatch()) return std::nullopt;
-  return match.captured(1).toInt();
 }
 
 }  // namespace
@@ -46,7 +38,7 @@ QCoro::Task<ProbeOutcome> TcpHttpStatusProber::exchange(QHostAddress address, bo
   socket.setProxy(QNetworkProxy::NoProxy);
   CompletionSignal done;
   std::optional<ProbeFailure> failure;
-  QByteArray head;
+  StatusLineReader head(socket, options_.maxHeadBytes);
   TimerHandle deadline;
   const auto fail = [&](ProbeFailure category) {
     if (done.isCompleted()) return;
@@ -65,8 +57,7 @@ QCoro::Task<ProbeOutcome> TcpHttpStatusProber::exchange(QHostAddress address, bo
     deadline = clock_.singleShot(options_.headTimeout, &done, [&] { fail(ProbeFailure::timedOut); });
   });
   QObject::connect(&socket, &QIODevice::readyRead, &done, [&] {
-    head += socket.read(options_.maxHeadBytes - head.size());
-    if (head.contains('\n') || head.size() >= options_.maxHeadBytes) done.complete();
+    if (head.consume()) done.complete();
   });
   deadline = clock_.singleShot(options_.connectTimeout, &done, [&] { fail(ProbeFailure::timedOut); });
   socket.connectToHost(address, port_);
@@ -74,7 +65,7 @@ QCoro::Task<ProbeOutcome> TcpHttpStatusProber::exchange(QHostAddress address, bo
   deadline.cancel();
   socket.abort();
   if (failure || !readStatus) co_return ProbeOutcome{std::nullopt, failure};
-  const auto status = statusOf(head.left(head.indexOf('\n')));
+  const auto status = head.status();
   if (!status) co_return ProbeOutcome{std::nullopt, ProbeFailure::badResponse};
   co_return ProbeOutcome{status, std::nullopt};
 }

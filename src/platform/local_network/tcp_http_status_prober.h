@@ -11,7 +11,8 @@ namespace kestrix::platform {
 // The probes over a fresh QTcpSocket each, without a proxy: the connection must open within
 // `connectTimeout`, then "GET / HTTP/1.1" goes out with only the Host header and
 // "Connection: close", and only the status line is read, within `headTimeout` and at most
-// `maxHeadBytes`; redirects are not followed (a 3xx is its own status).
+// `maxHeadBytes` (held and buffered: a line that has not ended there is no answer, whatever it
+// starts with); redirects are not followed (a 3xx is its own status).
 class TcpHttpStatusProber final : public HttpStatusProber {
  public:
   struct Options {

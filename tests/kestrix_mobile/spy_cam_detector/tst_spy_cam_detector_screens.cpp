@@ -2,6 +2,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "fakes/http/fake_http_server.h"
+#include "fakes/http/listening_socket.h"
 #include "kestrix_mobile/spy_cam_detector/register_spy_cam_detector_types.h"
 #include "l10n/localization_scope.h"
 #include "runner/test_registry.h"
@@ -137,6 +139,90 @@ class TestSpyCamDetectorScreens : public QObject {
     QCOMPARE(second->property("name").toString(), QStringLiteral("Unknown device 2"));
     QMetaObject::invokeMethod(second, "opened", Q_ARG(QString, second->property("name").toString()));
     QCOMPARE(scene.root()->property("opened").toStringList(), QStringList{"Unknown device 2 10.0.0.9 true"});
+  }
+
+  // A network of a thousand devices makes only the cards in and near the window; scrolling
+  // to the end brings the last trusted card, the suspicious label and the suspicious cards,
+  // in that order.
+  void aLongResultListMakesOnlyTheCardsInView() {
+    KitScene scene;
+    scene.setContextProperty(QStringLiteral("l10n"), &localization_);
+    QVERIFY2(scene.create(kScene), qPrintable(scene.errors()));
+    QVariantList trusted;
+    for (int number = 1; number <= 1000; ++number) {
+      trusted.append(QVariantMap{{"number", number}, {"address", QStringLiteral("10.0.%1.%2").arg(number / 250).arg(number % 250)}});
+    }
+    scene.root()->setProperty("trustedDevices", trusted);
+    scene.root()->setProperty("suspiciousDevices", QVariantList{QVariantMap{{"number", 1}, {"address", "10.0.9.1"}},
+                                                                 QVariantMap{{"number", 2}, {"address", "10.0.9.2"}}});
+    auto* list = scene.find<QQuickItem>(QStringLiteral("spyCamResultsView"));
+    QVERIFY(list);
+    QCOMPARE(list->property("count").toInt(), 1003);
+    const auto cards = [&] {
+      qsizetype made = 0;
+      for (QQuickItem* item : itemsUnder(list)) made += item->objectName().contains(QLatin1String("Device")) ? 1 : 0;
+      return made;
+    };
+    QVERIFY(scene.find<QQuickItem>(QStringLiteral("trustedDevice1")));
+    QVERIFY(!scene.find<QQuickItem>(QStringLiteral("trustedDevice1000")));
+    QVERIFY(!scene.find<QQuickItem>(QStringLiteral("spyCamSuspiciousLabel")));
+    QVERIFY2(cards() < 40, qPrintable(QString::number(cards())));
+
+    QMetaObject::invokeMethod(list, "positionViewAtEnd");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY2(cards() < 40, qPrintable(QString::number(cards())));
+    const auto top = [&](const char* name) {
+      QQuickItem* item = scene.find<QQuickItem>(QLatin1String(name));
+      return item ? item->mapToItem(list, QPointF()).y() : qQNaN();
+    };
+    QVERIFY(top("trustedDevice1000") < top("spyCamSuspiciousLabel"));
+    QVERIFY(top("spyCamSuspiciousLabel") < top("suspiciousDevice1"));
+    QVERIFY(top("suspiciousDevice1") < top("suspiciousDevice2"));
+    QVERIFY(top("suspiciousDevice2") < top("spyCamRescan"));
+    QCOMPARE(scene.find<QQuickItem>(QStringLiteral("suspiciousDevice2"))->property("address").toString(),
+             QStringLiteral("10.0.9.2"));
+  }
+
+  void theDevicePageStaysOnTheDevice_data() {
+    QTest::addColumn<bool>("sameHost");
+    QTest::newRow("another host") << false;
+    QTest::newRow("another port of the device") << true;
+  }
+
+  // The device's page loads in the sheet's web view; its script's redirect, its frames (one
+  // of them sent there by the device's own HTTP redirect) and its new window to another origin
+  // are refused (that server sees no request), while its own next page, asked for after
+  // them, loads.
+  void theDevicePageStaysOnTheDevice() {
+    QFETCH(bool, sameHost);
+    using kestrix::fakes::FakeHttpResponse;
+    using kestrix::fakes::FakeHttpServer;
+    using kestrix::fakes::ListeningSocket;
+    const QString deviceHost = QStringLiteral("127.0.0.2");
+    const QString otherHost = sameHost ? deviceHost : QStringLiteral("127.0.0.3");
+    FakeHttpServer device(ListeningSocket{QHostAddress(deviceHost)});
+    FakeHttpServer elsewhere(ListeningSocket{QHostAddress(otherHost)});
+    const QByteArray other = QStringLiteral("http://%1:%2").arg(otherHost).arg(elsewhere.port()).toLatin1();
+    const QList<std::pair<QByteArray, QByteArray>> html{{"Content-Type", "text/html"}};
+    device.setRoute("GET", "/", FakeHttpResponse{.headers = html, .body = "<html><body><iframe src=\"" + other + "/frame\"></iframe>"
+                                                  "<iframe src=\"/moved\"></iframe>"
+                                                  "<script>window.open(\"" + other + "/popup\");"
+                                                  "location.href = \"" + other + "/\";"
+                                                  "setTimeout(function() { location.href = \"/next\" }, 300)</script></body></html>"});
+    device.setRoute("GET", "/moved", FakeHttpResponse{.status = 302, .headers = {{"Location", other + "/frame"}}});
+    device.setRoute("GET", "/next", FakeHttpResponse{.headers = html, .body = "<html><title>next</title></html>"});
+    elsewhere.setRoute("GET", "/", FakeHttpResponse{.headers = html, .body = "<html><title>elsewhere</title></html>"});
+    elsewhere.setRoute("GET", "/frame", FakeHttpResponse{.headers = html, .body = "<html></html>"});
+
+    KitScene scene;
+    QVERIFY2(scene.create("import QtQuick\nimport Kestrix.SpyCamDetector\nDeviceWebPage { width: 390; height: 250 }"),
+             qPrintable(scene.errors()));
+    scene.root()->setProperty("deviceUrl", QUrl(QStringLiteral("http://%1:%2/").arg(deviceHost).arg(device.port())));
+    QTRY_VERIFY_WITH_TIMEOUT(scene.root()->property("title").toString() == QLatin1String("next"), 20000);
+    QCOMPARE(scene.root()->property("url").toUrl().path(), QStringLiteral("/next"));
+    QVERIFY(elsewhere.requests().isEmpty());
+    QCOMPARE(device.requests().first().path, QStringLiteral("/"));
+    QVERIFY(!device.requests(QStringLiteral("/moved")).isEmpty());
   }
 
  private:

@@ -1,7 +1,9 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
+#include <atomic>
 #include <memory>
+#include <thread>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -18,6 +20,7 @@
 #include "platform/local_network/local_network_permission_gate.h"
 #include "platform/local_network/recording_http_status_prober.h"
 #include "platform/local_network/recording_icmp_sweeper.h"
+#include "platform/local_network/status_line_reader.h"
 #include "platform/local_network/tcp_http_status_prober.h"
 #include "platform/permissions/recording_permission_service.h"
 #include "runner/test_registry.h"
@@ -54,6 +57,54 @@ struct RefusingSocket {
   ~RefusingSocket() { ::close(descriptor); }
   int descriptor;
   bool bound = false;
+};
+
+// A server on 127.0.0.`host` that answers each connection with `start` and then streams bytes
+// that never end the line, from its own thread (as fast as the system takes them), until the
+// peer goes away.
+class EndlessLineServer {
+ public:
+  EndlessLineServer(int host, QByteArray start)
+      : listener_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)), start_(std::move(start)) {
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(kLoopback.host(host).toIPv4Address());
+    socklen_t length = sizeof address;
+    listening_ = ::bind(listener_, reinterpret_cast<const sockaddr*>(&address), length) == 0 &&
+                 ::listen(listener_, 4) == 0 &&
+                 ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length) == 0;
+    port_ = ntohs(address.sin_port);
+    if (listening_) thread_ = std::thread([this] { serve(); });
+  }
+  ~EndlessLineServer() {
+    ::shutdown(listener_, SHUT_RDWR);
+    if (const int peer = peer_.load(); peer >= 0) ::shutdown(peer, SHUT_RDWR);
+    if (thread_.joinable()) thread_.join();
+    ::close(listener_);
+  }
+  bool listening() const { return listening_; }
+  quint16 port() const { return port_; }
+
+ private:
+  void serve() {
+    const QByteArray chunk(64 * 1024, 'x');
+    for (;;) {
+      const int peer = ::accept(listener_, nullptr, nullptr);
+      if (peer < 0) return;
+      peer_ = peer;
+      bool open = ::send(peer, start_.constData(), start_.size(), MSG_NOSIGNAL) > 0;
+      while (open) open = ::send(peer, chunk.constData(), chunk.size(), MSG_NOSIGNAL) > 0;
+      peer_ = -1;
+      ::close(peer);
+    }
+  }
+
+  int listener_;
+  QByteArray start_;
+  bool listening_ = false;
+  quint16 port_ = 0;
+  std::atomic<int> peer_{-1};
+  std::thread thread_;
 };
 
 // The reason no ICMP socket can be had here, or empty when one can.
@@ -152,6 +203,30 @@ class TestLocalNetwork : public QObject {
     QCoreApplication::processEvents();
     QVERIFY(*result);
     QCOMPARE(**result, (ProbeOutcome{std::nullopt, ProbeFailure::timedOut}));
+  }
+
+  // A host that streams a status line without end serves no page, even when the line starts
+  // like a 200; the probe ends at its limit (not at the wait for the head, which the fake
+  // clock holds), and neither the reader nor the socket under it holds more than the limit
+  // however long the host keeps sending.
+  void anEndlessStatusLineIsNoPage() {
+    EndlessLineServer endless(9, "HTTP/1.1 200 OK");
+    QVERIFY(endless.listening());
+    FakeClock clock;
+    TcpHttpStatusProber prober(endless.port(), TcpHttpStatusProber::Options{.maxHeadBytes = 512}, clock);
+    QCOMPARE(runTask(prober.fetchStatus(kLoopback, 9)).value.value(),
+             (ProbeOutcome{std::nullopt, ProbeFailure::badResponse}));
+
+    QTcpSocket socket;
+    socket.connectToHost(kLoopback.host(9), endless.port());
+    StatusLineReader reader(socket, 512);
+    bool ended = false;
+    connect(&socket, &QIODevice::readyRead, this, [&] { ended = ended || reader.consume(); });
+    QTRY_VERIFY(ended);
+    QTest::qWait(200);  // the host keeps streaming meanwhile
+    QCOMPARE(reader.heldBytes(), qsizetype(512));
+    QVERIFY2(socket.bytesAvailable() <= 512, qPrintable(QString::number(socket.bytesAvailable())));
+    QCOMPARE(reader.status(), std::nullopt);
   }
 
   // Every 127/8 address answers echo requests, so the whole loopback /24 replies.

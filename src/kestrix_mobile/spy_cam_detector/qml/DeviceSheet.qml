@@ -1,11 +1,14 @@
 import QtQuick
 import Kestrix.Navigation
 import Kestrix.SharedUi
+import Kestrix.SpyCamDetector
 
 // A device's sheet: grab handle, close icon, then (scrollable, 24 in from the sides) the
 // group's eye and the device's name, and for a trusted device why it is trusted; for a
-// suspicious one how to check whether it is a hidden camera and its web page's address,
-// which opens in the browser through `urlOpener` (only http and https addresses).
+// suspicious one how to check whether it is a hidden camera and, under the scrollable part,
+// the device's own web page, 250 high (DeviceWebPage, loaded when the sheet opens). Where the
+// web engine cannot be loaded (not installed, or an application without shared contexts), the
+// page's address stands in its place as a link that opens in the browser through `urlOpener`.
 Item {
     id: sheet
     objectName: suspicious ? "spyCamSuspiciousSheet" : "spyCamTrustedSheet"
@@ -54,7 +57,7 @@ Item {
         anchors.topMargin: 8
         anchors.left: parent.left
         anchors.right: parent.right
-        anchors.bottom: parent.bottom
+        anchors.bottom: devicePage.top
         contentHeight: column.implicitHeight + 24
         boundsBehavior: Flickable.StopAtBounds
         clip: true
@@ -128,12 +131,10 @@ Item {
                 }
             }
 
-            // The device's own page opens in the browser, not inside the App: an embedded
-            // page of an unknown device would run with the App's access to the local network.
             Text {
                 objectName: "spyCamDevicePageLink"
                 readonly property var linkStyle: TextStyles.withColor(TextStyles.getDarkBold(16), "#483FDD")
-                visible: sheet.suspicious
+                visible: sheet.suspicious && devicePage.status !== Loader.Ready
                 anchors.horizontalCenter: parent.horizontalCenter
                 font.family: linkStyle.family
                 font.pixelSize: linkStyle.size
@@ -150,5 +151,30 @@ Item {
                 }
             }
         }
+    }
+
+    Loader {
+        id: devicePage
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        height: status === Loader.Ready ? 250 : 0
+        active: sheet.suspicious && DevicePageSupport.embedded
+        source: "DeviceWebPage.qml"
+        onLoaded: item.deviceUrl = Qt.binding(() => sheet.url)
+    }
+
+    // Rounds the page's top corners by 8: a frame in the sheet's colour whose inner edge is
+    // rounded, laid over the page; its bottom lies below the sheet, so only the top shows.
+    Rectangle {
+        visible: devicePage.status === Loader.Ready
+        x: devicePage.x - 8
+        y: devicePage.y - 8
+        width: devicePage.width + 16
+        height: devicePage.height + 32
+        radius: 16
+        color: "transparent"
+        border.width: 8
+        border.color: "#EBEBEE"
     }
 }

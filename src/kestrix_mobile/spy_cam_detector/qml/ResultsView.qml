@@ -4,7 +4,11 @@ import Kestrix.SharedUi
 // The results view: the network block, the trusted label and cards, the suspicious label
 // and cards (both labels also when their group is empty; cards numbered from 1 within their
 // group, in sweep order) and "Rescan". A card opens its device's sheet through `openDevice`.
-Flickable {
+// A list view, so only the rows in and near the window exist: a network of hundreds of
+// devices costs the few cards that show. Its rows are the trusted devices, the suspicious
+// label, then the suspicious devices; the network block and the trusted label are its header,
+// "Rescan" its footer.
+ListView {
     id: view
     objectName: "spyCamResultsView"
 
@@ -16,12 +20,13 @@ Flickable {
     property var openDevice: null
     property var rescan: null
 
-    contentHeight: column.implicitHeight
+    readonly property int labelRow: trustedDevices.length
+
+    model: trustedDevices.length + 1 + suspiciousDevices.length
     boundsBehavior: Flickable.StopAtBounds
     clip: true
 
-    Column {
-        id: column
+    header: Column {
         width: view.width
 
         NetworkNameBlock {
@@ -39,69 +44,68 @@ Flickable {
         }
 
         Item { width: 1; height: 12 }
+    }
 
-        Repeater {
-            model: view.trustedDevices
+    delegate: Loader {
+        id: row
+
+        required property int index
+        readonly property bool suspicious: index > view.labelRow
+        readonly property var device: index === view.labelRow ? null
+                                    : suspicious ? view.suspiciousDevices[index - view.labelRow - 1]
+                                                 : view.trustedDevices[index]
+
+        width: view.width
+        sourceComponent: device ? card : suspiciousLabel
+
+        Component {
+            id: card
 
             Item {
-                required property var modelData
-                width: column.width
-                height: trusted.height + 8
+                height: deviceCard.height + 8
 
                 DeviceCard {
-                    id: trusted
+                    id: deviceCard
                     width: parent.width
-                    number: parent.modelData.number
-                    address: parent.modelData.address
+                    suspicious: row.suspicious
+                    number: row.device.number
+                    address: row.device.address
                     texts: view.texts
-                    onOpened: name => { if (view.openDevice) view.openDevice(name, address, false) }
+                    onOpened: name => { if (view.openDevice) view.openDevice(name, address, suspicious) }
                 }
             }
         }
 
-        Item { width: 1; height: 12 }
-
-        CategoryLabel {
-            objectName: "spyCamSuspiciousLabel"
-            width: parent.width
-            suspicious: true
-            text: view.texts ? view.texts.spyCamSuspiciousDevices : ""
-        }
-
-        Item { width: 1; height: 12 }
-
-        Repeater {
-            model: view.suspiciousDevices
+        Component {
+            id: suspiciousLabel
 
             Item {
-                required property var modelData
-                width: column.width
-                height: suspicious.height + 8
+                height: label.height + 24
 
-                DeviceCard {
-                    id: suspicious
+                CategoryLabel {
+                    id: label
+                    objectName: "spyCamSuspiciousLabel"
+                    y: 12
                     width: parent.width
                     suspicious: true
-                    number: parent.modelData.number
-                    address: parent.modelData.address
-                    texts: view.texts
-                    onOpened: name => { if (view.openDevice) view.openDevice(name, address, true) }
+                    text: view.texts ? view.texts.spyCamSuspiciousDevices : ""
                 }
             }
         }
+    }
 
-        Item { width: 1; height: 20 }
+    footer: Item {
+        width: view.width
+        height: 88
 
         RoundedTextButton {
             objectName: "spyCamRescan"
-            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.centerIn: parent
             width: 311
             height: 48
             text: view.texts ? view.texts.spyCamRescan : ""
             analyticsName: "SpyCamScanRescanStarted"
             action: function() { if (view.rescan) view.rescan() }
         }
-
-        Item { width: 1; height: 20 }
     }
 }
