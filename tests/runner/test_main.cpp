@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <vector>
 
+#include <unistd.h>
+
 #include "runner/test_registry.h"
 
 namespace {
@@ -52,6 +54,12 @@ int main(int argc, char** argv) {
     case kestrix::test_runner::TestApplication::Gui: {
       // As in the App: embedded web pages need contexts shared with the application's.
       QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+      // The web engine of a suspicious camera's page refuses to start its sandbox as root and
+      // ends the process. A phone never runs the App as root; this machine's host may (CI does),
+      // and there the engine runs without its sandbox. The App itself never turns it off.
+      if (::geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX")) {
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+      }
       QGuiApplication application(count, values);
       application.setAttribute(Qt::AA_Use96Dpi, true);
       return run(*test, count, values);

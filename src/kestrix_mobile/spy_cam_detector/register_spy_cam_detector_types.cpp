@@ -4,10 +4,7 @@
 #include <QJSEngine>
 #include <QJSValue>
 #include <QQmlEngine>
-#include <QtGlobal>
 #include <mutex>
-
-#include <unistd.h>
 
 #include "kestrix_mobile/spy_cam_detector/spy_cam_analytics.h"
 #include "kestrix_mobile/spy_cam_detector/spy_cam_detector_cubit.h"
@@ -36,12 +33,6 @@ void registerSpyCamDetectorTypes() {
       return support;
     });
     shared_ui::registerQmlFileTypes(uri, QStringLiteral(":/Kestrix/SpyCamDetector"));
-    // The web engine of a suspicious device's page refuses to start its sandbox as root and
-    // ends the whole process. A phone never runs the App as root; the host on a build machine
-    // may, and there the engine runs without its sandbox.
-    if (::geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX")) {
-      qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    }
   });
 }
 
