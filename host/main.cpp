@@ -3,12 +3,11 @@
 #include <QTimer>
 #include <cstdio>
 
-#include <unistd.h>
-
 #include "host_options.h"
 #include "host_shell.h"
 #include "termination_signals.h"
 #include "platform/async/detach.h"
+#include "platform/engine/desktop_web_engine.h"
 
 namespace {
 
@@ -24,16 +23,8 @@ void chooseDisplay() {
 
 int main(int argc, char** argv) {
   chooseDisplay();
-  // The embedded web pages (a suspicious camera's own page) draw through contexts shared with
-  // the application's; they must be asked for before the application object exists. The web
-  // engine itself loads only when such a page opens.
-  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-  // The web engine of a suspicious camera's page refuses to start its sandbox as root and
-  // ends the process. A phone never runs the App as root; this machine's host may (CI does),
-  // and there the engine runs without its sandbox. The App itself never turns it off.
-  if (::geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX")) {
-    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-  }
+  // The web engine itself loads only when a camera's page opens.
+  kestrix::platform::prepareDesktopWebEngine();
   QGuiApplication app(argc, argv);
   QCoreApplication::setOrganizationName(QStringLiteral("Kestrix"));
   QCoreApplication::setApplicationName(QStringLiteral("kestrix"));

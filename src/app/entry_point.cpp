@@ -4,8 +4,7 @@
 
 #include "app/guarded_start_up.h"
 #include "app/start_up_sequence.h"
-#include "app/sign_in_modules_preload.h"
-#include "app/welcome_preload.h"
+#include "app/qml_preload.h"
 #include "kestrix_core/config/application_core_config.h"
 #include "platform/crash/local_crash_reporter.h"
 #include "platform/engine/engine_binding.h"
@@ -20,8 +19,8 @@ QCoro::Task<> main() {
   // The first screen's fonts and animation, and the sign-in page's modules, are made ready
   // while the start-up steps run.
   shared_ui::KitFonts::prepare();
-  app::preloadWelcomeAnimation(binding.qmlEngine());
-  app::preloadSignInModules(binding.qmlEngine());
+  app::preloadQmlFile(binding.qmlEngine(), QStringLiteral("qrc:/Kestrix/App/WelcomeAnimation.qml"));
+  app::preloadQmlFile(binding.qmlEngine(), QStringLiteral("qrc:/Kestrix/App/SignInModules.qml"));
   if (!core::CoreConfig::isSet()) core::CoreConfig::setGlobal(std::make_shared<core::ApplicationCoreConfig>());
   binding.addObserver(&platform::applicationStateObserver());
 

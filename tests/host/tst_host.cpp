@@ -152,16 +152,21 @@ class TestHost : public QObject {
     }
   }
 
-  // Signs up, taps the breach monitor's tile, finishes its tutorial and verifies the
-  // account's own address by the code the local breach service logs (never with the
-  // address); ends on the breach list with the seeded breaches.
-  static void signUpAndVerifyTheOwnAddress(QProcess& host, QLocalSocket& control, const QByteArray& email) {
+  // Signs up and opens the breach monitor from its dashboard tile, past its tutorial.
+  static void openTheBreachMonitor(QProcess& host, QLocalSocket& control, const QByteArray& email) {
     signUpByCode(host, control, email);
     QVERIFY(ask(control, "tap activationStartScanButton"));
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"sarvAreaButton\""), 10000);
     QVERIFY(ask(control, "tap sarvAreaButton"));
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"tutorialFinish\""), 10000);
     QVERIFY(ask(control, "tap tutorialFinish"));
+  }
+
+  // Signs up, taps the breach monitor's tile, finishes its tutorial and verifies the
+  // account's own address by the code the local breach service logs (never with the
+  // address); ends on the breach list with the seeded breaches.
+  static void signUpAndVerifyTheOwnAddress(QProcess& host, QLocalSocket& control, const QByteArray& email) {
+    openTheBreachMonitor(host, control, email);
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"letsVerifyOk\""), 10000);
     QVERIFY(ask(control, "tap letsVerifyOk"));
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"verifySarvEmail\""), 10000);
@@ -1116,12 +1121,7 @@ class TestHost : public QObject {
     QProcess host;
     QLocalSocket control;
     startDriven(host, control, dir);
-    signUpByCode(host, control, "mia@example.com");
-    QVERIFY(ask(control, "tap activationStartScanButton"));
-    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"sarvAreaButton\""), 10000);
-    QVERIFY(ask(control, "tap sarvAreaButton"));
-    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"tutorialFinish\""), 10000);
-    QVERIFY(ask(control, "tap tutorialFinish"));
+    openTheBreachMonitor(host, control, "mia@example.com");
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"letsVerifyOk\"") ||
                                  topPage(control) == QLatin1String("BreachesPage"),
                              10000);

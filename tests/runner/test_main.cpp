@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <vector>
 
-#include <unistd.h>
+#include "platform/engine/desktop_web_engine.h"
 
 #include "runner/test_registry.h"
 
@@ -52,14 +52,8 @@ int main(int argc, char** argv) {
       return run(*test, count, values);
     }
     case kestrix::test_runner::TestApplication::Gui: {
-      // As in the App: embedded web pages need contexts shared with the application's.
-      QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-      // The web engine of a suspicious camera's page refuses to start its sandbox as root and
-      // ends the process. A phone never runs the App as root; this machine's host may (CI does),
-      // and there the engine runs without its sandbox. The App itself never turns it off.
-      if (::geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX")) {
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-      }
+      // As in the host.
+      kestrix::platform::prepareDesktopWebEngine();
       QGuiApplication application(count, values);
       application.setAttribute(Qt::AA_Use96Dpi, true);
       return run(*test, count, values);

@@ -14,4 +14,8 @@ bool ok(const platform::HttpResponse& response);
 // the request the caller sent.
 void throwIfNotSuccess(const platform::HttpResponse& response, const QUrl& uri);
 
+// The same check for services whose error bodies may echo personal data (addresses, codes,
+// leaked records): the WebException carries the status, `uri` and reason phrase, never the body.
+void throwIfNotSuccessWithoutBody(const platform::HttpResponse& response, const QUrl& uri);
+
 }  // namespace kestrix::core

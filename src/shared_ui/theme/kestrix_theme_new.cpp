@@ -1,6 +1,5 @@
 #include "shared_ui/theme/kestrix_theme_new.h"
 
-#include "shared_ui/theme/contrast.h"
 #include "shared_ui/theme/kit_colors.h"
 #include "shared_ui/theme/text_styles.h"
 
@@ -22,8 +21,7 @@ TextTheme KestrixThemeNew::lightTextTheme(bool isSmallScreen) {
   TextTheme theme = TextTheme::frameworkDefault();
   theme.displayMedium = navyStyle(16, 400);
   // Navy at 50 %, raised to the alpha that is readable on the light surfaces.
-  theme.displayMedium.color =
-      contrast::readableColor(kit_colors::withAlpha(kit_colors::navy(), 0.5), TextStyles::lightSurfaces(), 16, 400);
+  theme.displayMedium.color = TextStyles::getDark(16, 0.5).color;
   theme.headlineLarge = navyStyle(28, 700);
   theme.headlineMedium = navyStyle(isSmallScreen ? 20 : 26, 700);
   theme.headlineSmall = navyStyle(24, 700);

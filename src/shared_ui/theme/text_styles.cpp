@@ -12,10 +12,14 @@ double TextStyles::letterSpacingFor(double size) {
   return 0.0;
 }
 
-QList<QColor> TextStyles::lightSurfaces() { return {Qt::white, kit_colors::pale(), kit_colors::sheet()}; }
+const QList<QColor>& TextStyles::lightSurfaces() {
+  static const QList<QColor> surfaces{Qt::white, kit_colors::pale(), kit_colors::sheet()};
+  return surfaces;
+}
 
-QList<QColor> TextStyles::darkSurfaces() {
-  return {kit_colors::settingsIndigo(), kit_colors::gradientEnd(), kit_colors::purple()};
+const QList<QColor>& TextStyles::darkSurfaces() {
+  static const QList<QColor> surfaces{kit_colors::settingsIndigo(), kit_colors::gradientEnd(), kit_colors::purple()};
+  return surfaces;
 }
 
 TextStyle TextStyles::make(double size, const QColor& color, int weight, const QList<QColor>& surfaces) {

@@ -23,9 +23,9 @@ class TextStyles {
   // White, weight 700.
   static TextStyle getLightBold(double size);
   // White, the pale card (#F2F2FB) and the sheet (#EBEBEE).
-  static QList<QColor> lightSurfaces();
+  static const QList<QColor>& lightSurfaces();
   // Both ends of the page gradient (#4844D4, #7249CE) and the purple (#483FDD).
-  static QList<QColor> darkSurfaces();
+  static const QList<QColor>& darkSurfaces();
 
   // Navy at alpha `opacity` (at least the readable one), weight 400.
   static TextStyle getDark(double size, double opacity = 1.0);

@@ -1,6 +1,5 @@
 #include <QTest>
-#include <algorithm>
-#include <cmath>
+#include <utility>
 
 #include "fakes/http/fake_http_server.h"
 #include "fakes/http/listening_socket.h"
@@ -8,6 +7,7 @@
 #include "l10n/localization_scope.h"
 #include "runner/test_registry.h"
 #include "shared_ui/kit_scene.h"
+#include "shared_ui/theme/contrast.h"
 
 namespace tst_spy_cam_detector_screens {
 
@@ -29,17 +29,6 @@ SpyCamDetectorBody {
 )";
 
 QString textOf(QQuickItem* item) { return item ? item->property("text").toString() : QStringLiteral("(missing)"); }
-
-// The WCAG contrast ratio of two opaque colours.
-double contrast(const QColor& a, const QColor& b) {
-  const auto luminance = [](const QColor& colour) {
-    const auto channel = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
-    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
-  };
-  const double la = luminance(a);
-  const double lb = luminance(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 // Every item of `root`'s visual tree.
 QList<QQuickItem*> itemsUnder(QQuickItem* root) {
@@ -78,7 +67,7 @@ class TestSpyCamDetectorScreens : public QObject {
     QVERIFY2(scene.create("import QtQuick\nimport Kestrix.SpyCamDetector\nItem { width: 390; height: 760; " + sheet + " }"),
              qPrintable(scene.errors()));
     const QColor icon = scene.find<QQuickItem>(close)->property("color").value<QColor>();
-    QVERIFY2(contrast(icon, QColor("#EBEBEE")) >= 3.0, qPrintable(icon.name()));
+    QVERIFY2(kestrix::shared_ui::contrast::contrastRatio(icon, QColor("#EBEBEE")) >= 3.0, qPrintable(icon.name()));
     int steps = 0;
     for (QQuickItem* item : itemsUnder(scene.root())) {
       if (item->objectName() != QLatin1String("markdownText") || !item->isVisible()) continue;

@@ -36,15 +36,6 @@ QList<T> parseList(const platform::HttpResponse& response, const char* what) {
 
 QByteArray encode(const Json& body) { return QByteArray::fromStdString(body.dump()); }
 
-// The status check of every route. The service's error bodies may echo the address, codes
-// or leaked data, so the failure carries the status, route and reason phrase, never the body.
-void throwIfNotSuccessWithoutBody(const platform::HttpResponse& response, const QUrl& url) {
-  if (ok(response)) return;
-  std::optional<QString> reasonPhrase;
-  if (!response.reasonPhrase.isEmpty()) reasonPhrase = response.reasonPhrase;
-  throw WebException(response.statusCode, QString(), url, std::move(reasonPhrase));
-}
-
 }  // namespace
 
 void throwSarvUIExceptionIfNeed(const platform::HttpResponse& response) {

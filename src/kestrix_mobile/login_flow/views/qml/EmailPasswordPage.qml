@@ -69,7 +69,7 @@ Login.LoginPageScaffold {
         background: null
         contentItem: KitText {
             text: page.texts ? page.texts.loginForgotPasswordTitle : ""
-            textStyle: TextStyles.readableOn(TextStyles.withColor(TextStyles.getPrimaryBold(16), "#009796"), "white")
+            textStyle: page.linkStyle
         }
         onClicked: {
             LoginFlowRules.track("ForgotPasswordButtonPressed")

@@ -100,7 +100,7 @@ Login.LoginPageScaffold {
                 background: null
                 contentItem: KitText {
                     text: page.texts ? page.texts.loginResendCode : ""
-                    textStyle: TextStyles.readableOn(TextStyles.withColor(TextStyles.getPrimaryBold(16), "#009796"), "white")
+                    textStyle: page.linkStyle
                 }
                 onClicked: page.resend()
             }

@@ -83,7 +83,7 @@ Login.LoginPageScaffold {
         KitText {
             objectName: "loginSignUpLink"
             text: page.texts ? page.texts.loginSignUpTitle : ""
-            textStyle: TextStyles.readableOn(TextStyles.withColor(TextStyles.getPrimaryBold(16), "#009796"), "white")
+            textStyle: page.linkStyle
 
             MouseArea {
                 anchors.fill: parent
@@ -108,7 +108,7 @@ Login.LoginPageScaffold {
         KitText {
             objectName: "loginLogInLink"
             text: page.texts ? page.texts.loginLogInTitle : ""
-            textStyle: TextStyles.readableOn(TextStyles.withColor(TextStyles.getPrimaryBold(16), "#009796"), "white")
+            textStyle: page.linkStyle
 
             MouseArea {
                 anchors.fill: parent

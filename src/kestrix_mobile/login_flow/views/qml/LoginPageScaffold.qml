@@ -11,6 +11,8 @@ Item {
     property var backAction: null
     property var languageAction: null
     property string languageTooltip
+    // The pages' teal links, darkened as far as the white page needs.
+    readonly property var linkStyle: TextStyles.readableOn(TextStyles.withColor(TextStyles.getPrimaryBold(16), "#009796"), "white")
     default property alias content: column.data
     readonly property real columnWidth: column.width
 
