@@ -39,6 +39,7 @@
 #include "platform/system_chrome/simulated_system_chrome.h"
 #include "platform/clipboard/simulated_clipboard.h"
 #include "platform/jailbreak/simulated_jailbreak_detector.h"
+#include "platform/ad_blocker/simulated_ad_blocker.h"
 #include "platform/url_launcher/simulated_url_launcher.h"
 #include "platform/url_launcher/url_launcher_device_profile.h"
 #include "kestrix_core/config/application_core_config.h"
@@ -304,6 +305,7 @@ void HostShell::startDeviceServices(const QJsonObject& profile) {
                                                           platform::ConnectivityDeviceProfile::fromJson(profile));
   startUrlLauncherAndClipboard(profile, prefix);
   startDeviceCheckServices(profile, prefix);
+  startAdBlocker(profile, prefix);
 }
 
 void HostShell::startDeviceCheckServices(const QJsonObject& profile, const QString& prefix) {
@@ -314,6 +316,12 @@ void HostShell::startDeviceCheckServices(const QJsonObject& profile, const QStri
   for (auto it = latestIosVersions_.files.cbegin(); it != latestIosVersions_.files.cend(); ++it) {
     localServices_->serveLatestIosVersion(it.key(), it.value());
   }
+}
+
+void HostShell::startAdBlocker(const QJsonObject& profile, const QString& prefix) {
+  adBlocker_ = std::make_unique<platform::SimulatedAdBlocker>(
+      messengers_.hostSide(), prefix, platform::AdBlockerDeviceProfile::fromJson(profile),
+      platform::SharedRuleFile(options_.dataDirectory), platform::AdBlockerRuleSource::bundled());
 }
 
 void HostShell::startUrlLauncherAndClipboard(const QJsonObject& profile, const QString& prefix) {
@@ -403,6 +411,7 @@ void HostShell::listenForControl() {
   addUrlLauncherAndClipboardCommands();
   addNetworkCommand();
   addDeviceCheckCommands();
+  addAdBlockerCommands();
   control_.addCommand("quit", "quit", "ends the host; true", [](const QString&) {
     QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
     return QJsonValue(true);
@@ -460,6 +469,28 @@ void HostShell::addDeviceCheckCommands() {
       localServices_->serveLatestIosVersion(parts[0], version);
     }
     return QJsonValue(latestIosVersions_.toJson());
+  });
+}
+
+void HostShell::addAdBlockerCommands() {
+  control_.addCommand("ad-blocker-extension", "ad-blocker-extension [on|off]", "switches the content-blocker extension in Safari's settings; the ad blocker's status and its rule file", [this](const QString& argument) {
+    if (argument == QLatin1String("on") || argument == QLatin1String("off")) {
+      adBlocker_->setExtensionEnabled(argument == QLatin1String("on"));
+    } else if (!argument.isEmpty()) {
+      throw std::invalid_argument("Switch the extension on or off");
+    }
+    return QJsonValue(adBlocker_->statusJson());
+  });
+  control_.addCommand("ad-blocker-activation", "ad-blocker-activation ok|fail [<message>]", "tells the App how loading the blocking rules went; true", [this](const QString& argument) {
+    const QString outcome = argument.section(QLatin1Char(' '), 0, 0);
+    if (outcome != QLatin1String("ok") && outcome != QLatin1String("fail")) {
+      throw std::invalid_argument("Say ok or fail, then the error message if you like");
+    }
+    const QString message = argument.section(QLatin1Char(' '), 1).trimmed();
+    detach(adBlocker_->sendActivationFinished(outcome == QLatin1String("ok"),
+                                              message.isEmpty() ? std::nullopt : std::optional<QString>(message)),
+           QStringLiteral("ad-blocker activation report"));
+    return QJsonValue(true);
   });
 }
 
