@@ -2,7 +2,8 @@ import QtQuick
 import Kestrix.SharedUi
 import Kestrix.AdBlocker
 
-// The ad blocker's dashboard tile: a white card 96 high with the feature's icon, its name,
+// The ad blocker's dashboard tile: a card 96 high in the tiles' #F2F2FB with the feature's icon,
+// its name,
 // the status line in the status's colour and the switch (a small spinner while a switch
 // runs). Tapping the card opens the setup guide while the extension needs setting up,
 // otherwise the detail page; switching on with the extension off opens the guide too.
@@ -21,15 +22,15 @@ Rectangle {
         : status === "extensionOff" ? texts.adBlockerStatusSetupRequired
         : status === "error" ? texts.adBlockerStatusError
         : texts.adBlockerStatusOff
-    // Teal, orange and red in the darker shades a 12 point line needs on white (4.5:1).
-    readonly property color statusColor: busy || status === "disabled" ? Qt.rgba(0x15 / 255, 0x1D / 255, 0x51 / 255, 0.6)
+    // Navy, teal, orange and red in the darker shades a 12 point line needs on the card (4.5:1).
+    readonly property color statusColor: busy || status === "disabled" ? Qt.rgba(0x15 / 255, 0x1D / 255, 0x51 / 255, 0.7)
         : status === "enabled" ? "#007A73"
         : status === "extensionOff" ? "#A84E20"
         : "#C0392B"
 
     implicitHeight: 96
     radius: 12
-    color: "white"
+    color: "#F2F2FB"
 
     MouseArea {
         objectName: "adBlockerAreaCard"
