@@ -1,6 +1,7 @@
 #include "kestrix_core/ad_blocker/ad_blocker_repo.h"
 
 #include <stdexcept>
+#include <exception>
 
 #include "kestrix_core/ad_blocker/ad_blocker_exception.h"
 #include "kestrix_core/common/capture_exception.h"

@@ -3,6 +3,8 @@
 #include <QLocale>
 #include <QRegularExpression>
 #include <QVariant>
+#include <exception>
+#include <optional>
 
 #include "kestrix_core/ad_blocker/ad_blocker_exception.h"
 #include "kestrix_core/ad_blocker/ad_blocker_repo.h"

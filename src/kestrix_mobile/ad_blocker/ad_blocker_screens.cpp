@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QVariantMap>
+#include <memory>
 
 #include "l10n/app_localizations.h"
 #include "platform/analytics/active_analytics_service.h"
