@@ -1,6 +1,8 @@
+#include <QColor>
 #include <QQuickItem>
 #include <QTest>
 #include <chrono>
+#include <memory>
 #include <optional>
 
 #include "kestrix_mobile/ad_blocker/ad_blocker_fixture.h"
@@ -103,6 +105,50 @@ class TestAdBlockerScreens : public QObject {
     QTRY_COMPARE(navigator_->currentRouteName(), QStringLiteral("AdBlockerSetup"));
   }
 
+  // The tile's status line and its colour for each state; while a switch runs, a spinner
+  // stands in for the switch.
+  void theTileSaysTheStatus_data() {
+    QTest::addColumn<QByteArray>("snapshot");
+    QTest::addColumn<bool>("extensionOn");
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<bool>("switchHeld");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QColor>("colour");
+    const QColor grey = QColor::fromRgbF(0x15 / 255.0, 0x1D / 255.0, 0x51 / 255.0, 0.7);
+    QTest::newRow("on") << QByteArray(R"({"isEnabled": true})") << true << QString() << false << "is on" << QColor("#007A73");
+    QTest::newRow("off") << QByteArray(R"({"isEnabled": false})") << true << QString() << false << "is off" << grey;
+    QTest::newRow("needs setup") << QByteArray(R"({"isEnabled": true})") << false << QString() << false << "needs setup"
+                                 << QColor("#A84E20");
+    QTest::newRow("failed switch") << QByteArray(R"({"isEnabled": true})") << true << "busy" << false << "error"
+                                   << QColor("#C0392B");
+    QTest::newRow("turning on") << QByteArray(R"({"isEnabled": false})") << true << QString() << true
+                                << "turning on…" << grey;
+    QTest::newRow("turning off") << QByteArray(R"({"isEnabled": true})") << true << QString() << true
+                                 << "turning off…" << grey;
+  }
+  void theTileSaysTheStatus() {
+    QFETCH(QByteArray, snapshot);
+    QFETCH(bool, extensionOn);
+    QFETCH(QString, failure);
+    QFETCH(bool, switchHeld);
+    QFETCH(QString, text);
+    QFETCH(QColor, colour);
+    fixture_->extensionOn = extensionOn;
+    start(snapshot.constData());
+    if (!failure.isEmpty()) {
+      fixture_->failure = failure;
+      QVERIFY(runTaskToEnd(fixture_->cubit->toggle(true)));
+    }
+    fixture_->host.held = switchHeld;
+    if (switchHeld) tap("adBlockerAreaSwitch");
+    QTRY_COMPARE(this->text("adBlockerAreaStatus"), text);
+    QCOMPARE(scene_->find(QStringLiteral("adBlockerAreaStatus"))->property("color").value<QColor>().rgba(), colour.rgba());
+    QCOMPARE(scene_->find(QStringLiteral("adBlockerAreaBusy"))->isVisible(), switchHeld);
+    QCOMPARE(scene_->find(QStringLiteral("adBlockerAreaSwitch"))->isVisible(), !switchHeld);
+    fixture_->host.release();
+    QTRY_VERIFY(!fixture_->cubit->isBusy());
+  }
+
   // What the page shows for the wish and the phone's report.
   void thePageFollowsTheState_data() {
     QTest::addColumn<QByteArray>("snapshot");
@@ -175,6 +221,16 @@ class TestAdBlockerScreens : public QObject {
     scene_->window().show();
     navigator_ = scene_->find<Navigator>(QStringLiteral("navigator"));
     QVERIFY(navigator_);
+  }
+
+  // Runs `task` on the event loop until it ends; false when it did not end in time.
+  static bool runTaskToEnd(QCoro::Task<> task) {
+    auto done = std::make_shared<bool>(false);
+    [](QCoro::Task<> task, std::shared_ptr<bool> done) -> QCoro::Task<> {
+      co_await std::move(task);
+      *done = true;
+    }(std::move(task), done);
+    return QTest::qWaitFor([done] { return *done; });
   }
 
   void openPage() {
