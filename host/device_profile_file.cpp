@@ -24,6 +24,7 @@ const QStringList kKnownKeys = sorted({
     "installedUrlSchemes", "connection", "wifiIPv4", "wifiName", "wifiNetwork", "jailbroken", "latestIosVersions",
     // sound and motion
     "speaker", "systemVolume", "gyroscope",
+    "adBlockerExtensionEnabled",
     // outside services
     "attributionConversionData"});
 

@@ -45,6 +45,7 @@
 #include "platform/haptics/simulated_haptic_feedback.h"
 #include "platform/system_volume/simulated_system_volume.h"
 #include "platform/jailbreak/simulated_jailbreak_detector.h"
+#include "platform/ad_blocker/simulated_ad_blocker.h"
 #include "platform/url_launcher/simulated_url_launcher.h"
 #include "platform/url_launcher/url_launcher_device_profile.h"
 #include "kestrix_core/config/application_core_config.h"
@@ -313,6 +314,7 @@ void HostShell::startDeviceServices(const QJsonObject& profile) {
   startUrlLauncherAndClipboard(profile, prefix);
   startSoundAndMotion(profile, prefix);
   startDeviceCheckServices(profile, prefix);
+  startAdBlocker(profile, prefix);
 }
 
 void HostShell::startDeviceCheckServices(const QJsonObject& profile, const QString& prefix) {
@@ -323,6 +325,12 @@ void HostShell::startDeviceCheckServices(const QJsonObject& profile, const QStri
   for (auto it = latestIosVersions_.files.cbegin(); it != latestIosVersions_.files.cend(); ++it) {
     localServices_->serveLatestIosVersion(it.key(), it.value());
   }
+}
+
+void HostShell::startAdBlocker(const QJsonObject& profile, const QString& prefix) {
+  adBlocker_ = std::make_unique<platform::SimulatedAdBlocker>(
+      messengers_.hostSide(), prefix, platform::AdBlockerDeviceProfile::fromJson(profile),
+      platform::SharedRuleFile(options_.dataDirectory), platform::AdBlockerRuleSource::bundled());
 }
 
 void HostShell::startUrlLauncherAndClipboard(const QJsonObject& profile, const QString& prefix) {
@@ -433,6 +441,7 @@ void HostShell::listenForControl() {
   addNetworkCommand();
   addDeviceCheckCommands();
   addTutorialVideoCommands();
+  addAdBlockerCommands();
   control_.addCommand("quit", "quit", "ends the host; true", [](const QString&) {
     QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
     return QJsonValue(true);
@@ -541,6 +550,28 @@ void HostShell::addTutorialVideoCommands() {
     return tutorialVideosCommand(localServices_.get());
   });
   control_.addCommand("file-cache", "file-cache [fetch <path>]", "with fetch, downloads the tutorial video at that path through the App's file cache; the files it holds: [{key, url, etag, file, validTill}]", fileCacheCommand);
+}
+
+void HostShell::addAdBlockerCommands() {
+  control_.addCommand("ad-blocker-extension", "ad-blocker-extension [on|off]", "switches the content-blocker extension in Safari's settings; the ad blocker's status and its rule file", [this](const QString& argument) {
+    if (argument == QLatin1String("on") || argument == QLatin1String("off")) {
+      adBlocker_->setExtensionEnabled(argument == QLatin1String("on"));
+    } else if (!argument.isEmpty()) {
+      throw std::invalid_argument("Switch the extension on or off");
+    }
+    return QJsonValue(adBlocker_->statusJson());
+  });
+  control_.addCommand("ad-blocker-activation", "ad-blocker-activation ok|fail [<message>]", "tells the App how loading the blocking rules went; true", [this](const QString& argument) {
+    const QString outcome = argument.section(QLatin1Char(' '), 0, 0);
+    if (outcome != QLatin1String("ok") && outcome != QLatin1String("fail")) {
+      throw std::invalid_argument("Say ok or fail, then the error message if you like");
+    }
+    const QString message = argument.section(QLatin1Char(' '), 1).trimmed();
+    detach(adBlocker_->sendActivationFinished(outcome == QLatin1String("ok"),
+                                              message.isEmpty() ? std::nullopt : std::optional<QString>(message)),
+           QStringLiteral("ad-blocker activation report"));
+    return QJsonValue(true);
+  });
 }
 
 void HostShell::addNetworkCommand() {

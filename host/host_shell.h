@@ -24,6 +24,7 @@ namespace kestrix::platform {
 class EngineBinding;
 class SecureStore;
 class SimulatedAudioPlayer;
+class SimulatedAdBlocker;
 class SimulatedClipboard;
 class SimulatedGyroscope;
 class SimulatedHapticFeedback;
@@ -81,6 +82,11 @@ class HostShell {
   void addDeviceCheckCommands();
   // "tutorial-videos" and "file-cache [fetch <path>]".
   void addTutorialVideoCommands();
+  // The browser's content blocker: the extension switch of the profile and the rule file in
+  // the extension's container under the data directory.
+  void startAdBlocker(const QJsonObject& profile, const QString& prefix);
+  // "ad-blocker-extension [on|off]" and "ad-blocker-activation ok|fail [<message>]".
+  void addAdBlockerCommands();
   // Reads the device profile and joins the Wi-Fi network it asks for; a profile that cannot
   // be read is reported by start().
   SimulatedWifi joinWifi();
@@ -132,6 +138,7 @@ class HostShell {
   std::unique_ptr<platform::SimulatedNetwork> network_;
   std::unique_ptr<platform::SimulatedJailbreakDetector> jailbreak_;
   LatestIosVersions latestIosVersions_;
+  std::unique_ptr<platform::SimulatedAdBlocker> adBlocker_;
   std::unique_ptr<UiDriver> ui_;
   std::shared_ptr<analytics::DeepLinkEventSource> analyticsLinks_;
   ControlServer control_;

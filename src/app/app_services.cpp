@@ -23,6 +23,10 @@
 #include "kestrix_core/common/shared_login_catcher_repo.h"
 #include "kestrix_core/sarv/sarv_repo.h"
 #include "kestrix_core/spyware_scan/applications_scan_repo.h"
+#include "kestrix_core/ad_blocker/ad_blocker_repo.h"
+#include "kestrix_mobile/ad_blocker/ad_blocker_cubit.h"
+#include "kestrix_mobile/ad_blocker/ad_blocker_screens.h"
+#include "kestrix_mobile/ad_blocker/register_ad_blocker_types.h"
 #include "kestrix_core/device/hardware_provider.h"
 #include "kestrix_core/remote_config/flow_resolver.h"
 #include "kestrix_mobile/app/app_bloc.h"
@@ -165,6 +169,7 @@ void AppServices::registerQmlTypes() {
   mobile::registerReviewTypes();
   mobile::registerSarvTypes();
   mobile::registerSpywareScanTypes();
+  mobile::registerAdBlockerTypes();
   qmlRegisterSingletonInstance("Kestrix.App", 1, 0, "AppServices", &instance());
   qmlRegisterUncreatableType<mobile::AppBloc>("Kestrix.App", 1, 0, "AppBloc", QStringLiteral("Provided by AppServices"));
   qmlRegisterUncreatableType<l10n::LocalizationScope>("Kestrix.App", 1, 0, "LocalizationScope",
@@ -345,6 +350,19 @@ mobile::SpywareScanAreaModel* AppServices::spywareScanArea() {
     spywareScanArea_ = std::make_unique<mobile::SpywareScanAreaModel>(*spywareScanCubit(), *dashboardRepo);
   }
   return spywareScanArea_.get();
+}
+
+mobile::AdBlockerCubit* AppServices::adBlockerCubit() {
+  if (!adBlockerCubit_) {
+    adBlockerCubit_ =
+        std::make_unique<mobile::AdBlockerCubit>(*adBlockerRepo, platform::applicationStateObserver().stream());
+  }
+  return adBlockerCubit_.get();
+}
+
+mobile::AdBlockerScreens* AppServices::adBlockerScreens() {
+  if (!adBlockerScreens_) adBlockerScreens_ = std::make_unique<mobile::AdBlockerScreens>(*adBlockerCubit());
+  return adBlockerScreens_.get();
 }
 
 mobile::SpywareScanPage AppServices::spywareScanPage() {

@@ -19,6 +19,7 @@ class QQuickItem;
 
 namespace kestrix::core {
 class AccountRepository;
+class AdBlockerRepo;
 class ApiHelper;
 class FlowResolver;
 class HardwareProvider;
@@ -58,6 +59,8 @@ class UrlOpener;
 }  // namespace kestrix::shared_ui
 
 namespace kestrix::mobile {
+class AdBlockerCubit;
+class AdBlockerScreens;
 class AnalyticsRouteObserver;
 class NavigationBreadcrumbs;
 class AutoLoginHandler;
@@ -139,6 +142,8 @@ class AppServices : public QObject {
   Q_PROPERTY(kestrix::mobile::SarvScreens* sarvScreens READ sarvScreens CONSTANT)
   Q_PROPERTY(kestrix::mobile::SpywareScanCubit* spywareScanCubit READ spywareScanCubit CONSTANT)
   Q_PROPERTY(kestrix::mobile::SpywareScanAreaModel* spywareScanArea READ spywareScanArea CONSTANT)
+  Q_MOC_INCLUDE("kestrix_mobile/ad_blocker/ad_blocker_screens.h")
+  Q_PROPERTY(kestrix::mobile::AdBlockerScreens* adBlockerScreens READ adBlockerScreens CONSTANT)
 
  public:
   AppServices();
@@ -195,6 +200,7 @@ class AppServices : public QObject {
   std::unique_ptr<core::SpyCamDetectorRepo> spyCamDetectorRepo;
   std::unique_ptr<core::SarvRepo> sarvRepo;
   std::unique_ptr<core::SharedLoginCatcherRepo> sharedLoginCatcherRepo;
+  std::unique_ptr<core::AdBlockerRepo> adBlockerRepo;
   std::unique_ptr<core::DashboardRepo> dashboardRepo;
   std::unique_ptr<core::InstallAttributionSource> installAttribution;
   std::unique_ptr<core::FlowResolver> flowResolver;
@@ -271,6 +277,11 @@ class AppServices : public QObject {
   // The hidden-app scan's tutorial from a help button (no "Scan now", nothing recorded).
   Q_INVOKABLE kestrix::shared_ui::PendingAction* showSpywareScanTutorial(QQuickItem* from);
 
+  // The ad blocker's persisted state holder over adBlockerRepo and its screens' entry,
+  // created on first use.
+  mobile::AdBlockerCubit* adBlockerCubit();
+  mobile::AdBlockerScreens* adBlockerScreens();
+
   // The activation walkthrough's scan, until the walkthrough exists: runs the scan of all
   // features, then puts the dashboard's root page in place of everything on `from`'s
   // navigator. A failed scan is reported and the dashboard opens all the same.
@@ -306,6 +317,8 @@ class AppServices : public QObject {
   std::unique_ptr<mobile::SarvScreens> sarvScreens_;
   std::unique_ptr<mobile::SpywareScanCubit> spywareScanCubit_;
   std::unique_ptr<mobile::SpywareScanAreaModel> spywareScanArea_;
+  std::unique_ptr<mobile::AdBlockerCubit> adBlockerCubit_;
+  std::unique_ptr<mobile::AdBlockerScreens> adBlockerScreens_;
   bool displaySettingsSent_ = false;
   std::unique_ptr<mobile::AnalyticsRouteObserver> routeObserver_;
   std::unique_ptr<mobile::NavigationBreadcrumbs> navigationBreadcrumbs_;

@@ -13,6 +13,7 @@
 #include "app/start_up_stopped.h"
 #include "app/stored_install_attribution.h"
 #include "kestrix_core/account/account_repository/account_repository.h"
+#include "kestrix_core/ad_blocker/ad_blocker_repo.h"
 #include "kestrix_core/account/helpers/lambdas_api_helper/api_helper.h"
 #include "kestrix_core/common/open_box_and_recreate_if_need.h"
 #include "kestrix_core/common/sentry_setup.h"
@@ -201,7 +202,7 @@ QCoro::Task<> bootstrap(core::RemoteConfig remoteConfig) {
       s.settingsBox, core::SpyCamDetectorRepo::Services{*s.connectivity, *s.connectivity, *s.permissionService,
                                                         *s.localNetwork, *s.localNetwork});
   s.sharedLoginCatcherRepo = std::make_unique<core::SharedLoginCatcherRepo>(s.settingsBox);
-  // The ad-blocker repository joins here.
+  s.adBlockerRepo = std::make_unique<core::AdBlockerRepo>(binding.messenger(), prefix, s.settingsBox);
   // The dashboard over its features, in its order: device check, breach monitor, setup
   // guides, unlock catcher, anti-theft alarm, hidden-app scan, virtual location, shared-login
   // checker, hidden-camera detector, ad blocker. Each feature adds its line at its place.
@@ -211,6 +212,7 @@ QCoro::Task<> bootstrap(core::RemoteConfig remoteConfig) {
   dashboardFeatures.push_back(s.applicationsScanRepo.get());
   dashboardFeatures.push_back(s.sharedLoginCatcherRepo.get());
   dashboardFeatures.push_back(s.spyCamDetectorRepo.get());
+  dashboardFeatures.push_back(s.adBlockerRepo.get());
   s.dashboardRepo = co_await core::DashboardRepo::create(storage.records(), dashboardFeatures, s.settingsBox);
   stopIfTornDown();
   s.installAttribution = std::make_unique<StoredInstallAttribution>();

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -12,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QJsonArray>
 #include <QTest>
+#include <tuple>
 #include <utility>
 
 #include "readme_table.h"
@@ -1292,6 +1294,77 @@ class TestHost : public QObject {
     QVERIFY2(log.contains("analytics: UninstallAppSuccess {\"appName\":\"mSpy\""), qPrintable(log));
     QVERIFY(log.contains("analytics: WhatsSpywareScanScanNowClick"));
     QVERIFY(log.contains("analytics: ButtonIgnoreAppPressed"));
+  }
+
+  // What the content-blocker extension's runner hands the browser from the host's data
+  // directory: its exit status and the rules on its standard output.
+  static std::pair<int, QJsonArray> servedRules(const QTemporaryDir& dir) {
+    QProcess runner;
+    runner.start(kestrix::test_runner::pathFromTests(KESTRIX_AD_BLOCKER_RUNNER_PATH),
+                 {"--data-dir", dir.filePath("device")});
+    if (!runner.waitForFinished(10000)) return {-1, {}};
+    return {runner.exitCode(), QJsonDocument::fromJson(runner.readAllStandardOutput()).array()};
+  }
+
+  static int blockingRules(const QJsonArray& rules) {
+    return int(std::count_if(rules.begin(), rules.end(), [](const QJsonValue& rule) {
+      return rule.toObject().value("action").toObject().value("type") == QLatin1String("block");
+    }));
+  }
+
+  // The ad blocker by touch: switched on while Safari's extension is off, the setup guide
+  // opens and closes by itself once the extension is switched on; the rules the host then
+  // writes are what the extension's runner serves from the same container, and switching
+  // off leaves it a list that blocks nothing.
+  void theAdBlockerWritesTheRulesTheExtensionServes() {
+    QTemporaryDir dir;
+    QFile profile(dir.filePath("profile.json"));
+    QVERIFY(profile.open(QIODevice::WriteOnly));
+    profile.write(R"({"adBlockerExtensionEnabled": false})");
+    profile.close();
+    QProcess host;
+    QLocalSocket control;
+    startDriven(host, control, dir, {"--device-profile", profile.fileName()});
+    signUpByCode(host, control, "ada@example.com");
+    QVERIFY(ask(control, "tap activationStartScanButton"));
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"adBlockerAreaSwitch\""), 10000);
+
+    QVERIFY(ask(control, "tap adBlockerAreaSwitch"));
+    QTRY_COMPARE_WITH_TIMEOUT(topPage(control), QStringLiteral("AdBlockerSetupPage"), 10000);
+    QVERIFY(ask(control, "tap adBlockerSetupDone"));
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("The extension is still off."), 10000);
+    QCOMPARE(askHost(control, "ad-blocker-extension").value("result").toObject().value("switchedOn"), QJsonValue(false));
+
+    const QJsonObject switched = askHost(control, "ad-blocker-extension on").value("result").toObject();
+    QCOMPARE(switched.value("extensionEnabled"), QJsonValue(true));
+    QTRY_COMPARE_WITH_TIMEOUT(topPage(control), QStringLiteral("DashboardPage"), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"is on\""), 10000);
+    const QJsonObject status = askHost(control, "ad-blocker-extension").value("result").toObject();
+    QVERIFY(status.value("rulesCount").toInt() > 0);
+    QVERIFY(QFileInfo(status.value("ruleFile").toString()).isFile());
+    auto [exitCode, rules] = servedRules(dir);
+    QCOMPARE(exitCode, 0);
+    QCOMPARE(blockingRules(rules), status.value("rulesCount").toInt());
+    QVERIFY(QJsonDocument(rules).toJson().contains("doubleclick"));
+
+    QVERIFY(ask(control, "tap adBlockerAreaSwitch"));
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"is off\""), 10000);
+    std::tie(exitCode, rules) = servedRules(dir);
+    QCOMPARE(exitCode, 0);
+    QVERIFY(!rules.isEmpty());
+    QCOMPARE(blockingRules(rules), 0);
+
+    QVERIFY(ask(control, "ad-blocker-activation fail timeout"));
+    QVERIFY(!askHost(control, "ad-blocker-extension maybe").value("error").toString().isEmpty());
+    QVERIFY(!askHost(control, "ad-blocker-activation perhaps").value("error").toString().isEmpty());
+    const QString log = quitHost(host, control);
+    QCOMPARE(host.exitCode(), 0);
+    QVERIFY2(log.contains("analytics: ButtonEnableAdBlockerPressed"), qPrintable(log));
+    QVERIFY(log.contains("analytics: ButtonAdBlockerSetupDonePressed"));
+    QVERIFY(log.contains("analytics: AdBlockerToggleFailed"));
+    QVERIFY(log.contains("analytics: AdBlockerRulesActivated"));
+    QVERIFY(log.contains("analytics: ButtonDisableAdBlockerPressed"));
+    QVERIFY(log.contains("analytics: AdBlockerRulesActivationFailed"));
   }
 
   // The rating dialog, which the scan page's back button opens over the dashboard, dims

@@ -1,6 +1,7 @@
 import QtQuick
 import Kestrix.SharedUi
 import Kestrix.Dashboard
+import Kestrix.AdBlocker
 import Kestrix.Sarv
 import Kestrix.SpyCamDetector
 import Kestrix.SpywareScan
@@ -21,7 +22,7 @@ DashboardRootPage {
     rootCubit: galleryRootCubit
     model: galleryDashboard
     texts: catalogue
-    tiles: ({ spywareScan: spywareScanTile, systemCheck: systemCheckTile, spyCamDetector: spyCamTile, sarv: sarvTile })
+    tiles: ({ spywareScan: spywareScanTile, systemCheck: systemCheckTile, spyCamDetector: spyCamTile, sarv: sarvTile, adBlocker: adBlockerTile })
 
     Component {
         id: spywareScanTile
@@ -34,6 +35,10 @@ DashboardRootPage {
     Component {
         id: spyCamTile
         SpyCamDetectorArea { texts: page.catalogue }
+    }
+    Component {
+        id: adBlockerTile
+        AdBlockerArea { screens: galleryAdBlockerOn; texts: page.catalogue }
     }
     Component {
         id: sarvTile

@@ -6,7 +6,9 @@
 // `gallerySystemCheckFailed` (an up-to-date phone whose jailbreak check cannot be done),
 // and the hidden-app scan's `galleryScanCubit` / `galleryScanArea` (the shipped catalogue, seven
 // apps found, one ignored), `galleryEmptyScanCubit` (nothing found) and
-// `galleryOrdinaryScanCubit` (only the two remote-support apps found).
+// `galleryOrdinaryScanCubit` (only the two remote-support apps found), and the ad blocker's
+// `galleryAdBlockerOn` (on, 52 rules loaded), `galleryAdBlockerSetup` (wished on, Safari's
+// extension off) and `galleryAdBlockerOff` (not wanted).
 //   kestrix_mobile_gallery <output directory> <gallery directory>
 
 #include <QQmlContext>
@@ -14,6 +16,9 @@
 #include <memory>
 
 #include "gallery_runner.h"
+#include "kestrix_mobile/ad_blocker/ad_blocker_fixture.h"
+#include "kestrix_mobile/ad_blocker/ad_blocker_screens.h"
+#include "kestrix_mobile/ad_blocker/register_ad_blocker_types.h"
 #include "kestrix_mobile/dashboard/dashboard_fixture.h"
 #include "kestrix_mobile/dashboard/dashboard_model.h"
 #include "kestrix_mobile/dashboard/dashboard_root_cubit.h"
@@ -60,6 +65,8 @@ int main(int argc, char** argv) {
   std::unique_ptr<SpywareScanFixture> scan;
   std::unique_ptr<SpywareScanFixture> emptyScan;
   std::unique_ptr<SpywareScanFixture> ordinaryScan;
+  std::unique_ptr<AdBlockerFixture> adBlockers[3];
+  std::unique_ptr<kestrix::mobile::AdBlockerScreens> adBlockerScreens[3];
   const auto prepare = [&](QQmlEngine& engine) {
     dashboard = std::make_unique<DashboardFixture>(clock, 61.5);
     model = std::make_unique<kestrix::mobile::DashboardModel>(*dashboard->dashboard);
@@ -95,6 +102,20 @@ int main(int argc, char** argv) {
     engine.rootContext()->setContextProperty(QStringLiteral("galleryScanArea"), scan->area.get());
     engine.rootContext()->setContextProperty(QStringLiteral("galleryEmptyScanCubit"), emptyScan->cubit.get());
     engine.rootContext()->setContextProperty(QStringLiteral("galleryOrdinaryScanCubit"), ordinaryScan->cubit.get());
+    const struct {
+      const char* name;
+      const char* snapshot;
+      bool extensionOn;
+    } adBlockerScenes[] = {{"galleryAdBlockerOn", R"({"isEnabled": true})", true},
+                           {"galleryAdBlockerSetup", R"({"isEnabled": true})", false},
+                           {"galleryAdBlockerOff", R"({"isEnabled": false})", true}};
+    for (int i = 0; i < 3; ++i) {
+      adBlockers[i] = std::make_unique<AdBlockerFixture>();
+      adBlockers[i]->extensionOn = adBlockerScenes[i].extensionOn;
+      QCoro::waitFor(adBlockers[i]->makeCubit(adBlockerScenes[i].snapshot).refreshStatus());
+      adBlockerScreens[i] = std::make_unique<kestrix::mobile::AdBlockerScreens>(*adBlockers[i]->cubit, adBlockers[i]->clock);
+      engine.rootContext()->setContextProperty(QString::fromLatin1(adBlockerScenes[i].name), adBlockerScreens[i].get());
+    }
   };
   const auto registerTypes = [] {
     kestrix::mobile::registerDashboardTypes();
@@ -103,11 +124,12 @@ int main(int argc, char** argv) {
     kestrix::mobile::registerSarvTypes();
     kestrix::mobile::registerSpywareScanTypes();
     kestrix::mobile::registerReviewTypes();
+    kestrix::mobile::registerAdBlockerTypes();
   };
   return runGallery(argc, argv,
                     {{QStringLiteral("Kestrix.Dashboard"), QStringLiteral("Kestrix.SystemCheck"),
                       QStringLiteral("Kestrix.SpyCamDetector"), QStringLiteral("Kestrix.LoginFlow"),
                       QStringLiteral("Kestrix.AppSettings"), QStringLiteral("Kestrix.Support"), QStringLiteral("Kestrix.Sarv"),
-                      QStringLiteral("Kestrix.SpywareScan"), QStringLiteral("Kestrix.Review")},
+                      QStringLiteral("Kestrix.SpywareScan"), QStringLiteral("Kestrix.Review"), QStringLiteral("Kestrix.AdBlocker")},
                      registerTypes, prepare});
 }

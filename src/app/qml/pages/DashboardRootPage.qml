@@ -7,6 +7,7 @@ import Kestrix.SpyCamDetector as SpyCamDetector
 import Kestrix.SettingsUi
 import Kestrix.Sarv as Sarv
 import Kestrix.SpywareScan as SpywareScan
+import Kestrix.AdBlocker as AdBlocker
 
 // The dashboard's root page over the App's services. The Settings tab is the settings
 // module's container, given the sign-in flow and the language sheet; the support tab opens
@@ -21,7 +22,8 @@ Dashboard.DashboardRootPage {
         systemCheck: systemCheckTile,
         spyCamDetector: spyCamDetectorTile,
         sarv: sarvTile,
-        spywareScan: spywareScanTile
+        spywareScan: spywareScanTile,
+        adBlocker: adBlockerTile
     })
     Component {
         id: systemCheckTile
@@ -63,6 +65,14 @@ Dashboard.DashboardRootPage {
             scanDue: AppServices.sarvScreens.scanDue
             texts: AppServices.localization.texts
             open: function(navigator, hasBreaches) { AppServices.sarvScreens.openMonitor(navigator, hasBreaches) }
+        }
+    }
+
+    Component {
+        id: adBlockerTile
+        AdBlocker.AdBlockerArea {
+            screens: AppServices.adBlockerScreens
+            texts: AppServices.localization.texts
         }
     }
 

@@ -65,6 +65,14 @@ Column {
         }
     }
 
+    // Row 5: the ad blocker, across the list.
+    Loader {
+        objectName: "adBlockerTileSlot"
+        width: list.width
+        visible: item !== null
+        sourceComponent: list.tiles.adBlocker || null
+    }
+
     // Row 6: the breach monitor and the shared-login teaser.
     Row {
         objectName: "dashboardRowSarv"

@@ -1,0 +1,110 @@
+#include "platform/ad_blocker/simulated_ad_blocker.h"
+
+#include <QJsonValue>
+#include <QTimer>
+#include <exception>
+#include <utility>
+
+#include "platform/ad_blocker/ad_blocker_channel.h"
+#include "platform/async/detach.h"
+#include "platform/channels/encodable_value.h"
+#include "platform/channels/missing_plugin_exception.h"
+#include "platform/channels/platform_exception.h"
+
+namespace kestrix::platform {
+
+SimulatedAdBlocker::SimulatedAdBlocker(BinaryMessenger& hostMessenger, const QString& applicationIdentifier,
+                                       AdBlockerDeviceProfile profile, SharedRuleFile ruleFile,
+                                       AdBlockerRuleSource source, Clock& clock)
+    : channel_(hostMessenger, adBlockerChannelName(applicationIdentifier)),
+      ruleFile_(std::move(ruleFile)),
+      source_(std::move(source)),
+      clock_(clock),
+      extensionEnabled_(profile.extensionEnabled) {
+  channel_.setMethodCallHandler([this](MethodCall call) -> QCoro::Task<EncodableValue> {
+    co_return answer(call);
+  });
+}
+
+SimulatedAdBlocker::~SimulatedAdBlocker() { channel_.setMethodCallHandler({}); }
+
+EncodableMap SimulatedAdBlocker::status() const {
+  EncodableMap map{{"extensionEnabled", extensionEnabled_}, {"rulesCount", loaded_ ? loaded_->count : 0}};
+  if (loaded_) {
+    map.insert("rulesVersion", loaded_->version);
+    map.insert("rulesUpdatedAt", loaded_->updatedAt.toMSecsSinceEpoch());
+    map.insert("rulesTier", loaded_->tier);
+  }
+  return map;
+}
+
+QJsonObject SimulatedAdBlocker::statusJson() const {
+  QJsonObject json{{"extensionEnabled", extensionEnabled_},
+                   {"switchedOn", switchedOn_},
+                   {"rulesCount", loaded_ ? loaded_->count : 0},
+                   {"ruleFile", ruleFile_.path()}};
+  if (loaded_) {
+    json.insert("rulesVersion", loaded_->version);
+    json.insert("rulesUpdatedAt", loaded_->updatedAt.toMSecsSinceEpoch());
+    json.insert("rulesTier", loaded_->tier);
+  }
+  return json;
+}
+
+EncodableValue SimulatedAdBlocker::answer(const MethodCall& call) {
+  if (call.method == QLatin1String("getStatus")) return status();
+  if (call.method == QLatin1String("enable")) {
+    requireExtension();
+    load(true);
+  } else if (call.method == QLatin1String("disable")) {
+    load(false);
+  } else if (call.method == QLatin1String("updateRules")) {
+    const auto* arguments = call.arguments.getIf<EncodableMap>();
+    const EncodableValue force = arguments ? arguments->value("force") : EncodableValue();
+    if (!force.isNull() && !force.holds<bool>()) {
+      throw PlatformException(QStringLiteral("bad-arguments"), QStringLiteral("\"force\" is a boolean"));
+    }
+    requireExtension();
+    if (!switchedOn_) throw PlatformException(QStringLiteral("ad_blocker_off"), QStringLiteral("The ad blocker is off"));
+    const bool current = loaded_ && loaded_->version == source_.version();
+    if (!current || force == EncodableValue(true)) load(true);
+  } else {
+    throw MissingPluginException(call.method, channel_.name());
+  }
+  return status();
+}
+
+void SimulatedAdBlocker::requireExtension() const {
+  if (!extensionEnabled_) {
+    throw PlatformException(QStringLiteral("extension_disabled"),
+                            QStringLiteral("The content-blocker extension is off in Safari's settings"));
+  }
+}
+
+void SimulatedAdBlocker::load(bool blocking) {
+  try {
+    ruleFile_.write(blocking ? source_.blockingRules() : AdBlockerRuleSource::inertRules());
+  } catch (const std::exception& e) {
+    throw PlatformException(QStringLiteral("rules_write_failed"), QString::fromUtf8(e.what()));
+  }
+  switchedOn_ = blocking;
+  if (blocking) {
+    loaded_ = LoadedRules{source_.version(), source_.tier(), clock_.now(), source_.ruleCount()};
+  } else {
+    loaded_.reset();
+  }
+  // The browser reloads the blocker after the call has been answered.
+  QTimer::singleShot(0, &context_, [this] {
+    detach(sendActivationFinished(true), QStringLiteral("ad-blocker activation report"));
+  });
+}
+
+QCoro::Task<> SimulatedAdBlocker::sendActivationFinished(bool ok, std::optional<QString> errorMessage) {
+  EncodableMap report{{"ok", ok},
+                      {"attempts", EncodableList{EncodableMap{{"attempt", 1}, {"ok", ok}}}},
+                      {"rulesCount", loaded_ ? loaded_->count : 0}};
+  if (errorMessage) report.insert("errorMessage", *errorMessage);
+  co_await channel_.invokeMethod(QStringLiteral("activationFinished"), report);
+}
+
+}  // namespace kestrix::platform
