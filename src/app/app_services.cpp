@@ -29,6 +29,8 @@
 #include "kestrix_mobile/app/initial_flow.h"
 #include "kestrix_mobile/app_settings/language_selector.h"
 #include "kestrix_mobile/login/cubit/login_cubit.h"
+#include "kestrix_mobile/manuals/anti_spy_setup_repo.h"
+#include "kestrix_mobile/manuals/areas_cubit.h"
 #include "kestrix_mobile/login_flow/bloc/login_bloc.h"
 #include "kestrix_mobile/login_flow/models/account_use_case.h"
 #include "kestrix_mobile/login_flow/views/register_login_flow_types.h"

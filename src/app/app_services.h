@@ -53,6 +53,8 @@ class UrlOpener;
 
 namespace kestrix::mobile {
 class AnalyticsRouteObserver;
+class AntiSpySetupRepo;
+class AreasCubit;
 class NavigationBreadcrumbs;
 class AutoLoginHandler;
 class DynamicLinksInitializer;
@@ -165,6 +167,9 @@ class AppServices : public QObject {
   std::unique_ptr<core::AccountRepository> accountRepository;
   // The app's own settings (the interface language among them), for the whole process.
   std::unique_ptr<mobile::SettingsCubit> settingsCubit;
+  // The setup guides and their state holder, made at start-up (it follows the language).
+  std::unique_ptr<mobile::AntiSpySetupRepo> antiSpySetupRepo;
+  std::unique_ptr<mobile::AreasCubit> areasCubit;
   std::unique_ptr<AccountEmailAdapter> accountEmail;
   std::unique_ptr<platform::ChannelPushMessaging> pushMessaging;
   std::unique_ptr<platform::ChannelPermissionService> permissionService;

@@ -41,10 +41,7 @@ nlohmann::ordered_json AntiSpySetupRepo::getAdditionalChatData() const {
 }
 
 QCoro::Task<> AntiSpySetupRepo::refreshAreas(std::optional<QString> languageCode) {
-  const quint64 generation = ++refreshGeneration_;
   QList<Area> areas = co_await provider_.getAreas(std::move(languageCode));
-  // Two reloads may overlap (two quick language changes): the newest one alone applies.
-  if (generation != refreshGeneration_) co_return;
   areas_ = std::move(areas);
 }
 

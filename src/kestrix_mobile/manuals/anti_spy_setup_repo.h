@@ -51,7 +51,9 @@ class AntiSpySetupRepo final : public core::BaseDashboardRepo {
   // A copy of the current areas.
   QList<Area> getAreas() const { return areas_; }
   // Reads the guides of `languageCode` and puts them in place of the current areas (which
-  // stay when the reading fails, or when a later call started meanwhile). Reports no score.
+  // stay when the reading fails). The file is read within the call, so reloads finish in
+  // the order they were asked and the newest language is the one that stays. Reports no
+  // score.
   QCoro::Task<> refreshAreas(std::optional<QString> languageCode);
 
   bool isRecommendationFinished(const Recommendation& recommendation) const;
@@ -79,7 +81,6 @@ class AntiSpySetupRepo final : public core::BaseDashboardRepo {
   platform::Box<ManualsSettings> progressBox_;
   RecommendationsProvider provider_;
   QList<Area> areas_;
-  quint64 refreshGeneration_ = 0;
 };
 
 }  // namespace kestrix::mobile
