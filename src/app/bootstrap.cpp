@@ -100,6 +100,9 @@ mobile::PushActionTable pushActions(AppServices& s) {
   table.setOpener(mobile::PushActionTable::breachesListRoute, [&s](platform::Navigator& navigator) -> QCoro::Task<> {
     if (s.sarvRepo) co_await s.sarvScreens()->openBreachesPage(navigator);
   });
+  table.setOpener(mobile::PushActionTable::antiSpySetupRoute, [&s](platform::Navigator& navigator) {
+    return s.antiSpySetup()->show(navigator, s.localization()->texts());
+  });
   table.setOpener(mobile::PushActionTable::spywareScanRoute, [&s](platform::Navigator& navigator) {
     return s.spywareScanPage().show(navigator);
   });

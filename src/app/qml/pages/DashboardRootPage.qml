@@ -4,6 +4,7 @@ import Kestrix.Navigation
 import Kestrix.Dashboard as Dashboard
 import Kestrix.SystemCheck as SystemCheck
 import Kestrix.SpyCamDetector as SpyCamDetector
+import Kestrix.Manuals as Manuals
 import Kestrix.SettingsUi
 import Kestrix.Sarv as Sarv
 import Kestrix.SpywareScan as SpywareScan
@@ -21,6 +22,7 @@ Dashboard.DashboardRootPage {
         systemCheck: systemCheckTile,
         spyCamDetector: spyCamDetectorTile,
         sarv: sarvTile,
+        antiSpySetup: antiSpySetupTile,
         spywareScan: spywareScanTile
     })
     Component {
@@ -63,6 +65,14 @@ Dashboard.DashboardRootPage {
             scanDue: AppServices.sarvScreens.scanDue
             texts: AppServices.localization.texts
             open: function(navigator, hasBreaches) { AppServices.sarvScreens.openMonitor(navigator, hasBreaches) }
+        }
+    }
+
+    Component {
+        id: antiSpySetupTile
+        Manuals.AntiSpySetupArea {
+            feature: AppServices.antiSpySetup
+            texts: AppServices.localization.texts
         }
     }
 
