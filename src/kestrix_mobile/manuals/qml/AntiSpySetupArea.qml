@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Shapes
 import Kestrix.SharedUi
 import Kestrix.Manuals
 
@@ -56,25 +55,26 @@ Rectangle {
                 height: 68
                 source: "qrc:/assets/images/dashboard/areas/as_dashboard_polygon.png"
             }
-            Shape {
+            Canvas {
+                id: ring
+                objectName: "antiSpySetupRing"
                 anchors.fill: parent
-                preferredRendererType: Shape.CurveRenderer
-                ShapePath {
-                    strokeColor: "#CBD4F8"
-                    strokeWidth: 6
-                    fillColor: "transparent"
-                    PathAngleArc { centerX: 48; centerY: 48; radiusX: 45; radiusY: 45; startAngle: 0; sweepAngle: 360 }
-                }
-                ShapePath {
-                    strokeColor: "#5CD6C0"
-                    strokeWidth: 6
-                    capStyle: ShapePath.RoundCap
-                    fillColor: "transparent"
-                    PathAngleArc {
-                        centerX: 48; centerY: 48; radiusX: 45; radiusY: 45
-                        startAngle: -90
-                        sweepAngle: 360 * (tile.feature ? tile.feature.finishedShare : 0)
-                    }
+                readonly property real share: tile.feature ? tile.feature.finishedShare : 0
+                onShareChanged: requestPaint()
+                onPaint: {
+                    const ctx = getContext("2d")
+                    ctx.reset()
+                    ctx.lineWidth = 6
+                    ctx.lineCap = "round"
+                    ctx.strokeStyle = "#CBD4F8"
+                    ctx.beginPath()
+                    ctx.arc(48, 48, 45, 0, 2 * Math.PI)
+                    ctx.stroke()
+                    if (share <= 0) return
+                    ctx.strokeStyle = "#5CD6C0"
+                    ctx.beginPath()
+                    ctx.arc(48, 48, 45, -Math.PI / 2, -Math.PI / 2 + 2 * Math.PI * share)
+                    ctx.stroke()
                 }
             }
             Row {

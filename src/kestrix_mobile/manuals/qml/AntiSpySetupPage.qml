@@ -26,7 +26,7 @@ Item {
                 diameter: 36
                 iconSize: 18
                 codePoint: 0xE33D
-                background: "white"
+                background: Qt.rgba(0x15 / 255, 0x1D / 255, 0x51 / 255, 0.3)
                 action: function() { if (page.feature) page.feature.showHelp(page, page.texts) }
             }
             Item { width: 9; height: 1 }

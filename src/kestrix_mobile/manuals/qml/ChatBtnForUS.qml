@@ -13,6 +13,7 @@ Item {
     property string analyticsName
     property int source: 31
     property var analyticsProperties: ({})
+    property var texts: null
     property bool shown: false
 
     implicitHeight: shown ? button.implicitHeight : 0
@@ -32,5 +33,6 @@ Item {
         analyticsName: holder.analyticsName
         source: holder.source
         analyticsProperties: holder.analyticsProperties
+        texts: holder.texts
     }
 }

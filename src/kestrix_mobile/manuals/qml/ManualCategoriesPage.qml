@@ -71,6 +71,7 @@ Item {
                 width: column.width - 32
                 feature: page.feature
                 analyticsName: "CategoryChat"
+                texts: page.texts
                 source: 32
             }
         }

@@ -1,4 +1,5 @@
 import QtQuick
+import Kestrix.Navigation
 import Kestrix.SharedUi
 import Kestrix.Manuals
 
@@ -49,7 +50,6 @@ AnimatedAppBarScaffold {
         id: scroll
         objectName: "manualStepsScroll"
         anchors.fill: parent
-        topMargin: ScreenLayout.getTopPadding() + 56
         contentWidth: width
         contentHeight: content.height
         boundsBehavior: Flickable.StopAtBounds
@@ -66,6 +66,8 @@ AnimatedAppBarScaffold {
                     id: header
                     width: parent.width
                     spacing: 8
+                    // Room for the app bar over the status bar.
+                    Item { width: 1; height: ScreenLayout.getTopPadding() + 48 }
                     KitText {
                         objectName: "manualStepsTitle"
                         x: 80
@@ -138,6 +140,7 @@ AnimatedAppBarScaffold {
                         width: parent.width
                         feature: page.feature
                         analyticsName: "StepsChat"
+                        texts: page.texts
                         source: 31
                         analyticsProperties: page.analyticsOptions
                     }

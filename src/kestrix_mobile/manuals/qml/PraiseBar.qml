@@ -1,4 +1,5 @@
 import QtQuick
+import Kestrix.Navigation
 import Kestrix.SharedUi
 
 // The praise after a marking: a navy bar floating at the top for 3 seconds with the
@@ -10,7 +11,7 @@ Rectangle {
     objectName: "praiseBar"
 
     property var texts: null
-    readonly property int message: Math.floor(Math.random() * 6) + 1
+    property int message: Math.floor(Math.random() * 6) + 1
 
     x: 12
     y: ScreenLayout.getTopPadding() + 8
