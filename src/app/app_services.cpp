@@ -33,6 +33,12 @@
 #include "kestrix_mobile/app/initial_flow.h"
 #include "kestrix_mobile/app_settings/language_selector.h"
 #include "kestrix_mobile/login/cubit/login_cubit.h"
+#include "kestrix_mobile/manuals/anti_spy_setup_feature.h"
+#include "kestrix_mobile/manuals/anti_spy_setup_repo.h"
+#include "kestrix_mobile/manuals/register_manuals_types.h"
+#include "kestrix_core/common/tutorial_video_url.h"
+#include "kestrix_core/device/country_resolver.h"
+#include "kestrix_mobile/manuals/areas_cubit.h"
 #include "kestrix_mobile/login_flow/bloc/login_bloc.h"
 #include "kestrix_mobile/login_flow/models/account_use_case.h"
 #include "kestrix_mobile/login_flow/views/register_login_flow_types.h"
@@ -162,6 +168,7 @@ void AppServices::registerQmlTypes() {
   mobile::registerDashboardTypes();
   mobile::registerSystemCheckTypes();
   mobile::registerSpyCamDetectorTypes();
+  mobile::registerManualsTypes();
   mobile::registerAppSettingsTypes();
   mobile::registerLoginFlowTypes();
   mobile::registerSupportTypes(instance().emailSupport());
@@ -320,6 +327,16 @@ mobile::SpyCamDetectorFlow* AppServices::spyCamDetectorFlow() {
         *spyCamDetectorRepo, *spyCamDetectorCubit(), *dashboardRepo, *permissionService, urlOpener());
   }
   return spyCamDetectorFlow_.get();
+}
+
+mobile::AntiSpySetupFeature* AppServices::antiSpySetup() {
+  if (!antiSpySetup_) {
+    antiSpySetup_ = std::make_unique<mobile::AntiSpySetupFeature>(
+        *areasCubit, *dashboardRepo,
+        [provider = hardwareProvider] { return provider->countryResolver().isUserInUsa(); },
+        core::tutorialVideoUrl(u"/mobile/assets/anti-spy-setup-step-3.mp4"));
+  }
+  return antiSpySetup_.get();
 }
 
 mobile::SarvCubit* AppServices::sarvCubit() {

@@ -62,6 +62,9 @@ namespace kestrix::mobile {
 class AdBlockerCubit;
 class AdBlockerScreens;
 class AnalyticsRouteObserver;
+class AntiSpySetupFeature;
+class AntiSpySetupRepo;
+class AreasCubit;
 class NavigationBreadcrumbs;
 class AutoLoginHandler;
 class DynamicLinksInitializer;
@@ -127,6 +130,8 @@ class AppServices : public QObject {
   Q_MOC_INCLUDE("kestrix_mobile/system_check/system_check_feature.h")
   Q_PROPERTY(kestrix::mobile::SystemCheckFeature* systemCheck READ systemCheck CONSTANT)
   Q_PROPERTY(kestrix::mobile::SpyCamDetectorFlow* spyCamDetectorFlow READ spyCamDetectorFlow CONSTANT)
+  Q_MOC_INCLUDE("kestrix_mobile/manuals/anti_spy_setup_feature.h")
+  Q_PROPERTY(kestrix::mobile::AntiSpySetupFeature* antiSpySetup READ antiSpySetup CONSTANT)
   Q_PROPERTY(kestrix::settings_ui::SettingsUiLocalizationScope* settingsLocalization READ settingsLocalization CONSTANT)
   Q_PROPERTY(kestrix::settings_ui::SettingsModuleServices* settingsModuleServices READ settingsModuleServices CONSTANT)
   Q_PROPERTY(kestrix::settings_ui::SettingsThemeFactory* settingsThemeFactory READ settingsThemeFactory CONSTANT)
@@ -184,6 +189,9 @@ class AppServices : public QObject {
   std::unique_ptr<core::AccountRepository> accountRepository;
   // The app's own settings (the interface language among them), for the whole process.
   std::unique_ptr<mobile::SettingsCubit> settingsCubit;
+  // The setup guides and their state holder, made at start-up (it follows the language).
+  std::unique_ptr<mobile::AntiSpySetupRepo> antiSpySetupRepo;
+  std::unique_ptr<mobile::AreasCubit> areasCubit;
   std::unique_ptr<AccountEmailAdapter> accountEmail;
   std::unique_ptr<platform::ChannelPushMessaging> pushMessaging;
   std::unique_ptr<platform::ChannelPermissionService> permissionService;
@@ -249,6 +257,8 @@ class AppServices : public QObject {
   // The hidden-camera detector's state holder and its way in, created on first use.
   mobile::SpyCamDetectorCubit* spyCamDetectorCubit();
   mobile::SpyCamDetectorFlow* spyCamDetectorFlow();
+  // The setup guides' way in and what their screens ask, over areasCubit; created on first use.
+  mobile::AntiSpySetupFeature* antiSpySetup();
 
   // The settings module: its texts in the App's language, what its pages reach of the App,
   // the App's settings theme, and its state holder, made for one container page (its
@@ -308,6 +318,7 @@ class AppServices : public QObject {
   std::unique_ptr<mobile::SystemCheckFeature> systemCheck_;
   std::unique_ptr<mobile::SpyCamDetectorCubit> spyCamDetectorCubit_;
   std::unique_ptr<mobile::SpyCamDetectorFlow> spyCamDetectorFlow_;
+  std::unique_ptr<mobile::AntiSpySetupFeature> antiSpySetup_;
   std::unique_ptr<settings_ui::SettingsUiLocalizationScope> settingsLocalization_;
   std::unique_ptr<settings_ui::SettingsModuleServices> settingsModuleServices_;
   std::unique_ptr<settings_ui::SettingsThemeFactory> settingsThemeFactory_;

@@ -27,6 +27,8 @@
 #include "kestrix_core/sarv/sarv_repo.h"
 #include "kestrix_mobile/app_settings/settings_cubit.h"
 #include "kestrix_mobile/deep_links/dynamic_links_initializer.h"
+#include "kestrix_mobile/manuals/anti_spy_setup_repo.h"
+#include "kestrix_mobile/manuals/areas_cubit.h"
 #include "kestrix_mobile/permissions/permissions_helper.h"
 #include "kestrix_mobile/push_notifications/firebase_notifications.h"
 #include "kestrix_mobile/push_notifications/notifications_handler.h"
@@ -103,6 +105,9 @@ mobile::PushActionTable pushActions(AppServices& s) {
   table.setOpener(mobile::PushActionTable::breachesListRoute, [&s](platform::Navigator& navigator) -> QCoro::Task<> {
     if (s.sarvRepo) co_await s.sarvScreens()->openBreachesPage(navigator);
   });
+  table.setOpener(mobile::PushActionTable::antiSpySetupRoute, [&s](platform::Navigator& navigator) {
+    return s.antiSpySetup()->show(navigator, s.localization()->texts());
+  });
   table.setOpener(mobile::PushActionTable::spywareScanRoute, [&s](platform::Navigator& navigator) {
     return s.spywareScanPage().show(navigator);
   });
@@ -171,7 +176,11 @@ QCoro::Task<> bootstrap(core::RemoteConfig remoteConfig) {
       co_await core::AccountRepository::create(s.apiHelper, storage.records(), binding.secureStore());
   stopIfTornDown();
   s.settingsCubit = std::make_unique<mobile::SettingsCubit>();
-  // The setup-guide repository joins here.
+  // The setup guides in the App's language; their state holder follows its changes from now on.
+  s.antiSpySetupRepo = co_await mobile::AntiSpySetupRepo::create(*s.accountRepository, storage.records(), s.settingsBox,
+                                                                 s.settingsCubit->localeCode());
+  stopIfTornDown();
+  s.areasCubit = std::make_unique<mobile::AreasCubit>(*s.antiSpySetupRepo, *s.settingsCubit);
   s.accountEmail = std::make_unique<AccountEmailAdapter>(*s.accountRepository);
   s.pushMessaging = std::make_unique<platform::ChannelPushMessaging>(binding.messenger(), prefix);
   s.notifications = co_await mobile::FirebaseNotifications::initialize(
@@ -209,6 +218,7 @@ QCoro::Task<> bootstrap(core::RemoteConfig remoteConfig) {
   std::vector<core::BaseDashboardRepo*> dashboardFeatures;
   dashboardFeatures.push_back(s.deviceCheckRepo.get());
   dashboardFeatures.push_back(s.sarvRepo.get());
+  dashboardFeatures.push_back(s.antiSpySetupRepo.get());
   dashboardFeatures.push_back(s.applicationsScanRepo.get());
   dashboardFeatures.push_back(s.sharedLoginCatcherRepo.get());
   dashboardFeatures.push_back(s.spyCamDetectorRepo.get());

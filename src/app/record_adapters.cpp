@@ -11,6 +11,7 @@
 #include "kestrix_core/dashboard/last_scan_feature_date_adapter.h"
 #include "kestrix_core/sarv/data_models/email_sarv_data_model_adapter.h"
 #include "kestrix_core/spyware_scan/scan_item_type_adapter.h"
+#include "kestrix_mobile/manuals/manuals_settings_adapter.h"
 #include "kestrix_core/spyware_scan/scanned_application_adapter.h"
 #include "kestrix_core/spyware_scan/scanned_application_risk_adapter.h"
 #include "kestrix_core/spyware_scan/spyware_scan_settings_adapter.h"
@@ -19,7 +20,7 @@
 namespace kestrix::app {
 
 // The start-up order of the record types: 20, 19, 18, 13, 12, 11, 10, 2, 3, 1, 8, 7, 9, 6, 22.
-// Types 12, 1 and 22 join at their places with their features.
+// Types 12 and 22 join at their places with their features.
 void registerRecordAdapters(platform::RecordStore& store) {
   store.registerAdapter(std::make_shared<core::BaseDashboardSettingsAdapter>());
   store.registerAdapter(std::make_shared<core::LastScanFeatureDateAdapter>());
@@ -29,6 +30,7 @@ void registerRecordAdapters(platform::RecordStore& store) {
   store.registerAdapter(std::make_shared<core::DashboardSettingsAdapter>());
   store.registerAdapter(std::make_shared<core::SensitiveAccountInfoAdapter>());
   store.registerAdapter(std::make_shared<core::AuthStatusAdapter>());
+  store.registerAdapter(std::make_shared<mobile::ManualsSettingsAdapter>());
   store.registerAdapter(std::make_shared<core::SpywareScanSettingsAdapter>());
   store.registerAdapter(std::make_shared<core::ScannedApplicationAdapter>());
   store.registerAdapter(std::make_shared<core::ScanItemTypeAdapter>());

@@ -21,7 +21,7 @@ PushActionTable::PageOpener pushNamed(const QString& routeName) {
 
 const QString PushActionTable::breachesListRoute = QStringLiteral("BreachesList");
 const QString PushActionTable::systemCheckRoute = QStringLiteral("SystemCheckPage");
-const QString PushActionTable::antiSpySetupRoute = QStringLiteral("AntiSpySetupPage");
+const QString PushActionTable::antiSpySetupRoute = QStringLiteral("Recommendations");
 const QString PushActionTable::spywareScanRoute = QStringLiteral("SpywareScan");
 const QString PushActionTable::screenUnlockRoute = QStringLiteral("ScreenUnlockPage");
 

@@ -6,9 +6,11 @@
 // `gallerySystemCheckFailed` (an up-to-date phone whose jailbreak check cannot be done),
 // and the hidden-app scan's `galleryScanCubit` / `galleryScanArea` (the shipped catalogue, seven
 // apps found, one ignored), `galleryEmptyScanCubit` (nothing found) and
-// `galleryOrdinaryScanCubit` (only the two remote-support apps found), and the ad blocker's
+// `galleryOrdinaryScanCubit` (only the two remote-support apps found), the ad blocker's
 // `galleryAdBlockerOn` (on, 52 rules loaded), `galleryAdBlockerSetup` (wished on, Safari's
-// extension off) and `galleryAdBlockerOff` (not wanted).
+// extension off) and `galleryAdBlockerOff` (not wanted), and the setup guides'
+// `galleryManuals` (English, two areas and one more guide done), `galleryManualsAr` (the same
+// in Arabic) and `galleryManualsDone` (every guide done).
 //   kestrix_mobile_gallery <output directory> <gallery directory>
 
 #include <QQmlContext>
@@ -24,6 +26,8 @@
 #include "kestrix_mobile/dashboard/dashboard_root_cubit.h"
 #include "kestrix_mobile/dashboard/register_dashboard_types.h"
 #include "kestrix_mobile/login_flow/login_gallery_context.h"
+#include "kestrix_mobile/manuals/manuals_gallery_fixture.h"
+#include "kestrix_mobile/manuals/register_manuals_types.h"
 #include "kestrix_mobile/review/register_review_types.h"
 #include "kestrix_mobile/sarv/register_sarv_types.h"
 #include "kestrix_mobile/spyware_scan/register_spyware_scan_types.h"
@@ -63,6 +67,9 @@ int main(int argc, char** argv) {
   std::unique_ptr<kestrix::mobile::SystemCheckFeature> failedSystemCheck;
   std::unique_ptr<LoginGalleryContext> login;
   std::unique_ptr<SpywareScanFixture> scan;
+  std::unique_ptr<ManualsGalleryFixture> manuals;
+  std::unique_ptr<ManualsGalleryFixture> manualsAr;
+  std::unique_ptr<ManualsGalleryFixture> manualsDone;
   std::unique_ptr<SpywareScanFixture> emptyScan;
   std::unique_ptr<SpywareScanFixture> ordinaryScan;
   std::unique_ptr<AdBlockerFixture> adBlockers[3];
@@ -98,6 +105,16 @@ int main(int argc, char** argv) {
     for (const auto& app : scan->repo->getLastScannedApps()) {
       if (app.bundleId == QLatin1String("com.bark.app")) QCoro::waitFor(scan->repo->ignoreApp(app));
     }
+    const QList<qint64> someDone = {101, 102, 103, 201, 202, 203, 204, 301};
+    manuals = std::make_unique<ManualsGalleryFixture>(clock, *dashboard->dashboard, QStringLiteral("en"), someDone);
+    manualsAr = std::make_unique<ManualsGalleryFixture>(clock, *dashboard->dashboard, QStringLiteral("ar"), someDone);
+    QList<qint64> allDone;
+    for (qint64 area = 1; area <= 6; ++area)
+      for (qint64 guide = 1; guide <= 4; ++guide) allDone.append(area * 100 + guide);
+    manualsDone = std::make_unique<ManualsGalleryFixture>(clock, *dashboard->dashboard, QStringLiteral("en"), allDone);
+    engine.rootContext()->setContextProperty(QStringLiteral("galleryManuals"), manuals->feature.get());
+    engine.rootContext()->setContextProperty(QStringLiteral("galleryManualsAr"), manualsAr->feature.get());
+    engine.rootContext()->setContextProperty(QStringLiteral("galleryManualsDone"), manualsDone->feature.get());
     engine.rootContext()->setContextProperty(QStringLiteral("galleryScanCubit"), scan->cubit.get());
     engine.rootContext()->setContextProperty(QStringLiteral("galleryScanArea"), scan->area.get());
     engine.rootContext()->setContextProperty(QStringLiteral("galleryEmptyScanCubit"), emptyScan->cubit.get());
@@ -125,11 +142,13 @@ int main(int argc, char** argv) {
     kestrix::mobile::registerSpywareScanTypes();
     kestrix::mobile::registerReviewTypes();
     kestrix::mobile::registerAdBlockerTypes();
+    kestrix::mobile::registerManualsTypes();
   };
   return runGallery(argc, argv,
                     {{QStringLiteral("Kestrix.Dashboard"), QStringLiteral("Kestrix.SystemCheck"),
                       QStringLiteral("Kestrix.SpyCamDetector"), QStringLiteral("Kestrix.LoginFlow"),
                       QStringLiteral("Kestrix.AppSettings"), QStringLiteral("Kestrix.Support"), QStringLiteral("Kestrix.Sarv"),
-                      QStringLiteral("Kestrix.SpywareScan"), QStringLiteral("Kestrix.Review"), QStringLiteral("Kestrix.AdBlocker")},
+                      QStringLiteral("Kestrix.SpywareScan"), QStringLiteral("Kestrix.Review"), QStringLiteral("Kestrix.AdBlocker"),
+                      QStringLiteral("Kestrix.Manuals")},
                      registerTypes, prepare});
 }

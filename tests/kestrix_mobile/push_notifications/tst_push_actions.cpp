@@ -36,7 +36,7 @@ Item {
         registryName: "dashboard"
         initialRoute: "home"
         routes: ({ home: page, BreachesList: page, SystemCheckPage: page,
-                   AntiSpySetupPage: page, SpywareScan: page })
+                   Recommendations: page, SpywareScan: page })
     }
     Component {
         id: page
@@ -83,7 +83,7 @@ class TestPushActions : public QObject {
     QTest::newRow("breaches") << "open_breaches_list_page" << "BreachesList";
     QTest::newRow("os update") << "open_os_update_page" << "SystemCheckPage";
     QTest::newRow("jailbreak") << "open_jailbreak_page" << "SystemCheckPage";
-    QTest::newRow("recommendations") << "open_recommendation_page" << "AntiSpySetupPage";
+    QTest::newRow("recommendations") << "open_recommendation_page" << "Recommendations";
     QTest::newRow("spyware scan") << "open_spyware_scan_page" << "SpywareScan";
     QTest::newRow("letter case differs") << "OPEN_OS_UPDATE_PAGE" << "";
     QTest::newRow("unknown") << "open_settings_page" << "";
@@ -162,7 +162,7 @@ class TestPushActions : public QObject {
 
     QCoro::Task<> handled = notifications->handleInitialMessage();
 
-    QTRY_COMPARE(navigator_->currentRouteName(), "AntiSpySetupPage");
+    QTRY_COMPARE(navigator_->currentRouteName(), "Recommendations");
     QCOMPARE(reports_->analytics->tracked().front().properties.at("context"), Json("exist"));
     QTest::qWait(5);
     QVERIFY(!handled.isReady());

@@ -4,6 +4,7 @@ import Kestrix.Navigation
 import Kestrix.Dashboard as Dashboard
 import Kestrix.SystemCheck as SystemCheck
 import Kestrix.SpyCamDetector as SpyCamDetector
+import Kestrix.Manuals as Manuals
 import Kestrix.SettingsUi
 import Kestrix.Sarv as Sarv
 import Kestrix.SpywareScan as SpywareScan
@@ -22,6 +23,7 @@ Dashboard.DashboardRootPage {
         systemCheck: systemCheckTile,
         spyCamDetector: spyCamDetectorTile,
         sarv: sarvTile,
+        antiSpySetup: antiSpySetupTile,
         spywareScan: spywareScanTile,
         adBlocker: adBlockerTile
     })
@@ -72,6 +74,14 @@ Dashboard.DashboardRootPage {
         id: adBlockerTile
         AdBlocker.AdBlockerArea {
             screens: AppServices.adBlockerScreens
+            texts: AppServices.localization.texts
+        }
+    }
+
+    Component {
+        id: antiSpySetupTile
+        Manuals.AntiSpySetupArea {
+            feature: AppServices.antiSpySetup
             texts: AppServices.localization.texts
         }
     }

@@ -24,17 +24,29 @@ Column {
 
     spacing: 16
 
-    // Row 1: setup guides | hidden-app scan.
+    // Row 1: setup guides | hidden-app scan; the tiles share the row equally.
     // Rows span the list, so right-to-left layouts mirror them like the list.
     Row {
+        id: row1
         objectName: "dashboardRow1"
         width: list.width
         spacing: 8
-        visible: !!list.tiles.spywareScan
+        readonly property int tiles: [antiSpySetupSlot, spywareScanSlot].filter(function(slot) { return slot.item !== null }).length
+        readonly property real tileWidth: (width - spacing * Math.max(0, tiles - 1)) / Math.max(1, tiles)
+        visible: tiles > 0
 
         Loader {
+            id: antiSpySetupSlot
+            objectName: "antiSpySetupTile"
+            width: row1.tileWidth
+            visible: item !== null
+            sourceComponent: list.tiles.antiSpySetup || null
+        }
+        Loader {
+            id: spywareScanSlot
             objectName: "spywareScanTile"
-            width: list.halfWidth
+            width: row1.tileWidth
+            visible: item !== null
             sourceComponent: list.tiles.spywareScan || null
         }
     }

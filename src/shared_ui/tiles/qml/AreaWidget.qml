@@ -32,8 +32,7 @@ Item {
         Loader {
             id: contentLoader
             objectName: "areaContent"
-            x: 24
-            anchors.verticalCenter: parent.verticalCenter
+            anchors { left: parent.left; leftMargin: 24; verticalCenter: parent.verticalCenter }
             width: parent.width - 24 - 12 - trailingLoader.width
             sourceComponent: area.content
         }

@@ -1,0 +1,104 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QUrl>
+#include <QVariantList>
+#include <QVariantMap>
+#include <chrono>
+#include <functional>
+
+#include <qcoro/qcorotask.h>
+
+#include "kestrix_mobile/manuals/areas_cubit.h"
+#include "platform/async/clock.h"
+
+class QQuickItem;
+
+namespace kestrix::core {
+class DashboardRepo;
+}
+namespace kestrix::platform {
+class Navigator;
+}
+namespace kestrix::shared_ui {
+class PendingAction;
+}
+
+namespace kestrix::mobile {
+
+// The way into the setup guides and what their screens ask: the tutorial once, the areas
+// page, an area's page and a recommendation's steps page, and marking a recommendation
+// done with its feedback (the praise bar, then the area's or the general completion popup,
+// closing the pages behind). In QML the tile and the pages reach it as `feature`; an area
+// or recommendation is named by its index in `areas`.
+class AntiSpySetupFeature : public QObject {
+  Q_OBJECT
+  // The areas as the screens show them: {name, heading, description, picture, finished,
+  // total, done, recommendations: [{id, name, description, steps, done}]}.
+  Q_PROPERTY(QVariantList areas READ areas NOTIFY changed)
+  Q_PROPERTY(int finishedAreas READ finishedAreas NOTIFY changed)
+  // Finished recommendations over all of them (0 without any).
+  Q_PROPERTY(double finishedShare READ finishedShare NOTIFY changed)
+  Q_PROPERTY(bool allDone READ allDone NOTIFY changed)
+  Q_PROPERTY(QString tutorialVideoUrl READ tutorialVideoUrl CONSTANT)
+
+ public:
+  static const QString areasRoute;
+  static const QString areaRoute;
+  static const QString stepsRoute;
+  // How long the Done / Undo button rests disabled after a tap.
+  static constexpr std::chrono::milliseconds kButtonRest{300};
+  using UsaCheck = std::function<QCoro::Task<bool>()>;
+
+  AntiSpySetupFeature(AreasCubit& cubit, core::DashboardRepo& dashboard, UsaCheck isUserInUsa,
+                      QUrl tutorialVideoUrl, platform::Clock& clock = platform::Clock::system(),
+                      QObject* parent = nullptr);
+
+  QVariantList areas() const;
+  int finishedAreas() const { return cubit_.repo().getFinishedAreasCount(); }
+  double finishedShare() const;
+  bool allDone() const { return cubit_.isAllDone(); }
+  QString tutorialVideoUrl() const { return tutorialVideoUrl_.toString(); }
+
+  // The tutorial when not yet seen (marked seen once finished), then the areas page until
+  // it closes. The push action "open_recommendation_page" opens it too.
+  QCoro::Task<> show(platform::Navigator& navigator, QObject* texts);
+  Q_INVOKABLE void open(QQuickItem* from, QObject* texts);
+  // The info button: the tutorial without "Set up now"; its result changes nothing.
+  Q_INVOKABLE void showHelp(QQuickItem* from, QObject* texts);
+  Q_INVOKABLE void openArea(QQuickItem* from, int area, QObject* texts);
+  Q_INVOKABLE void openRecommendation(QQuickItem* from, int area, int recommendation, QObject* texts);
+  // The steps page's Done / Undo: drives the page's `doneButtonState` and `isButtonUndo`,
+  // asks the page's `showPraise()` for the praise bar, closes the page and shows the
+  // completion popup as the marking asks. The page and its navigator are held weakly: when
+  // they go away meanwhile, the sequence stops. A failed marking enables the button again
+  // and is reported.
+  Q_INVOKABLE kestrix::shared_ui::PendingAction* markAsDone(QQuickItem* page, int area, int recommendation);
+  QCoro::Task<> markAsDone(QQuickItem* page, Area area, Recommendation recommendation);
+  // Whether the user is in the United States (the support button's rule); false on failure.
+  Q_INVOKABLE kestrix::shared_ui::PendingAction* isUserInUsa();
+
+  static QUrl areasPageUrl();
+  static QUrl areaPageUrl();
+  static QUrl stepsPageUrl();
+  static QUrl tutorialUrl();
+  static QUrl allDonePageUrl();
+
+ signals:
+  void changed();
+
+ private:
+  // The tutorial's initial properties: the flag of its "Set up now", its video and the texts.
+  QVariantMap tutorialProperties(bool openFeaturePageButton, QObject* texts) const;
+  // The popup the marking earned, if any: true when one was shown.
+  QCoro::Task<bool> showFinishDialog(platform::Navigator& navigator, const Area& area, QObject* texts);
+
+  AreasCubit& cubit_;
+  core::DashboardRepo& dashboard_;
+  UsaCheck isUserInUsa_;
+  QUrl tutorialVideoUrl_;
+  platform::Clock& clock_;
+};
+
+}  // namespace kestrix::mobile
