@@ -25,6 +25,7 @@ class HardwareProvider;
 class SarvRepo;
 class SharedLoginCatcherRepo;
 class SpyCamDetectorRepo;
+class TheftAlarmRepo;
 class ApplicationsScanRepo;
 class DashboardRepo;
 class DeviceCheckRepo;
@@ -180,6 +181,7 @@ class AppServices : public QObject {
   std::unique_ptr<platform::LocalNetworkPermissionGate> localNetwork;
   std::unique_ptr<core::SpyCamDetectorRepo> spyCamDetectorRepo;
   std::unique_ptr<core::SarvRepo> sarvRepo;
+  std::unique_ptr<core::TheftAlarmRepo> theftAlarmRepo;
   std::unique_ptr<core::SharedLoginCatcherRepo> sharedLoginCatcherRepo;
   std::unique_ptr<core::DashboardRepo> dashboardRepo;
   std::unique_ptr<core::InstallAttributionSource> installAttribution;
