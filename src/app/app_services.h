@@ -38,6 +38,10 @@ class Route;
 class ChannelDeviceLock;
 class ChannelJailbreakDetector;
 class ChannelClipboard;
+class ChannelHapticFeedback;
+class ChannelAudioPlayerFactory;
+class ChannelSystemVolume;
+class ChannelGyroscope;
 class ChannelConnectivity;
 class ChannelPermissionService;
 class ChannelPushMessaging;
@@ -155,6 +159,11 @@ class AppServices : public QObject {
   // Device services the features share; features receive them by reference.
   std::unique_ptr<platform::ChannelUrlLauncher> urlLauncher;
   std::unique_ptr<platform::ChannelClipboard> clipboard;
+  std::unique_ptr<platform::ChannelHapticFeedback> haptics;
+  // The phone's sound output, media volume and motion, which the App never opens itself.
+  std::unique_ptr<platform::ChannelAudioPlayerFactory> audioPlayers;
+  std::unique_ptr<platform::ChannelSystemVolume> systemVolume;
+  std::unique_ptr<platform::ChannelGyroscope> gyroscope;
   // The host's connectivity and Wi-Fi facts; also the process's connectivity().
   std::unique_ptr<platform::ChannelConnectivity> connectivity;
   // The App's HTTP client (requests and downloads); QML's network pictures load through it.
