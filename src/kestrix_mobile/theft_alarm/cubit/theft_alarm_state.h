@@ -49,6 +49,9 @@ struct TheftAlarmState {
   };
   TheftAlarmState copyWith(Changes changes) const;
 
+  // The holder emits every state, equal or not.
+  bool operator==(const TheftAlarmState&) const = default;
+
   QJsonObject toJson() const;
   // Restores `pin` and `selectedSound`, every other field at its initial value. "pin" must
   // be a string or null (anything else throws); four digits in clear are taken as the PIN
