@@ -75,13 +75,13 @@ def main():
         [circle(80, 80, 80, (255, 255, 255, 40))] + padlock(80, 76, 52, WHITE, (0, 0, 0, 0)))
     png("assets/images/icons/checkmark-green-blue.png", 48, 48,
         [circle(24, 24, 24, TEAL), circle(24, 24, 19, BLUE)] + check(24, 24, 22, WHITE))
-    # The page icons the icon font lacks: white, tinted by their screens' look.
+    # The page icons the icon font lacks (the note navy for its lavender circle, the others white).
     png(f"{AREA}/icons/play.png", 48, 48,
         [lambda x, y: WHITE if 16 <= x <= 36 and abs(y - 24) <= (36 - x) * 0.6 else None])
     png(f"{AREA}/icons/pause.png", 48, 48, [rect(14, 12, 21, 36, WHITE, 2), rect(27, 12, 34, 36, WHITE, 2)])
     png(f"{AREA}/icons/backspace.png", 48, 48, [backspace])
-    png(f"{AREA}/icons/note.png", 48, 48, [circle(18, 34, 7, WHITE), line(24, 34, 24, 10, 3.5, WHITE),
-                                           line(24, 11, 34, 16, 4, WHITE)])
+    png(f"{AREA}/icons/note.png", 48, 48, [circle(18, 34, 7, NAVY), line(24, 34, 24, 10, 3.5, NAVY),
+                                           line(24, 11, 34, 16, 4, NAVY)])
     tutorial = {
         "initial": [circle(147, 110, 95, (72, 63, 221, 36))] + phone(147, 110, 80, 150) + padlock(147, 104, 30, PURPLE)
         + waves(147, 110, 120, AMBER),

@@ -77,6 +77,9 @@ class LoginCubit;
 }
 class SarvCubit;
 class SarvMonitor;
+class TheftAlarmCubit;
+class TheftAlarmFeature;
+class TheftAlarmTrigger;
 class SarvScreens;
 class SpywareScanCubit;
 class SpywareScanAreaModel;
@@ -139,6 +142,8 @@ class AppServices : public QObject {
   Q_PROPERTY(kestrix::mobile::SarvScreens* sarvScreens READ sarvScreens CONSTANT)
   Q_PROPERTY(kestrix::mobile::SpywareScanCubit* spywareScanCubit READ spywareScanCubit CONSTANT)
   Q_PROPERTY(kestrix::mobile::SpywareScanAreaModel* spywareScanArea READ spywareScanArea CONSTANT)
+  Q_MOC_INCLUDE("kestrix_mobile/theft_alarm/theft_alarm_feature.h")
+  Q_PROPERTY(kestrix::mobile::TheftAlarmFeature* theftAlarm READ theftAlarm CONSTANT)
 
  public:
   AppServices();
@@ -260,6 +265,11 @@ class AppServices : public QObject {
   // sarvCubit, created on first use.
   mobile::SarvScreens* sarvScreens();
 
+  // The anti-theft alarm's state holder, with the trigger that answers its lock, and the
+  // alarm as its screens reach it; all three are created on first use of any of them.
+  mobile::TheftAlarmCubit* theftAlarmCubit();
+  mobile::TheftAlarmFeature* theftAlarm();
+
   // The hidden-app scan's state holder and its dashboard tile, created on first use.
   mobile::SpywareScanCubit* spywareScanCubit();
   mobile::SpywareScanAreaModel* spywareScanArea();
@@ -302,6 +312,9 @@ class AppServices : public QObject {
   std::unique_ptr<mobile::SarvCubit> sarvCubit_;
   std::unique_ptr<mobile::SarvMonitor> sarvMonitor_;
   std::unique_ptr<mobile::SarvScreens> sarvScreens_;
+  std::unique_ptr<mobile::TheftAlarmCubit> theftAlarmCubit_;
+  std::unique_ptr<mobile::TheftAlarmTrigger> theftAlarmTrigger_;
+  std::unique_ptr<mobile::TheftAlarmFeature> theftAlarm_;
   std::unique_ptr<mobile::SpywareScanCubit> spywareScanCubit_;
   std::unique_ptr<mobile::SpywareScanAreaModel> spywareScanArea_;
   bool displaySettingsSent_ = false;

@@ -1,17 +1,20 @@
 #include "kestrix_mobile/theft_alarm/theft_alarm_feature.h"
 
+#include "kestrix_core/common/tutorial_video_url.h"
+#include "kestrix_core/user_data/cloud_front_file_cache.h"
 #include "platform/analytics/active_analytics_service.h"
 #include "shared_ui/js_bridge/pending_action.h"
+#include "shared_ui/video/pending_file_path.h"
 
 namespace kestrix::mobile {
 
 TheftAlarmFeature::TheftAlarmFeature(TheftAlarmCubit& cubit, TheftAlarmTrigger& trigger, core::DashboardRepo& dashboard,
-                                     platform::AudioPlayerFactory& audioPlayers, bool alwaysOnDisplay, QObject* parent)
+                                     Services services, bool alwaysOnDisplay, QObject* parent)
     : QObject(parent),
       cubit_(cubit),
       trigger_(trigger),
       dashboard_(dashboard),
-      audioPlayers_(audioPlayers),
+      services_(services),
       alwaysOnDisplay_(alwaysOnDisplay) {}
 
 bool TheftAlarmFeature::tutorialCompleted() const { return dashboard_.isInfoPopupShown(core::FeatureType::theftAlarm); }
@@ -21,7 +24,17 @@ bool TheftAlarmFeature::announcementShown() const { return dashboard_.isNewFeatu
 TheftAlarmPinEntry* TheftAlarmFeature::createSetPinEntry(QObject* owner) { return trigger_.createSetPinEntry(owner); }
 
 TheftAlarmSoundPreview* TheftAlarmFeature::createSoundPreview(QObject* owner) {
-  return new TheftAlarmSoundPreview(audioPlayers_, owner);
+  return new TheftAlarmSoundPreview(services_.audioPlayers, owner);
+}
+
+shared_ui::PendingFilePath* TheftAlarmFeature::tutorialVideo(const QString& path, QObject* owner) {
+  return new shared_ui::PendingFilePath(
+      [](platform::FileCache& cache, platform::HttpClient& http, QUrl url) -> QCoro::Task<QString> {
+        core::CloudFrontFileCache copy(cache, http, url);
+        const QString local = co_await copy.getFilePath();
+        co_return local;
+      }(services_.fileCache, services_.http, core::tutorialVideoUrl(path)),
+      owner);
 }
 
 shared_ui::PendingAction* TheftAlarmFeature::setTutorialCompleted() {

@@ -9,16 +9,23 @@
 #include "kestrix_mobile/theft_alarm/theft_alarm_sound_preview.h"
 #include "kestrix_mobile/theft_alarm/theft_alarm_trigger.h"
 
+namespace kestrix::platform {
+class FileCache;
+class HttpClient;
+}  // namespace kestrix::platform
+
 namespace kestrix::shared_ui {
 class PendingAction;
-}
+class PendingFilePath;
+}  // namespace kestrix::shared_ui
 
 namespace kestrix::mobile {
 
 // The anti-theft alarm as its screens reach it (`feature` in QML): the state holder, the
 // trigger that runs the alarm, the PIN entries and sound previews of the pages, and the
-// dashboard's records of the tutorial and the announcement. Everything it is given
-// outlives it.
+// dashboard's records of the tutorial and the announcement, and the tutorial's videos
+// (local copies through CloudFrontFileCache from the tutorial-video host). Everything it is
+// given outlives it.
 class TheftAlarmFeature : public QObject {
   Q_OBJECT
   Q_PROPERTY(kestrix::mobile::TheftAlarmCubit* cubit READ cubit CONSTANT)
@@ -31,8 +38,15 @@ class TheftAlarmFeature : public QObject {
   Q_PROPERTY(bool alwaysOnDisplay READ alwaysOnDisplay CONSTANT)
 
  public:
+  struct Services {
+    platform::AudioPlayerFactory& audioPlayers;
+    // The App's file download cache and HTTP client, for the tutorial's videos.
+    platform::FileCache& fileCache;
+    platform::HttpClient& http;
+  };
+
   TheftAlarmFeature(TheftAlarmCubit& cubit, TheftAlarmTrigger& trigger, core::DashboardRepo& dashboard,
-                    platform::AudioPlayerFactory& audioPlayers, bool alwaysOnDisplay, QObject* parent = nullptr);
+                    Services services, bool alwaysOnDisplay, QObject* parent = nullptr);
 
   TheftAlarmCubit* cubit() const { return &cubit_; }
   TheftAlarmTrigger* trigger() const { return &trigger_; }
@@ -45,6 +59,9 @@ class TheftAlarmFeature : public QObject {
   Q_INVOKABLE kestrix::mobile::TheftAlarmPinEntry* createSetPinEntry(QObject* owner);
   // The sounds page's preview, owned by `owner` (the page).
   Q_INVOKABLE kestrix::mobile::TheftAlarmSoundPreview* createSoundPreview(QObject* owner);
+  // The local copy of the tutorial video at `path` on the tutorial-video host, as it comes,
+  // owned by `owner` (the tutorial step); a copy that cannot be had never arrives.
+  Q_INVOKABLE kestrix::shared_ui::PendingFilePath* tutorialVideo(const QString& path, QObject* owner);
   // Records the tutorial as completed / the announcement as shown; settles once stored.
   Q_INVOKABLE kestrix::shared_ui::PendingAction* setTutorialCompleted();
   Q_INVOKABLE kestrix::shared_ui::PendingAction* setAnnouncementShown();
@@ -58,7 +75,7 @@ class TheftAlarmFeature : public QObject {
   TheftAlarmCubit& cubit_;
   TheftAlarmTrigger& trigger_;
   core::DashboardRepo& dashboard_;
-  platform::AudioPlayerFactory& audioPlayers_;
+  Services services_;
   bool alwaysOnDisplay_;
 };
 
