@@ -39,6 +39,7 @@ class ChannelDeviceLock;
 class ChannelJailbreakDetector;
 class ChannelClipboard;
 class ChannelHapticFeedback;
+class QmlHaptics;
 class ChannelAudioPlayerFactory;
 class ChannelSystemVolume;
 class ChannelGyroscope;
@@ -237,6 +238,8 @@ class AppServices : public QObject {
 
   // The kit's link opener over urlLauncher, for the screens' `urlOpener`; created on first use.
   shared_ui::UrlOpener* urlOpener();
+  // The haptic feedback as QML screens call it, over haptics; created on first use.
+  platform::QmlHaptics* qmlHaptics();
   // The dashboard's root tab and the dashboard page's view of the dashboard repository,
   // created on first use.
   mobile::DashboardRootCubit* dashboardRootCubit();
@@ -299,6 +302,7 @@ class AppServices : public QObject {
   bool languageFollowsSettings_ = false;
   std::unique_ptr<mobile::login::LoginCubit> loginCubit_;
   std::unique_ptr<shared_ui::UrlOpener> urlOpener_;
+  std::unique_ptr<platform::QmlHaptics> qmlHaptics_;
   std::unique_ptr<mobile::DashboardRootCubit> dashboardRootCubit_;
   std::unique_ptr<mobile::DashboardModel> dashboardModel_;
   std::unique_ptr<mobile::SystemCheckCubit> systemCheckCubit_;

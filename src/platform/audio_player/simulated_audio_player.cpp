@@ -104,8 +104,8 @@ EncodableValue SimulatedAudioPlayer::answer(const MethodCall& call) {
     if (speaker_) speaker_->setPaused(*number, true);
   } else {
     hold(player);
+    silence(player);
     player.position = std::chrono::milliseconds(0);
-    if (speaker_) speaker_->stop(*number);
     if (call.method == QLatin1String("stop")) {
       player.playback.state = PlaybackState::Stopped;
     } else {
@@ -127,7 +127,7 @@ void SimulatedAudioPlayer::load(Player& player, const QString& asset) {
   const auto duration = data ? mp3Duration(*data) : std::nullopt;
   if (!duration) throw PlatformException(QStringLiteral("bad-asset"), QStringLiteral("The asset is no MP3 of the App"));
   hold(player);
-  if (speaker_) speaker_->stop(player.playback.player);
+  silence(player);
   player.playback.asset = asset;
   player.playback.state = PlaybackState::Stopped;
   player.mp3 = *data;
@@ -157,6 +157,11 @@ void SimulatedAudioPlayer::hold(Player& player) {
   const auto played = std::chrono::duration_cast<std::chrono::milliseconds>(clock_.monotonicNow() - player.since);
   const std::chrono::milliseconds reached = player.position + played;
   player.position = player.playback.looping ? reached % player.duration : std::min(player.duration, reached);
+}
+
+void SimulatedAudioPlayer::silence(const Player& player) {
+  const bool sounding = player.playback.state == PlaybackState::Playing || player.playback.state == PlaybackState::Paused;
+  if (speaker_ && sounding) speaker_->stop(player.playback.player);
 }
 
 void SimulatedAudioPlayer::timeEnd(Player& player) {

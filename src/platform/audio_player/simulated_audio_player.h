@@ -72,6 +72,8 @@ class SimulatedAudioPlayer {
   void play(Player& player);
   // Keeps where the source stands and stops timing its end.
   void hold(Player& player);
+  // Stops the machine's speaker for a player that is playing or paused.
+  void silence(const Player& player);
   void timeEnd(Player& player);
   void complete(qint64 number);
 
