@@ -69,6 +69,13 @@
 #include "kestrix_mobile/sarv/register_sarv_types.h"
 #include "kestrix_mobile/sarv/sarv_cubit.h"
 #include "kestrix_mobile/spyware_scan/register_spyware_scan_types.h"
+#include "kestrix_mobile/theft_alarm/register_theft_alarm_types.h"
+#include "kestrix_mobile/theft_alarm/theft_alarm_feature.h"
+#include "kestrix_core/theft_alarm/theft_alarm_repo.h"
+#include "kestrix_core/config/core_config.h"
+#include "kestrix_core/device/hardware_provider.h"
+#include "platform/channels/method_channel.h"
+#include "platform/http/network_http_client.h"
 #include "kestrix_mobile/spyware_scan/spyware_scan_area_model.h"
 #include "kestrix_mobile/spyware_scan/spyware_scan_cubit.h"
 #include "kestrix_mobile/spyware_scan/spyware_scan_page.h"
@@ -177,6 +184,7 @@ void AppServices::registerQmlTypes() {
   mobile::registerSarvTypes();
   mobile::registerSpywareScanTypes();
   mobile::registerAdBlockerTypes();
+  mobile::registerTheftAlarmTypes();
   qmlRegisterSingletonInstance("Kestrix.App", 1, 0, "AppServices", &instance());
   qmlRegisterUncreatableType<mobile::AppBloc>("Kestrix.App", 1, 0, "AppBloc", QStringLiteral("Provided by AppServices"));
   qmlRegisterUncreatableType<l10n::LocalizationScope>("Kestrix.App", 1, 0, "LocalizationScope",
@@ -337,6 +345,25 @@ mobile::AntiSpySetupFeature* AppServices::antiSpySetup() {
         core::tutorialVideoUrl(u"/mobile/assets/anti-spy-setup-step-3.mp4"));
   }
   return antiSpySetup_.get();
+}
+
+mobile::TheftAlarmCubit* AppServices::theftAlarmCubit() { return theftAlarm()->cubit(); }
+
+mobile::TheftAlarmFeature* AppServices::theftAlarm() {
+  if (!theftAlarm_) {
+    const QString appChannel = core::CoreConfig::global().applicationIdentifier() + QStringLiteral("/channel");
+    theftAlarmCubit_ = std::make_unique<mobile::TheftAlarmCubit>(
+        *theftAlarmRepo, *dashboardRootCubit(),
+        mobile::TheftAlarmCubit::Services{platform::MethodChannel(platform::EngineBinding::instance().messenger(), appChannel),
+                                          platform::applicationStateObserver().stream(), *gyroscope});
+    theftAlarmTrigger_ = std::make_unique<mobile::TheftAlarmTrigger>(
+        *theftAlarmCubit_, mobile::TheftAlarmTrigger::Services{*audioPlayers, *systemVolume, *haptics});
+    theftAlarm_ = std::make_unique<mobile::TheftAlarmFeature>(
+        *theftAlarmCubit_, *theftAlarmTrigger_, *dashboardRepo,
+        mobile::TheftAlarmFeature::Services{*audioPlayers, *fileCache, *http},
+        hardwareProvider->deviceInfo().isIOSAODAvailable());
+  }
+  return theftAlarm_.get();
 }
 
 mobile::SarvCubit* AppServices::sarvCubit() {

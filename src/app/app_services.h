@@ -26,6 +26,7 @@ class HardwareProvider;
 class SarvRepo;
 class SharedLoginCatcherRepo;
 class SpyCamDetectorRepo;
+class TheftAlarmRepo;
 class ApplicationsScanRepo;
 class DashboardRepo;
 class DeviceCheckRepo;
@@ -83,6 +84,9 @@ class LoginCubit;
 }
 class SarvCubit;
 class SarvMonitor;
+class TheftAlarmCubit;
+class TheftAlarmFeature;
+class TheftAlarmTrigger;
 class SarvScreens;
 class SpywareScanCubit;
 class SpywareScanAreaModel;
@@ -149,6 +153,8 @@ class AppServices : public QObject {
   Q_PROPERTY(kestrix::mobile::SpywareScanAreaModel* spywareScanArea READ spywareScanArea CONSTANT)
   Q_MOC_INCLUDE("kestrix_mobile/ad_blocker/ad_blocker_screens.h")
   Q_PROPERTY(kestrix::mobile::AdBlockerScreens* adBlockerScreens READ adBlockerScreens CONSTANT)
+  Q_MOC_INCLUDE("kestrix_mobile/theft_alarm/theft_alarm_feature.h")
+  Q_PROPERTY(kestrix::mobile::TheftAlarmFeature* theftAlarm READ theftAlarm CONSTANT)
 
  public:
   AppServices();
@@ -207,6 +213,7 @@ class AppServices : public QObject {
   std::unique_ptr<platform::LocalNetworkPermissionGate> localNetwork;
   std::unique_ptr<core::SpyCamDetectorRepo> spyCamDetectorRepo;
   std::unique_ptr<core::SarvRepo> sarvRepo;
+  std::unique_ptr<core::TheftAlarmRepo> theftAlarmRepo;
   std::unique_ptr<core::SharedLoginCatcherRepo> sharedLoginCatcherRepo;
   std::unique_ptr<core::AdBlockerRepo> adBlockerRepo;
   std::unique_ptr<core::DashboardRepo> dashboardRepo;
@@ -277,6 +284,11 @@ class AppServices : public QObject {
   // sarvCubit, created on first use.
   mobile::SarvScreens* sarvScreens();
 
+  // The anti-theft alarm's state holder, with the trigger that answers its lock, and the
+  // alarm as its screens reach it; all three are created on first use of any of them.
+  mobile::TheftAlarmCubit* theftAlarmCubit();
+  mobile::TheftAlarmFeature* theftAlarm();
+
   // The hidden-app scan's state holder and its dashboard tile, created on first use.
   mobile::SpywareScanCubit* spywareScanCubit();
   mobile::SpywareScanAreaModel* spywareScanArea();
@@ -326,6 +338,9 @@ class AppServices : public QObject {
   std::unique_ptr<mobile::SarvCubit> sarvCubit_;
   std::unique_ptr<mobile::SarvMonitor> sarvMonitor_;
   std::unique_ptr<mobile::SarvScreens> sarvScreens_;
+  std::unique_ptr<mobile::TheftAlarmCubit> theftAlarmCubit_;
+  std::unique_ptr<mobile::TheftAlarmTrigger> theftAlarmTrigger_;
+  std::unique_ptr<mobile::TheftAlarmFeature> theftAlarm_;
   std::unique_ptr<mobile::SpywareScanCubit> spywareScanCubit_;
   std::unique_ptr<mobile::SpywareScanAreaModel> spywareScanArea_;
   std::unique_ptr<mobile::AdBlockerCubit> adBlockerCubit_;

@@ -25,6 +25,7 @@
 #include "kestrix_core/remote_config/flow_resolver.h"
 #include "kestrix_core/spy_cam_detector/spy_cam_detector_repo.h"
 #include "kestrix_core/sarv/sarv_repo.h"
+#include "kestrix_core/theft_alarm/theft_alarm_repo.h"
 #include "kestrix_mobile/app_settings/settings_cubit.h"
 #include "kestrix_mobile/deep_links/dynamic_links_initializer.h"
 #include "kestrix_mobile/manuals/anti_spy_setup_repo.h"
@@ -198,6 +199,7 @@ QCoro::Task<> bootstrap(core::RemoteConfig remoteConfig) {
   stopIfTornDown();
   // The unlock catcher, anti-theft alarm, virtual location, device check and hidden-camera
   // detector repositories join here, in that order.
+  s.theftAlarmRepo = std::make_unique<core::TheftAlarmRepo>(s.settingsBox);
   s.jailbreakDetector = std::make_unique<platform::ChannelJailbreakDetector>(binding.messenger(), prefix);
   s.deviceCheckRepo = std::make_unique<core::DeviceCheckRepo>(
       *s.hardwareProvider,
@@ -219,6 +221,7 @@ QCoro::Task<> bootstrap(core::RemoteConfig remoteConfig) {
   dashboardFeatures.push_back(s.deviceCheckRepo.get());
   dashboardFeatures.push_back(s.sarvRepo.get());
   dashboardFeatures.push_back(s.antiSpySetupRepo.get());
+  dashboardFeatures.push_back(s.theftAlarmRepo.get());
   dashboardFeatures.push_back(s.applicationsScanRepo.get());
   dashboardFeatures.push_back(s.sharedLoginCatcherRepo.get());
   dashboardFeatures.push_back(s.spyCamDetectorRepo.get());

@@ -15,12 +15,13 @@
 #include "kestrix_core/spyware_scan/scanned_application_adapter.h"
 #include "kestrix_core/spyware_scan/scanned_application_risk_adapter.h"
 #include "kestrix_core/spyware_scan/spyware_scan_settings_adapter.h"
+#include "kestrix_core/theft_alarm/data_models/alarm_sound_adapter.h"
 #include "platform/storage/record_store.h"
 
 namespace kestrix::app {
 
 // The start-up order of the record types: 20, 19, 18, 13, 12, 11, 10, 2, 3, 1, 8, 7, 9, 6, 22.
-// Types 12 and 22 join at their places with their features.
+// Type 12 joins at its place with its feature.
 void registerRecordAdapters(platform::RecordStore& store) {
   store.registerAdapter(std::make_shared<core::BaseDashboardSettingsAdapter>());
   store.registerAdapter(std::make_shared<core::LastScanFeatureDateAdapter>());
@@ -35,6 +36,7 @@ void registerRecordAdapters(platform::RecordStore& store) {
   store.registerAdapter(std::make_shared<core::ScannedApplicationAdapter>());
   store.registerAdapter(std::make_shared<core::ScanItemTypeAdapter>());
   store.registerAdapter(std::make_shared<core::EmailSarvDataModelAdapter>());
+  store.registerAdapter(std::make_shared<core::AlarmSoundAdapter>());
 }
 
 }  // namespace kestrix::app

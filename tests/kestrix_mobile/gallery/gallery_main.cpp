@@ -36,6 +36,7 @@
 #include "kestrix_core/device/hardware_provider.h"
 #include "kestrix_core/device_check/device_check_repo.h"
 #include "kestrix_mobile/system_check/register_system_check_types.h"
+#include "kestrix_mobile/theft_alarm/register_theft_alarm_types.h"
 #include "kestrix_mobile/system_check/system_check_feature.h"
 #include "platform/jailbreak/recording_jailbreak_detector.h"
 
@@ -143,12 +144,13 @@ int main(int argc, char** argv) {
     kestrix::mobile::registerReviewTypes();
     kestrix::mobile::registerAdBlockerTypes();
     kestrix::mobile::registerManualsTypes();
+    kestrix::mobile::registerTheftAlarmTypes();
   };
   return runGallery(argc, argv,
                     {{QStringLiteral("Kestrix.Dashboard"), QStringLiteral("Kestrix.SystemCheck"),
                       QStringLiteral("Kestrix.SpyCamDetector"), QStringLiteral("Kestrix.LoginFlow"),
                       QStringLiteral("Kestrix.AppSettings"), QStringLiteral("Kestrix.Support"), QStringLiteral("Kestrix.Sarv"),
                       QStringLiteral("Kestrix.SpywareScan"), QStringLiteral("Kestrix.Review"), QStringLiteral("Kestrix.AdBlocker"),
-                      QStringLiteral("Kestrix.Manuals")},
+                      QStringLiteral("Kestrix.Manuals"), QStringLiteral("Kestrix.TheftAlarm")},
                      registerTypes, prepare});
 }

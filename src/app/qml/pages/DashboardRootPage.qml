@@ -9,10 +9,12 @@ import Kestrix.SettingsUi
 import Kestrix.Sarv as Sarv
 import Kestrix.SpywareScan as SpywareScan
 import Kestrix.AdBlocker as AdBlocker
+import Kestrix.TheftAlarm as TheftAlarm
 
 // The dashboard's root page over the App's services. The Settings tab is the settings
 // module's container, given the sign-in flow and the language sheet; the support tab opens
-// the support sheet.
+// the support sheet. While it exists the alarm's trigger opens its PIN page on the
+// dashboard's navigator, and after its first frame the alarm's announcement shows once.
 Dashboard.DashboardRootPage {
     id: rootPage
 
@@ -21,6 +23,7 @@ Dashboard.DashboardRootPage {
     texts: AppServices.localization.texts
     tiles: ({
         systemCheck: systemCheckTile,
+        theftAlarm: theftAlarmTile,
         spyCamDetector: spyCamDetectorTile,
         sarv: sarvTile,
         antiSpySetup: antiSpySetupTile,
@@ -32,6 +35,29 @@ Dashboard.DashboardRootPage {
         SystemCheck.SystemCheckArea {
             feature: AppServices.systemCheck
             texts: AppServices.localization.texts
+        }
+    }
+    Component {
+        id: theftAlarmTile
+        TheftAlarm.TheftAlarmArea {
+            feature: AppServices.theftAlarm
+            texts: AppServices.localization.texts
+        }
+    }
+    TheftAlarm.TheftAlarmScreens {
+        id: theftAlarmScreens
+        feature: AppServices.theftAlarm
+        texts: AppServices.localization.texts
+        pinNavigator: function() { return Navigation.named(AppServices.dashboardRootCubit.navigatorName) }
+    }
+    Component.onCompleted: Qt.callLater(function() { AppServices.theftAlarm.trigger.attach(theftAlarmScreens) })
+    property bool firstFrameShown: false
+    Connections {
+        target: rootPage.Window.window
+        enabled: !rootPage.firstFrameShown
+        function onFrameSwapped() {
+            rootPage.firstFrameShown = true
+            theftAlarmScreens.showAnnouncementIfNeeded(rootPage)
         }
     }
     Component {

@@ -51,6 +51,14 @@ Column {
         }
     }
 
+    // Row 2: the anti-theft alarm, across the row.
+    Loader {
+        objectName: "theftAlarmTile"
+        width: list.width
+        visible: item !== null
+        sourceComponent: list.tiles.theftAlarm || null
+    }
+
     // Row 3: system check | hidden-camera detector; the tiles share the row equally.
     Row {
         id: row3

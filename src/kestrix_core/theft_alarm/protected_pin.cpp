@@ -1,0 +1,61 @@
+#include "kestrix_core/theft_alarm/protected_pin.h"
+
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+
+#include <QByteArray>
+#include <QList>
+#include <QRegularExpression>
+#include <stdexcept>
+
+namespace kestrix::core::protected_pin {
+namespace {
+
+constexpr QLatin1StringView kScheme{"pbkdf2-sha256"};
+constexpr int kHashBytes = 32;
+
+QByteArray derive(const QString& digits, const QByteArray& salt, int iterations) {
+  const QByteArray password = digits.toUtf8();
+  QByteArray out(kHashBytes, Qt::Uninitialized);
+  if (PKCS5_PBKDF2_HMAC(password.constData(), int(password.size()), reinterpret_cast<const unsigned char*>(salt.constData()),
+                        int(salt.size()), iterations, EVP_sha256(), int(out.size()),
+                        reinterpret_cast<unsigned char*>(out.data())) != 1) {
+    throw std::runtime_error("The PIN could not be protected");
+  }
+  return out;
+}
+
+}  // namespace
+
+QString protect(const QString& digits) {
+  QByteArray salt(kSaltBytes, Qt::Uninitialized);
+  if (RAND_bytes(reinterpret_cast<unsigned char*>(salt.data()), int(salt.size())) != 1) {
+    throw std::runtime_error("No random salt for the PIN");
+  }
+  const QByteArray hash = derive(digits, salt, kIterations);
+  return QStringLiteral("%1$%2$%3$%4")
+      .arg(kScheme)
+      .arg(kIterations)
+      .arg(QString::fromLatin1(salt.toBase64()), QString::fromLatin1(hash.toBase64()));
+}
+
+bool matches(const QString& stored, const QString& entry) {
+  const QStringList parts = stored.split(QLatin1Char('$'));
+  if (parts.size() != 4 || parts[0] != kScheme) return false;
+  bool ok = false;
+  const int iterations = parts[1].toInt(&ok);
+  if (!ok || iterations <= 0) return false;
+  const auto salt = QByteArray::fromBase64Encoding(parts[2].toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+  const auto hash = QByteArray::fromBase64Encoding(parts[3].toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+  if (!salt || !hash || hash.decoded.size() != kHashBytes) return false;
+  const QByteArray candidate = derive(entry, salt.decoded, iterations);
+  return CRYPTO_memcmp(candidate.constData(), hash.decoded.constData(), kHashBytes) == 0;
+}
+
+bool isClearPin(const QString& value) {
+  static const QRegularExpression fourDigits(QRegularExpression::anchoredPattern(QStringLiteral("[0-9]{4}")));
+  return fourDigits.match(value).hasMatch();
+}
+
+}  // namespace kestrix::core::protected_pin

@@ -1,0 +1,165 @@
+#include "kestrix_mobile/theft_alarm/cubit/theft_alarm_cubit.h"
+
+#include <QDebug>
+#include <cmath>
+
+#include "kestrix_core/theft_alarm/protected_pin.h"
+#include "platform/analytics/active_analytics_service.h"
+#include "platform/gyroscope/rotation_rates.h"
+
+namespace kestrix::mobile {
+
+using State = TheftAlarmState;
+using platform::AppLifecycleState;
+
+namespace {
+
+QVariantMap soundMap(const core::AlarmSound& sound) {
+  return {{QStringLiteral("assetPath"), sound.assetPath}, {QStringLiteral("title"), sound.title}};
+}
+
+bool beyondThreshold(double rate) { return std::abs(rate) > TheftAlarmCubit::kMovementThreshold; }
+
+}  // namespace
+
+TheftAlarmCubit::TheftAlarmCubit(core::TheftAlarmRepo& repo, DashboardRootCubit& root, Services services,
+                                 platform::SnapshotStore* store, QObject* parent)
+    : Base(QString::fromLatin1(kStorageName), State{}, store, parent),
+      repo_(repo),
+      root_(root),
+      services_(std::move(services)) {
+  setEmitsEqualStates(true);
+  services_.appChannel.setMethodCallHandler(
+      [this](platform::MethodCall call) -> QCoro::Task<platform::EncodableValue> {
+        if (call.method == QLatin1String("deviceLocked") && !isClosed()) {
+          emitState(state().copyWith({.isScreenLocked = true}));
+        }
+        co_return platform::EncodableValue();
+      });
+  services_.lifecycle.listen(this, [this](const AppLifecycleState& lifecycleState) { onLifecycle(lifecycleState); });
+  emitState(state().copyWith({.sounds = core::availableAlarmSounds()}));
+}
+
+TheftAlarmCubit::~TheftAlarmCubit() { services_.appChannel.setMethodCallHandler({}); }
+
+QVariantList TheftAlarmCubit::sounds() const {
+  QVariantList rows;
+  for (const core::AlarmSound& sound : state().sounds) rows.append(soundMap(sound));
+  return rows;
+}
+
+QVariantMap TheftAlarmCubit::selectedSound() const { return soundMap(state().selectedSound); }
+
+QString TheftAlarmCubit::unavailable() const {
+  switch (state().unavailable) {
+    case TheftAlarmUnavailable::none:
+      return {};
+    case TheftAlarmUnavailable::noGyroscope:
+      return QStringLiteral("noGyroscope");
+    case TheftAlarmUnavailable::noSoundOutput:
+      return QStringLiteral("noSoundOutput");
+    case TheftAlarmUnavailable::motionWatchFailed:
+      return QStringLiteral("motionWatchFailed");
+  }
+  return {};
+}
+
+void TheftAlarmCubit::toggle(bool enabled) {
+  emitState(state().copyWith({.isEnabled = enabled, .unavailable = TheftAlarmUnavailable::none}));
+  if (enabled) {
+    watchMotion();
+  } else {
+    stopMotionWatch();
+  }
+}
+
+void TheftAlarmCubit::setPin(const QString& digits) {
+  emitState(state().copyWith({.pin = core::protected_pin::protect(digits)}));
+}
+
+bool TheftAlarmCubit::pinMatches(const QString& entry) const {
+  return state().pin && core::protected_pin::matches(*state().pin, entry);
+}
+
+void TheftAlarmCubit::selectSound(const core::AlarmSound& sound) { emitState(state().copyWith({.selectedSound = sound})); }
+
+void TheftAlarmCubit::selectSound(const QVariantMap& sound) {
+  const core::AlarmSound chosen{sound.value(QStringLiteral("assetPath")).toString(),
+                                sound.value(QStringLiteral("title")).toString()};
+  if (!state().sounds.contains(chosen)) {
+    qWarning("TheftAlarmCubit: a sound outside the catalogue was not selected");
+    return;
+  }
+  selectSound(chosen);
+}
+
+void TheftAlarmCubit::releaseTheftLock() {
+  emitState(state().copyWith({.isPinLocked = false, .hasPhoneMoved = false}));
+}
+
+void TheftAlarmCubit::reportSoundOutputUnavailable() { stopWithReason(TheftAlarmUnavailable::noSoundOutput); }
+
+void TheftAlarmCubit::trySentEvent(AppLifecycleState lifecycleState) {
+  if (lifecycleState != AppLifecycleState::inactive || !state().isEnabled || state().isEventSent) return;
+  platform::trackEvent(QStringLiteral("AppHiddenTheftAlarmEnabled"), nlohmann::ordered_json::object());
+  emitState(state().copyWith({.isEventSent = true}));
+}
+
+void TheftAlarmCubit::close() {
+  stopMotionWatch();
+  Base::close();
+}
+
+void TheftAlarmCubit::onLifecycle(AppLifecycleState lifecycleState) {
+  if (isClosed()) return;
+  trySentEvent(lifecycleState);
+  if (lifecycleState != AppLifecycleState::resumed) return;
+  requestTheftLockIfNeeded();
+  emitState(state().copyWith({.isScreenLocked = false}));
+  emitState(state().copyWith({.isEventSent = false}));
+}
+
+void TheftAlarmCubit::requestTheftLockIfNeeded() {
+  if (!state().isEnabled || !state().isScreenLocked) return;
+  if (root_.state() != DashboardRootState::areas) root_.emitState(DashboardRootState::areas);
+  emitState(state().copyWith({.isEnabled = false, .isPinLocked = true}));
+  stopMotionWatch();
+}
+
+void TheftAlarmCubit::watchMotion() {
+  stopMotionWatch();
+  rotationRates_ = services_.gyroscope.rotationRates(kSamplingPeriod);
+  platform::RotationRates* rates = rotationRates_.get();
+  connect(rates, &platform::RotationRates::reading, this,
+          [this](const platform::RotationRate& rate) { onRotation(rate.x, rate.y, rate.z); });
+  connect(rates, &platform::RotationRates::unavailable, this,
+          [this] { stopWithReason(TheftAlarmUnavailable::noGyroscope); });
+  connect(rates, &platform::RotationRates::failed, this, [this](const platform::PlatformException& error) {
+    qWarning().noquote() << "TheftAlarmCubit: the motion watch failed:" << error.what();
+    stopWithReason(TheftAlarmUnavailable::motionWatchFailed);
+  });
+}
+
+// The readings may be stopped from one of their own signals, so they go from the event loop;
+// nothing they still send reaches this holder.
+void TheftAlarmCubit::stopMotionWatch() {
+  if (!rotationRates_) return;
+  rotationRates_->disconnect(this);
+  std::shared_ptr<platform::RotationRates> stopped(rotationRates_.release());
+  QMetaObject::invokeMethod(this, [stopped] {}, Qt::QueuedConnection);
+}
+
+void TheftAlarmCubit::onRotation(double x, double y, double z) {
+  if (isClosed() || !state().isEnabled || !state().isScreenLocked) return;
+  if (!beyondThreshold(x) && !beyondThreshold(y) && !beyondThreshold(z)) return;
+  emitState(state().copyWith({.hasPhoneMoved = true}));
+  stopMotionWatch();
+}
+
+void TheftAlarmCubit::stopWithReason(TheftAlarmUnavailable reason) {
+  if (isClosed()) return;
+  stopMotionWatch();
+  emitState(state().copyWith({.isEnabled = false, .unavailable = reason}));
+}
+
+}  // namespace kestrix::mobile

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <QVariantList>
+#include <QVariantMap>
+#include <chrono>
+#include <memory>
+
+#include "kestrix_core/theft_alarm/theft_alarm_repo.h"
+#include "kestrix_mobile/dashboard/dashboard_root_cubit.h"
+#include "kestrix_mobile/theft_alarm/cubit/theft_alarm_state.h"
+#include "platform/async/broadcast.h"
+#include "platform/channels/method_channel.h"
+#include "platform/gyroscope/gyroscope.h"
+#include "platform/lifecycle/app_lifecycle_state.h"
+#include "platform/state/hydrated.h"
+
+namespace kestrix::mobile {
+
+// The anti-theft alarm's persisted state holder ("TheftAlarmCubit"; the PIN and the selected
+// sound survive restarts). It answers the host's "deviceLocked" on the app channel, watches
+// the gyroscope while armed, and on the return to the foreground after a lock while armed
+// disarms itself, switches the dashboard to its tiles and raises the PIN lock, which
+// TheftAlarmTrigger answers. One instance lives for the process.
+class TheftAlarmCubit : public platform::HydratedCubit<TheftAlarmState> {
+  Q_OBJECT
+  Q_PROPERTY(bool isEnabled READ isEnabled NOTIFY stateChanged)
+  Q_PROPERTY(bool isPinSet READ isPinSet NOTIFY stateChanged)
+  Q_PROPERTY(bool isPinLocked READ isPinLocked NOTIFY stateChanged)
+  // The sounds page's rows and the selected sound, each {"assetPath", "title"}.
+  Q_PROPERTY(QVariantList sounds READ sounds NOTIFY stateChanged)
+  Q_PROPERTY(QVariantMap selectedSound READ selectedSound NOTIFY stateChanged)
+  // Why the alarm cannot work on this phone: "", "noGyroscope", "noSoundOutput" or
+  // "motionWatchFailed".
+  Q_PROPERTY(QString unavailable READ unavailable NOTIFY stateChanged)
+
+ public:
+  using Base = platform::HydratedCubit<TheftAlarmState>;
+  static constexpr auto kStorageName = "TheftAlarmCubit";
+  // A rotation faster than this about any axis (rad/s, strictly) is a movement.
+  static constexpr double kMovementThreshold = 1.0;
+  static constexpr std::chrono::milliseconds kSamplingPeriod{200};
+
+  struct Services {
+    // The app channel ("<application identifier>/channel").
+    platform::MethodChannel appChannel;
+    // The application lifecycle stream (applicationStateObserver().stream()).
+    platform::Broadcast<platform::AppLifecycleState>& lifecycle;
+    platform::Gyroscope& gyroscope;
+  };
+
+  TheftAlarmCubit(core::TheftAlarmRepo& repo, DashboardRootCubit& root, Services services,
+                  platform::SnapshotStore* store = nullptr, QObject* parent = nullptr);
+  ~TheftAlarmCubit() override;
+
+  bool isEnabled() const { return state().isEnabled; }
+  bool isPinSet() const { return state().pin.has_value(); }
+  bool isPinLocked() const { return state().isPinLocked; }
+  QVariantList sounds() const;
+  QVariantMap selectedSound() const;
+  QString unavailable() const;
+
+  // Arms or disarms; arming starts the motion watch, disarming stops it.
+  Q_INVOKABLE void toggle(bool enabled);
+  // Keeps the protected form of `digits` (four digits) as the PIN, replacing any other.
+  void setPin(const QString& digits);
+  // Whether `entry` is the PIN; false while none is set.
+  bool pinMatches(const QString& entry) const;
+  void selectSound(const core::AlarmSound& sound);
+  // The QML form: one of `sounds`.
+  Q_INVOKABLE void selectSound(const QVariantMap& sound);
+  // Ends the PIN lock: isPinLocked and hasPhoneMoved false in one change.
+  Q_INVOKABLE void releaseTheftLock();
+  // The alarm's sound cannot be played on this phone: disarms and says why.
+  void reportSoundOutputUnavailable();
+  // Sends "AppHiddenTheftAlarmEnabled" once per stay in the background while armed.
+  void trySentEvent(platform::AppLifecycleState lifecycleState);
+
+  void close() override;
+
+ private:
+  void onLifecycle(platform::AppLifecycleState lifecycleState);
+  void requestTheftLockIfNeeded();
+  void watchMotion();
+  void stopMotionWatch();
+  void onRotation(double x, double y, double z);
+  void stopWithReason(TheftAlarmUnavailable reason);
+
+  core::TheftAlarmRepo& repo_;
+  DashboardRootCubit& root_;
+  Services services_;
+  std::unique_ptr<platform::RotationRates> rotationRates_;
+};
+
+}  // namespace kestrix::mobile

@@ -1,0 +1,53 @@
+import QtQuick
+import Qt.labs.lottieqt
+import Kestrix.SharedUi
+
+// The instruction panel (armed): 134 high, the instruction with the small help button at
+// its end, and the animation below, 4 s of it followed by 5 s still, for as long as the
+// panel is shown.
+TheftAlarmPanel {
+    id: panel
+    objectName: "theftAlarmManualPanel"
+
+    property var texts: null
+    // The help button: a function without arguments.
+    property var help: null
+
+    height: 134
+
+    KitText {
+        anchors { left: parent.left; right: helpButton.left; rightMargin: 4; top: parent.top }
+        wrapMode: Text.Wrap
+        maximumLineCount: 4
+        elide: Text.ElideRight
+        textStyle: TextStyles.getDark(12)
+        text: panel.texts ? panel.texts.theftAlarmManualInstruction : ""
+    }
+    RoundIconButton {
+        id: helpButton
+        objectName: "theftAlarmHelp"
+        anchors { right: parent.right; top: parent.top }
+        diameter: 24
+        iconSize: 16
+        background: "#1E1B4D"
+        codePoint: 0xF0555
+        action: panel.help
+    }
+
+    LottieAnimation {
+        id: animation
+        objectName: "theftAlarmAnimation"
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
+        scale: Math.min(panel.contentWidth / 300, 56 / 120)
+        transformOrigin: Item.Bottom
+        source: "qrc:/assets/lottie/theft_alarm_dashboard.json"
+        autoPlay: true
+        loops: 1
+        onFinished: stillness.restart()
+    }
+    Timer {
+        id: stillness
+        interval: 5000
+        onTriggered: if (panel.visible) animation.gotoAndPlay(0)
+    }
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <optional>
+
+#include "kestrix_core/common/base_dashboard_settings_adapter.h"
+#include "kestrix_core/theft_alarm/theft_alarm_repo.h"
+#include "kestrix_mobile/dashboard/dashboard_root_cubit.h"
+#include "kestrix_mobile/theft_alarm/cubit/theft_alarm_cubit.h"
+#include "platform/async/fake_clock.h"
+#include "platform/channels/local_messenger_pair.h"
+#include "platform/channels/method_channel.h"
+#include "platform/gyroscope/recording_gyroscope.h"
+#include "platform/state/in_memory_snapshot_store.h"
+#include "platform/storage/await_task.h"
+#include "platform/storage/record_store.h"
+
+// The alarm's state holder over a recording gyroscope, the app channel of a messenger pair
+// (the test plays the host) and a lifecycle stream the test drives.
+struct TheftAlarmFixture {
+  static constexpr auto kAppChannel = "app.kestrix/channel";
+
+  explicit TheftAlarmFixture(bool gyroscopePresent = true) : store(clock), gyroscope(gyroscopePresent) {
+    repo.emplace(store.openMemoryBox<kestrix::core::BaseDashboardSettings>(QStringLiteral("repos_settings_key")), clock);
+    makeCubit();
+  }
+
+  void makeCubit() {
+    cubit.reset();
+    cubit.emplace(*repo, root,
+                  kestrix::mobile::TheftAlarmCubit::Services{
+                      kestrix::platform::MethodChannel(pair.appSide(), QString::fromLatin1(kAppChannel)), lifecycle,
+                      gyroscope},
+                  &snapshots);
+  }
+
+  // Lets queued deliveries (lifecycle values, channel calls, refusals) arrive.
+  static void settle() {
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+  }
+
+  void lifecycleTo(kestrix::platform::AppLifecycleState state) {
+    lifecycle.add(state);
+    settle();
+  }
+
+  // The host tells the App that the device was locked.
+  void deviceLocked() {
+    kestrix::platform::test::awaitTask(
+        kestrix::platform::MethodChannel(pair.hostSide(), QString::fromLatin1(kAppChannel))
+            .invokeMethod(QStringLiteral("deviceLocked")));
+  }
+
+  kestrix::platform::FakeClock clock;
+  kestrix::platform::RecordStore store;
+  kestrix::platform::LocalMessengerPair pair;
+  kestrix::platform::Broadcast<kestrix::platform::AppLifecycleState> lifecycle;
+  kestrix::platform::RecordingGyroscope gyroscope;
+  kestrix::mobile::DashboardRootCubit root;
+  kestrix::platform::InMemorySnapshotStore snapshots;
+  std::optional<kestrix::core::TheftAlarmRepo> repo;
+  std::optional<kestrix::mobile::TheftAlarmCubit> cubit;
+};

@@ -1,0 +1,136 @@
+#include <QSignalSpy>
+#include <QTest>
+
+#include "kestrix_core/theft_alarm/protected_pin.h"
+#include "kestrix_mobile/theft_alarm/theft_alarm_pin_entry.h"
+#include "platform/async/fake_clock.h"
+#include "runner/test_registry.h"
+
+namespace tst_theft_alarm_pin_entry {
+
+using namespace kestrix::mobile;
+using namespace kestrix::platform;
+using namespace std::chrono_literals;
+
+namespace {
+
+// Presses the keys of `keys`: a digit, or "<" for delete.
+void press(TheftAlarmPinEntry& entry, const QString& keys) {
+  for (const QChar key : keys) {
+    if (key == u'<') {
+      entry.pressDelete();
+    } else {
+      entry.pressDigit(key.digitValue());
+    }
+  }
+}
+
+}  // namespace
+
+class TestTheftAlarmPinEntry : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void modeNames() {
+    QCOMPARE(pinModeName(PinMode::set), "PinMode.set");
+    QCOMPARE(pinModeName(PinMode::check), "PinMode.check");
+    QCOMPARE(int(PinMode::set), 0);
+    QCOMPARE(int(PinMode::check), 1);
+  }
+
+  // Keys; at "|" time passes beyond the first-entry clear and any shake.
+  void setMode_data() {
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QStringList>("confirmed");
+    QTest::addColumn<int>("shakes");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<bool>("confirming");
+    QTest::newRow("same digits twice") << "1234|1234" << QStringList{"1234"} << 0 << 4 << true;
+    QTest::newRow("different second entry starts over") << "1234|1235|" << QStringList{} << 1 << 0 << false;
+    QTest::newRow("fifth key before the clear is ignored") << "12345|" << QStringList{} << 0 << 0 << true;
+    QTest::newRow("fifth key ignored, then confirmed") << "12345|1234" << QStringList{"1234"} << 0 << 4 << true;
+    QTest::newRow("delete on empty stays empty") << "<<1" << QStringList{} << 0 << 1 << false;
+    QTest::newRow("delete after three leaves two") << "123<" << QStringList{} << 0 << 2 << false;
+    QTest::newRow("a corrected first entry") << "129<3<34|1234" << QStringList{"1234"} << 0 << 4 << true;
+  }
+  void setMode() {
+    QFETCH(QString, keys);
+    QFETCH(QStringList, confirmed);
+    QFETCH(int, shakes);
+    QFETCH(int, length);
+    QFETCH(bool, confirming);
+    FakeClock clock;
+    TheftAlarmPinEntry entry(clock);
+    QStringList pins;
+    connect(&entry, &TheftAlarmPinEntry::confirmed, this, [&pins](const QString& pin) { pins << pin; });
+    QSignalSpy shaken(&entry, &TheftAlarmPinEntry::shake);
+    const QStringList parts = keys.split(u'|');
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+      if (i > 0) clock.advance(TheftAlarmPinEntry::kShakeDuration);
+      press(entry, parts[i]);
+    }
+    QCOMPARE(pins, confirmed);
+    QCOMPARE(shaken.size(), shakes);
+    QCOMPARE(entry.length(), length);
+    QCOMPARE(entry.confirming(), confirming);
+  }
+
+  void firstEntryClearsAfter100ms() {
+    FakeClock clock;
+    TheftAlarmPinEntry entry(clock);
+    press(entry, "1234");
+    QVERIFY(entry.confirming());
+    clock.advance(99ms);
+    QCOMPARE(entry.length(), 4);
+    clock.advance(1ms);
+    QCOMPARE(entry.length(), 0);
+  }
+
+  void checkMode_data() {
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QList<bool>>("results");
+    QTest::addColumn<int>("shakes");
+    QTest::newRow("right PIN") << "0427" << QList<bool>{true} << 0;
+    QTest::newRow("wrong PIN") << "0428" << QList<bool>{false} << 1;
+    QTest::newRow("wrong, then right") << "0428|0427" << QList<bool>{false, true} << 1;
+    QTest::newRow("corrected before the fourth digit") << "04<427" << QList<bool>{true} << 0;
+  }
+  void checkMode() {
+    QFETCH(QString, keys);
+    QFETCH(QList<bool>, results);
+    QFETCH(int, shakes);
+    FakeClock clock;
+    const QString stored = kestrix::core::protected_pin::protect(QStringLiteral("0427"));
+    TheftAlarmPinEntry entry([&stored](const QString& digits) { return kestrix::core::protected_pin::matches(stored, digits); },
+                             clock);
+    QList<bool> outcomes;
+    connect(&entry, &TheftAlarmPinEntry::checked, this, [&outcomes](bool result) { outcomes << result; });
+    QSignalSpy shaken(&entry, &TheftAlarmPinEntry::shake);
+    for (const QString& part : keys.split(u'|')) {
+      press(entry, part);
+      clock.advance(TheftAlarmPinEntry::kShakeDuration);
+    }
+    QCOMPARE(outcomes, results);
+    QCOMPARE(shaken.size(), shakes);
+  }
+
+  void missIsAnsweredAfterTheShake() {
+    FakeClock clock;
+    TheftAlarmPinEntry entry([](const QString&) { return false; }, clock);
+    QSignalSpy checked(&entry, &TheftAlarmPinEntry::checked);
+    press(entry, "1111");
+    press(entry, "2");
+    QCOMPARE(entry.length(), 4);
+    clock.advance(399ms);
+    QCOMPARE(checked.size(), 0);
+    clock.advance(1ms);
+    QCOMPARE(checked.size(), 1);
+    QCOMPARE(entry.length(), 0);
+  }
+};
+
+KESTRIX_CORE_TEST(TestTheftAlarmPinEntry)
+
+}  // namespace tst_theft_alarm_pin_entry
+
+#include "tst_theft_alarm_pin_entry.moc"

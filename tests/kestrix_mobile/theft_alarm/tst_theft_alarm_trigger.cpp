@@ -1,0 +1,160 @@
+#include <QTest>
+
+#include "kestrix_mobile/theft_alarm/theft_alarm_fixture.h"
+#include "kestrix_mobile/theft_alarm/theft_alarm_trigger.h"
+#include "platform/audio_player/recording_audio_player_factory.h"
+#include "platform/haptics/recording_haptic_feedback.h"
+#include "platform/navigation/route.h"
+#include "platform/system_volume/recording_system_volume.h"
+#include "runner/test_registry.h"
+
+namespace tst_theft_alarm_trigger {
+
+using namespace kestrix;
+using mobile::TheftAlarmPinEntry;
+using mobile::TheftAlarmTrigger;
+using platform::AppLifecycleState;
+
+// The dashboard's screens as the trigger sees them: each PIN page it opens is a route of its
+// own, not on any navigator.
+class FakeAlarmScreens : public QObject {
+  Q_OBJECT
+
+ public:
+  Q_INVOKABLE QVariant openPinPage(const QVariant& entry) {
+    entries.append(qobject_cast<TheftAlarmPinEntry*>(entry.value<QObject*>()));
+    auto* route = new platform::Route(platform::RouteSettings{QStringLiteral("TheftAlarm"), {}}, {}, {});
+    route->setParent(this);
+    return QVariant::fromValue<QObject*>(route);
+  }
+
+  QList<QPointer<TheftAlarmPinEntry>> entries;
+};
+
+class TestTheftAlarmTrigger : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    fixture_.emplace();
+    volume_.emplace(0.3);
+    players_.emplace();
+    trigger_.emplace(*fixture_->cubit, TheftAlarmTrigger::Services{*players_, *volume_, haptics_, fixture_->clock});
+    fixture_->cubit->setPin(QStringLiteral("0427"));
+    fixture_->cubit->selectSound(core::availableAlarmSounds().at(4));
+  }
+  void cleanup() {
+    trigger_.reset();
+    fixture_.reset();
+    screens_.entries.clear();
+  }
+
+  void movedPhoneSoundsLoopedAtFullVolumeUntilTheRightPin() {
+    trigger_->attach(&screens_);
+    goOff(true);
+    platform::RecordingAudioPlayer* player = players_->playing();
+    QVERIFY(player);
+    QCOMPARE(player->asset(), "assets/audio/theft_alarm/dog.mp3");
+    QVERIFY(player->looping());
+    QCOMPARE(volume_->level(), 1.0);
+    QVERIFY(!volume_->indicatorShown());
+    QCOMPARE(screens_.entries.size(), 1);
+    TheftAlarmPinEntry* entry = screens_.entries.constFirst();
+    QCOMPARE(entry->mode(), mobile::PinMode::check);
+
+    enter(*entry, "0428");
+    QVERIFY(players_->playing());
+    QVERIFY(fixture_->cubit->isPinLocked());
+    QVERIFY(haptics_.performed().contains(platform::HapticKind::Vibrate));
+
+    enter(*entry, "0427");
+    QVERIFY(!players_->playing());
+    QCOMPARE(volume_->level(), 0.3);
+    QVERIFY(!fixture_->cubit->isPinLocked());
+    QVERIFY(!fixture_->cubit->state().hasPhoneMoved);
+  }
+
+  void unmovedPhoneOpensThePinPageSilently() {
+    trigger_->attach(&screens_);
+    goOff(false);
+    QVERIFY(!players_->playing());
+    QCOMPARE(screens_.entries.size(), 1);
+    enter(*screens_.entries.constFirst(), "0427");
+    QVERIFY(!fixture_->cubit->isPinLocked());
+    // Only the arming's silent check of the sound output was made.
+    QCOMPARE(volume_->levelsSet(), QList<double>{});
+  }
+
+  void lockWithoutDashboardWaitsForIt() {
+    goOff(true);
+    QVERIFY(players_->playing());
+    QVERIFY(screens_.entries.isEmpty());
+    trigger_->attach(&screens_);
+    QCOMPARE(screens_.entries.size(), 1);
+    QVERIFY(fixture_->cubit->isPinLocked());
+  }
+
+  void lockWithoutPinIsReleasedAtOnce() {
+    fixture_->snapshots.write(mobile::TheftAlarmCubit::kStorageName, R"({"pin":null})");
+    trigger_.reset();
+    fixture_->makeCubit();
+    trigger_.emplace(*fixture_->cubit, TheftAlarmTrigger::Services{*players_, *volume_, haptics_, fixture_->clock});
+    trigger_->attach(&screens_);
+    goOff(true);
+    QVERIFY(!fixture_->cubit->isPinLocked());
+    QVERIFY(screens_.entries.isEmpty());
+    QVERIFY(!players_->playing());
+  }
+
+  void secondAlarmReplacesTheFirstPlayer() {
+    trigger_->attach(&screens_);
+    goOff(true);
+    enter(*screens_.entries.constFirst(), "0427");
+    goOff(true);
+    int alive = 0;
+    for (const auto& player : players_->players()) {
+      if (player && player->state() == platform::PlaybackState::Playing) ++alive;
+    }
+    QCOMPARE(alive, 1);
+    QCOMPARE(screens_.entries.size(), 2);
+  }
+
+  void phoneWithoutSoundOutputSaysSoWhenArmed() {
+    players_.emplace(false);
+    trigger_.emplace(*fixture_->cubit, TheftAlarmTrigger::Services{*players_, *volume_, haptics_, fixture_->clock});
+    fixture_->cubit->toggle(true);
+    TheftAlarmFixture::settle();
+    QVERIFY(!fixture_->cubit->isEnabled());
+    QCOMPARE(fixture_->cubit->unavailable(), "noSoundOutput");
+  }
+
+ private:
+  // Arms, locks, moves the phone when asked, and resumes.
+  void goOff(bool moved) {
+    fixture_->cubit->toggle(true);
+    TheftAlarmFixture::settle();
+    fixture_->deviceLocked();
+    if (moved) fixture_->gyroscope.send({3.0, 0.0, 0.0});
+    fixture_->lifecycleTo(AppLifecycleState::resumed);
+    TheftAlarmFixture::settle();
+  }
+
+  void enter(TheftAlarmPinEntry& entry, const char* digits) {
+    for (const char* digit = digits; *digit; ++digit) entry.pressDigit(*digit - '0');
+    fixture_->clock.advance(TheftAlarmPinEntry::kShakeDuration);
+    TheftAlarmFixture::settle();
+  }
+
+  std::optional<TheftAlarmFixture> fixture_;
+  std::optional<platform::RecordingSystemVolume> volume_;
+  std::optional<platform::RecordingAudioPlayerFactory> players_;
+  platform::RecordingHapticFeedback haptics_;
+  FakeAlarmScreens screens_;
+  std::optional<TheftAlarmTrigger> trigger_;
+};
+
+KESTRIX_CORE_TEST(TestTheftAlarmTrigger)
+
+}  // namespace tst_theft_alarm_trigger
+
+#include "tst_theft_alarm_trigger.moc"
