@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -39,6 +40,7 @@
 #include "platform/system_chrome/simulated_system_chrome.h"
 #include "platform/clipboard/simulated_clipboard.h"
 #include "platform/jailbreak/simulated_jailbreak_detector.h"
+#include "platform/camera/simulated_camera.h"
 #include "platform/url_launcher/simulated_url_launcher.h"
 #include "platform/url_launcher/url_launcher_device_profile.h"
 #include "kestrix_core/config/application_core_config.h"
@@ -304,6 +306,7 @@ void HostShell::startDeviceServices(const QJsonObject& profile) {
                                                           platform::ConnectivityDeviceProfile::fromJson(profile));
   startUrlLauncherAndClipboard(profile, prefix);
   startDeviceCheckServices(profile, prefix);
+  startCamera(profile, prefix);
 }
 
 void HostShell::startDeviceCheckServices(const QJsonObject& profile, const QString& prefix) {
@@ -314,6 +317,12 @@ void HostShell::startDeviceCheckServices(const QJsonObject& profile, const QStri
   for (auto it = latestIosVersions_.files.cbegin(); it != latestIosVersions_.files.cend(); ++it) {
     localServices_->serveLatestIosVersion(it.key(), it.value());
   }
+}
+
+void HostShell::startCamera(const QJsonObject& profile, const QString& prefix) {
+  camera_ = std::make_unique<platform::SimulatedCamera>(messengers_.hostSide(), prefix,
+                                                        platform::CameraDeviceProfile::fromJson(profile),
+                                                        QImage(QStringLiteral(":/host/camera_view.png")));
 }
 
 void HostShell::startUrlLauncherAndClipboard(const QJsonObject& profile, const QString& prefix) {
@@ -403,6 +412,7 @@ void HostShell::listenForControl() {
   addUrlLauncherAndClipboardCommands();
   addNetworkCommand();
   addDeviceCheckCommands();
+  addCameraCommand();
   control_.addCommand("quit", "quit", "ends the host; true", [](const QString&) {
     QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
     return QJsonValue(true);
@@ -460,6 +470,23 @@ void HostShell::addDeviceCheckCommands() {
       localServices_->serveLatestIosVersion(parts[0], version);
     }
     return QJsonValue(latestIosVersions_.toJson());
+  });
+}
+
+void HostShell::addCameraCommand() {
+  control_.addCommand("camera", "camera [none|back|frontAndBack]", "changes the phone's cameras; the cameras and the shots taken: {cameras, shots: [{camera, takenAt, bytes}]}", [this](const QString& name) {
+    if (!name.isEmpty()) {
+      const auto cameras = platform::cameraSetNamed(name);
+      if (!cameras) throw std::invalid_argument("Give none, back or frontAndBack");
+      camera_->setCameras(*cameras);
+    }
+    QJsonArray shots;
+    for (const platform::SimulatedCamera::Shot& shot : camera_->shots()) {
+      shots.append(QJsonObject{{"camera", shot.camera},
+                               {"takenAt", shot.takenAt.toString(Qt::ISODateWithMs)},
+                               {"bytes", qint64(shot.size)}});
+    }
+    return QJsonValue(QJsonObject{{"cameras", platform::cameraSetName(camera_->cameras())}, {"shots", shots}});
   });
 }
 

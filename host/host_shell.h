@@ -25,6 +25,7 @@ class EngineBinding;
 class SecureStore;
 class SimulatedClipboard;
 class SimulatedJailbreakDetector;
+class SimulatedCamera;
 class SimulatedPermissions;
 class SimulatedNetwork;
 class SimulatedPushService;
@@ -70,6 +71,10 @@ class HostShell {
   void startDeviceCheckServices(const QJsonObject& profile, const QString& prefix);
   // "jailbreak [yes|no|none|fail]" and "latest-ios [<article> <version>|none]".
   void addDeviceCheckCommands();
+  // The phone's cameras (the profile's "cameras"), which picture the fixture view.
+  void startCamera(const QJsonObject& profile, const QString& prefix);
+  // "camera [none|back|frontAndBack]": changes the cameras; answers them and the shots taken.
+  void addCameraCommand();
   // Reads the device profile and joins the Wi-Fi network it asks for; a profile that cannot
   // be read is reported by start().
   SimulatedWifi joinWifi();
@@ -114,6 +119,7 @@ class HostShell {
   std::unique_ptr<platform::SimulatedClipboard> clipboard_;
   std::unique_ptr<platform::SimulatedNetwork> network_;
   std::unique_ptr<platform::SimulatedJailbreakDetector> jailbreak_;
+  std::unique_ptr<platform::SimulatedCamera> camera_;
   LatestIosVersions latestIosVersions_;
   std::unique_ptr<UiDriver> ui_;
   std::shared_ptr<analytics::DeepLinkEventSource> analyticsLinks_;
