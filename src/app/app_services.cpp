@@ -319,6 +319,9 @@ mobile::SarvScreens* AppServices::sarvScreens() {
         [this](platform::Navigator& navigator) -> QCoro::Task<> {
           emailSupport()->open(&navigator);
           co_return;
+        },
+        [this](platform::Navigator& rootNavigator, const QString& source) {
+          appReview()->backPressed(&rootNavigator, source);
         });
   }
   return sarvScreens_.get();
