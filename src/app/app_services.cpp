@@ -68,6 +68,7 @@
 #include "platform/async/detach.h"
 #include "platform/connectivity/channel_connectivity.h"
 #include "platform/engine/engine_binding.h"
+#include "platform/file_cache/disk_file_cache.h"
 #include "platform/navigation/navigator.h"
 #include "platform/permissions/channel_permission_service.h"
 #include "platform/push/channel_push_messaging.h"

@@ -41,6 +41,7 @@ class ChannelConnectivity;
 class ChannelPermissionService;
 class ChannelPushMessaging;
 class ChannelUrlLauncher;
+class DiskFileCache;
 class NetworkHttpClient;
 class LinuxIcmpSweeper;
 class TcpHttpStatusProber;
@@ -158,6 +159,9 @@ class AppServices : public QObject {
   std::unique_ptr<platform::ChannelConnectivity> connectivity;
   // The App's HTTP client (requests and downloads); QML's network pictures load through it.
   std::shared_ptr<platform::NetworkHttpClient> http;
+  // The application-wide file download cache (the tutorial videos' local copies), over http,
+  // in the caches directory.
+  std::unique_ptr<platform::DiskFileCache> fileCache;
   std::shared_ptr<core::HardwareProvider> hardwareProvider;
   platform::Box<core::BaseDashboardSettings> settingsBox;
   std::unique_ptr<core::ApplicationsScanRepo> applicationsScanRepo;

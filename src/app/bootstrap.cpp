@@ -39,6 +39,8 @@
 #include "platform/connectivity/channel_connectivity.h"
 #include "platform/engine/engine_binding.h"
 #include "platform/engine/start_up_trace.h"
+#include "platform/async/clock.h"
+#include "platform/file_cache/disk_file_cache.h"
 #include "platform/http/network_http_client.h"
 #include "platform/navigation/navigator.h"
 #include "platform/navigation/navigator_registry.h"
@@ -136,6 +138,9 @@ QCoro::Task<> bootstrap(core::RemoteConfig remoteConfig) {
   s.inAppReview = std::make_unique<platform::InAppReview>(
       *s.urlLauncher, platform::AppSettings::value(QStringLiteral("review.storeAddress"), QString()));
   s.http = std::make_shared<platform::NetworkHttpClient>();
+  s.fileCache = std::make_unique<platform::DiskFileCache>(
+      platform::DiskFileCache::Options{.directory = storage.paths().cachesDir() + QStringLiteral("/file_cache")}, s.http,
+      platform::Clock::system());
   binding.qmlEngine().addImageProvider(QString::fromLatin1(shared_ui::NetworkImageProvider::kId),
                                        new shared_ui::NetworkImageProvider(s.http));
 

@@ -15,11 +15,13 @@ AppPaths::AppPaths(const QString& dataRoot, std::shared_ptr<QTemporaryDir> tempo
     : temporaryRoot_(std::move(temporaryRoot)),
       dataRoot_(QDir::cleanPath(QFileInfo(dataRoot).absoluteFilePath())),
       applicationSupportDir_(applicationSupportDirOf(dataRoot_)),
-      documentsDir_(dataRoot_ + QStringLiteral("/documents")) {
+      documentsDir_(dataRoot_ + QStringLiteral("/documents")),
+      cachesDir_(dataRoot_ + QStringLiteral("/caches")) {
   // An existing root is the host's to manage; only what this class creates is made private.
   if (!QFileInfo::exists(dataRoot_)) ensurePrivateDirectory(dataRoot_);
   ensurePrivateDirectory(applicationSupportDir_);
   ensurePrivateDirectory(documentsDir_);
+  ensurePrivateDirectory(cachesDir_);
 }
 
 QString AppPaths::applicationSupportDirOf(const QString& dataRoot) {

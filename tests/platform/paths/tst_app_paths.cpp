@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QFile>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <sys/stat.h>
@@ -52,9 +53,11 @@ class TestAppPaths : public QObject {
     QCOMPARE(modeOf(root), mode_t(0700));
     QCOMPARE(modeOf(paths.applicationSupportDir()), mode_t(0700));
     QCOMPARE(modeOf(paths.documentsDir()), mode_t(0700));
-    QVERIFY(paths.applicationSupportDir() != paths.documentsDir());
+    QCOMPARE(modeOf(paths.cachesDir()), mode_t(0700));
+    QCOMPARE(QSet<QString>({paths.applicationSupportDir(), paths.documentsDir(), paths.cachesDir()}).size(), 3);
     QVERIFY(paths.applicationSupportDir().startsWith(root + "/"));
     QVERIFY(paths.documentsDir().startsWith(root + "/"));
+    QVERIFY(paths.cachesDir().startsWith(root + "/"));
   }
 
   void tightensLooseDirectoriesAndKeepsContent() {
@@ -62,12 +65,14 @@ class TestAppPaths : public QObject {
     const AppPaths first(root.path());
     setMode(first.applicationSupportDir(), 0755);
     setMode(first.documentsDir(), 0777);
+    setMode(first.cachesDir(), 0755);
     writePrivateFile(first.documentsDir() + "/kept.json", "{}");
 
     const AppPaths second(root.path());
 
     QCOMPARE(modeOf(second.applicationSupportDir()), mode_t(0700));
     QCOMPARE(modeOf(second.documentsDir()), mode_t(0700));
+    QCOMPARE(modeOf(second.cachesDir()), mode_t(0700));
     QVERIFY(QFile::exists(second.documentsDir() + "/kept.json"));
   }
 
