@@ -6,7 +6,10 @@
 // `gallerySystemCheckFailed` (an up-to-date phone whose jailbreak check cannot be done),
 // and the hidden-app scan's `galleryScanCubit` / `galleryScanArea` (the shipped catalogue, seven
 // apps found, one ignored), `galleryEmptyScanCubit` (nothing found) and
-// `galleryOrdinaryScanCubit` (only the two remote-support apps found).
+// `galleryOrdinaryScanCubit` (only the two remote-support apps found), and the unlock
+// catcher's tutorial holders `galleryUnlockTutorialIntro` (first of four steps),
+// `galleryUnlockTutorialStep2`, `galleryUnlockTutorialFinal` (the camera explanation of six)
+// and `galleryUnlockTutorialCamera` (the camera-access step).
 //   kestrix_mobile_gallery <output directory> <gallery directory>
 
 #include <QQmlContext>
@@ -21,6 +24,8 @@
 #include "kestrix_mobile/login_flow/login_gallery_context.h"
 #include "kestrix_mobile/review/register_review_types.h"
 #include "kestrix_mobile/sarv/register_sarv_types.h"
+#include "kestrix_mobile/screen_unlock/register_screen_unlock_types.h"
+#include "kestrix_mobile/screen_unlock/screen_unlock_tutorial_cubit.h"
 #include "kestrix_mobile/spyware_scan/register_spyware_scan_types.h"
 #include "kestrix_mobile/spyware_scan/spyware_scan_fixture.h"
 #include "platform/async/fake_clock.h"
@@ -29,6 +34,7 @@
 #include "kestrix_mobile/system_check/register_system_check_types.h"
 #include "kestrix_mobile/system_check/system_check_feature.h"
 #include "platform/jailbreak/recording_jailbreak_detector.h"
+#include "platform/state/in_memory_snapshot_store.h"
 
 namespace {
 
@@ -60,6 +66,8 @@ int main(int argc, char** argv) {
   std::unique_ptr<SpywareScanFixture> scan;
   std::unique_ptr<SpywareScanFixture> emptyScan;
   std::unique_ptr<SpywareScanFixture> ordinaryScan;
+  kestrix::platform::InMemorySnapshotStore tutorialSnapshots;
+  std::vector<std::unique_ptr<kestrix::mobile::ScreenUnlockTutorialCubit>> unlockTutorials;
   const auto prepare = [&](QQmlEngine& engine) {
     dashboard = std::make_unique<DashboardFixture>(clock, 61.5);
     model = std::make_unique<kestrix::mobile::DashboardModel>(*dashboard->dashboard);
@@ -95,12 +103,24 @@ int main(int argc, char** argv) {
     engine.rootContext()->setContextProperty(QStringLiteral("galleryScanArea"), scan->area.get());
     engine.rootContext()->setContextProperty(QStringLiteral("galleryEmptyScanCubit"), emptyScan->cubit.get());
     engine.rootContext()->setContextProperty(QStringLiteral("galleryOrdinaryScanCubit"), ordinaryScan->cubit.get());
+    using Tutorial = kestrix::mobile::ScreenUnlockTutorialCubit;
+    const auto unlockTutorial = [&](const char* name, int steps, int step) {
+      auto tutorial = std::make_unique<Tutorial>(steps, &tutorialSnapshots);
+      for (int i = 0; i < step; ++i) tutorial->nextPage();
+      engine.rootContext()->setContextProperty(QString::fromLatin1(name), tutorial.get());
+      unlockTutorials.push_back(std::move(tutorial));
+    };
+    unlockTutorial("galleryUnlockTutorialIntro", Tutorial::kExplanationSteps, 0);
+    unlockTutorial("galleryUnlockTutorialStep2", Tutorial::kExplanationSteps, 2);
+    unlockTutorial("galleryUnlockTutorialFinal", Tutorial::kStepsWithCamera, 4);
+    unlockTutorial("galleryUnlockTutorialCamera", Tutorial::kStepsWithCamera, 5);
   };
   const auto registerTypes = [] {
     kestrix::mobile::registerDashboardTypes();
     kestrix::mobile::registerSystemCheckTypes();
     LoginGalleryContext::registerTypes();
     kestrix::mobile::registerSarvTypes();
+    kestrix::mobile::registerScreenUnlockTypes();
     kestrix::mobile::registerSpywareScanTypes();
     kestrix::mobile::registerReviewTypes();
   };
@@ -108,6 +128,6 @@ int main(int argc, char** argv) {
                     {{QStringLiteral("Kestrix.Dashboard"), QStringLiteral("Kestrix.SystemCheck"),
                       QStringLiteral("Kestrix.SpyCamDetector"), QStringLiteral("Kestrix.LoginFlow"),
                       QStringLiteral("Kestrix.AppSettings"), QStringLiteral("Kestrix.Support"), QStringLiteral("Kestrix.Sarv"),
-                      QStringLiteral("Kestrix.SpywareScan"), QStringLiteral("Kestrix.Review")},
+                      QStringLiteral("Kestrix.ScreenUnlock"), QStringLiteral("Kestrix.SpywareScan"), QStringLiteral("Kestrix.Review")},
                      registerTypes, prepare});
 }
