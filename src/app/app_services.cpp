@@ -22,6 +22,7 @@
 #include "kestrix_core/account/helpers/orvelle_auth_helper/auth_api_client.h"
 #include "kestrix_core/common/shared_login_catcher_repo.h"
 #include "kestrix_core/sarv/sarv_repo.h"
+#include "kestrix_core/screen_unlock/unlock_catcher_repo.h"
 #include "kestrix_core/spyware_scan/applications_scan_repo.h"
 #include "kestrix_core/device/hardware_provider.h"
 #include "kestrix_core/remote_config/flow_resolver.h"
@@ -57,6 +58,11 @@
 #include "platform/local_network/local_network_permission_gate.h"
 #include "platform/local_network/tcp_http_status_prober.h"
 #include "kestrix_mobile/sarv/register_sarv_types.h"
+#include "kestrix_mobile/screen_unlock/register_screen_unlock_types.h"
+#include "kestrix_mobile/screen_unlock/screen_unlock_cubit.h"
+#include "platform/camera/channel_camera.h"
+#include "platform/device_lock/channel_device_lock.h"
+#include "platform/permissions/channel_permission_service.h"
 #include "kestrix_mobile/sarv/sarv_cubit.h"
 #include "kestrix_mobile/spyware_scan/register_spyware_scan_types.h"
 #include "kestrix_mobile/spyware_scan/spyware_scan_area_model.h"
@@ -159,6 +165,7 @@ void AppServices::registerQmlTypes() {
   settings_ui::registerSettingsUiTypes();
   mobile::registerReviewTypes();
   mobile::registerSarvTypes();
+  mobile::registerScreenUnlockTypes();
   mobile::registerSpywareScanTypes();
   qmlRegisterSingletonInstance("Kestrix.App", 1, 0, "AppServices", &instance());
   qmlRegisterUncreatableType<mobile::AppBloc>("Kestrix.App", 1, 0, "AppBloc", QStringLiteral("Provided by AppServices"));
@@ -289,6 +296,15 @@ mobile::SystemCheckCubit* AppServices::systemCheckCubit() {
 mobile::SystemCheckFeature* AppServices::systemCheck() {
   if (!systemCheck_) systemCheck_ = std::make_unique<mobile::SystemCheckFeature>(*systemCheckCubit(), *dashboardRepo);
   return systemCheck_.get();
+}
+
+mobile::ScreenUnlockCubit* AppServices::screenUnlockCubit() {
+  if (!screenUnlockCubit_) {
+    screenUnlockCubit_ = std::make_unique<mobile::ScreenUnlockCubit>(mobile::ScreenUnlockCubit::Services{
+        *unlockCatcherRepo, *accountRepository, *camera, *permissionService, *deviceLock,
+        platform::applicationStateObserver().stream(), platform::Clock::system()});
+  }
+  return screenUnlockCubit_.get();
 }
 
 mobile::SpyCamDetectorCubit* AppServices::spyCamDetectorCubit() {

@@ -23,6 +23,7 @@ class ApiHelper;
 class FlowResolver;
 class HardwareProvider;
 class SarvRepo;
+class UnlockCatcherRepo;
 class SharedLoginCatcherRepo;
 class SpyCamDetectorRepo;
 class ApplicationsScanRepo;
@@ -35,6 +36,7 @@ namespace kestrix::platform {
 class Navigator;
 class Route;
 class ChannelDeviceLock;
+class ChannelCamera;
 class ChannelJailbreakDetector;
 class ChannelClipboard;
 class ChannelConnectivity;
@@ -73,6 +75,7 @@ class LoginCubit;
 class SarvCubit;
 class SarvMonitor;
 class SarvScreens;
+class ScreenUnlockCubit;
 class SpywareScanCubit;
 class SpywareScanAreaModel;
 struct SpywareScanPage;
@@ -134,6 +137,8 @@ class AppServices : public QObject {
   Q_PROPERTY(kestrix::mobile::SarvScreens* sarvScreens READ sarvScreens CONSTANT)
   Q_PROPERTY(kestrix::mobile::SpywareScanCubit* spywareScanCubit READ spywareScanCubit CONSTANT)
   Q_PROPERTY(kestrix::mobile::SpywareScanAreaModel* spywareScanArea READ spywareScanArea CONSTANT)
+  Q_MOC_INCLUDE("kestrix_mobile/screen_unlock/screen_unlock_cubit.h")
+  Q_PROPERTY(kestrix::mobile::ScreenUnlockCubit* screenUnlockCubit READ screenUnlockCubit CONSTANT)
 
  public:
   AppServices();
@@ -184,6 +189,9 @@ class AppServices : public QObject {
   std::unique_ptr<platform::LocalNetworkPermissionGate> localNetwork;
   std::unique_ptr<core::SpyCamDetectorRepo> spyCamDetectorRepo;
   std::unique_ptr<core::SarvRepo> sarvRepo;
+  // The phone's cameras and the unlock catcher's photos over them.
+  std::unique_ptr<platform::ChannelCamera> camera;
+  std::unique_ptr<core::UnlockCatcherRepo> unlockCatcherRepo;
   std::unique_ptr<core::SharedLoginCatcherRepo> sharedLoginCatcherRepo;
   std::unique_ptr<core::DashboardRepo> dashboardRepo;
   std::unique_ptr<core::InstallAttributionSource> installAttribution;
@@ -249,6 +257,10 @@ class AppServices : public QObject {
   // sarvCubit, created on first use.
   mobile::SarvScreens* sarvScreens();
 
+  // The unlock catcher's state holder over unlockCatcherRepo, created on first use; from
+  // then on it follows the lifecycle to take its photo.
+  mobile::ScreenUnlockCubit* screenUnlockCubit();
+
   // The hidden-app scan's state holder and its dashboard tile, created on first use.
   mobile::SpywareScanCubit* spywareScanCubit();
   mobile::SpywareScanAreaModel* spywareScanArea();
@@ -291,6 +303,7 @@ class AppServices : public QObject {
   std::unique_ptr<mobile::SarvCubit> sarvCubit_;
   std::unique_ptr<mobile::SarvMonitor> sarvMonitor_;
   std::unique_ptr<mobile::SarvScreens> sarvScreens_;
+  std::unique_ptr<mobile::ScreenUnlockCubit> screenUnlockCubit_;
   std::unique_ptr<mobile::SpywareScanCubit> spywareScanCubit_;
   std::unique_ptr<mobile::SpywareScanAreaModel> spywareScanArea_;
   bool displaySettingsSent_ = false;

@@ -6,6 +6,7 @@ import Kestrix.SystemCheck as SystemCheck
 import Kestrix.SpyCamDetector as SpyCamDetector
 import Kestrix.SettingsUi
 import Kestrix.Sarv as Sarv
+import Kestrix.ScreenUnlock as ScreenUnlock
 import Kestrix.SpywareScan as SpywareScan
 
 // The dashboard's root page over the App's services. The Settings tab is the settings
@@ -20,6 +21,7 @@ Dashboard.DashboardRootPage {
     tiles: ({
         systemCheck: systemCheckTile,
         spyCamDetector: spyCamDetectorTile,
+        unlockCatcher: unlockCatcherTile,
         sarv: sarvTile,
         spywareScan: spywareScanTile
     })
@@ -35,6 +37,14 @@ Dashboard.DashboardRootPage {
         SpyCamDetector.SpyCamDetectorArea {
             flow: AppServices.spyCamDetectorFlow
             texts: AppServices.localization.texts
+        }
+    }
+    Component {
+        id: unlockCatcherTile
+        ScreenUnlock.UnlockCatcherArea {
+            cubit: AppServices.screenUnlockCubit
+            texts: AppServices.localization.texts
+            review: AppServices.appReview
         }
     }
     signedIn: AppServices.appBloc.statusName === "authenticated"

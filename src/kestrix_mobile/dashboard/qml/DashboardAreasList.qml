@@ -65,6 +65,14 @@ Column {
         }
     }
 
+    // Row 4: the unlock catcher, across the list; it changes its height with its state.
+    Loader {
+        objectName: "unlockCatcherTile"
+        width: list.width
+        visible: item !== null
+        sourceComponent: list.tiles.unlockCatcher || null
+    }
+
     // Row 6: the breach monitor and the shared-login teaser.
     Row {
         objectName: "dashboardRowSarv"
