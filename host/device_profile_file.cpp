@@ -22,6 +22,8 @@ const QStringList kKnownKeys = sorted({
     "promptAnswer", "advertisingIdentifier", "productIdentifier", "machineIdPath",
     // apps, network and device check
     "installedUrlSchemes", "connection", "wifiIPv4", "wifiName", "wifiNetwork", "jailbroken", "latestIosVersions",
+    // media hardware
+    "cameras",
     // outside services
     "attributionConversionData"});
 
