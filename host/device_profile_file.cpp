@@ -25,6 +25,8 @@ const QStringList kKnownKeys = sorted({
     // sound and motion
     "speaker", "systemVolume", "gyroscope",
     "adBlockerExtensionEnabled",
+    // media hardware
+    "cameras",
     // outside services
     "attributionConversionData"});
 

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -46,6 +47,7 @@
 #include "platform/system_volume/simulated_system_volume.h"
 #include "platform/jailbreak/simulated_jailbreak_detector.h"
 #include "platform/ad_blocker/simulated_ad_blocker.h"
+#include "platform/camera/simulated_camera.h"
 #include "platform/url_launcher/simulated_url_launcher.h"
 #include "platform/url_launcher/url_launcher_device_profile.h"
 #include "kestrix_core/config/application_core_config.h"
@@ -315,6 +317,7 @@ void HostShell::startDeviceServices(const QJsonObject& profile) {
   startSoundAndMotion(profile, prefix);
   startDeviceCheckServices(profile, prefix);
   startAdBlocker(profile, prefix);
+  startCamera(profile, prefix);
 }
 
 void HostShell::startDeviceCheckServices(const QJsonObject& profile, const QString& prefix) {
@@ -331,6 +334,12 @@ void HostShell::startAdBlocker(const QJsonObject& profile, const QString& prefix
   adBlocker_ = std::make_unique<platform::SimulatedAdBlocker>(
       messengers_.hostSide(), prefix, platform::AdBlockerDeviceProfile::fromJson(profile),
       platform::SharedRuleFile(options_.dataDirectory), platform::AdBlockerRuleSource::bundled());
+}
+
+void HostShell::startCamera(const QJsonObject& profile, const QString& prefix) {
+  camera_ = std::make_unique<platform::SimulatedCamera>(messengers_.hostSide(), prefix,
+                                                        platform::CameraDeviceProfile::fromJson(profile),
+                                                        QImage(QStringLiteral(":/host/camera_view.png")));
 }
 
 void HostShell::startUrlLauncherAndClipboard(const QJsonObject& profile, const QString& prefix) {
@@ -442,6 +451,7 @@ void HostShell::listenForControl() {
   addDeviceCheckCommands();
   addTutorialVideoCommands();
   addAdBlockerCommands();
+  addCameraCommand();
   control_.addCommand("quit", "quit", "ends the host; true", [](const QString&) {
     QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
     return QJsonValue(true);
@@ -571,6 +581,23 @@ void HostShell::addAdBlockerCommands() {
                                               message.isEmpty() ? std::nullopt : std::optional<QString>(message)),
            QStringLiteral("ad-blocker activation report"));
     return QJsonValue(true);
+  });
+}
+
+void HostShell::addCameraCommand() {
+  control_.addCommand("camera", "camera [none|back|frontAndBack]", "changes the phone's cameras; the cameras and the shots taken: {cameras, shots: [{camera, takenAt, bytes}]}", [this](const QString& name) {
+    if (!name.isEmpty()) {
+      const auto cameras = platform::cameraSetNamed(name);
+      if (!cameras) throw std::invalid_argument("Give none, back or frontAndBack");
+      camera_->setCameras(*cameras);
+    }
+    QJsonArray shots;
+    for (const platform::SimulatedCamera::Shot& shot : camera_->shots()) {
+      shots.append(QJsonObject{{"camera", shot.camera},
+                               {"takenAt", shot.takenAt.toString(Qt::ISODateWithMs)},
+                               {"bytes", qint64(shot.size)}});
+    }
+    return QJsonValue(QJsonObject{{"cameras", platform::cameraSetName(camera_->cameras())}, {"shots", shots}});
   });
 }
 

@@ -29,6 +29,7 @@ class SimulatedClipboard;
 class SimulatedGyroscope;
 class SimulatedHapticFeedback;
 class SimulatedJailbreakDetector;
+class SimulatedCamera;
 class SimulatedPermissions;
 class SimulatedNetwork;
 class SimulatedPushService;
@@ -87,6 +88,10 @@ class HostShell {
   void startAdBlocker(const QJsonObject& profile, const QString& prefix);
   // "ad-blocker-extension [on|off]" and "ad-blocker-activation ok|fail [<message>]".
   void addAdBlockerCommands();
+  // The phone's cameras (the profile's "cameras"), which picture the fixture view.
+  void startCamera(const QJsonObject& profile, const QString& prefix);
+  // "camera [none|back|frontAndBack]": changes the cameras; answers them and the shots taken.
+  void addCameraCommand();
   // Reads the device profile and joins the Wi-Fi network it asks for; a profile that cannot
   // be read is reported by start().
   SimulatedWifi joinWifi();
@@ -137,6 +142,7 @@ class HostShell {
   bool audible_ = false;
   std::unique_ptr<platform::SimulatedNetwork> network_;
   std::unique_ptr<platform::SimulatedJailbreakDetector> jailbreak_;
+  std::unique_ptr<platform::SimulatedCamera> camera_;
   LatestIosVersions latestIosVersions_;
   std::unique_ptr<platform::SimulatedAdBlocker> adBlocker_;
   std::unique_ptr<UiDriver> ui_;

@@ -22,6 +22,7 @@
 #include "kestrix_core/account/helpers/orvelle_auth_helper/auth_api_client.h"
 #include "kestrix_core/common/shared_login_catcher_repo.h"
 #include "kestrix_core/sarv/sarv_repo.h"
+#include "kestrix_core/screen_unlock/unlock_catcher_repo.h"
 #include "kestrix_core/spyware_scan/applications_scan_repo.h"
 #include "kestrix_core/ad_blocker/ad_blocker_repo.h"
 #include "kestrix_mobile/ad_blocker/ad_blocker_cubit.h"
@@ -67,6 +68,11 @@
 #include "platform/local_network/local_network_permission_gate.h"
 #include "platform/local_network/tcp_http_status_prober.h"
 #include "kestrix_mobile/sarv/register_sarv_types.h"
+#include "kestrix_mobile/screen_unlock/register_screen_unlock_types.h"
+#include "kestrix_mobile/screen_unlock/screen_unlock_cubit.h"
+#include "platform/camera/channel_camera.h"
+#include "platform/device_lock/channel_device_lock.h"
+#include "platform/permissions/channel_permission_service.h"
 #include "kestrix_mobile/sarv/sarv_cubit.h"
 #include "kestrix_mobile/spyware_scan/register_spyware_scan_types.h"
 #include "kestrix_mobile/theft_alarm/register_theft_alarm_types.h"
@@ -182,6 +188,7 @@ void AppServices::registerQmlTypes() {
   settings_ui::registerSettingsUiTypes();
   mobile::registerReviewTypes();
   mobile::registerSarvTypes();
+  mobile::registerScreenUnlockTypes();
   mobile::registerSpywareScanTypes();
   mobile::registerAdBlockerTypes();
   mobile::registerTheftAlarmTypes();
@@ -321,6 +328,15 @@ mobile::SystemCheckFeature* AppServices::systemCheck() {
   return systemCheck_.get();
 }
 
+mobile::ScreenUnlockCubit* AppServices::screenUnlockCubit() {
+  if (!screenUnlockCubit_) {
+    screenUnlockCubit_ = std::make_unique<mobile::ScreenUnlockCubit>(mobile::ScreenUnlockCubit::Services{
+        *unlockCatcherRepo, *accountRepository, *camera, *permissionService, *deviceLock,
+        platform::applicationStateObserver().stream(), platform::Clock::system()});
+  }
+  return screenUnlockCubit_.get();
+}
+
 mobile::SpyCamDetectorCubit* AppServices::spyCamDetectorCubit() {
   if (!spyCamDetectorCubit_) {
     spyCamDetectorCubit_ = std::make_unique<mobile::SpyCamDetectorCubit>(
@@ -379,6 +395,9 @@ mobile::SarvScreens* AppServices::sarvScreens() {
         [this](platform::Navigator& navigator) -> QCoro::Task<> {
           emailSupport()->open(&navigator);
           co_return;
+        },
+        [this](platform::Navigator& rootNavigator, const QString& source) {
+          appReview()->backPressed(&rootNavigator, source);
         });
   }
   return sarvScreens_.get();

@@ -24,6 +24,7 @@ class ApiHelper;
 class FlowResolver;
 class HardwareProvider;
 class SarvRepo;
+class UnlockCatcherRepo;
 class SharedLoginCatcherRepo;
 class SpyCamDetectorRepo;
 class TheftAlarmRepo;
@@ -37,6 +38,7 @@ namespace kestrix::platform {
 class Navigator;
 class Route;
 class ChannelDeviceLock;
+class ChannelCamera;
 class ChannelJailbreakDetector;
 class ChannelClipboard;
 class ChannelHapticFeedback;
@@ -88,6 +90,7 @@ class TheftAlarmCubit;
 class TheftAlarmFeature;
 class TheftAlarmTrigger;
 class SarvScreens;
+class ScreenUnlockCubit;
 class SpywareScanCubit;
 class SpywareScanAreaModel;
 struct SpywareScanPage;
@@ -155,6 +158,8 @@ class AppServices : public QObject {
   Q_PROPERTY(kestrix::mobile::AdBlockerScreens* adBlockerScreens READ adBlockerScreens CONSTANT)
   Q_MOC_INCLUDE("kestrix_mobile/theft_alarm/theft_alarm_feature.h")
   Q_PROPERTY(kestrix::mobile::TheftAlarmFeature* theftAlarm READ theftAlarm CONSTANT)
+  Q_MOC_INCLUDE("kestrix_mobile/screen_unlock/screen_unlock_cubit.h")
+  Q_PROPERTY(kestrix::mobile::ScreenUnlockCubit* screenUnlockCubit READ screenUnlockCubit CONSTANT)
 
  public:
   AppServices();
@@ -214,6 +219,9 @@ class AppServices : public QObject {
   std::unique_ptr<core::SpyCamDetectorRepo> spyCamDetectorRepo;
   std::unique_ptr<core::SarvRepo> sarvRepo;
   std::unique_ptr<core::TheftAlarmRepo> theftAlarmRepo;
+  // The phone's cameras and the unlock catcher's photos over them.
+  std::unique_ptr<platform::ChannelCamera> camera;
+  std::unique_ptr<core::UnlockCatcherRepo> unlockCatcherRepo;
   std::unique_ptr<core::SharedLoginCatcherRepo> sharedLoginCatcherRepo;
   std::unique_ptr<core::AdBlockerRepo> adBlockerRepo;
   std::unique_ptr<core::DashboardRepo> dashboardRepo;
@@ -288,6 +296,9 @@ class AppServices : public QObject {
   // alarm as its screens reach it; all three are created on first use of any of them.
   mobile::TheftAlarmCubit* theftAlarmCubit();
   mobile::TheftAlarmFeature* theftAlarm();
+  // The unlock catcher's state holder over unlockCatcherRepo, created on first use; from
+  // then on it follows the lifecycle to take its photo.
+  mobile::ScreenUnlockCubit* screenUnlockCubit();
 
   // The hidden-app scan's state holder and its dashboard tile, created on first use.
   mobile::SpywareScanCubit* spywareScanCubit();
@@ -341,6 +352,7 @@ class AppServices : public QObject {
   std::unique_ptr<mobile::TheftAlarmCubit> theftAlarmCubit_;
   std::unique_ptr<mobile::TheftAlarmTrigger> theftAlarmTrigger_;
   std::unique_ptr<mobile::TheftAlarmFeature> theftAlarm_;
+  std::unique_ptr<mobile::ScreenUnlockCubit> screenUnlockCubit_;
   std::unique_ptr<mobile::SpywareScanCubit> spywareScanCubit_;
   std::unique_ptr<mobile::SpywareScanAreaModel> spywareScanArea_;
   std::unique_ptr<mobile::AdBlockerCubit> adBlockerCubit_;

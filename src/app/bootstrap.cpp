@@ -26,6 +26,7 @@
 #include "kestrix_core/spy_cam_detector/spy_cam_detector_repo.h"
 #include "kestrix_core/sarv/sarv_repo.h"
 #include "kestrix_core/theft_alarm/theft_alarm_repo.h"
+#include "kestrix_core/screen_unlock/unlock_catcher_repo.h"
 #include "kestrix_mobile/app_settings/settings_cubit.h"
 #include "kestrix_mobile/deep_links/dynamic_links_initializer.h"
 #include "kestrix_mobile/manuals/anti_spy_setup_repo.h"
@@ -35,6 +36,7 @@
 #include "kestrix_mobile/push_notifications/notifications_handler.h"
 #include "kestrix_mobile/push_notifications/push_action_table.h"
 #include "kestrix_mobile/sarv/sarv_screens.h"
+#include "kestrix_mobile/screen_unlock/screen_unlock_page.h"
 #include "kestrix_mobile/spyware_scan/spyware_scan_page.h"
 #include "platform/analytics/active_analytics_service.h"
 #include "platform/channels/event_channel.h"
@@ -49,6 +51,7 @@
 #include "platform/navigation/navigator.h"
 #include "platform/navigation/navigator_registry.h"
 #include "platform/device_lock/channel_device_lock.h"
+#include "platform/camera/channel_camera.h"
 #include "kestrix_core/device_check/device_check_repo.h"
 #include "kestrix_mobile/system_check/system_check_feature.h"
 #include "platform/jailbreak/channel_jailbreak_detector.h"
@@ -108,6 +111,9 @@ mobile::PushActionTable pushActions(AppServices& s) {
   });
   table.setOpener(mobile::PushActionTable::antiSpySetupRoute, [&s](platform::Navigator& navigator) {
     return s.antiSpySetup()->show(navigator, s.localization()->texts());
+  });
+  table.setOpener(mobile::PushActionTable::screenUnlockRoute, [&s](platform::Navigator& navigator) {
+    return mobile::ScreenUnlockPage::show(navigator, *s.screenUnlockCubit(), *s.localization()->texts(), s.appReview());
   });
   table.setOpener(mobile::PushActionTable::spywareScanRoute, [&s](platform::Navigator& navigator) {
     return s.spywareScanPage().show(navigator);
@@ -197,7 +203,10 @@ QCoro::Task<> bootstrap(core::RemoteConfig remoteConfig) {
   s.deviceLock = std::make_unique<platform::ChannelDeviceLock>(binding.messenger(), prefix);
   s.sarvRepo = co_await core::SarvRepo::create(*s.accountRepository, storage.records(), s.settingsBox, s.http);
   stopIfTornDown();
-  // The unlock catcher, anti-theft alarm, virtual location, device check and hidden-camera
+  s.camera = std::make_unique<platform::ChannelCamera>(binding.messenger(), prefix);
+  s.unlockCatcherRepo = std::make_unique<core::UnlockCatcherRepo>(
+      s.settingsBox, storage.paths().documentsDir(), *s.accountRepository, *s.permissionService);
+  // The anti-theft alarm, virtual location, device check and hidden-camera
   // detector repositories join here, in that order.
   s.theftAlarmRepo = std::make_unique<core::TheftAlarmRepo>(s.settingsBox);
   s.jailbreakDetector = std::make_unique<platform::ChannelJailbreakDetector>(binding.messenger(), prefix);
@@ -221,6 +230,7 @@ QCoro::Task<> bootstrap(core::RemoteConfig remoteConfig) {
   dashboardFeatures.push_back(s.deviceCheckRepo.get());
   dashboardFeatures.push_back(s.sarvRepo.get());
   dashboardFeatures.push_back(s.antiSpySetupRepo.get());
+  dashboardFeatures.push_back(s.unlockCatcherRepo.get());
   dashboardFeatures.push_back(s.theftAlarmRepo.get());
   dashboardFeatures.push_back(s.applicationsScanRepo.get());
   dashboardFeatures.push_back(s.sharedLoginCatcherRepo.get());

@@ -1,6 +1,7 @@
 #include <QDeadlineTimer>
 #include <algorithm>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -736,6 +737,67 @@ class TestHost : public QObject {
 
   // A keychain that refuses every request costs the stored sign-in for one run, not the
   // start: the App opens signed out, a sign-up works for that run, and the failure is reported.
+  // The unlock catcher by touch. Without camera access the switch opens the tutorial; with
+  // it but no front camera arming fails and the tile says so; with both, a lock and an
+  // unlock take one picture with the simulated front camera and send the App away. Back in
+  // front, the tile shows the new record, and opening the photo from the history page marks
+  // it reviewed. The picture stays in the App's documents and never reaches the log.
+  void theUnlockCatcherCatchesAnUnlock() {
+    QTemporaryDir dir;
+    QProcess host;
+    QLocalSocket control;
+    startDriven(host, control, dir);
+    signUpByCode(host, control, "uma@example.com");
+    QVERIFY(ask(control, "tap activationStartScanButton"));
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"screenUnlockSwitch\""), 10000);
+    QVERIFY(ask(control, "tap screenUnlockSwitch"));
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"screenUnlockTutorial\""), 10000);
+    QVERIFY(ask(control, "tap screenUnlockTutorialClose"));
+    QTRY_VERIFY_WITH_TIMEOUT(!itemsText(control).contains("\"screenUnlockTutorial\""), 10000);
+
+    QVERIFY(ask(control, "permission camera granted"));
+    QCOMPARE(askHost(control, "camera back").value("result").toObject().value("cameras").toString(), "back");
+    QVERIFY(ask(control, "tap screenUnlockSwitch"));
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("This phone has no front camera"), 10000);
+    QVERIFY(!askHost(control, "camera sideways").value("ok").toBool());
+    QVERIFY(ask(control, "camera frontAndBack"));
+    QVERIFY(ask(control, "tap screenUnlockSwitch"));
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"screenUnlockManual\""), 10000);
+
+    QVERIFY(ask(control, "lock"));
+    QVERIFY(ask(control, "unlock"));
+    const auto shots = [&control] {
+      return askHost(control, "camera").value("result").toObject().value("shots").toArray();
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(shots().size(), 1, 10000);
+    QCOMPARE(shots().at(0).toObject().value("camera").toString(), "1");
+    QVERIFY(shots().at(0).toObject().value("bytes").toInt() > 1000);
+    // Disarmed, the App sends itself away right after; a person brings it back.
+    QTRY_VERIFY_WITH_TIMEOUT(!itemsText(control).contains("\"screenUnlockManual\""), 10000);
+    QTest::qWait(300);
+    QVERIFY(ask(control, "foreground"));
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("NEW RECORD"), 10000);
+
+    QVERIFY(ask(control, "tap screenUnlockPhotosOff"));
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"unlockImageTile\""), 10000);
+    QVERIFY(ask(control, "tap unlockImageTile"));
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"imageDetailsPhoto\""), 10000);
+    QVERIFY(ask(control, "tap appReviewBackButton"));
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("1 RECORD"), 10000);
+    QDirIterator photos(dir.filePath("device"), QDir::Files, QDirIterator::Subdirectories);
+    QStringList stored;
+    while (photos.hasNext()) {
+      const QString path = photos.next();
+      if (path.contains("_images/")) stored << path.section(u'/', -2);
+    }
+    stored.sort();
+    QCOMPARE(stored.size(), 2);
+    QVERIFY(stored.at(0).startsWith("reviewed_images/") && stored.at(1).startsWith("unlocked_images/"));
+    const QString log = quitHost(host, control);
+    QVERIFY2(log.contains("analytics: TakePicture"), qPrintable(log));
+    QVERIFY(!log.contains("dW1hQGV4YW1wbGUuY29t"));
+  }
+
   void aLockedKeychainStillLetsTheUserSignIn() {
     QTemporaryDir dir;
     QFile profile(dir.filePath("profile.json"));

@@ -23,7 +23,7 @@ const QString PushActionTable::breachesListRoute = QStringLiteral("BreachesList"
 const QString PushActionTable::systemCheckRoute = QStringLiteral("SystemCheckPage");
 const QString PushActionTable::antiSpySetupRoute = QStringLiteral("Recommendations");
 const QString PushActionTable::spywareScanRoute = QStringLiteral("SpywareScan");
-const QString PushActionTable::screenUnlockRoute = QStringLiteral("ScreenUnlockPage");
+const QString PushActionTable::screenUnlockRoute = QStringLiteral("ScreenUnlock");
 
 PushActionTable::PushActionTable() {
   const std::pair<const char*, QString> actions[] = {

@@ -51,12 +51,14 @@ PendingAction* startOn(QQuickItem* from, const std::function<QCoro::Task<>(Navig
 }  // namespace
 
 SarvScreens::SarvScreens(SarvMonitor& monitor, core::DashboardRepo& dashboard, platform::UrlLauncher& urlLauncher,
-                         l10n::LocalizationScope& localization, EmailSupport emailSupport, QObject* parent)
+                         l10n::LocalizationScope& localization, EmailSupport emailSupport,
+                         ReviewOffer offerReview, QObject* parent)
     : QObject(parent),
       monitor_(monitor),
       dashboard_(dashboard),
       localization_(localization),
       emailSupport_(std::move(emailSupport)),
+      offerReview_(std::move(offerReview)),
       siteOpener_(std::make_unique<BreachSiteOpener>(urlLauncher)) {
   connect(&monitor_, &SarvMonitor::changed, this, &SarvScreens::changed);
   connect(&localization_, &l10n::LocalizationScope::languageChanged, this, &SarvScreens::textsChanged);
@@ -322,8 +324,9 @@ void SarvScreens::openEmailSupport(QQuickItem* from) {
 void SarvScreens::leaveBreaches(QQuickItem* from) {
   Navigator* navigator = navigatorOf(from);
   if (!navigator) return;
+  Navigator* rootNavigator = Navigator::of(from, true);
   navigator->removeRoute(navigator->routeOf(from));
-  platform::trackEvent(QStringLiteral("SendReview"), nlohmann::ordered_json{{"source", "Breaches"}});
+  if (offerReview_) offerReview_(*rootNavigator, QStringLiteral("Breaches"));
 }
 
 }  // namespace kestrix::mobile

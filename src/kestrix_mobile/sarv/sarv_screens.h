@@ -53,11 +53,15 @@ class SarvScreens : public QObject {
  public:
   // Opens the e-mail support sheet on a navigator; completes when it has closed.
   using EmailSupport = std::function<QCoro::Task<>(platform::Navigator&)>;
+  // The result pages' review offer after their back press (AppReview::backPressed): reports
+  // "SendReview" with the source and may show the rating dialog on the root navigator.
+  using ReviewOffer = std::function<void(platform::Navigator& rootNavigator, const QString& source)>;
 
   enum class ListMode { verifyEmail, scanEmail };
 
   SarvScreens(SarvMonitor& monitor, core::DashboardRepo& dashboard, platform::UrlLauncher& urlLauncher,
-              l10n::LocalizationScope& localization, EmailSupport emailSupport, QObject* parent = nullptr);
+              l10n::LocalizationScope& localization, EmailSupport emailSupport, ReviewOffer offerReview,
+              QObject* parent = nullptr);
   ~SarvScreens() override;
 
   l10n::AppLocalizations* texts() const;
@@ -107,7 +111,8 @@ class SarvScreens : public QObject {
   Q_INVOKABLE bool firstBreachPopupShown() const;
   Q_INVOKABLE void setFirstBreachPopupShown();
   Q_INVOKABLE void openEmailSupport(QQuickItem* from);
-  // The breach list's back control: closes the page and tracks "SendReview" from "Breaches".
+  // The breach list's back control: closes the page, then offers the review from "Breaches"
+  // on the root navigator taken before closing.
   Q_INVOKABLE void leaveBreaches(QQuickItem* from);
 
  signals:
@@ -123,6 +128,7 @@ class SarvScreens : public QObject {
   core::DashboardRepo& dashboard_;
   l10n::LocalizationScope& localization_;
   EmailSupport emailSupport_;
+  ReviewOffer offerReview_;
   std::unique_ptr<BreachSiteOpener> siteOpener_;
 };
 

@@ -8,9 +8,12 @@
 // apps found, one ignored), `galleryEmptyScanCubit` (nothing found) and
 // `galleryOrdinaryScanCubit` (only the two remote-support apps found), the ad blocker's
 // `galleryAdBlockerOn` (on, 52 rules loaded), `galleryAdBlockerSetup` (wished on, Safari's
-// extension off) and `galleryAdBlockerOff` (not wanted), and the setup guides'
+// extension off) and `galleryAdBlockerOff` (not wanted), the setup guides'
 // `galleryManuals` (English, two areas and one more guide done), `galleryManualsAr` (the same
-// in Arabic) and `galleryManualsDone` (every guide done).
+// in Arabic) and `galleryManualsDone` (every guide done), and the unlock
+// catcher's tutorial holders `galleryUnlockTutorialIntro` (first of four steps),
+// `galleryUnlockTutorialStep2`, `galleryUnlockTutorialFinal` (the camera explanation of six)
+// and `galleryUnlockTutorialCamera` (the camera-access step).
 //   kestrix_mobile_gallery <output directory> <gallery directory>
 
 #include <QQmlContext>
@@ -30,6 +33,8 @@
 #include "kestrix_mobile/manuals/register_manuals_types.h"
 #include "kestrix_mobile/review/register_review_types.h"
 #include "kestrix_mobile/sarv/register_sarv_types.h"
+#include "kestrix_mobile/screen_unlock/register_screen_unlock_types.h"
+#include "kestrix_mobile/screen_unlock/screen_unlock_tutorial_cubit.h"
 #include "kestrix_mobile/spyware_scan/register_spyware_scan_types.h"
 #include "kestrix_mobile/spyware_scan/spyware_scan_fixture.h"
 #include "platform/async/fake_clock.h"
@@ -39,6 +44,7 @@
 #include "kestrix_mobile/theft_alarm/register_theft_alarm_types.h"
 #include "kestrix_mobile/system_check/system_check_feature.h"
 #include "platform/jailbreak/recording_jailbreak_detector.h"
+#include "platform/state/in_memory_snapshot_store.h"
 
 namespace {
 
@@ -75,6 +81,8 @@ int main(int argc, char** argv) {
   std::unique_ptr<SpywareScanFixture> ordinaryScan;
   std::unique_ptr<AdBlockerFixture> adBlockers[3];
   std::unique_ptr<kestrix::mobile::AdBlockerScreens> adBlockerScreens[3];
+  kestrix::platform::InMemorySnapshotStore tutorialSnapshots;
+  std::vector<std::unique_ptr<kestrix::mobile::ScreenUnlockTutorialCubit>> unlockTutorials;
   const auto prepare = [&](QQmlEngine& engine) {
     dashboard = std::make_unique<DashboardFixture>(clock, 61.5);
     model = std::make_unique<kestrix::mobile::DashboardModel>(*dashboard->dashboard);
@@ -134,12 +142,24 @@ int main(int argc, char** argv) {
       adBlockerScreens[i] = std::make_unique<kestrix::mobile::AdBlockerScreens>(*adBlockers[i]->cubit, adBlockers[i]->clock);
       engine.rootContext()->setContextProperty(QString::fromLatin1(adBlockerScenes[i].name), adBlockerScreens[i].get());
     }
+    using Tutorial = kestrix::mobile::ScreenUnlockTutorialCubit;
+    const auto unlockTutorial = [&](const char* name, int steps, int step) {
+      auto tutorial = std::make_unique<Tutorial>(steps, &tutorialSnapshots);
+      for (int i = 0; i < step; ++i) tutorial->nextPage();
+      engine.rootContext()->setContextProperty(QString::fromLatin1(name), tutorial.get());
+      unlockTutorials.push_back(std::move(tutorial));
+    };
+    unlockTutorial("galleryUnlockTutorialIntro", Tutorial::kExplanationSteps, 0);
+    unlockTutorial("galleryUnlockTutorialStep2", Tutorial::kExplanationSteps, 2);
+    unlockTutorial("galleryUnlockTutorialFinal", Tutorial::kStepsWithCamera, 4);
+    unlockTutorial("galleryUnlockTutorialCamera", Tutorial::kStepsWithCamera, 5);
   };
   const auto registerTypes = [] {
     kestrix::mobile::registerDashboardTypes();
     kestrix::mobile::registerSystemCheckTypes();
     LoginGalleryContext::registerTypes();
     kestrix::mobile::registerSarvTypes();
+    kestrix::mobile::registerScreenUnlockTypes();
     kestrix::mobile::registerSpywareScanTypes();
     kestrix::mobile::registerReviewTypes();
     kestrix::mobile::registerAdBlockerTypes();
@@ -151,6 +171,6 @@ int main(int argc, char** argv) {
                       QStringLiteral("Kestrix.SpyCamDetector"), QStringLiteral("Kestrix.LoginFlow"),
                       QStringLiteral("Kestrix.AppSettings"), QStringLiteral("Kestrix.Support"), QStringLiteral("Kestrix.Sarv"),
                       QStringLiteral("Kestrix.SpywareScan"), QStringLiteral("Kestrix.Review"), QStringLiteral("Kestrix.AdBlocker"),
-                      QStringLiteral("Kestrix.Manuals"), QStringLiteral("Kestrix.TheftAlarm")},
+                      QStringLiteral("Kestrix.Manuals"), QStringLiteral("Kestrix.TheftAlarm"), QStringLiteral("Kestrix.ScreenUnlock")},
                      registerTypes, prepare});
 }

@@ -64,7 +64,11 @@ class TestSarvNavigation : public QObject {
     installAnalyticsService(analytics_);
     fixture_ = std::make_unique<DashboardFixture>(clock_);
     monitor_ = std::make_unique<FakeSarvMonitor>();
-    screens_ = std::make_unique<SarvScreens>(*monitor_, *fixture_->dashboard, launcher_, localization_, nullptr);
+    reviewOffers_.clear();
+    screens_ = std::make_unique<SarvScreens>(*monitor_, *fixture_->dashboard, launcher_, localization_, nullptr,
+                                             [this](Navigator& root, const QString& source) {
+                                               reviewOffers_ << qMakePair(&root, source);
+                                             });
     scene_ = std::make_unique<KitScene>();
     kestrix::shared_ui::setUiClock(scene_->engine(), &clock_);
     QVERIFY2(scene_->create(kScene), qPrintable(scene_->errors()));
@@ -241,6 +245,20 @@ class TestSarvNavigation : public QObject {
     QTRY_COMPARE(navigator_->routeNames(), QStringList{"DashboardRoot"});
   }
 
+  // The breach list's back button closes the list and then offers the review from
+  // "Breaches" on the root navigator, as the other result pages do.
+  void theBreachListsBackButtonOffersTheReview() {
+    markTutorialShownAndScanned();
+    monitor_->verifiedBreaches = 1;
+    monitor_->breaches << QVariantMap{{"key", "a"}, {"title", "Site a"}, {"email", "a@example.com"}};
+    enter();
+    QTRY_COMPARE(navigator_->currentRouteName(), QStringLiteral("BreachesList"));
+    QVERIFY(reviewOffers_.isEmpty());
+    tap(scene_->find("breachesBack"));
+    QTRY_COMPARE(navigator_->routeNames(), QStringList{"DashboardRoot"});
+    QCOMPARE(reviewOffers_, (QList<QPair<Navigator*, QString>>{{navigator_, QStringLiteral("Breaches")}}));
+  }
+
   // The first breach marked fixed: "Let's go" closes the popup, records it as shown, and the
   // details page closes with true.
   void theFirstBreachPopupClosesAndThePageAnswersFixed() {
@@ -307,6 +325,7 @@ class TestSarvNavigation : public QObject {
   std::unique_ptr<SarvScreens> screens_;
   std::unique_ptr<KitScene> scene_;
   Navigator* navigator_ = nullptr;
+  QList<QPair<Navigator*, QString>> reviewOffers_;
 };
 
 KESTRIX_GUI_TEST(TestSarvNavigation)

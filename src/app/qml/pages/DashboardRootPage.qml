@@ -7,6 +7,7 @@ import Kestrix.SpyCamDetector as SpyCamDetector
 import Kestrix.Manuals as Manuals
 import Kestrix.SettingsUi
 import Kestrix.Sarv as Sarv
+import Kestrix.ScreenUnlock as ScreenUnlock
 import Kestrix.SpywareScan as SpywareScan
 import Kestrix.AdBlocker as AdBlocker
 import Kestrix.TheftAlarm as TheftAlarm
@@ -25,6 +26,7 @@ Dashboard.DashboardRootPage {
         systemCheck: systemCheckTile,
         theftAlarm: theftAlarmTile,
         spyCamDetector: spyCamDetectorTile,
+        unlockCatcher: unlockCatcherTile,
         sarv: sarvTile,
         antiSpySetup: antiSpySetupTile,
         spywareScan: spywareScanTile,
@@ -65,6 +67,14 @@ Dashboard.DashboardRootPage {
         SpyCamDetector.SpyCamDetectorArea {
             flow: AppServices.spyCamDetectorFlow
             texts: AppServices.localization.texts
+        }
+    }
+    Component {
+        id: unlockCatcherTile
+        ScreenUnlock.UnlockCatcherArea {
+            cubit: AppServices.screenUnlockCubit
+            texts: AppServices.localization.texts
+            review: AppServices.appReview
         }
     }
     signedIn: AppServices.appBloc.statusName === "authenticated"

@@ -85,6 +85,14 @@ Column {
         }
     }
 
+    // Row 4: the unlock catcher, across the list; it changes its height with its state.
+    Loader {
+        objectName: "unlockCatcherTile"
+        width: list.width
+        visible: item !== null
+        sourceComponent: list.tiles.unlockCatcher || null
+    }
+
     // Row 5: the ad blocker, across the list.
     Loader {
         objectName: "adBlockerTileSlot"

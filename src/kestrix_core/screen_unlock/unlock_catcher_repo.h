@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include "kestrix_core/common/base_dashboard_repo.h"
+#include "platform/permissions/permission_service.h"
+
+namespace kestrix::core {
+
+class AccountRepository;
+
+// The unlock catcher's repository: the photos it took, as plain files named by their time in
+// a folder per signed-in account under the documents directory, and which of them the user
+// has looked at (an empty marker of the same name in a sibling folder). The account's folder
+// key is the standard Base64 of its first e-mail address ("empty" when nobody is signed in),
+// computed afresh on every call, so another account sees only its own photos. Folders are
+// private (0700) and photos 0600; only files named like photos are listed or counted.
+class UnlockCatcherRepo final : public BaseDashboardRepo {
+  Q_OBJECT
+
+ public:
+  static constexpr double kNoPhotosScore = 65.0;
+  static constexpr double kPhotosAwaitReviewScore = 35.0;
+
+  // `documentsPath` is the App's documents directory; the repositories must outlive this one.
+  UnlockCatcherRepo(platform::Box<BaseDashboardSettings> settingsBox, QString documentsPath,
+                    AccountRepository& accounts, platform::PermissionService& permissions,
+                    platform::Clock& clock = platform::Clock::system());
+
+  FeatureType featureType() const override { return FeatureType::unlockCatcher; }
+  // 65 while the account has no photo, 35 while photos await review, else the finished score.
+  double getScore() const override;
+  // {"totalImages": photos, "unreviewedImages": photos minus review markers}.
+  nlohmann::ordered_json getAdditionalChatData() const override;
+
+  // The account's photo and marker folders, each ending in a slash; created when missing.
+  // Throw std::system_error when a folder cannot be made.
+  QString getUnlockImagesDirectory() const;
+  QString getReviewedImagesDirectory() const;
+
+  // Writes the picture as a photo named by the current local time (a photo of the same
+  // second is replaced), announces the score and answers the photo's path. A failure is
+  // logged and thrown without the path.
+  QCoro::Task<QString> savePicture(QByteArray bytes);
+  // The account's photos, newest first.
+  QCoro::Task<QStringList> getPictures() const;
+  // The marker's path: the photo's with "unlocked_images" replaced by "reviewed_images".
+  static QString getReviewedFilePath(const QString& photoPath);
+  // Creates the photo's marker (its folder too), then announces the score; a failure is
+  // logged and the score left alone.
+  void markPictureAsReviewed(const QString& photoPath);
+  // True while the photo's marker does not exist; false when it cannot be checked.
+  bool isPictureAwaitingReview(const QString& photoPath) const;
+  // Whether the numbers of photos and of markers differ; false when it cannot be checked.
+  bool hasUnreviewedPictures() const;
+  // Whether the camera permission is granted; false when the device cannot answer.
+  QCoro::Task<bool> isCameraPermissionGranted();
+
+ private:
+  QString accountFolder(const QString& leaf) const;
+  qsizetype photoCount(const QString& folder) const;
+
+  QString documentsPath_;
+  AccountRepository& accounts_;
+  platform::PermissionService& permissions_;
+};
+
+}  // namespace kestrix::core

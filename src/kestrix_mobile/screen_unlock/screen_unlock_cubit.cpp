@@ -1,0 +1,226 @@
+#include "kestrix_mobile/screen_unlock/screen_unlock_cubit.h"
+
+#include <QFileInfo>
+#include <QVariantMap>
+#include <algorithm>
+
+#include "kestrix_core/account/account_repository/account_repository.h"
+#include "kestrix_core/common/capture_exception.h"
+#include "kestrix_core/common/date_text.h"
+#include "kestrix_core/common/tutorial_video_url.h"
+#include "kestrix_core/screen_unlock/unlock_catcher_log.h"
+#include "kestrix_core/screen_unlock/unlock_catcher_repo.h"
+#include "platform/analytics/active_analytics_service.h"
+#include "platform/async/detach.h"
+#include "platform/camera/camera_unavailable_exception.h"
+#include "shared_ui/js_bridge/pending_action.h"
+
+namespace kestrix::mobile {
+
+using platform::AppLifecycleState;
+
+ScreenUnlockCubit::ScreenUnlockCubit(Services services, platform::SnapshotStore* store, QObject* parent)
+    : Base(QString::fromLatin1(kStorageName), ScreenUnlockState{}, store, parent),
+      services_(services),
+      camera_(services.camera, services.clock) {
+  services_.accounts.listenStatus(this, [this](core::AuthStatus status) {
+    if (status == core::AuthStatus::authenticated) detach(updatePictures(), QStringLiteral("reloading the unlock photos"));
+  });
+  services_.lifecycle.listen(this, [this](const AppLifecycleState& state) {
+    detach(onLifecycleChange(state), QStringLiteral("the unlock catcher's lifecycle step"));
+  });
+  detach(makePhotoIfEnabled(), QStringLiteral("the unlock catcher's photo"));
+  detach(updatePictures(), QStringLiteral("reloading the unlock photos"));
+}
+
+void ScreenUnlockCubit::trySentEvent(AppLifecycleState lifecycle) {
+  if (lifecycle != AppLifecycleState::inactive || !state().isEnabled || state().isEventSent) return;
+  platform::trackEvent(QStringLiteral("AppHiddenScreenUnlockEnabled"), nlohmann::ordered_json::object());
+  emitState(state().copyWith({.isEventSent = true}));
+}
+
+QCoro::Task<> ScreenUnlockCubit::onLifecycleChange(AppLifecycleState lifecycle) {
+  trySentEvent(lifecycle);
+  const bool resumed = lifecycle == AppLifecycleState::resumed;
+  if (resumed) {
+    co_await makePhotoIfEnabled();
+    emitState(state().copyWith({.isEventSent = false}));
+  }
+  emitState(state().copyWith({.isWhiteScreen = !resumed && state().isEnabled}));
+  std::optional<bool> locked;
+  try {
+    locked = co_await services_.deviceLock.isLocked();
+  } catch (const std::exception& error) {
+    qCDebug(core::lcUnlockCatcher) << "The lock screen could not be asked:" << error.what();
+  }
+  // A lock counts only while armed; an earlier one was cleared by arming.
+  if (locked.value_or(false) && state().isEnabled) emitState(state().copyWith({.isScreenLocked = true}));
+}
+
+QCoro::Task<> ScreenUnlockCubit::makePhotoIfEnabled() {
+  if (!state().isEnabled || !state().isScreenLocked || photoStepRunning_) co_return;
+  photoStepRunning_ = true;
+  try {
+    co_await makePhoto();
+  } catch (...) {
+    photoStepRunning_ = false;
+    throw;
+  }
+  photoStepRunning_ = false;
+}
+
+QCoro::Task<> ScreenUnlockCubit::makePhoto() {
+  emitState(state().copyWith({.isWhiteScreen = true}));
+  const std::optional<QString> path = co_await capturePhoto();
+  if (path) {
+    emitState(state().copyWith({.isScreenLocked = false, .unreviewedPictures = state().unreviewedPictures + QStringList{*path}}));
+  }
+  // The counts as they stand before the reload: the new photo is among the unreviewed
+  // paths, not yet in allPictures.
+  const nlohmann::ordered_json counts{{"allPicturesCount", std::to_string(state().allPictures.size())},
+                                      {"unreviewedPicturesCount", std::to_string(state().unreviewedPictures.size())}};
+  detach(updatePictures(), QStringLiteral("reloading the unlock photos"));
+  platform::trackEvent(QStringLiteral("TakePicture"), counts);
+  co_await disarm();
+  co_await services_.deviceLock.sendToBackground();
+}
+
+QCoro::Task<std::optional<QString>> ScreenUnlockCubit::capturePhoto() {
+  try {
+    const QByteArray picture = co_await camera_.capturePhoto();
+    const QString path = co_await services_.repo.savePicture(picture);
+    qCDebug(core::lcUnlockCatcher).noquote() << "Picture saved:" << QFileInfo(path).fileName();
+    co_return path;
+  } catch (...) {
+    core::captureException(std::current_exception());
+  }
+  co_return std::nullopt;
+}
+
+QCoro::Task<> ScreenUnlockCubit::disarm() {
+  co_await camera_.disposeCamera();
+  emitState(state().copyWith({.isEnabled = false}));
+}
+
+QCoro::Task<bool> ScreenUnlockCubit::toggle() {
+  const bool arming = !state().isEnabled;
+  if (!arming) {
+    co_await disarm();
+    co_return true;
+  }
+  const platform::PermissionStatus status = co_await services_.permissions.request(platform::Permission::camera);
+  if (status != platform::PermissionStatus::granted) {
+    const QString answer = QStringLiteral("PermissionStatus.") + platform::permissionStatusName(status);
+    platform::trackEvent(QStringLiteral("CameraNotGranted"), {{"permission", answer.toStdString()}});
+    co_return false;
+  }
+  co_await camera_.initializeCamera();
+  emitState(state().copyWith({.isScreenLocked = false, .isEnabled = true}));
+  co_return true;
+}
+
+QCoro::Task<bool> ScreenUnlockCubit::isCameraPermissionGranted() {
+  const bool granted = co_await services_.repo.isCameraPermissionGranted();
+  co_return granted;
+}
+
+bool ScreenUnlockCubit::isPictureUnreviewed(const QString& path) const {
+  return services_.repo.isPictureAwaitingReview(path);
+}
+
+void ScreenUnlockCubit::reviewedPicture(const QString& path) {
+  services_.repo.markPictureAsReviewed(path);
+  detach(updatePictures(), QStringLiteral("reloading the unlock photos"));
+}
+
+QCoro::Task<QStringList> ScreenUnlockCubit::getAllPictures() {
+  QStringList pictures = co_await services_.repo.getPictures();
+  std::stable_sort(pictures.begin(), pictures.end(), [this](const QString& a, const QString& b) {
+    return isPictureUnreviewed(a) && !isPictureUnreviewed(b);
+  });
+  co_return pictures;
+}
+
+QCoro::Task<> ScreenUnlockCubit::updatePictures() {
+  const QStringList all = co_await getAllPictures();
+  QStringList unreviewed;
+  for (const QString& path : all) {
+    if (isPictureUnreviewed(path)) unreviewed << path;
+  }
+  emitState(state().copyWith({.isMoreThan4Pictures = all.size() > 4,
+                              .allPictures = all,
+                              .last4pictures = all.mid(0, 4),
+                              .unreviewedPictures = unreviewed}));
+}
+
+QCoro::Task<bool> ScreenUnlockCubit::toggleNotingCamera() {
+  try {
+    const bool toggled = co_await toggle();
+    if (toggled && state().isEnabled) setNoFrontCamera(false);
+    co_return toggled;
+  } catch (const platform::CameraUnavailableException&) {
+    setNoFrontCamera(true);
+  }
+  co_return false;
+}
+
+void ScreenUnlockCubit::setNoFrontCamera(bool value) {
+  if (noFrontCamera_ == value) return;
+  noFrontCamera_ = value;
+  emit noFrontCameraChanged();
+}
+
+shared_ui::PendingAction* ScreenUnlockCubit::switchPressed() {
+  return shared_ui::PendingAction::start([](ScreenUnlockCubit* self) -> QCoro::Task<QVariant> {
+    const bool granted = co_await self->isCameraPermissionGranted();
+    if (!granted) co_return QStringLiteral("tutorial");
+    co_await self->toggleNotingCamera();
+    co_return QStringLiteral("toggled");
+  }(this));
+}
+
+shared_ui::PendingAction* ScreenUnlockCubit::toggleFromTutorial() {
+  return shared_ui::PendingAction::start([](ScreenUnlockCubit* self) -> QCoro::Task<QVariant> {
+    const bool toggled = co_await self->toggleNotingCamera();
+    co_return toggled;
+  }(this));
+}
+
+shared_ui::PendingAction* ScreenUnlockCubit::openSettingsThenToggle() {
+  return shared_ui::PendingAction::start([](ScreenUnlockCubit* self) -> QCoro::Task<QVariant> {
+    co_await self->services_.permissions.openAppSettings();
+    const bool toggled = co_await self->toggleNotingCamera();
+    co_return toggled;
+  }(this));
+}
+
+QVariantList ScreenUnlockCubit::pictureRows() const {
+  QVariantList rows;
+  for (const QString& path : state().allPictures) {
+    rows << QVariantMap{{"path", path},
+                        {"url", imageUrl(path)},
+                        {"dateTime", imageDateTime(path)},
+                        {"unreviewed", state().unreviewedPictures.contains(path)}};
+  }
+  return rows;
+}
+
+ScreenUnlockTutorialCubit* ScreenUnlockCubit::createTutorial(bool withCameraSteps, QObject* owner) const {
+  return new ScreenUnlockTutorialCubit(
+      withCameraSteps ? ScreenUnlockTutorialCubit::kStepsWithCamera : ScreenUnlockTutorialCubit::kExplanationSteps,
+      nullptr, owner);
+}
+
+QUrl ScreenUnlockCubit::tutorialVideoUrl(const QString& path) const { return core::tutorialVideoUrl(path); }
+
+QUrl ScreenUnlockCubit::imageUrl(const QString& path) const { return QUrl::fromLocalFile(path); }
+
+QString ScreenUnlockCubit::imageHumanReadDate(const QString& path) const {
+  return core::toTimeSinceString(core::getDateFromPath(path), services_.clock.now());
+}
+
+QString ScreenUnlockCubit::imageDateTime(const QString& path) const {
+  return core::getDateFromPath(path).toString(QStringLiteral("yyyy/MM/dd, HH:mm:ss"));
+}
+
+}  // namespace kestrix::mobile

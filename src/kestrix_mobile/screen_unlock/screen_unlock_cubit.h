@@ -1,0 +1,123 @@
+#pragma once
+
+#include <QStringList>
+#include <QUrl>
+#include <QVariantList>
+
+#include "kestrix_mobile/screen_unlock/camera_helper.h"
+#include "kestrix_mobile/screen_unlock/screen_unlock_state.h"
+#include "kestrix_mobile/screen_unlock/screen_unlock_tutorial_cubit.h"
+#include "platform/async/broadcast.h"
+#include "platform/device_lock/device_lock.h"
+#include "platform/lifecycle/app_lifecycle_state.h"
+#include "platform/permissions/permission_service.h"
+#include "platform/state/hydrated.h"
+
+namespace kestrix::core {
+class AccountRepository;
+class UnlockCatcherRepo;
+}  // namespace kestrix::core
+namespace kestrix::shared_ui {
+class PendingAction;
+}
+
+namespace kestrix::mobile {
+
+// The unlock catcher's persisted state holder ("ScreenUnlockCubit"). Armed (with camera
+// access), it notes a lock screen seen while the App is away; back in the foreground after
+// such a lock it covers the history page with white, takes one photo with the front camera,
+// stores it, disarms and sends the App to the background. It keeps the account's photo
+// lists for the screens, reloaded on every sign-in. One instance lives for the process.
+class ScreenUnlockCubit : public platform::HydratedCubit<ScreenUnlockState> {
+  Q_OBJECT
+  Q_MOC_INCLUDE("shared_ui/js_bridge/pending_action.h")
+  Q_PROPERTY(bool isEnabled READ isEnabled NOTIFY stateChanged)
+  Q_PROPERTY(bool isWhiteScreen READ isWhiteScreen NOTIFY stateChanged)
+  Q_PROPERTY(QStringList allPictures READ allPictures NOTIFY stateChanged)
+  Q_PROPERTY(QStringList unreviewedPictures READ unreviewedPictures NOTIFY stateChanged)
+  // allPictures for the screens: [{path, url, dateTime, unreviewed}].
+  Q_PROPERTY(QVariantList pictureRows READ pictureRows NOTIFY stateChanged)
+  // The last arming failed because the device has no front camera (cleared by an arming).
+  Q_PROPERTY(bool noFrontCamera READ noFrontCamera NOTIFY noFrontCameraChanged)
+
+ public:
+  using Base = platform::HydratedCubit<ScreenUnlockState>;
+  static constexpr auto kStorageName = "ScreenUnlockCubit";
+
+  // What it works with; all must outlive it. `lifecycle` is applicationStateObserver's stream.
+  struct Services {
+    core::UnlockCatcherRepo& repo;
+    core::AccountRepository& accounts;
+    platform::Camera& camera;
+    platform::PermissionService& permissions;
+    platform::DeviceLock& deviceLock;
+    platform::Broadcast<platform::AppLifecycleState>& lifecycle;
+    platform::Clock& clock;
+  };
+
+  explicit ScreenUnlockCubit(Services services, platform::SnapshotStore* store = nullptr, QObject* parent = nullptr);
+
+  bool isEnabled() const { return state().isEnabled; }
+  bool isWhiteScreen() const { return state().isWhiteScreen; }
+  const QStringList& allPictures() const { return state().allPictures; }
+  const QStringList& unreviewedPictures() const { return state().unreviewedPictures; }
+  bool noFrontCamera() const { return noFrontCamera_; }
+  QVariantList pictureRows() const;
+
+  // Arms (after asking for camera access; false and "CameraNotGranted" when refused) or
+  // disarms; true when the new setting took effect. A camera failure (no front camera)
+  // reaches the caller and leaves the setting.
+  QCoro::Task<bool> toggle();
+  QCoro::Task<bool> isCameraPermissionGranted();
+  // Whether the photo still awaits review.
+  Q_INVOKABLE bool isPictureUnreviewed(const QString& path) const;
+  // Marks the photo reviewed, then reloads the lists.
+  Q_INVOKABLE void reviewedPicture(const QString& path);
+  // The account's photos, those awaiting review first, newest first within each group.
+  QCoro::Task<QStringList> getAllPictures();
+  // Sends "AppHiddenScreenUnlockEnabled" once per absence of an armed App.
+  void trySentEvent(platform::AppLifecycleState state);
+
+  // The tile's switch: answers "tutorial" when camera access is missing (the tutorial with
+  // its camera steps opens instead), otherwise toggles and answers "toggled".
+  Q_INVOKABLE kestrix::shared_ui::PendingAction* switchPressed();
+  // The tutorial's camera steps: toggle, answering its result (false also for no front camera).
+  Q_INVOKABLE kestrix::shared_ui::PendingAction* toggleFromTutorial();
+  // "Open Settings": opens the App's page in the system settings, waits for that call, then
+  // toggles like toggleFromTutorial.
+  Q_INVOKABLE kestrix::shared_ui::PendingAction* openSettingsThenToggle();
+
+  // A tutorial's state holder for one opening (4 steps, or 6 with the camera steps), owned
+  // by `owner` (the sheet).
+  Q_INVOKABLE kestrix::mobile::ScreenUnlockTutorialCubit* createTutorial(bool withCameraSteps, QObject* owner) const;
+
+  // A tutorial video's address from its path on the tutorial-video host.
+  Q_INVOKABLE QUrl tutorialVideoUrl(const QString& path) const;
+
+  // For the screens: the photo's address, its age ("5 minutes ago") and its time as
+  // "yyyy/MM/dd, HH:mm:ss", both from its file name.
+  Q_INVOKABLE QUrl imageUrl(const QString& path) const;
+  Q_INVOKABLE QString imageHumanReadDate(const QString& path) const;
+  Q_INVOKABLE QString imageDateTime(const QString& path) const;
+
+ signals:
+  void noFrontCameraChanged();
+
+ private:
+  QCoro::Task<> onLifecycleChange(platform::AppLifecycleState state);
+  QCoro::Task<> makePhotoIfEnabled();
+  QCoro::Task<> makePhoto();
+  QCoro::Task<std::optional<QString>> capturePhoto();
+  QCoro::Task<> disarm();
+  QCoro::Task<> updatePictures();
+  // toggle(), with a missing front camera answered false and noted.
+  QCoro::Task<bool> toggleNotingCamera();
+  void setNoFrontCamera(bool value);
+
+  Services services_;
+  CameraHelper camera_;
+  bool photoStepRunning_ = false;
+  bool noFrontCamera_ = false;
+};
+
+}  // namespace kestrix::mobile
