@@ -22,6 +22,7 @@
 #include "kestrix_core/account/helpers/orvelle_auth_helper/auth_api_client.h"
 #include "kestrix_core/common/shared_login_catcher_repo.h"
 #include "kestrix_core/sarv/sarv_repo.h"
+#include "kestrix_core/virtual_location/ios_virtual_location_repo.h"
 #include "kestrix_core/spyware_scan/applications_scan_repo.h"
 #include "kestrix_core/device/hardware_provider.h"
 #include "kestrix_core/remote_config/flow_resolver.h"

@@ -24,6 +24,7 @@ class FlowResolver;
 class HardwareProvider;
 class SarvRepo;
 class SharedLoginCatcherRepo;
+class IOSVirtualLocationRepo;
 class SpyCamDetectorRepo;
 class ApplicationsScanRepo;
 class DashboardRepo;
@@ -180,6 +181,7 @@ class AppServices : public QObject {
   std::unique_ptr<platform::LocalNetworkPermissionGate> localNetwork;
   std::unique_ptr<core::SpyCamDetectorRepo> spyCamDetectorRepo;
   std::unique_ptr<core::SarvRepo> sarvRepo;
+  std::unique_ptr<core::IOSVirtualLocationRepo> virtualLocationRepo;
   std::unique_ptr<core::SharedLoginCatcherRepo> sharedLoginCatcherRepo;
   std::unique_ptr<core::DashboardRepo> dashboardRepo;
   std::unique_ptr<core::InstallAttributionSource> installAttribution;

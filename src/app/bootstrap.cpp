@@ -24,6 +24,7 @@
 #include "kestrix_core/remote_config/flow_resolver.h"
 #include "kestrix_core/spy_cam_detector/spy_cam_detector_repo.h"
 #include "kestrix_core/sarv/sarv_repo.h"
+#include "kestrix_core/virtual_location/ios_virtual_location_repo.h"
 #include "kestrix_mobile/app_settings/settings_cubit.h"
 #include "kestrix_mobile/deep_links/dynamic_links_initializer.h"
 #include "kestrix_mobile/permissions/permissions_helper.h"
@@ -173,8 +174,9 @@ QCoro::Task<> bootstrap(core::RemoteConfig remoteConfig) {
   s.deviceLock = std::make_unique<platform::ChannelDeviceLock>(binding.messenger(), prefix);
   s.sarvRepo = co_await core::SarvRepo::create(*s.accountRepository, storage.records(), s.settingsBox, s.http);
   stopIfTornDown();
-  // The unlock catcher, anti-theft alarm, virtual location, device check and hidden-camera
-  // detector repositories join here, in that order.
+  // The unlock catcher and anti-theft alarm repositories join here, in that order.
+  s.virtualLocationRepo = co_await core::IOSVirtualLocationRepo::create(storage.records(), s.settingsBox);
+  stopIfTornDown();
   s.jailbreakDetector = std::make_unique<platform::ChannelJailbreakDetector>(binding.messenger(), prefix);
   s.deviceCheckRepo = std::make_unique<core::DeviceCheckRepo>(
       *s.hardwareProvider,
@@ -196,6 +198,7 @@ QCoro::Task<> bootstrap(core::RemoteConfig remoteConfig) {
   dashboardFeatures.push_back(s.deviceCheckRepo.get());
   dashboardFeatures.push_back(s.sarvRepo.get());
   dashboardFeatures.push_back(s.applicationsScanRepo.get());
+  dashboardFeatures.push_back(s.virtualLocationRepo.get());
   dashboardFeatures.push_back(s.sharedLoginCatcherRepo.get());
   dashboardFeatures.push_back(s.spyCamDetectorRepo.get());
   s.dashboardRepo = co_await core::DashboardRepo::create(storage.records(), dashboardFeatures, s.settingsBox);
