@@ -2,6 +2,7 @@
 
 #include <QJSValue>
 #include <QObject>
+#include <QVariantMap>
 #include <memory>
 #include <optional>
 
@@ -70,6 +71,9 @@ class LoginBloc;
 namespace login {
 class LoginCubit;
 }
+class ActivationFlow;
+class CtaOffer;
+class LocationCubit;
 class SarvCubit;
 class SarvMonitor;
 class SarvScreens;
@@ -134,6 +138,10 @@ class AppServices : public QObject {
   Q_PROPERTY(kestrix::mobile::SarvScreens* sarvScreens READ sarvScreens CONSTANT)
   Q_PROPERTY(kestrix::mobile::SpywareScanCubit* spywareScanCubit READ spywareScanCubit CONSTANT)
   Q_PROPERTY(kestrix::mobile::SpywareScanAreaModel* spywareScanArea READ spywareScanArea CONSTANT)
+  Q_MOC_INCLUDE("kestrix_mobile/activation_flow/activation_flow.h")
+  Q_PROPERTY(kestrix::mobile::ActivationFlow* activationFlow READ activationFlow CONSTANT)
+  Q_MOC_INCLUDE("kestrix_mobile/location/location_cubit.h")
+  Q_PROPERTY(kestrix::mobile::LocationCubit* locationCubit READ locationCubit CONSTANT)
 
  public:
   AppServices();
@@ -257,10 +265,20 @@ class AppServices : public QObject {
   // The hidden-app scan's tutorial from a help button (no "Scan now", nothing recorded).
   Q_INVOKABLE kestrix::shared_ui::PendingAction* showSpywareScanTutorial(QQuickItem* from);
 
-  // The activation walkthrough's scan, until the walkthrough exists: runs the scan of all
-  // features, then puts the dashboard's root page in place of everything on `from`'s
-  // navigator. A failed scan is reported and the dashboard opens all the same.
-  Q_INVOKABLE kestrix::shared_ui::PendingAction* scanAllFeaturesThenOpenDashboard(QQuickItem* from);
+  // The activation walkthrough over this tree: the web profile, the scan of all features
+  // (a failure is reported, the walkthrough goes on) and its end, the support
+  // call-to-action then the dashboard's root page; created on first use.
+  mobile::ActivationFlow* activationFlow();
+  // The one-time support call-to-action, created on first use.
+  mobile::CtaOffer& ctaOffer();
+  // What the call-to-action page shows besides its screen name: the whole score, the
+  // texts and the support sheet's opener.
+  QVariantMap ctaPageArguments();
+  // Offers the call-to-action from the dashboard ("InApp3Page") once the first frame of
+  // `from` is on screen.
+  Q_INVOKABLE void offerSupportCtaFromDashboard(QQuickItem* from);
+  // The virtual-location feature's state holder, created on first use.
+  mobile::LocationCubit* locationCubit();
 
   // Reports the display settings once, after the first frame of `root`'s window.
   Q_INVOKABLE void reportDisplaySettings(QQuickItem* root);
@@ -291,6 +309,9 @@ class AppServices : public QObject {
   std::unique_ptr<mobile::SarvScreens> sarvScreens_;
   std::unique_ptr<mobile::SpywareScanCubit> spywareScanCubit_;
   std::unique_ptr<mobile::SpywareScanAreaModel> spywareScanArea_;
+  std::unique_ptr<mobile::CtaOffer> ctaOffer_;
+  std::unique_ptr<mobile::ActivationFlow> activationFlow_;
+  std::unique_ptr<mobile::LocationCubit> locationCubit_;
   bool displaySettingsSent_ = false;
   std::unique_ptr<mobile::AnalyticsRouteObserver> routeObserver_;
   std::unique_ptr<mobile::NavigationBreadcrumbs> navigationBreadcrumbs_;

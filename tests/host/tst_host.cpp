@@ -127,19 +127,43 @@ class TestHost : public QObject {
     return code;
   }
 
-  // Signs up a new address by code and waits for the signed-in screens.
+  // Signs up a new address by code, waits for the activation walkthrough and goes through
+  // it to its ready page.
   static void signUpByCode(QProcess& host, QLocalSocket& control, const QByteArray& email) {
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"LoginInitialPage\""), 30000);
     if (itemsText(control).contains("\"loginSignUpLink\"")) QVERIFY(ask(control, "tap loginSignUpLink"));
     enterByCode(host, control, email);
     QTRY_COMPARE_WITH_TIMEOUT(topPage(control), QStringLiteral("ActivationFlowPage"), 10000);
+    walkToTheReadyPage(control);
+  }
+
+  // From the walkthrough's first page (a profile without concerns) to its ready page:
+  // "Let's start", "Next" on the threats page, then "Next" on each of the seven feature pages.
+  static void walkToTheReadyPage(QLocalSocket& control) {
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"activationFirstButton\""), 10000);
+    QVERIFY(ask(control, "tap activationFirstButton"));
+    QTRY_COMPARE_WITH_TIMEOUT(topPage(control), QStringLiteral("SecondPage"), 10000);
+    QVERIFY(ask(control, "tap activationSecondNext"));
+    for (int feature = 0; feature < 7; ++feature) {
+      const QByteArray next = "activationThirdNext" + QByteArray::number(feature);
+      QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"" + next + "\""), 10000);
+      QVERIFY(ask(control, "tap " + next));
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(topPage(control), QStringLiteral("ReadyToStartPage"), 10000);
+  }
+
+  // Starts the first scan on the walkthrough's ready page and waits for the dashboard, which
+  // follows the scanning page's timed steps.
+  static void startTheFirstScan(QLocalSocket& control) {
+    QVERIFY(ask(control, "tap activationStartScanButton"));
+    QTRY_COMPARE_WITH_TIMEOUT(topPage(control), QStringLiteral("DashboardPage"), 30000);
   }
 
   // Signs up, taps the hidden-camera detector's dashboard tile and goes through its tutorial
   // to "Got it".
   static void walkIntoTheCameraDetector(QProcess& host, QLocalSocket& control) {
     signUpByCode(host, control, "ezra@example.com");
-    QVERIFY(ask(control, "tap activationStartScanButton"));
+    startTheFirstScan(control);
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"spyCamScan\""), 10000);
     QVERIFY(ask(control, "tap spyCamScan"));
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"spyCamTutorialHowItWorks\""), 10000);
@@ -155,7 +179,7 @@ class TestHost : public QObject {
   // Signs up and opens the breach monitor from its dashboard tile, past its tutorial.
   static void openTheBreachMonitor(QProcess& host, QLocalSocket& control, const QByteArray& email) {
     signUpByCode(host, control, email);
-    QVERIFY(ask(control, "tap activationStartScanButton"));
+    startTheFirstScan(control);
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"sarvAreaButton\""), 10000);
     QVERIFY(ask(control, "tap sarvAreaButton"));
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"tutorialFinish\""), 10000);
@@ -479,7 +503,7 @@ class TestHost : public QObject {
     startDriven(host, control, dir);
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"LoginInitialPage\""), 30000);
     signUpByCode(host, control, "erin@example.com");
-    QVERIFY(ask(control, "tap activationStartScanButton"));
+    startTheFirstScan(control);
     QTRY_COMPARE_WITH_TIMEOUT(topPage(control), QStringLiteral("DashboardPage"), 10000);
     QVERIFY(ask(control, "tap bottomBarSettings"));
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"settingsRow_accountTitle\""), 10000);
@@ -508,7 +532,7 @@ class TestHost : public QObject {
       // Before the dashboard exists a push action finds no navigator.
       QVERIFY(ask(control, "push open_os_update_page"));
       signUpByCode(host, control, "dana@example.com");
-      QVERIFY(ask(control, "tap activationStartScanButton"));
+      startTheFirstScan(control);
       QTRY_COMPARE_WITH_TIMEOUT(topPage(control), QStringLiteral("DashboardPage"), 10000);
       // The breach monitor watches the new account's address, where the local breach service
       // finds breaches naming sites: the total follows its score down to "Low".
@@ -584,7 +608,7 @@ class TestHost : public QObject {
     QLocalSocket control;
     startDriven(host, control, dir, {"--device-profile", file.fileName()});
     signUpByCode(host, control, "dev@example.com");
-    QVERIFY(ask(control, "tap activationStartScanButton"));
+    startTheFirstScan(control);
     QTRY_VERIFY_WITH_TIMEOUT(QString::fromUtf8(itemsText(control)).contains(tile), 10000);
     QVERIFY(ask(control, "tap systemCheckAreaButton"));
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"tutorialFinish\""), 10000);
@@ -612,7 +636,7 @@ class TestHost : public QObject {
     QLocalSocket control;
     startDriven(host, control, dir);
     signUpByCode(host, control, "jail@example.com");
-    QVERIFY(ask(control, "tap activationStartScanButton"));
+    startTheFirstScan(control);
     QTRY_COMPARE_WITH_TIMEOUT(topPage(control), QStringLiteral("DashboardPage"), 10000);
     QCOMPARE(askHost(control, "jailbreak fail").value("result").toObject().value("answer").toString(),
              QStringLiteral("fail"));
@@ -1085,7 +1109,10 @@ class TestHost : public QObject {
       QTRY_VERIFY_WITH_TIMEOUT(topPage(control) == QLatin1String("DashboardPage") ||
                                    topPage(control) == QLatin1String("ActivationFlowPage"),
                                10000);
-      if (topPage(control) == QLatin1String("ActivationFlowPage")) QVERIFY(ask(control, "tap activationStartScanButton"));
+      if (topPage(control) == QLatin1String("ActivationFlowPage")) {
+        walkToTheReadyPage(control);
+        startTheFirstScan(control);
+      }
       // The monitor reloads its addresses from the service after the sign-in, and its tile
       // shows them; a tap while the dashboard still lays the tiles out is lost, so it is
       // repeated until a page opens.
@@ -1174,7 +1201,7 @@ class TestHost : public QObject {
     QLocalSocket control;
     startDriven(host, control, dir, {"--device-profile", profile.fileName()});
     signUpByCode(host, control, "noor@example.com");
-    QVERIFY(ask(control, "tap activationStartScanButton"));
+    startTheFirstScan(control);
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"spywareScanAreaButton\""), 10000);
 
     QVERIFY(ask(control, "tap spywareScanAreaButton"));
@@ -1219,7 +1246,7 @@ class TestHost : public QObject {
     QLocalSocket control;
     startDriven(host, control, dir);
     signUpByCode(host, control, "rania@example.com");
-    QVERIFY(ask(control, "tap activationStartScanButton"));
+    startTheFirstScan(control);
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"spywareScanAreaButton\""), 10000);
     // The lowest 100 rows (bar and the tiles beside it) as the dashboard shows them: white in places.
     const auto brightestAtTheFoot = [&](const char* name) {
