@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "gallery_runner.h"
+#include "kestrix_mobile/activation_flow/register_activation_flow_types.h"
 #include "kestrix_mobile/dashboard/dashboard_fixture.h"
 #include "kestrix_mobile/dashboard/dashboard_model.h"
 #include "kestrix_mobile/dashboard/dashboard_root_cubit.h"
@@ -103,11 +104,13 @@ int main(int argc, char** argv) {
     kestrix::mobile::registerSarvTypes();
     kestrix::mobile::registerSpywareScanTypes();
     kestrix::mobile::registerReviewTypes();
+    kestrix::mobile::registerActivationFlowTypes();
   };
   return runGallery(argc, argv,
                     {{QStringLiteral("Kestrix.Dashboard"), QStringLiteral("Kestrix.SystemCheck"),
                       QStringLiteral("Kestrix.SpyCamDetector"), QStringLiteral("Kestrix.LoginFlow"),
                       QStringLiteral("Kestrix.AppSettings"), QStringLiteral("Kestrix.Support"), QStringLiteral("Kestrix.Sarv"),
-                      QStringLiteral("Kestrix.SpywareScan"), QStringLiteral("Kestrix.Review")},
+                      QStringLiteral("Kestrix.SpywareScan"), QStringLiteral("Kestrix.Review"),
+                      QStringLiteral("Kestrix.ActivationFlow")},
                      registerTypes, prepare});
 }

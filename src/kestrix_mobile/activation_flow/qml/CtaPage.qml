@@ -90,7 +90,8 @@ Rectangle {
                 width: parent.width - 32
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
-                textStyle: TextStyles.getDark(16, 0.5)
+                // Half opacity in the design; 0.7 keeps the line readable on white.
+                textStyle: TextStyles.getDark(16, 0.7)
                 text: page.texts ? page.texts.onboardingCtaSubtitle : ""
             }
             Row {

@@ -49,6 +49,7 @@ Rectangle {
                 radius: 10
                 color: "#D9D9D9"
                 Rectangle {
+                    anchors.left: parent.left
                     width: parent.width * (tile.info.percent || 0) / 100
                     height: parent.height
                     radius: 10

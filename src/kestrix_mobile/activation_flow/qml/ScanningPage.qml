@@ -70,7 +70,9 @@ Rectangle {
             clip: true
             readonly property real pageWidth: width * 0.8
 
+            // The carousel runs the same way in both directions: its offset counts from the left.
             Row {
+                LayoutMirroring.enabled: false
                 x: (carousel.width - carousel.pageWidth) / 2 - scan.currentStep * carousel.pageWidth
                 height: parent.height
                 Behavior on x { NumberAnimation { duration: scan.transitionDuration; easing.type: Easing.InOutQuad } }
