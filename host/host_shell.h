@@ -64,6 +64,9 @@ class HostShell {
   // The App asked for its page in the system settings.
   void appSettingsOpened();
   void addUrlLauncherAndClipboardCommands();
+  // "web-profile <email> <json>" and "geo-country <code> [<city>]": what the local profile
+  // and geo services answer.
+  void addAccountServiceCommands();
   // "network [wifi|mobile|none]": switches the phone's connection; answers the network's state.
   void addNetworkCommand();
   // The device check's side of the phone: the jailbreak answer and the latest-version files.

@@ -46,6 +46,12 @@ class LocalServices {
   // The content service's latest-OS-version file of `supportArticleId` holds `version` from
   // now on; without one the file is missing (404).
   void serveLatestIosVersion(const QString& supportArticleId, const std::optional<QString>& version);
+  // The profile service answers `profileJson` (one JSON object) for the account `email` from
+  // now on (the App asks once per sign-in).
+  void setWebProfile(const QString& email, const QByteArray& profileJson);
+  // The geo-location service places the user in the country `countryCode` (and `city`) from
+  // now on; the App looks it up once per run.
+  void setGeoCountry(const QString& countryCode, const QString& city);
 
  private:
   struct Sockets;

@@ -575,6 +575,63 @@ class TestHost : public QObject {
     QVERIFY(!quitHost(host, control).contains("ActivationFlowPage"));
   }
 
+  // The walkthrough follows the account's web profile and the call-to-action the remote
+  // flag and the country: with skipOnboarding the ready page comes at once; the
+  // call-to-action shows once, after the first scan, to a user in the US and to no one else.
+  void theWalkthroughFollowsTheProfileAndTheCountry_data() {
+    QTest::addColumn<QByteArray>("profile");
+    QTest::addColumn<bool>("ctaFlag");
+    QTest::addColumn<QByteArray>("country");
+    QTest::addColumn<QString>("firstPage");
+    QTest::addColumn<bool>("cta");
+    QTest::newRow("skip onboarding, US user") << QByteArray(R"({"skipOnboarding": true})") << true << QByteArray("US")
+                                              << "ReadyToStartPage" << true;
+    QTest::newRow("concerns, British user")
+        << QByteArray(R"({"surveyResults": {"concerns": {"text_and_calls": true, "location": true}}})") << true
+        << QByteArray("GB") << "concernTile_activationConcernTextAndCalls" << false;
+    QTest::newRow("no profile, flag off") << QByteArray() << false << QByteArray("US") << "activationFirstButton" << false;
+  }
+  void theWalkthroughFollowsTheProfileAndTheCountry() {
+    QFETCH(QByteArray, profile);
+    QFETCH(bool, ctaFlag);
+    QFETCH(QByteArray, country);
+    QFETCH(QString, firstPage);
+    QFETCH(bool, cta);
+    QTemporaryDir dir;
+    QFile values(dir.filePath("remote-config.json"));
+    QVERIFY(values.open(QIODevice::WriteOnly));
+    values.write(ctaFlag ? R"({"customer_support_cta_2_1_enabled": true})" : "{}");
+    values.close();
+    QProcess host;
+    QLocalSocket control;
+    startAtSignIn(host, control, dir, {"--remote-config", values.fileName()});
+    const QByteArray email = "walk@example.com";
+    if (!profile.isEmpty()) QVERIFY(ask(control, "web-profile " + email + " " + profile));
+    QVERIFY(ask(control, "geo-country " + country));
+    QVERIFY(ask(control, "tap loginSignUpLink"));
+    enterByCode(host, control, email);
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"" + firstPage.toUtf8() + "\""), 15000);
+    if (firstPage != QLatin1String("ReadyToStartPage")) walkToTheReadyPage(control);
+    QVERIFY(ask(control, "tap activationStartScanButton"));
+    QTRY_VERIFY_WITH_TIMEOUT(topPage(control) == QLatin1String("CtaPage") || topPage(control) == QLatin1String("DashboardPage"),
+                             30000);
+    QCOMPARE(topPage(control) == QLatin1String("CtaPage"), cta);
+    if (cta) {
+      QVERIFY(ask(control, "tap ctaClose"));
+      QTRY_COMPARE_WITH_TIMEOUT(topPage(control), QStringLiteral("DashboardPage"), 10000);
+    }
+    // The dashboard offers it too: never a second time.
+    QTest::qWait(1000);
+    QCOMPARE(topPage(control), QStringLiteral("DashboardPage"));
+    const QString log = quitHost(host, control);
+    QCOMPARE(host.exitCode(), 0);
+    QCOMPARE(log.contains("analytics: SkipOnboarding"), firstPage == QLatin1String("ReadyToStartPage"));
+    QCOMPARE(log.count("analytics: CTAWebShown"), cta ? 1 : 0);
+    QVERIFY2(!log.contains("analytics: CTAInApp3PageShown"), qPrintable(log));
+    if (cta) QVERIFY(log.contains("analytics: CTAWebClosePressed"));
+    if (firstPage.startsWith(QLatin1String("concernTile"))) QVERIFY(log.contains("analytics: ShowInitialPage {\"concernsCount\":2}"));
+  }
+
   // The device profile decides the device check: the tile after the scan of all features and
   // the page behind its button (the tutorial first, finished at once), and the commands
   // report the jailbreak answer and the latest-version files.
