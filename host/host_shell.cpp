@@ -452,6 +452,7 @@ void HostShell::listenForControl() {
   addTutorialVideoCommands();
   addAdBlockerCommands();
   addCameraCommand();
+  addAccountServiceCommands();
   control_.addCommand("quit", "quit", "ends the host; true", [](const QString&) {
     QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
     return QJsonValue(true);
@@ -580,6 +581,26 @@ void HostShell::addAdBlockerCommands() {
     detach(adBlocker_->sendActivationFinished(outcome == QLatin1String("ok"),
                                               message.isEmpty() ? std::nullopt : std::optional<QString>(message)),
            QStringLiteral("ad-blocker activation report"));
+    return QJsonValue(true);
+  });
+}
+
+void HostShell::addAccountServiceCommands() {
+  control_.addCommand("web-profile", "web-profile <email> <json>", "the local profile service answers that web profile (survey concerns, skipOnboarding) for the account; true", [this](const QString& argument) {
+    const qsizetype space = argument.indexOf(QLatin1Char(' '));
+    if (space <= 0) throw std::invalid_argument("Give an e-mail address and a JSON object");
+    const QByteArray json = argument.mid(space + 1).trimmed().toUtf8();
+    if (!QJsonDocument::fromJson(json).isObject()) throw std::invalid_argument("The web profile is one JSON object");
+    if (!localServices_) throw std::runtime_error("The profile service is not played here (--settings)");
+    localServices_->setWebProfile(argument.left(space), json);
+    return QJsonValue(true);
+  });
+  control_.addCommand("geo-country", "geo-country <country code> [<city>]", "the local geo service places the user in that country (\"US\" at start); true", [this](const QString& argument) {
+    const qsizetype space = argument.indexOf(QLatin1Char(' '));
+    const QString code = space < 0 ? argument : argument.left(space);
+    if (code.size() != 2) throw std::invalid_argument("Give a two-letter country code");
+    if (!localServices_) throw std::runtime_error("The geo service is not played here (--settings)");
+    localServices_->setGeoCountry(code, space < 0 ? QString() : argument.mid(space + 1).trimmed());
     return QJsonValue(true);
   });
 }

@@ -75,6 +75,9 @@ class HostShell {
   void addUrlLauncherAndClipboardCommands();
   // "audio", "volume [<0..1>]", "move <x> <y> <z>", "still" and "haptics".
   void addSoundAndMotionCommands();
+  // "web-profile <email> <json>" and "geo-country <code> [<city>]": what the local profile
+  // and geo services answer.
+  void addAccountServiceCommands();
   // "network [wifi|mobile|none]": switches the phone's connection; answers the network's state.
   void addNetworkCommand();
   // The device check's side of the phone: the jailbreak answer and the latest-version files.

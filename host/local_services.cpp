@@ -1,6 +1,8 @@
 #include "local_services.h"
 
 #include <QFile>
+#include <QJsonObject>
+#include <QLocale>
 #include <QPromise>
 #include <qcoro/qcorofuture.h>
 #include <stdexcept>
@@ -149,6 +151,22 @@ QList<fakes::FakeContentDelivery::FileRequest> LocalServices::tutorialVideoReque
       context_, [this, &requests] { if (servers_) requests = servers_->accounts.contentDelivery().fileRequests(); },
       Qt::BlockingQueuedConnection);
   return requests;
+}
+
+void LocalServices::setWebProfile(const QString& email, const QByteArray& profileJson) {
+  QMetaObject::invokeMethod(context_, [this, email, profileJson] {
+    if (servers_) servers_->accounts.profiles().setProfile(email, profileJson);
+  });
+}
+
+void LocalServices::setGeoCountry(const QString& countryCode, const QString& city) {
+  QJsonObject userInfo = fakes::FakeGeoServer::defaultUserInfo();
+  userInfo.insert(QStringLiteral("country_code"), countryCode);
+  userInfo.insert(QStringLiteral("country"), QLocale::territoryToString(QLocale::codeToTerritory(countryCode)));
+  userInfo.insert(QStringLiteral("city"), city);
+  QMetaObject::invokeMethod(context_, [this, userInfo] {
+    if (servers_) servers_->geo.setUserInfo(userInfo);
+  });
 }
 
 QCoro::Task<> LocalServices::running() {

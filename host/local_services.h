@@ -53,6 +53,12 @@ class LocalServices {
   void serveLatestIosVersion(const QString& supportArticleId, const std::optional<QString>& version);
   // What the tutorial-video host has answered so far, oldest first (empty until the servers run).
   QList<fakes::FakeContentDelivery::FileRequest> tutorialVideoRequests();
+  // The profile service answers `profileJson` (one JSON object) for the account `email` from
+  // now on (the App asks once per sign-in).
+  void setWebProfile(const QString& email, const QByteArray& profileJson);
+  // The geo-location service places the user in the country `countryCode` (and `city`) from
+  // now on; the App looks it up once per run.
+  void setGeoCountry(const QString& countryCode, const QString& city);
 
  private:
   struct Sockets;

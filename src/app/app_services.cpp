@@ -23,6 +23,7 @@
 #include "kestrix_core/common/shared_login_catcher_repo.h"
 #include "kestrix_core/sarv/sarv_repo.h"
 #include "kestrix_core/screen_unlock/unlock_catcher_repo.h"
+#include "kestrix_core/virtual_location/ios_virtual_location_repo.h"
 #include "kestrix_core/spyware_scan/applications_scan_repo.h"
 #include "kestrix_core/ad_blocker/ad_blocker_repo.h"
 #include "kestrix_mobile/ad_blocker/ad_blocker_cubit.h"
@@ -30,7 +31,12 @@
 #include "kestrix_mobile/ad_blocker/register_ad_blocker_types.h"
 #include "kestrix_core/device/hardware_provider.h"
 #include "kestrix_core/remote_config/flow_resolver.h"
+#include "kestrix_mobile/activation_flow/activation_flow.h"
+#include "kestrix_mobile/activation_flow/cta_offer.h"
+#include "kestrix_mobile/activation_flow/register_activation_flow_types.h"
 #include "kestrix_mobile/app/app_bloc.h"
+#include "kestrix_mobile/location/location_cubit.h"
+#include "kestrix_mobile/support/chat_comment_messages.h"
 #include "kestrix_mobile/app/initial_flow.h"
 #include "kestrix_mobile/app_settings/language_selector.h"
 #include "kestrix_mobile/login/cubit/login_cubit.h"
@@ -133,14 +139,12 @@ QHash<QString, QUrl> firstScreenPages() {
   return pages;
 }
 
-// The scan of all features, then the dashboard's root page on `navigator` (when it is still
-// there); a failed scan is reported and the dashboard opens all the same.
-QCoro::Task<> scanThenOpenDashboard(core::DashboardRepo& dashboard, QPointer<platform::Navigator> navigator) {
-  try {
-    co_await dashboard.scan();
-  } catch (...) {
-    reportDetachedFailure(std::current_exception(), QStringLiteral("scan of all features"));
-  }
+// The end of the walkthrough: the support call-to-action when it is due, then the
+// dashboard's root page in place of everything on `navigator` (when it is still there).
+QCoro::Task<> finishActivation(AppServices& services, QPointer<platform::Navigator> navigator) {
+  co_await services.ctaOffer().show(*navigator, QStringLiteral("Web"),
+                                    mobile::ChatCommentMessages::customerSawCtaButCameLaterToChatWeb,
+                                    services.ctaPageArguments());
   if (!navigator) co_return;
   detach(mobile::pushDashboardRootAndRemove(*navigator, firstScreenPages().value(QStringLiteral("DashboardRootPage"))),
          QStringLiteral("dashboard root page"));
@@ -192,6 +196,7 @@ void AppServices::registerQmlTypes() {
   mobile::registerSpywareScanTypes();
   mobile::registerAdBlockerTypes();
   mobile::registerTheftAlarmTypes();
+  mobile::registerActivationFlowTypes();
   qmlRegisterSingletonInstance("Kestrix.App", 1, 0, "AppServices", &instance());
   qmlRegisterUncreatableType<mobile::AppBloc>("Kestrix.App", 1, 0, "AppBloc", QStringLiteral("Provided by AppServices"));
   qmlRegisterUncreatableType<l10n::LocalizationScope>("Kestrix.App", 1, 0, "LocalizationScope",
@@ -443,8 +448,55 @@ shared_ui::PendingAction* AppServices::showSpywareScanTutorial(QQuickItem* from)
   });
 }
 
-shared_ui::PendingAction* AppServices::scanAllFeaturesThenOpenDashboard(QQuickItem* from) {
-  return shared_ui::PendingAction::start(scanThenOpenDashboard(*dashboardRepo, platform::Navigator::of(from)));
+mobile::CtaOffer& AppServices::ctaOffer() {
+  if (!ctaOffer_) {
+    ctaOffer_ = std::make_unique<mobile::CtaOffer>(
+        mobile::CtaOffer::Services{remoteConfig && remoteConfig->isCustomerSupportCTAEnabled(), *settingsCubit,
+                                   [provider = hardwareProvider] { return provider->countryResolver().isUserInSelectedCounties(); }},
+        QUrl(QStringLiteral("qrc:/Kestrix/ActivationFlow/CtaPage.qml")));
+  }
+  return *ctaOffer_;
+}
+
+QVariantMap AppServices::ctaPageArguments() {
+  // The score line shows the whole number of the total, fractions dropped.
+  return {{QStringLiteral("score"), int(dashboardRepo->getScore())},
+          {QStringLiteral("texts"), QVariant::fromValue<QObject*>(localization()->texts())},
+          {QStringLiteral("support"), QVariant::fromValue<QObject*>(emailSupport())}};
+}
+
+void AppServices::offerSupportCtaFromDashboard(QQuickItem* from) {
+  if (!from) return;
+  platform::afterFirstFrame(*from, [this, root = QPointer<QQuickItem>(from)] {
+    platform::Navigator* navigator = root ? platform::Navigator::of(root) : nullptr;
+    if (!navigator) return;
+    detach(ctaOffer().show(*navigator, QStringLiteral("InApp3Page"),
+                           mobile::ChatCommentMessages::customerSawCtaButCameLaterToChatInApp3, ctaPageArguments()),
+           QStringLiteral("the support call-to-action"));
+  });
+}
+
+mobile::ActivationFlow* AppServices::activationFlow() {
+  if (!activationFlow_) {
+    mobile::ActivationFlow::Actions actions;
+    actions.profile = [this]() -> QCoro::Task<std::optional<core::WebProfile>> {
+      // The call-to-action at the end decides on the country: its lookup starts now.
+      if (remoteConfig && remoteConfig->isCustomerSupportCTAEnabled()) {
+        detach(hardwareProvider->countryResolver().resolveUserLocation(), QStringLiteral("the user's country"));
+      }
+      std::optional<core::WebProfile> profile = co_await accountRepository->getUserProfile();
+      co_return profile;
+    };
+    actions.startScan = [this] { detach(dashboardRepo->scan(), QStringLiteral("scan of all features")); };
+    actions.finish = [this](platform::Navigator& navigator) { return finishActivation(*this, &navigator); };
+    activationFlow_ = std::make_unique<mobile::ActivationFlow>(std::move(actions));
+  }
+  return activationFlow_.get();
+}
+
+mobile::LocationCubit* AppServices::locationCubit() {
+  if (!locationCubit_) locationCubit_ = std::make_unique<mobile::LocationCubit>();
+  return locationCubit_.get();
 }
 
 void AppServices::reportDisplaySettings(QQuickItem* root) {

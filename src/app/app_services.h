@@ -2,6 +2,7 @@
 
 #include <QJSValue>
 #include <QObject>
+#include <QVariantMap>
 #include <memory>
 #include <optional>
 
@@ -26,6 +27,7 @@ class HardwareProvider;
 class SarvRepo;
 class UnlockCatcherRepo;
 class SharedLoginCatcherRepo;
+class IOSVirtualLocationRepo;
 class SpyCamDetectorRepo;
 class TheftAlarmRepo;
 class ApplicationsScanRepo;
@@ -84,6 +86,9 @@ class LoginBloc;
 namespace login {
 class LoginCubit;
 }
+class ActivationFlow;
+class CtaOffer;
+class LocationCubit;
 class SarvCubit;
 class SarvMonitor;
 class TheftAlarmCubit;
@@ -160,6 +165,10 @@ class AppServices : public QObject {
   Q_PROPERTY(kestrix::mobile::TheftAlarmFeature* theftAlarm READ theftAlarm CONSTANT)
   Q_MOC_INCLUDE("kestrix_mobile/screen_unlock/screen_unlock_cubit.h")
   Q_PROPERTY(kestrix::mobile::ScreenUnlockCubit* screenUnlockCubit READ screenUnlockCubit CONSTANT)
+  Q_MOC_INCLUDE("kestrix_mobile/activation_flow/activation_flow.h")
+  Q_PROPERTY(kestrix::mobile::ActivationFlow* activationFlow READ activationFlow CONSTANT)
+  Q_MOC_INCLUDE("kestrix_mobile/location/location_cubit.h")
+  Q_PROPERTY(kestrix::mobile::LocationCubit* locationCubit READ locationCubit CONSTANT)
 
  public:
   AppServices();
@@ -222,6 +231,7 @@ class AppServices : public QObject {
   // The phone's cameras and the unlock catcher's photos over them.
   std::unique_ptr<platform::ChannelCamera> camera;
   std::unique_ptr<core::UnlockCatcherRepo> unlockCatcherRepo;
+  std::unique_ptr<core::IOSVirtualLocationRepo> virtualLocationRepo;
   std::unique_ptr<core::SharedLoginCatcherRepo> sharedLoginCatcherRepo;
   std::unique_ptr<core::AdBlockerRepo> adBlockerRepo;
   std::unique_ptr<core::DashboardRepo> dashboardRepo;
@@ -315,10 +325,21 @@ class AppServices : public QObject {
   mobile::AdBlockerCubit* adBlockerCubit();
   mobile::AdBlockerScreens* adBlockerScreens();
 
-  // The activation walkthrough's scan, until the walkthrough exists: runs the scan of all
-  // features, then puts the dashboard's root page in place of everything on `from`'s
-  // navigator. A failed scan is reported and the dashboard opens all the same.
-  Q_INVOKABLE kestrix::shared_ui::PendingAction* scanAllFeaturesThenOpenDashboard(QQuickItem* from);
+
+  // The activation walkthrough over this tree: the web profile, the scan of all features
+  // (a failure is reported, the walkthrough goes on) and its end, the support
+  // call-to-action then the dashboard's root page; created on first use.
+  mobile::ActivationFlow* activationFlow();
+  // The one-time support call-to-action, created on first use.
+  mobile::CtaOffer& ctaOffer();
+  // What the call-to-action page shows besides its screen name: the whole score, the
+  // texts and the support sheet's opener.
+  QVariantMap ctaPageArguments();
+  // Offers the call-to-action from the dashboard ("InApp3Page") once the first frame of
+  // `from` is on screen.
+  Q_INVOKABLE void offerSupportCtaFromDashboard(QQuickItem* from);
+  // The virtual-location feature's state holder, created on first use.
+  mobile::LocationCubit* locationCubit();
 
   // Reports the display settings once, after the first frame of `root`'s window.
   Q_INVOKABLE void reportDisplaySettings(QQuickItem* root);
@@ -357,6 +378,9 @@ class AppServices : public QObject {
   std::unique_ptr<mobile::SpywareScanAreaModel> spywareScanArea_;
   std::unique_ptr<mobile::AdBlockerCubit> adBlockerCubit_;
   std::unique_ptr<mobile::AdBlockerScreens> adBlockerScreens_;
+  std::unique_ptr<mobile::CtaOffer> ctaOffer_;
+  std::unique_ptr<mobile::ActivationFlow> activationFlow_;
+  std::unique_ptr<mobile::LocationCubit> locationCubit_;
   bool displaySettingsSent_ = false;
   std::unique_ptr<mobile::AnalyticsRouteObserver> routeObserver_;
   std::unique_ptr<mobile::NavigationBreadcrumbs> navigationBreadcrumbs_;

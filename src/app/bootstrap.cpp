@@ -27,6 +27,7 @@
 #include "kestrix_core/sarv/sarv_repo.h"
 #include "kestrix_core/theft_alarm/theft_alarm_repo.h"
 #include "kestrix_core/screen_unlock/unlock_catcher_repo.h"
+#include "kestrix_core/virtual_location/ios_virtual_location_repo.h"
 #include "kestrix_mobile/app_settings/settings_cubit.h"
 #include "kestrix_mobile/deep_links/dynamic_links_initializer.h"
 #include "kestrix_mobile/manuals/anti_spy_setup_repo.h"
@@ -206,9 +207,9 @@ QCoro::Task<> bootstrap(core::RemoteConfig remoteConfig) {
   s.camera = std::make_unique<platform::ChannelCamera>(binding.messenger(), prefix);
   s.unlockCatcherRepo = std::make_unique<core::UnlockCatcherRepo>(
       s.settingsBox, storage.paths().documentsDir(), *s.accountRepository, *s.permissionService);
-  // The anti-theft alarm, virtual location, device check and hidden-camera
-  // detector repositories join here, in that order.
   s.theftAlarmRepo = std::make_unique<core::TheftAlarmRepo>(s.settingsBox);
+  s.virtualLocationRepo = co_await core::IOSVirtualLocationRepo::create(storage.records(), s.settingsBox);
+  stopIfTornDown();
   s.jailbreakDetector = std::make_unique<platform::ChannelJailbreakDetector>(binding.messenger(), prefix);
   s.deviceCheckRepo = std::make_unique<core::DeviceCheckRepo>(
       *s.hardwareProvider,
@@ -233,6 +234,7 @@ QCoro::Task<> bootstrap(core::RemoteConfig remoteConfig) {
   dashboardFeatures.push_back(s.unlockCatcherRepo.get());
   dashboardFeatures.push_back(s.theftAlarmRepo.get());
   dashboardFeatures.push_back(s.applicationsScanRepo.get());
+  dashboardFeatures.push_back(s.virtualLocationRepo.get());
   dashboardFeatures.push_back(s.sharedLoginCatcherRepo.get());
   dashboardFeatures.push_back(s.spyCamDetectorRepo.get());
   dashboardFeatures.push_back(s.adBlockerRepo.get());

@@ -16,17 +16,18 @@
 #include "kestrix_core/spyware_scan/scanned_application_risk_adapter.h"
 #include "kestrix_core/spyware_scan/spyware_scan_settings_adapter.h"
 #include "kestrix_core/theft_alarm/data_models/alarm_sound_adapter.h"
+#include "kestrix_core/virtual_location/virtual_location_settings_adapter.h"
 #include "platform/storage/record_store.h"
 
 namespace kestrix::app {
 
 // The start-up order of the record types: 20, 19, 18, 13, 12, 11, 10, 2, 3, 1, 8, 7, 9, 6, 22.
-// Type 12 joins at its place with its feature.
 void registerRecordAdapters(platform::RecordStore& store) {
   store.registerAdapter(std::make_shared<core::BaseDashboardSettingsAdapter>());
   store.registerAdapter(std::make_shared<core::LastScanFeatureDateAdapter>());
   store.registerAdapter(std::make_shared<core::ChatSettingsModelAdapter>());
   store.registerAdapter(std::make_shared<core::FeatureTypeAdapter>());
+  store.registerAdapter(std::make_shared<core::VirtualLocationSettingsAdapter>());
   store.registerAdapter(std::make_shared<core::ScannedApplicationRiskAdapter>());
   store.registerAdapter(std::make_shared<core::DashboardSettingsAdapter>());
   store.registerAdapter(std::make_shared<core::SensitiveAccountInfoAdapter>());

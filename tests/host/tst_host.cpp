@@ -130,19 +130,43 @@ class TestHost : public QObject {
     return code;
   }
 
-  // Signs up a new address by code and waits for the signed-in screens.
+  // Signs up a new address by code, waits for the activation walkthrough and goes through
+  // it to its ready page.
   static void signUpByCode(QProcess& host, QLocalSocket& control, const QByteArray& email) {
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"LoginInitialPage\""), 30000);
     if (itemsText(control).contains("\"loginSignUpLink\"")) QVERIFY(ask(control, "tap loginSignUpLink"));
     enterByCode(host, control, email);
     QTRY_COMPARE_WITH_TIMEOUT(topPage(control), QStringLiteral("ActivationFlowPage"), 10000);
+    walkToTheReadyPage(control);
+  }
+
+  // From the walkthrough's first page (a profile without concerns) to its ready page:
+  // "Let's start", "Next" on the threats page, then "Next" on each of the seven feature pages.
+  static void walkToTheReadyPage(QLocalSocket& control) {
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"activationFirstButton\""), 10000);
+    QVERIFY(ask(control, "tap activationFirstButton"));
+    QTRY_COMPARE_WITH_TIMEOUT(topPage(control), QStringLiteral("SecondPage"), 10000);
+    QVERIFY(ask(control, "tap activationSecondNext"));
+    for (int feature = 0; feature < 7; ++feature) {
+      const QByteArray next = "activationThirdNext" + QByteArray::number(feature);
+      QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"" + next + "\""), 10000);
+      QVERIFY(ask(control, "tap " + next));
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(topPage(control), QStringLiteral("ReadyToStartPage"), 10000);
+  }
+
+  // Starts the first scan on the walkthrough's ready page and waits for the dashboard, which
+  // follows the scanning page's timed steps.
+  static void startTheFirstScan(QLocalSocket& control) {
+    QVERIFY(ask(control, "tap activationStartScanButton"));
+    QTRY_COMPARE_WITH_TIMEOUT(topPage(control), QStringLiteral("DashboardPage"), 30000);
   }
 
   // Signs up, taps the hidden-camera detector's dashboard tile and goes through its tutorial
   // to "Got it".
   static void walkIntoTheCameraDetector(QProcess& host, QLocalSocket& control) {
     signUpByCode(host, control, "ezra@example.com");
-    QVERIFY(ask(control, "tap activationStartScanButton"));
+    startTheFirstScan(control);
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"spyCamScan\""), 10000);
     QVERIFY(ask(control, "tap spyCamScan"));
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"spyCamTutorialHowItWorks\""), 10000);
@@ -158,7 +182,7 @@ class TestHost : public QObject {
   // Signs up and opens the breach monitor from its dashboard tile, past its tutorial.
   static void openTheBreachMonitor(QProcess& host, QLocalSocket& control, const QByteArray& email) {
     signUpByCode(host, control, email);
-    QVERIFY(ask(control, "tap activationStartScanButton"));
+    startTheFirstScan(control);
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"sarvAreaButton\""), 10000);
     QVERIFY(ask(control, "tap sarvAreaButton"));
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"tutorialFinish\""), 10000);
@@ -483,7 +507,7 @@ class TestHost : public QObject {
     startDriven(host, control, dir);
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"LoginInitialPage\""), 30000);
     signUpByCode(host, control, "erin@example.com");
-    QVERIFY(ask(control, "tap activationStartScanButton"));
+    startTheFirstScan(control);
     QTRY_COMPARE_WITH_TIMEOUT(topPage(control), QStringLiteral("DashboardPage"), 10000);
     QVERIFY(ask(control, "tap bottomBarSettings"));
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"settingsRow_accountTitle\""), 10000);
@@ -512,7 +536,7 @@ class TestHost : public QObject {
       // Before the dashboard exists a push action finds no navigator.
       QVERIFY(ask(control, "push open_os_update_page"));
       signUpByCode(host, control, "dana@example.com");
-      QVERIFY(ask(control, "tap activationStartScanButton"));
+      startTheFirstScan(control);
       QTRY_COMPARE_WITH_TIMEOUT(topPage(control), QStringLiteral("DashboardPage"), 10000);
       // The breach monitor watches the new account's address, where the local breach service
       // finds breaches naming sites: the total follows its score down to "Low".
@@ -555,6 +579,63 @@ class TestHost : public QObject {
     QVERIFY(!quitHost(host, control).contains("ActivationFlowPage"));
   }
 
+  // The walkthrough follows the account's web profile and the call-to-action the remote
+  // flag and the country: with skipOnboarding the ready page comes at once; the
+  // call-to-action shows once, after the first scan, to a user in the US and to no one else.
+  void theWalkthroughFollowsTheProfileAndTheCountry_data() {
+    QTest::addColumn<QByteArray>("profile");
+    QTest::addColumn<bool>("ctaFlag");
+    QTest::addColumn<QByteArray>("country");
+    QTest::addColumn<QString>("firstPage");
+    QTest::addColumn<bool>("cta");
+    QTest::newRow("skip onboarding, US user") << QByteArray(R"({"skipOnboarding": true})") << true << QByteArray("US")
+                                              << "ReadyToStartPage" << true;
+    QTest::newRow("concerns, British user")
+        << QByteArray(R"({"surveyResults": {"concerns": {"text_and_calls": true, "location": true}}})") << true
+        << QByteArray("GB") << "concernTile_activationConcernTextAndCalls" << false;
+    QTest::newRow("no profile, flag off") << QByteArray() << false << QByteArray("US") << "activationFirstButton" << false;
+  }
+  void theWalkthroughFollowsTheProfileAndTheCountry() {
+    QFETCH(QByteArray, profile);
+    QFETCH(bool, ctaFlag);
+    QFETCH(QByteArray, country);
+    QFETCH(QString, firstPage);
+    QFETCH(bool, cta);
+    QTemporaryDir dir;
+    QFile values(dir.filePath("remote-config.json"));
+    QVERIFY(values.open(QIODevice::WriteOnly));
+    values.write(ctaFlag ? R"({"customer_support_cta_2_1_enabled": true})" : "{}");
+    values.close();
+    QProcess host;
+    QLocalSocket control;
+    startAtSignIn(host, control, dir, {"--remote-config", values.fileName()});
+    const QByteArray email = "walk@example.com";
+    if (!profile.isEmpty()) QVERIFY(ask(control, "web-profile " + email + " " + profile));
+    QVERIFY(ask(control, "geo-country " + country));
+    QVERIFY(ask(control, "tap loginSignUpLink"));
+    enterByCode(host, control, email);
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"" + firstPage.toUtf8() + "\""), 15000);
+    if (firstPage != QLatin1String("ReadyToStartPage")) walkToTheReadyPage(control);
+    QVERIFY(ask(control, "tap activationStartScanButton"));
+    QTRY_VERIFY_WITH_TIMEOUT(topPage(control) == QLatin1String("CtaPage") || topPage(control) == QLatin1String("DashboardPage"),
+                             30000);
+    QCOMPARE(topPage(control) == QLatin1String("CtaPage"), cta);
+    if (cta) {
+      QVERIFY(ask(control, "tap ctaClose"));
+      QTRY_COMPARE_WITH_TIMEOUT(topPage(control), QStringLiteral("DashboardPage"), 10000);
+    }
+    // The dashboard offers it too: never a second time.
+    QTest::qWait(1000);
+    QCOMPARE(topPage(control), QStringLiteral("DashboardPage"));
+    const QString log = quitHost(host, control);
+    QCOMPARE(host.exitCode(), 0);
+    QCOMPARE(log.contains("analytics: SkipOnboarding"), firstPage == QLatin1String("ReadyToStartPage"));
+    QCOMPARE(log.count("analytics: CTAWebShown"), cta ? 1 : 0);
+    QVERIFY2(!log.contains("analytics: CTAInApp3PageShown"), qPrintable(log));
+    if (cta) QVERIFY(log.contains("analytics: CTAWebClosePressed"));
+    if (firstPage.startsWith(QLatin1String("concernTile"))) QVERIFY(log.contains("analytics: ShowInitialPage {\"concernsCount\":2}"));
+  }
+
   // The device profile decides the device check: the tile after the scan of all features and
   // the page behind its button (the tutorial first, finished at once), and the commands
   // report the jailbreak answer and the latest-version files.
@@ -588,7 +669,7 @@ class TestHost : public QObject {
     QLocalSocket control;
     startDriven(host, control, dir, {"--device-profile", file.fileName()});
     signUpByCode(host, control, "dev@example.com");
-    QVERIFY(ask(control, "tap activationStartScanButton"));
+    startTheFirstScan(control);
     QTRY_VERIFY_WITH_TIMEOUT(QString::fromUtf8(itemsText(control)).contains(tile), 10000);
     QVERIFY(ask(control, "tap systemCheckAreaButton"));
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"tutorialFinish\""), 10000);
@@ -616,7 +697,7 @@ class TestHost : public QObject {
     QLocalSocket control;
     startDriven(host, control, dir);
     signUpByCode(host, control, "jail@example.com");
-    QVERIFY(ask(control, "tap activationStartScanButton"));
+    startTheFirstScan(control);
     QTRY_COMPARE_WITH_TIMEOUT(topPage(control), QStringLiteral("DashboardPage"), 10000);
     QCOMPARE(askHost(control, "jailbreak fail").value("result").toObject().value("answer").toString(),
              QStringLiteral("fail"));
@@ -1232,7 +1313,10 @@ class TestHost : public QObject {
       QTRY_VERIFY_WITH_TIMEOUT(topPage(control) == QLatin1String("DashboardPage") ||
                                    topPage(control) == QLatin1String("ActivationFlowPage"),
                                10000);
-      if (topPage(control) == QLatin1String("ActivationFlowPage")) QVERIFY(ask(control, "tap activationStartScanButton"));
+      if (topPage(control) == QLatin1String("ActivationFlowPage")) {
+        walkToTheReadyPage(control);
+        startTheFirstScan(control);
+      }
       // The monitor reloads its addresses from the service after the sign-in, and its tile
       // shows them; a tap while the dashboard still lays the tiles out is lost, so it is
       // repeated until a page opens.
@@ -1321,7 +1405,7 @@ class TestHost : public QObject {
     QLocalSocket control;
     startDriven(host, control, dir, {"--device-profile", profile.fileName()});
     signUpByCode(host, control, "noor@example.com");
-    QVERIFY(ask(control, "tap activationStartScanButton"));
+    startTheFirstScan(control);
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"spywareScanAreaButton\""), 10000);
 
     QVERIFY(ask(control, "tap spywareScanAreaButton"));
@@ -1437,7 +1521,7 @@ class TestHost : public QObject {
     QLocalSocket control;
     startDriven(host, control, dir);
     signUpByCode(host, control, "rania@example.com");
-    QVERIFY(ask(control, "tap activationStartScanButton"));
+    startTheFirstScan(control);
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"spywareScanAreaButton\""), 10000);
     // The lowest 100 rows (bar and the tiles beside it) as the dashboard shows them: white in places.
     const auto brightestAtTheFoot = [&](const char* name) {

@@ -340,7 +340,8 @@ class TestDashboardScreens : public QObject {
   }
 
   // In right-to-left layouts every row of tiles is mirrored: a tile alone in its row
-  // stands at the start of the row, the right.
+  // stands at the start of the row, the right; the shared-login teaser follows the breach
+  // monitor, to its left.
   void tileRowsMirror() {
     show(40.0, kTiledScene);
     scene_->root()->setProperty("mirrored", true);
@@ -349,6 +350,9 @@ class TestDashboardScreens : public QObject {
       const QRectF rect = tile->mapRectToScene(QRectF(0, 0, tile->width(), tile->height()));
       QVERIFY2(rect.left() > 390 / 2 && rect.right() <= 390 - 16 + 0.5, name);
     }
+    QQuickItem* teaser = scene_->find(QStringLiteral("sharedLoginCheckerArea"));
+    const QRectF rect = teaser->mapRectToScene(QRectF(0, 0, teaser->width(), teaser->height()));
+    QVERIFY(rect.right() < 390 / 2 && rect.left() >= 16 - 0.5);
   }
 
   // Sheets and dialogs opened from a page inside the root page, also from the navigator

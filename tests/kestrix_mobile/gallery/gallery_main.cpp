@@ -24,6 +24,7 @@
 #include "kestrix_mobile/ad_blocker/ad_blocker_fixture.h"
 #include "kestrix_mobile/ad_blocker/ad_blocker_screens.h"
 #include "kestrix_mobile/ad_blocker/register_ad_blocker_types.h"
+#include "kestrix_mobile/activation_flow/register_activation_flow_types.h"
 #include "kestrix_mobile/dashboard/dashboard_fixture.h"
 #include "kestrix_mobile/dashboard/dashboard_model.h"
 #include "kestrix_mobile/dashboard/dashboard_root_cubit.h"
@@ -165,12 +166,14 @@ int main(int argc, char** argv) {
     kestrix::mobile::registerAdBlockerTypes();
     kestrix::mobile::registerManualsTypes();
     kestrix::mobile::registerTheftAlarmTypes();
+    kestrix::mobile::registerActivationFlowTypes();
   };
   return runGallery(argc, argv,
                     {{QStringLiteral("Kestrix.Dashboard"), QStringLiteral("Kestrix.SystemCheck"),
                       QStringLiteral("Kestrix.SpyCamDetector"), QStringLiteral("Kestrix.LoginFlow"),
                       QStringLiteral("Kestrix.AppSettings"), QStringLiteral("Kestrix.Support"), QStringLiteral("Kestrix.Sarv"),
                       QStringLiteral("Kestrix.SpywareScan"), QStringLiteral("Kestrix.Review"), QStringLiteral("Kestrix.AdBlocker"),
-                      QStringLiteral("Kestrix.Manuals"), QStringLiteral("Kestrix.TheftAlarm"), QStringLiteral("Kestrix.ScreenUnlock")},
+                      QStringLiteral("Kestrix.Manuals"), QStringLiteral("Kestrix.TheftAlarm"), QStringLiteral("Kestrix.ScreenUnlock"),
+                      QStringLiteral("Kestrix.ActivationFlow")},
                      registerTypes, prepare});
 }

@@ -77,6 +77,8 @@ Dashboard.DashboardRootPage {
             review: AppServices.appReview
         }
     }
+    // The support call-to-action is offered once the first frame is on screen.
+    Component.onCompleted: AppServices.offerSupportCtaFromDashboard(rootPage)
     signedIn: AppServices.appBloc.statusName === "authenticated"
     openEmailSupport: function(navigator) { return AppServices.openEmailSupport(navigator) }
     signIn: function(navigator) {

@@ -101,16 +101,21 @@ Column {
         sourceComponent: list.tiles.adBlocker || null
     }
 
-    // Row 6: the breach monitor and the shared-login teaser.
+    // Row 6: the breach monitor and the shared-login teaser (always there: its
+    // repository is part of the core).
     Row {
         objectName: "dashboardRowSarv"
         width: list.width
-        visible: !!list.tiles.sarv
         spacing: 8
         Loader {
             objectName: "sarvAreaTile"
             width: list.halfWidth
+            visible: item !== null
             sourceComponent: list.tiles.sarv || null
+        }
+        SharedLoginCheckerArea {
+            width: list.halfWidth
+            texts: list.texts
         }
     }
 }
