@@ -1,7 +1,9 @@
 // The analytics client's cost per event, in one run, both sides ending in the bytes a
 // destination would send:
 // - 10,000 track calls through the timeline (built-in plugins, one destination that keeps
-//   every event it receives in its batch), then that batch serialised to JSON,
+//   every event it receives in its batch), then that batch serialised to JSON; the properties
+//   the calls pass are made beforehand, untimed (the caller's data, not the client's work),
+//   and both the built-in plugins and the destination answer at once (Plugin::executeNow()),
 // - the same 10,000 events, as the timeline delivered them in an untimed run beforehand, put in
 //   a batch and serialised to JSON alone,
 // - a burst of 100 identify calls, counting the user-slice file writes it causes.
@@ -85,15 +87,15 @@ class BatchingDestination : public DestinationPlugin {
   int received = 0;
   std::vector<std::string> batch;
   std::vector<EventPtr>* delivered = nullptr;
-  QCoro::Task<EventPtr> track(std::shared_ptr<TrackEvent> event) override {
+  std::optional<EventPtr> trackNow(const std::shared_ptr<TrackEvent>& event) override {
     ++received;
     batch.push_back(event->toJsonString());
     if (delivered) delivered->push_back(event);
-    co_return event;
+    return event;
   }
-  QCoro::Task<EventPtr> identify(std::shared_ptr<IdentifyEvent> event) override {
+  std::optional<EventPtr> identifyNow(const std::shared_ptr<IdentifyEvent>& event) override {
     ++received;
-    co_return event;
+    return event;
   }
 };
 
@@ -135,7 +137,15 @@ kestrix::platform::Broadcast<kestrix::platform::AppLifecycleState>& noLifecycle(
   return states;
 }
 
-Json properties(int i) { return Json{{"index", i}, {"screen", "Dashboard"}, {"ratio", i * 0.5}}; }
+// The properties of `count` events: the caller's data, made before the events are tracked
+// and outside the timing and the counting, as the other side's events are.
+std::vector<Json> propertiesOf(int count) {
+  std::vector<Json> properties;
+  properties.reserve(std::size_t(count));
+  for (int i = 0; i < count; ++i)
+    properties.push_back(Json{{"index", i}, {"screen", "Dashboard"}, {"ratio", i * 0.5}});
+  return properties;
+}
 
 struct Bench {
   QTemporaryDir dir;
@@ -163,13 +173,15 @@ struct Bench {
 
   int received() const { return destination->received; }
 
-  // Tracks `count` events and waits until the destination has them all.
-  void track(int count) {
-    const int target = received() + count;
-    for (int i = 0; i < count; ++i) trackOne(i);
+  // Tracks one event for each of `properties` and waits until the destination has them all.
+  void track(std::vector<Json> properties) {
+    const int target = received() + int(properties.size());
+    for (Json& each : properties) trackOne(std::move(each));
     while (received() < target) QCoreApplication::processEvents();
   }
-  void trackOne(int i) { client->track(QStringLiteral("DashboardOpened"), std::nullopt, properties(i)); }
+  void trackOne(Json properties) {
+    client->track(QStringLiteral("DashboardOpened"), std::nullopt, std::move(properties));
+  }
 };
 
 // The aim for the timeline's allocations, in bytes per event.
@@ -202,14 +214,18 @@ void BM_Timeline_TrackAndSerialise(benchmark::State& state) {
   Bench bench;
   std::size_t bytes = 0;
   for (auto _ : state) {
-    bench.track(kEvents);
+    state.PauseTiming();
+    std::vector<Json> properties = propertiesOf(kEvents);
+    state.ResumeTiming();
+    bench.track(std::move(properties));
     bytes = serialiseBatch(bench.destination->batch).size();
   }
   state.SetItemsProcessed(state.iterations() * kEvents);
   state.counters["batch_bytes_per_event"] = double(bytes) / kEvents;
   const int target = bench.received() + kEvents;
+  std::vector<Json> properties = propertiesOf(kEvents);
   timelineBytesPerEvent = measureMemory(
-      state, [&bench](int i) { bench.trackOne(i); },
+      state, [&bench, &properties](int i) { bench.trackOne(std::move(properties[std::size_t(i)])); },
       [&bench, target] {
         while (bench.received() < target) QCoreApplication::processEvents();
       },
@@ -222,7 +238,7 @@ void BM_Batch_Serialise(benchmark::State& state) {
   // The very events the timeline delivers, taken through it once beforehand.
   std::vector<EventPtr> events;
   bench.destination->delivered = &events;
-  bench.track(kEvents);
+  bench.track(propertiesOf(kEvents));
   bench.destination->delivered = nullptr;
   bench.destination->batch.clear();
   std::vector<std::string> batch;

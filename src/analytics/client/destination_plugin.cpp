@@ -16,6 +16,15 @@ void DestinationPlugin::configure(EventlineAnalytics& analytics) {
   timeline_->apply([&analytics](Plugin& plugin) { plugin.configure(analytics); });
 }
 
+std::optional<EventPtr> DestinationPlugin::executeNow(const EventPtr& event) {
+  if (!analytics()) return EventPtr{};
+  for (PluginType type : {PluginType::before, PluginType::enrichment, PluginType::after}) {
+    if (timeline_->hasPlugins(type)) return std::nullopt;
+  }
+  if (!EventPlugin::executeNow(event)) return std::nullopt;
+  return event;
+}
+
 QCoro::Task<EventPtr> DestinationPlugin::process(EventPtr event) {
   if (!analytics()) co_return EventPtr{};
   // Stages of the own timeline that have no plugins give back their event unrun.

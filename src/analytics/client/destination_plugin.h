@@ -21,6 +21,8 @@ class DestinationPlugin : public EventPlugin {
   // Configures the plugin and every plugin of its own timeline.
   void configure(EventlineAnalytics& analytics) override;
   QCoro::Task<EventPtr> execute(EventPtr event) override { return process(std::move(event)); }
+  // process() at once, when the own timeline is empty and the handler answers at once.
+  std::optional<EventPtr> executeNow(const EventPtr& event) override;
 
   // Only when attached to a client: the own timeline's before and enrichment stages, the
   // handler of the event's kind, then the own after stage on the incoming event.

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QString>
+#include <memory>
 
 #include "analytics/client/platform_plugin.h"
+#include "analytics/event/context.h"
 
 namespace kestrix::analytics {
 
@@ -16,9 +18,13 @@ class InjectContext : public PlatformPlugin {
 
   const QString& instanceId() const { return instanceId_; }
 
+  // Waits for the stored context only while it is still loading.
   QCoro::Task<EventPtr> execute(EventPtr event) override;
+  std::optional<EventPtr> executeNow(const EventPtr& event) override;
 
  private:
+  void inject(RawEvent& event, const std::shared_ptr<Context>& context) const;
+
   QString instanceId_;
 };
 

@@ -31,20 +31,29 @@ void identifyUser(IdentifyEvent& identify, const UserInfo& stored, UserInfoState
 
 QCoro::Task<EventPtr> InjectUserInfo::execute(EventPtr event) {
   UserInfoState& slice = analytics()->state().userInfo();
-  std::shared_ptr<UserInfo> stored;
-  if (slice.isReady()) {
-    stored = slice.value();
-  } else {
+  if (!slice.isReady()) {
     QCoro::Task<std::shared_ptr<UserInfo>> reading = slice.state();
-    stored = co_await std::move(reading);
+    co_await std::move(reading);
   }
-  event->anonymousId = stored->anonymousId;
-  if (event->type() == EventType::identify) {
-    identifyUser(static_cast<IdentifyEvent&>(*event), *stored, slice);
-  }
-  if (!event->userId) event->userId = stored->userId;
-  if (!event->anonymousId) event->anonymousId = stored->anonymousId;
+  inject(*event, slice.value());
   co_return event;
+}
+
+std::optional<EventPtr> InjectUserInfo::executeNow(const EventPtr& event) {
+  const UserInfoState& slice = analytics()->state().userInfo();
+  if (!slice.isReady()) return std::nullopt;
+  inject(*event, slice.value());
+  return event;
+}
+
+// `stored` is held by value: an identify event replaces the slice's record.
+void InjectUserInfo::inject(RawEvent& event, std::shared_ptr<UserInfo> stored) {
+  event.anonymousId = stored->anonymousId;
+  if (event.type() == EventType::identify) {
+    identifyUser(static_cast<IdentifyEvent&>(event), *stored, analytics()->state().userInfo());
+  }
+  if (!event.userId) event.userId = stored->userId;
+  if (!event.anonymousId) event.anonymousId = stored->anonymousId;
 }
 
 }  // namespace kestrix::analytics

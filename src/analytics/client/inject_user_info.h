@@ -1,6 +1,9 @@
 #pragma once
 
+#include <memory>
+
 #include "analytics/client/platform_plugin.h"
+#include "analytics/state/user_info.h"
 
 namespace kestrix::analytics {
 
@@ -11,7 +14,12 @@ class InjectUserInfo : public PlatformPlugin {
  public:
   InjectUserInfo() : PlatformPlugin(PluginType::before) {}
 
+  // Waits for the stored user record only while it is still loading.
   QCoro::Task<EventPtr> execute(EventPtr event) override;
+  std::optional<EventPtr> executeNow(const EventPtr& event) override;
+
+ private:
+  void inject(RawEvent& event, std::shared_ptr<UserInfo> stored);
 };
 
 }  // namespace kestrix::analytics

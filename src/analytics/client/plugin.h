@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <qcoro/qcorotask.h>
 
 #include "analytics/client/plugin_type.h"
@@ -26,9 +28,13 @@ class Plugin {
   // Receives the destination settings (destination key to settings) at attachment and at
   // every change. Does nothing by default.
   virtual void update(const Json& /*settings*/) {}
-  // Handles an event: the event to pass on, or null to drop it. Passes it on unchanged by
-  // default.
+  // Handles an event: the event to pass on, or null to drop it. Gives executeNow()'s answer
+  // by default, or the event unchanged when that answers nothing.
   virtual QCoro::Task<EventPtr> execute(EventPtr event);
+  // Handles an event at once, for a plugin that finishes without waiting: what execute()
+  // would give. Answers nothing, before doing anything, when the plugin has to wait: the
+  // timeline then runs execute(). Answers nothing by default.
+  virtual std::optional<EventPtr> executeNow(const EventPtr& event);
 
  protected:
   explicit Plugin(PluginType type) : type_(type) {}

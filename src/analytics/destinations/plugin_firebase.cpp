@@ -28,18 +28,18 @@ QCoro::Task<> PluginFirebase::initialize(std::shared_ptr<PluginFirebase> self) {
   co_await std::move(setting);
 }
 
-QCoro::Task<EventPtr> PluginFirebase::track(std::shared_ptr<TrackEvent> event) {
+std::optional<EventPtr> PluginFirebase::trackNow(const std::shared_ptr<TrackEvent>& event) {
   if (event->event == QLatin1String("Application Opened")) {
     QCoro::Task<> logging = logAppOpen(shared_from_this());
     runLoggingFailures(std::move(logging), QStringLiteral("Firebase: app open"));
   }
-  co_return event;
+  return event;
 }
 
-QCoro::Task<EventPtr> PluginFirebase::identify(std::shared_ptr<IdentifyEvent> event) {
+std::optional<EventPtr> PluginFirebase::identifyNow(const std::shared_ptr<IdentifyEvent>& event) {
   QCoro::Task<> setting = setUserId(shared_from_this(), event->userId);
   runLoggingFailures(std::move(setting), QStringLiteral("Firebase: user id"));
-  co_return event;
+  return event;
 }
 
 QCoro::Task<> PluginFirebase::logAppOpen(std::shared_ptr<PluginFirebase> self) {

@@ -19,8 +19,9 @@ class PluginFirebase final : public DestinationPlugin, public std::enable_shared
   // The first call switches the service's collection on and then sets its user id to the
   // anonymous id; later calls do nothing.
   void update(const Json& settings) override;
-  QCoro::Task<EventPtr> track(std::shared_ptr<TrackEvent> event) override;
-  QCoro::Task<EventPtr> identify(std::shared_ptr<IdentifyEvent> event) override;
+  // Both start the service's call and answer at once, without waiting for it.
+  std::optional<EventPtr> trackNow(const std::shared_ptr<TrackEvent>& event) override;
+  std::optional<EventPtr> identifyNow(const std::shared_ptr<IdentifyEvent>& event) override;
 
  private:
   static QCoro::Task<> initialize(std::shared_ptr<PluginFirebase> self);

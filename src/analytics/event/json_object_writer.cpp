@@ -69,10 +69,16 @@ void JsonObjectWriter::textOrNull(std::string_view key, const std::optional<QStr
 
 void JsonObjectWriter::value(std::string_view key, const Json& value) {
   this->key(key);
-  // The serialiser `dump()` itself uses, writing straight into the text.
-  nlohmann::detail::serializer<Json> serializer(nlohmann::detail::output_adapter<char>(out_), ' ',
-                                                nlohmann::detail::error_handler_t::strict);
+  // The serialiser `dump()` itself uses. Making one allocates (its output adapter and a
+  // 512-byte indent text), so each thread keeps one, writing into a text of its own that is
+  // then appended.
+  thread_local std::string written;
+  thread_local nlohmann::detail::serializer<Json> serializer(
+      nlohmann::detail::output_adapter<char>(written), ' ',
+      nlohmann::detail::error_handler_t::strict);
+  written.clear();
   serializer.dump(value, false, false, 0);
+  out_ += written;
 }
 
 void JsonObjectWriter::valueOrNull(std::string_view key, const std::optional<Json>& value) {

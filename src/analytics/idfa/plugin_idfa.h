@@ -20,6 +20,9 @@ class PluginIdfa : public Plugin {
  public:
   explicit PluginIdfa(std::shared_ptr<PluginIdfaPlatform> platform);
 
+  // Passes every event on unchanged, at once.
+  std::optional<EventPtr> executeNow(const EventPtr& event) override { return event; }
+
   // Asks the platform for the tracking status; platform errors pass to the caller. When
   // attached, stores the answer in the client's context state (which persists it).
   QCoro::Task<IdfaData> getTrackingStatus();

@@ -45,6 +45,15 @@ class ConcurrencyQueue {
     co_return std::move(*result);
   }
 
+  // Takes an idle queue for an operation its caller runs itself: false when the queue is
+  // busy. The queue stays busy until release(), which gives the next operation its turn.
+  bool tryClaim() {
+    if (busy_) return false;
+    busy_ = true;
+    return true;
+  }
+  void release() { handOver(); }
+
   bool isBusy() const { return busy_; }
   qsizetype waitingCount() const { return qsizetype(waiting_.size()); }
 

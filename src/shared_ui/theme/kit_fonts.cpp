@@ -17,6 +17,8 @@ Q_LOGGING_CATEGORY(lcFonts, "kestrix.shared_ui.fonts")
 struct FontFiles {
   QString family;
   QStringList paths;
+  // The files are added even when the system lists the family: its copy may be another file.
+  bool fromTheseFiles = false;
 };
 
 // Where the Debian packages put the files.
@@ -31,14 +33,18 @@ const QList<FontFiles>& fontFiles() {
       {QStringLiteral("DejaVu Sans"),
        {QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"),
         QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf")}},
+      // The system lists the family from its WOFF2 web font too, which FreeType decompresses
+      // whole when the face opens: 15-50 ms at the first icon, on the thread drawing it. The
+      // application's own copy of a family is the one used.
       {QStringLiteral("Material Icons"),
-       {QStringLiteral("/usr/share/fonts/truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf")}},
+       {QStringLiteral("/usr/share/fonts/truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf")},
+       true},
   };
   return files;
 }
 
 bool ensureFamily(const FontFiles& font) {
-  if (QFontDatabase::hasFamily(font.family)) return true;
+  if (!font.fromTheseFiles && QFontDatabase::hasFamily(font.family)) return true;
   for (const QString& path : font.paths) {
     if (QFile::exists(path)) QFontDatabase::addApplicationFont(path);
   }

@@ -16,8 +16,8 @@ class KitFonts {
   static QStringList substitutes() { return {QStringLiteral("Lato"), QStringLiteral("DejaVu Sans")}; }
 
   // Makes the families available: the Debian font files are added to the application's
-  // fonts when the system's font configuration does not list them, and "Moderat" resolves
-  // to its substitutes. Needs a QGuiApplication; safe to call more than once. Answers
+  // fonts when the system's font configuration does not list them (the icon font's TrueType
+  // file always, see kit_fonts.cpp), and "Moderat" resolves to its substitutes. Needs a QGuiApplication; safe to call more than once. Answers
   // whether every family is available; a missing one is logged.
   static bool install();
   // Starts making the families available on a thread of their own (adding font files and

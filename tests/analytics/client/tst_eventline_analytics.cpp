@@ -8,6 +8,7 @@
 #include "analytics/event/track_event.h"
 #include "analytics/flush_policies/count_flush_policy.h"
 #include "analytics/flush_policies/startup_flush_policy.h"
+#include "analytics/support/answering_plugin.h"
 #include "analytics/support/client_fixture.h"
 #include "analytics/support/recording_destination.h"
 #include "analytics/support/recording_log_target.h"
@@ -36,6 +37,19 @@ class UnavailableLifeCycle : public LifeCycle {
 
  private:
   LifeCycleImpl inner_;
+};
+
+// A destination whose track handler answers at once, keeping the names it was handed.
+class AnsweringDestination : public DestinationPlugin {
+ public:
+  explicit AnsweringDestination(QString key) : DestinationPlugin(std::move(key)) {}
+
+  QStringList tracked;
+
+  std::optional<EventPtr> trackNow(const std::shared_ptr<TrackEvent>& event) override {
+    tracked.append(event->event);
+    return event;
+  }
 };
 
 }  // namespace
@@ -181,6 +195,23 @@ class TestEventlineAnalytics : public QObject {
     QCOMPARE(logs->errors(),
              QStringList{
                  "An internal error occurred: Destination Broken failed to execute: service down"});
+  }
+
+  void destinationsAnsweringAtOnceStillRunTheirOwnTimeline() {
+    ClientFixture fixture;
+    auto client = fixture.makeClient();
+    auto plain = std::make_shared<AnsweringDestination>(QStringLiteral("Plain"));
+    auto renaming = std::make_shared<AnsweringDestination>(QStringLiteral("Renaming"));
+    renaming->timeline().add(std::make_shared<AnsweringPlugin>(
+        PluginType::enrichment,
+        [](const EventPtr&) -> EventPtr { return std::make_shared<TrackEvent>("Renamed"); }));
+    client->addPlugin(plain);
+    client->addPlugin(renaming);
+    QTRY_VERIFY(client->state().isReady());
+    const auto outcome = runTask(client->track(QStringLiteral("E")));
+    QCOMPARE(static_cast<const TrackEvent&>(**outcome.value).event, QStringLiteral("E"));
+    QCOMPARE(plain->tracked, QStringList{"E"});
+    QCOMPARE(renaming->tracked, QStringList{"Renamed"});
   }
 
   void initRunsOnceAndFlushReachesEventPlugins() {

@@ -4,6 +4,7 @@
 
 #include "analytics/client/timeline.h"
 #include "analytics/event/track_event.h"
+#include "analytics/support/answering_plugin.h"
 #include "analytics/support/lambda_plugin.h"
 #include "analytics/support/recording_log_target.h"
 #include "analytics/support/run_task.h"
@@ -54,6 +55,27 @@ std::shared_ptr<Plugin> gated(PluginType type, CompletionSignal* gate, Trace tra
 }
 
 EventPtr trackEvent(const QString& name) { return std::make_shared<TrackEvent>(name); }
+
+QString nameOf(const EventPtr& event) { return static_cast<const TrackEvent&>(*event).event; }
+
+// Plugins that answer at once: one recording the event and passing it on, one answering
+// `result` instead, one failing.
+std::shared_ptr<Plugin> recorderNow(PluginType type, Trace trace, const QString& tag) {
+  return std::make_shared<AnsweringPlugin>(type, [trace, tag](const EventPtr& event) {
+    trace->append(tag + QLatin1Char(':') + nameOf(event));
+    return event;
+  });
+}
+
+std::shared_ptr<Plugin> answeringNow(PluginType type, EventPtr result) {
+  return std::make_shared<AnsweringPlugin>(type, [result](const EventPtr&) { return result; });
+}
+
+std::shared_ptr<Plugin> failerNow(PluginType type) {
+  return std::make_shared<AnsweringPlugin>(type, [](const EventPtr&) -> EventPtr {
+    throw std::runtime_error("boom");
+  });
+}
 
 }  // namespace
 
@@ -137,6 +159,116 @@ class TestTimeline : public QObject {
     QCOMPARE(*trace,
              (QStringList{"before started:First", "before done:First", "destination:First",
                           "before started:Second", "before done:Second", "destination:Second"}));
+  }
+
+  void pluginsAnsweringAtOnceKeepTheStageRules() {
+    Timeline timeline;
+    auto trace = std::make_shared<QStringList>();
+    const EventPtr replacement = trackEvent("Enriched");
+    timeline.add(recorderNow(PluginType::before, trace, "before"));
+    timeline.add(answeringNow(PluginType::enrichment, replacement));
+    timeline.add(recorderNow(PluginType::destination, trace, "destination"));
+    timeline.add(answeringNow(PluginType::destination, trackEvent("Ignored")));
+    timeline.add(recorderNow(PluginType::after, trace, "after"));
+    QCoro::Task<EventPtr> running = timeline.process(trackEvent("Original"));
+    QVERIFY(running.isReady());
+    const auto outcome = runTask(std::move(running));
+    QCOMPARE(*outcome.value, replacement);
+    QCOMPARE(*trace,
+             (QStringList{"before:Original", "destination:Enriched", "after:Enriched"}));
+  }
+
+  void droppedAtOnceReachNoDestination_data() {
+    QTest::addColumn<PluginType>("stage");
+    QTest::newRow("before") << PluginType::before;
+    QTest::newRow("enrichment") << PluginType::enrichment;
+  }
+
+  void droppedAtOnceReachNoDestination() {
+    QFETCH(PluginType, stage);
+    Timeline timeline;
+    auto trace = std::make_shared<QStringList>();
+    timeline.add(std::make_shared<AnsweringPlugin>(stage, [](const EventPtr& event) {
+      return nameOf(event) == QLatin1String("Dropped") ? nullptr : event;
+    }));
+    timeline.add(recorderNow(stage, trace, "same stage"));
+    timeline.add(recorderNow(PluginType::destination, trace, "destination"));
+    timeline.add(recorderNow(PluginType::after, trace, "after"));
+    const auto outcome = runTask(timeline.process(trackEvent("Dropped")));
+    QVERIFY(!*outcome.value);
+    QVERIFY(trace->isEmpty());
+    // The first stage is free again for the next event.
+    QVERIFY(timeline.process(trackEvent("Next")).isReady());
+    QCOMPARE(*trace, (QStringList{"same stage:Next", "destination:Next", "after:Next"}));
+  }
+
+  void failuresAtOnceAreReportedAndTheEventGoesOn_data() {
+    QTest::addColumn<PluginType>("stage");
+    QTest::addColumn<QStringList>("errors");
+    QTest::addColumn<QStringList>("warnings");
+    QTest::newRow("before") << PluginType::before
+                            << QStringList{"An internal error occurred: Plugin of stage before "
+                                           "failed to execute: boom"}
+                            << QStringList{};
+    QTest::newRow("destination")
+        << PluginType::destination
+        << QStringList{"An internal error occurred: Destination (unnamed) failed to execute: boom"}
+        << QStringList{"Destination (unnamed) failed to execute: boom"};
+  }
+
+  void failuresAtOnceAreReportedAndTheEventGoesOn() {
+    QFETCH(PluginType, stage);
+    QFETCH(QStringList, errors);
+    QFETCH(QStringList, warnings);
+    LogCapture logs;
+    Timeline timeline;
+    auto trace = std::make_shared<QStringList>();
+    timeline.add(failerNow(stage));
+    timeline.add(recorderNow(stage, trace, "next"));
+    timeline.add(recorderNow(PluginType::after, trace, "after"));
+    const EventPtr event = trackEvent("E");
+    const auto outcome = runTask(timeline.process(event));
+    QCOMPARE(*outcome.value, event);
+    QCOMPARE(*trace, (QStringList{"next:E", "after:E"}));
+    QCOMPARE(logs->errors(), errors);
+    QCOMPARE(logs->warnings(), warnings);
+  }
+
+  // A plugin that waits in the middle of the before stage keeps the stage for its event, the
+  // plugins after it answering at once included; a later stage that waits does not.
+  void firstStageIsHeldUntilTheBeforeStageEnds_data() {
+    QTest::addColumn<PluginType>("waitingStage");
+    QTest::addColumn<QStringList>("whileWaiting");
+    QTest::newRow("before") << PluginType::before << QStringList{"waiting started:First"};
+    QTest::newRow("enrichment")
+        << PluginType::enrichment
+        << QStringList{"at once:First", "waiting started:First", "at once:Second",
+                       "waiting started:Second"};
+  }
+
+  void firstStageIsHeldUntilTheBeforeStageEnds() {
+    QFETCH(PluginType, waitingStage);
+    QFETCH(QStringList, whileWaiting);
+    Timeline timeline;
+    auto trace = std::make_shared<QStringList>();
+    CompletionSignal gate;
+    if (waitingStage == PluginType::before) {
+      timeline.add(gated(PluginType::before, &gate, trace, "waiting"));
+      timeline.add(recorderNow(PluginType::before, trace, "at once"));
+    } else {
+      timeline.add(recorderNow(PluginType::before, trace, "at once"));
+      timeline.add(gated(waitingStage, &gate, trace, "waiting"));
+    }
+    timeline.add(recorderNow(PluginType::destination, trace, "destination"));
+    QCoro::Task<EventPtr> first = timeline.process(trackEvent("First"));
+    QCoro::Task<EventPtr> second = timeline.process(trackEvent("Second"));
+    drainEvents();
+    QCOMPARE(*trace, whileWaiting);
+    gate.complete();
+    QCOMPARE(nameOf(*runTask(std::move(first)).value), QStringLiteral("First"));
+    QCOMPARE(nameOf(*runTask(std::move(second)).value), QStringLiteral("Second"));
+    QCOMPARE(trace->count("destination:First") + trace->count("destination:Second"), 2);
+    QVERIFY(trace->indexOf("at once:First") < trace->indexOf("at once:Second"));
   }
 
   void applyVisitsStagesInOrder() {
