@@ -52,7 +52,12 @@ Dashboard.DashboardRootPage {
         texts: AppServices.localization.texts
         pinNavigator: function() { return Navigation.named(AppServices.dashboardRootCubit.navigatorName) }
     }
-    Component.onCompleted: Qt.callLater(function() { AppServices.theftAlarm.trigger.attach(theftAlarmScreens) })
+    // The support call-to-action is offered once the first frame is on screen, before the
+    // alarm's announcement.
+    Component.onCompleted: {
+        AppServices.offerSupportCtaFromDashboard(rootPage)
+        Qt.callLater(function() { AppServices.theftAlarm.trigger.attach(theftAlarmScreens) })
+    }
     property bool firstFrameShown: false
     Connections {
         target: rootPage.Window.window
@@ -77,8 +82,6 @@ Dashboard.DashboardRootPage {
             review: AppServices.appReview
         }
     }
-    // The support call-to-action is offered once the first frame is on screen.
-    Component.onCompleted: AppServices.offerSupportCtaFromDashboard(rootPage)
     signedIn: AppServices.appBloc.statusName === "authenticated"
     openEmailSupport: function(navigator) { return AppServices.openEmailSupport(navigator) }
     signIn: function(navigator) {
