@@ -14,6 +14,10 @@
 namespace kestrix::host {
 namespace {
 
+// An unknown command is named back this short: the answer also lists every command, and a
+// pasted line may be megabytes long.
+constexpr qsizetype kUnknownNameShown = 80;
+
 QByteArray answer(bool ok, const QString& key, const QJsonValue& value) {
   return QJsonDocument(QJsonObject{{"ok", ok}, {key, value}}).toJson(QJsonDocument::Compact);
 }
@@ -51,7 +55,7 @@ QByteArray ControlServer::execute(const QString& line) {
     for (const Entry& known : commands_) usages << known.usage;
     return answer(false, "error",
                   QStringLiteral("Unknown command '%1'. Commands: %2")
-                      .arg(platform::cappedForLog(name), usages.join(QStringLiteral(", "))));
+                      .arg(platform::cappedForLog(name, kUnknownNameShown), usages.join(QStringLiteral(", "))));
   }
   try {
     return answer(true, "result", entry->command(argument));
