@@ -23,6 +23,8 @@ AnimatedAppBarScaffold {
     readonly property var recommendation: area.recommendations && recommendationIndex >= 0
                                           && recommendationIndex < area.recommendations.length
                                           ? area.recommendations[recommendationIndex] : ({})
+    // The page that opened this one; it closes too when this guide finishes its area.
+    readonly property Item opener: routeArguments.opener !== undefined ? routeArguments.opener : null
     readonly property var analyticsOptions: ({ categoryName: recommendation.name || "", areaName: area.name || "" })
 
     property int doneButtonState: ButtonState.Enabled
