@@ -816,6 +816,41 @@ class TestHost : public QObject {
     QVERIFY2(log.contains("analytics: SpyCamScanStarted"), qPrintable(log));
   }
 
+  // The setup guides by touch: the tile opens the tutorial, "Set up now" the areas page; a
+  // guide marked done praises and closes; the push action opens the guides again.
+  void theSetupGuidesAreMarkedByTouch() {
+    QTemporaryDir dir;
+    QProcess host;
+    QLocalSocket control;
+    startDriven(host, control, dir);
+    signUpByCode(host, control, "lena@example.com");
+    QVERIFY(ask(control, "tap activationStartScanButton"));
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"antiSpySetupSetUp\""), 10000);
+    QVERIFY(ask(control, "tap antiSpySetupSetUp"));
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"antiSpySetupTutorial\""), 10000);
+    QVERIFY(ask(control, "tap tutorialFinish"));
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"manualArea0\""), 10000);
+    QVERIFY(ask(control, "tap manualArea0"));
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"manualCategory0\""), 10000);
+    QVERIFY(ask(control, "tap manualCategory0"));
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"manualStepsDone\""), 10000);
+    QVERIFY(ask(control, "tap manualStepsDone"));
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"praiseBar\""), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!itemsText(control).contains("\"ManualStepsPage\""), 10000);
+    QVERIFY(itemsText(control).contains("\"ManualCategoriesPage\""));
+    QVERIFY(ask(control, "back"));
+    QVERIFY(ask(control, "back"));
+    QTRY_COMPARE_WITH_TIMEOUT(topPage(control), QStringLiteral("DashboardPage"), 10000);
+    QVERIFY(ask(control, "push open_recommendation_page"));
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"AntiSpySetupPage\""), 10000);
+
+    const QString log = quitHost(host, control);
+    QCOMPARE(host.exitCode(), 0);
+    QVERIFY2(log.contains("analytics: WhatsAntiSpySetupSetupNowClick"), qPrintable(log));
+    QVERIFY(log.contains("analytics: AreaClicked {\"areaName\":\"texts and calls\"}"));
+    QVERIFY(log.contains("analytics: ButtonDonePressed"));
+  }
+
   // A keychain that refuses every request costs the stored sign-in for one run, not the
   // start: the App opens signed out, a sign-up works for that run, and the failure is reported.
   // The unlock catcher by touch. Without camera access the switch opens the tutorial; with

@@ -152,6 +152,7 @@ void AntiSpySetupFeature::openRecommendation(QQuickItem* from, int area, int rec
   arguments.insert(QStringLiteral("areaName"), areaName);
   arguments.insert(QStringLiteral("areaIndex"), area);
   arguments.insert(QStringLiteral("recommendationIndex"), recommendation);
+  arguments.insert(QStringLiteral("opener"), QVariant::fromValue(static_cast<QObject*>(from)));
   detach(navigator->push(platform::getRoute(stepsPageUrl(), stepsRoute, arguments)), QStringLiteral("opening a guide"));
 }
 
@@ -192,12 +193,13 @@ QCoro::Task<> AntiSpySetupFeature::markAsDone(QQuickItem* pageItem, Area area, R
   if (!navigator || !page) co_return;
   platform::Route* route = navigator->routeOf(page);
   if (!route) co_return;
+  // The page that opened the steps page (the area page) closes too once its area is done.
+  QPointer<QQuickItem> opener(page->property("opener").value<QQuickItem*>());
   navigator->removeRoute(route);
   const bool areaFinished = cubit_.isAreaFinished(area);
   co_await showFinishDialog(*navigator, area, texts.value<QObject*>());
-  if (!self || !navigator || !areaFinished) co_return;
-  // The area page, which opened the steps page, closes too when it is still on top.
-  if (navigator->currentRouteName() == areaRoute) navigator->pop();
+  if (!self || !navigator || !opener || !areaFinished) co_return;
+  if (platform::Route* openerRoute = navigator->routeOf(opener)) navigator->removeRoute(openerRoute);
 }
 
 QCoro::Task<bool> AntiSpySetupFeature::showFinishDialog(platform::Navigator& navigator, const Area& area,

@@ -71,7 +71,8 @@ class AntiSpySetupFeature : public QObject {
   Q_INVOKABLE void openRecommendation(QQuickItem* from, int area, int recommendation, QObject* texts);
   // The steps page's Done / Undo: drives the page's `doneButtonState` and `isButtonUndo`,
   // asks the page's `showPraise()` for the praise bar, closes the page and shows the
-  // completion popup as the marking asks. The page and its navigator are held weakly: when
+  // completion popup as the marking asks; a finished area closes the page's `opener` (the
+  // item that opened it, the area page) too. The page and its navigator are held weakly: when
   // they go away meanwhile, the sequence stops. A failed marking enables the button again
   // and is reported.
   Q_INVOKABLE kestrix::shared_ui::PendingAction* markAsDone(QQuickItem* page, int area, int recommendation);

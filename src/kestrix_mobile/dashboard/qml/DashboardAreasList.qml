@@ -24,28 +24,23 @@ Column {
 
     spacing: 16
 
-    // Row 1: setup guides | hidden-app scan; the tiles share the row equally.
+    // Row 1: setup guides | hidden-app scan, half the list each.
     // Rows span the list, so right-to-left layouts mirror them like the list.
     Row {
-        id: row1
         objectName: "dashboardRow1"
         width: list.width
         spacing: 8
-        readonly property int tiles: [antiSpySetupSlot, spywareScanSlot].filter(function(slot) { return slot.item !== null }).length
-        readonly property real tileWidth: (width - spacing * Math.max(0, tiles - 1)) / Math.max(1, tiles)
-        visible: tiles > 0
+        visible: !!list.tiles.antiSpySetup || !!list.tiles.spywareScan
 
         Loader {
-            id: antiSpySetupSlot
             objectName: "antiSpySetupTile"
-            width: row1.tileWidth
+            width: list.halfWidth
             visible: item !== null
             sourceComponent: list.tiles.antiSpySetup || null
         }
         Loader {
-            id: spywareScanSlot
             objectName: "spywareScanTile"
-            width: row1.tileWidth
+            width: list.halfWidth
             visible: item !== null
             sourceComponent: list.tiles.spywareScan || null
         }

@@ -57,6 +57,7 @@ Item {
             Repeater {
                 model: page.feature ? page.feature.areas : []
                 ManualAreaWidget {
+                    objectName: "manualArea" + index
                     width: column.width
                     area: modelData
                     onTapped: page.feature.openArea(page, index, page.texts)

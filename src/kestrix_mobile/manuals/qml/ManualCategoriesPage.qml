@@ -60,6 +60,7 @@ Item {
             Repeater {
                 model: page.area.recommendations || []
                 ManualCategoryWidget {
+                    objectName: "manualCategory" + index
                     x: 16
                     width: column.width - 32
                     recommendation: modelData

@@ -23,6 +23,8 @@ AnimatedAppBarScaffold {
     readonly property var recommendation: area.recommendations && recommendationIndex >= 0
                                           && recommendationIndex < area.recommendations.length
                                           ? area.recommendations[recommendationIndex] : ({})
+    // The page that opened this one; it closes too when this guide finishes its area.
+    readonly property Item opener: routeArguments.opener !== undefined ? routeArguments.opener : null
     readonly property var analyticsOptions: ({ categoryName: recommendation.name || "", areaName: area.name || "" })
 
     property int doneButtonState: ButtonState.Enabled
@@ -30,10 +32,10 @@ AnimatedAppBarScaffold {
     property bool isButtonUndo: false
     Component.onCompleted: isButtonUndo = recommendation.done === true
 
-    // The praise bar over whatever page is below it for 3 s; the tap's sequence goes on.
+    // The praise bar over the navigator's pages for 3 s, so it stays when this page closes;
+    // the tap's sequence goes on.
     function showPraise() {
-        const host = page.parent ? page.parent.parent : null
-        praise.createObject(host || page, { texts: page.texts })
+        praise.createObject(Navigation.of(page) || page, { texts: page.texts })
     }
     Component {
         id: praise
