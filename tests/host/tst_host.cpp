@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QDirIterator>
 #include <QJsonArray>
 #include <QTest>
 #include <utility>
@@ -1087,6 +1088,107 @@ class TestHost : public QObject {
     QCOMPARE(run.exitCode, 2);
     QVERIFY2(run.errors.contains("The host cannot start: System volume device profile: \"systemVolume\""),
              qPrintable(run.errors));
+  }
+
+  // The anti-theft alarm by touch: armed through its tutorial and a new PIN, it goes off when
+  // the locked phone is moved. The selected sound loops at full volume behind the PIN page, a
+  // wrong PIN shakes, the right one stops the sound and puts the user's volume back. The PIN
+  // reaches none of the host's output, debug lines included, nor any file of the phone (the
+  // snapshot, the analytics vendors' logs, the crash reports).
+  void theAlarmSoundsUntilTheRightPinAndKeepsItsPinSecret() {
+    QTemporaryDir dir;
+    QProcess host;
+    QLocalSocket control;
+    host.setStandardOutputFile(dir.filePath("stdout.txt"));
+    host.setStandardErrorFile(dir.filePath("stderr.txt"));
+    qputenv("QT_LOGGING_RULES", "*.debug=true;qt.*.debug=false");
+    startDriven(host, control, dir);
+    qunsetenv("QT_LOGGING_RULES");
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"LoginInitialPage\""), 30000);
+    QVERIFY(ask(control, "tap loginSignUpLink"));
+    QVERIFY(ask(control, "tap loginEmailField") && ask(control, "type alarm@example.com"));
+    QVERIFY(ask(control, "tap loginSubmitButton"));
+    QString code;
+    QTRY_VERIFY_WITH_TIMEOUT(!(code = readCode(dir.filePath("stderr.txt"))).isEmpty(), 10000);
+    QVERIFY(ask(control, "tap codeBox0") && ask(control, "type " + code.toUtf8()));
+    QTRY_COMPARE_WITH_TIMEOUT(topPage(control), QStringLiteral("ActivationFlowPage"), 10000);
+    QVERIFY(ask(control, "tap activationStartScanButton"));
+    QTRY_COMPARE_WITH_TIMEOUT(topPage(control), QStringLiteral("DashboardPage"), 10000);
+    // The announcement opens once after the dashboard's first frame.
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"theftAlarmAnnouncementGotIt\""), 10000);
+    QVERIFY(ask(control, "tap theftAlarmAnnouncementGotIt"));
+    QTRY_VERIFY_WITH_TIMEOUT(!itemsText(control).contains("\"theftAlarmAnnouncement\""), 10000);
+
+    // A PIN unlike the sign-in code, so that finding it means the PIN.
+    const QByteArray pin = code == QLatin1String("8529") ? "8530" : "8529";
+    auto enter = [&control](const QByteArray& digits) {
+      for (const char digit : digits) QVERIFY(ask(control, QByteArray("tap pinKey") + digit));
+    };
+    QVERIFY(ask(control, "volume 0.3"));
+    QVERIFY(ask(control, "tap theftAlarmSwitch"));
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"theftAlarmTutorialHowItWorks\""), 10000);
+    QVERIFY(ask(control, "tap theftAlarmTutorialHowItWorks"));
+    // Four steps, the silent-mode page and (the profile's phone has one) the always-on page.
+    for (int page = 0; page < 6; ++page) {
+      QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"tutorialButton\""), 10000);
+      QVERIFY(ask(control, "tap tutorialButton"));
+      QTest::qWait(400);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(topPage(control), QStringLiteral("TheftAlarmPinPage"), 10000);
+    enter(pin);
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"Confirm PIN code\""), 10000);
+    QTest::qWait(200);
+    enter(pin);
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"is on\""), 10000);
+
+    QVERIFY(ask(control, "lock"));
+    // The first reading beyond 1 rad/s ends the watch: later ones are not sent.
+    QVERIFY(askHost(control, "move 0 2.5 0").value("result").toObject().value("sent").toBool());
+    QVERIFY(!askHost(control, "move 0 2.5 0").value("result").toObject().value("sent").toBool());
+    QVERIFY(ask(control, "unlock"));
+    QTRY_COMPARE_WITH_TIMEOUT(topPage(control), QStringLiteral("TheftAlarmPinPage"), 10000);
+    QJsonObject audio;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (audio = askHost(control, "audio").value("result").toObject()).value("players").toArray().size() == 1, 10000);
+    const QJsonObject player = audio.value("players").toArray().first().toObject();
+    QCOMPARE(player.value("asset").toString(), "assets/audio/theft_alarm/alarm.mp3");
+    QCOMPARE(player.value("state").toString(), "playing");
+    QVERIFY(player.value("looping").toBool());
+    QCOMPARE(audio.value("systemVolume").toDouble(), 1.0);
+    // Only the right PIN leaves the page.
+    QVERIFY(!ask(control, "back"));
+
+    enter("1111");
+    QTRY_VERIFY_WITH_TIMEOUT(askHost(control, "haptics").value("result").toArray().contains("vibrate"), 10000);
+    QCOMPARE(topPage(control), QStringLiteral("TheftAlarmPinPage"));
+    QCOMPARE(askHost(control, "audio").value("result").toObject().value("players").toArray().size(), 1);
+    QTest::qWait(500);
+    enter(pin);
+    QTRY_VERIFY_WITH_TIMEOUT(askHost(control, "audio").value("result").toObject().value("players").toArray().isEmpty(),
+                             10000);
+    QTRY_COMPARE_WITH_TIMEOUT(askHost(control, "volume").value("result").toObject().value("volume").toDouble(), 0.3, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(topPage(control), QStringLiteral("DashboardPage"), 10000);
+    QVERIFY(itemsText(control).contains("\"is off\""));
+    QVERIFY(ask(control, "quit"));
+    QVERIFY(host.waitForFinished(30000));
+
+    const QRegularExpression sentinel(QStringLiteral("(?<![0-9])%1(?![0-9])").arg(QString::fromLatin1(pin)));
+    QDirIterator files(dir.path(), QDir::Files, QDirIterator::Subdirectories);
+    int read = 0;
+    while (files.hasNext()) {
+      QFile file(files.next());
+      if (file.fileName().endsWith(".sock") || !file.open(QIODevice::ReadOnly)) continue;
+      ++read;
+      const QString content = QString::fromUtf8(file.readAll());
+      const QRegularExpressionMatch found = sentinel.match(content);
+      QVERIFY2(!found.hasMatch(),
+               qPrintable(file.fileName() + ": " + content.mid(qMax<qsizetype>(0, found.capturedStart() - 120), 240)));
+    }
+    QVERIFY2(read > 3, "the phone's files were not read");
+    QFile log(dir.filePath("stderr.txt"));
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    const QByteArray output = log.readAll();
+    QVERIFY2(output.contains("analytics: ButtonActivateTheftAlarmPressed"), "the alarm was not armed by touch");
   }
 
   // The breach monitor by touch: its tile opens the tutorial, then the address list with the
