@@ -136,11 +136,23 @@ class TestHost : public QObject {
     QTRY_COMPARE_WITH_TIMEOUT(topPage(control), QStringLiteral("ActivationFlowPage"), 10000);
   }
 
+  // The alarm's announcement opens once per installation, a second after the dashboard's
+  // first frame, over the tiles: steps that go on to touch the dashboard close it first.
+  static void passTheAlarmAnnouncement(QLocalSocket& control) {
+    QTRY_COMPARE_WITH_TIMEOUT(topPage(control), QStringLiteral("DashboardPage"), 10000);
+    if (!QTest::qWaitFor([&control] { return itemsText(control).contains("\"theftAlarmAnnouncementGotIt\""); }, 3000)) {
+      return;
+    }
+    QVERIFY(ask(control, "tap theftAlarmAnnouncementGotIt"));
+    QTRY_VERIFY_WITH_TIMEOUT(!itemsText(control).contains("\"theftAlarmAnnouncement\""), 10000);
+  }
+
   // Signs up, taps the hidden-camera detector's dashboard tile and goes through its tutorial
   // to "Got it".
   static void walkIntoTheCameraDetector(QProcess& host, QLocalSocket& control) {
     signUpByCode(host, control, "ezra@example.com");
     QVERIFY(ask(control, "tap activationStartScanButton"));
+    passTheAlarmAnnouncement(control);
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"spyCamScan\""), 10000);
     QVERIFY(ask(control, "tap spyCamScan"));
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"spyCamTutorialHowItWorks\""), 10000);
@@ -157,6 +169,7 @@ class TestHost : public QObject {
   static void openTheBreachMonitor(QProcess& host, QLocalSocket& control, const QByteArray& email) {
     signUpByCode(host, control, email);
     QVERIFY(ask(control, "tap activationStartScanButton"));
+    passTheAlarmAnnouncement(control);
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"sarvAreaButton\""), 10000);
     QVERIFY(ask(control, "tap sarvAreaButton"));
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"tutorialFinish\""), 10000);
@@ -482,6 +495,7 @@ class TestHost : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"LoginInitialPage\""), 30000);
     signUpByCode(host, control, "erin@example.com");
     QVERIFY(ask(control, "tap activationStartScanButton"));
+    passTheAlarmAnnouncement(control);
     QTRY_COMPARE_WITH_TIMEOUT(topPage(control), QStringLiteral("DashboardPage"), 10000);
     QVERIFY(ask(control, "tap bottomBarSettings"));
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"settingsRow_accountTitle\""), 10000);
@@ -511,6 +525,7 @@ class TestHost : public QObject {
       QVERIFY(ask(control, "push open_os_update_page"));
       signUpByCode(host, control, "dana@example.com");
       QVERIFY(ask(control, "tap activationStartScanButton"));
+      passTheAlarmAnnouncement(control);
       QTRY_COMPARE_WITH_TIMEOUT(topPage(control), QStringLiteral("DashboardPage"), 10000);
       // The breach monitor watches the new account's address, where the local breach service
       // finds breaches naming sites: the total follows its score down to "Low".
@@ -587,6 +602,7 @@ class TestHost : public QObject {
     startDriven(host, control, dir, {"--device-profile", file.fileName()});
     signUpByCode(host, control, "dev@example.com");
     QVERIFY(ask(control, "tap activationStartScanButton"));
+    passTheAlarmAnnouncement(control);
     QTRY_VERIFY_WITH_TIMEOUT(QString::fromUtf8(itemsText(control)).contains(tile), 10000);
     QVERIFY(ask(control, "tap systemCheckAreaButton"));
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"tutorialFinish\""), 10000);
@@ -615,6 +631,7 @@ class TestHost : public QObject {
     startDriven(host, control, dir);
     signUpByCode(host, control, "jail@example.com");
     QVERIFY(ask(control, "tap activationStartScanButton"));
+    passTheAlarmAnnouncement(control);
     QTRY_COMPARE_WITH_TIMEOUT(topPage(control), QStringLiteral("DashboardPage"), 10000);
     QCOMPARE(askHost(control, "jailbreak fail").value("result").toObject().value("answer").toString(),
              QStringLiteral("fail"));
@@ -1226,6 +1243,7 @@ class TestHost : public QObject {
                                    topPage(control) == QLatin1String("ActivationFlowPage"),
                                10000);
       if (topPage(control) == QLatin1String("ActivationFlowPage")) QVERIFY(ask(control, "tap activationStartScanButton"));
+      passTheAlarmAnnouncement(control);
       // The monitor reloads its addresses from the service after the sign-in, and its tile
       // shows them; a tap while the dashboard still lays the tiles out is lost, so it is
       // repeated until a page opens.
@@ -1315,6 +1333,7 @@ class TestHost : public QObject {
     startDriven(host, control, dir, {"--device-profile", profile.fileName()});
     signUpByCode(host, control, "noor@example.com");
     QVERIFY(ask(control, "tap activationStartScanButton"));
+    passTheAlarmAnnouncement(control);
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"spywareScanAreaButton\""), 10000);
 
     QVERIFY(ask(control, "tap spywareScanAreaButton"));
@@ -1360,6 +1379,7 @@ class TestHost : public QObject {
     startDriven(host, control, dir);
     signUpByCode(host, control, "rania@example.com");
     QVERIFY(ask(control, "tap activationStartScanButton"));
+    passTheAlarmAnnouncement(control);
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"spywareScanAreaButton\""), 10000);
     // The lowest 100 rows (bar and the tiles beside it) as the dashboard shows them: white in places.
     const auto brightestAtTheFoot = [&](const char* name) {
