@@ -137,7 +137,9 @@ class TestHost : public QObject {
   }
 
   // The alarm's announcement opens once per installation, a second after the dashboard's
-  // first frame, over the tiles: steps that go on to touch the dashboard close it first.
+  // first frame, over the tiles: steps that go on to touch the dashboard close it first. The
+  // alarm's tile in row 2 puts the tiles of the rows below under the bottom bar, so steps
+  // tapping those scroll the list to its end first.
   static void passTheAlarmAnnouncement(QLocalSocket& control) {
     QTRY_COMPARE_WITH_TIMEOUT(topPage(control), QStringLiteral("DashboardPage"), 10000);
     if (!QTest::qWaitFor([&control] { return itemsText(control).contains("\"theftAlarmAnnouncementGotIt\""); }, 3000)) {
@@ -154,6 +156,7 @@ class TestHost : public QObject {
     QVERIFY(ask(control, "tap activationStartScanButton"));
     passTheAlarmAnnouncement(control);
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"spyCamScan\""), 10000);
+    QVERIFY(ask(control, "scroll dashboardList"));
     QVERIFY(ask(control, "tap spyCamScan"));
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"spyCamTutorialHowItWorks\""), 10000);
     QVERIFY(ask(control, "tap spyCamTutorialHowItWorks"));
@@ -171,6 +174,7 @@ class TestHost : public QObject {
     QVERIFY(ask(control, "tap activationStartScanButton"));
     passTheAlarmAnnouncement(control);
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"sarvAreaButton\""), 10000);
+    QVERIFY(ask(control, "scroll dashboardList"));
     QVERIFY(ask(control, "tap sarvAreaButton"));
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"tutorialFinish\""), 10000);
     QVERIFY(ask(control, "tap tutorialFinish"));
@@ -604,6 +608,7 @@ class TestHost : public QObject {
     QVERIFY(ask(control, "tap activationStartScanButton"));
     passTheAlarmAnnouncement(control);
     QTRY_VERIFY_WITH_TIMEOUT(QString::fromUtf8(itemsText(control)).contains(tile), 10000);
+    QVERIFY(ask(control, "scroll dashboardList"));
     QVERIFY(ask(control, "tap systemCheckAreaButton"));
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"tutorialFinish\""), 10000);
     QVERIFY(ask(control, "tap tutorialFinish"));
@@ -635,6 +640,7 @@ class TestHost : public QObject {
     QTRY_COMPARE_WITH_TIMEOUT(topPage(control), QStringLiteral("DashboardPage"), 10000);
     QCOMPARE(askHost(control, "jailbreak fail").value("result").toObject().value("answer").toString(),
              QStringLiteral("fail"));
+    QVERIFY(ask(control, "scroll dashboardList"));
     QVERIFY(ask(control, "tap systemCheckAreaButton"));
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"tutorialFinish\""), 10000);
     QVERIFY(ask(control, "tap tutorialFinish"));
@@ -741,6 +747,7 @@ class TestHost : public QObject {
     QVERIFY(ask(control, "permission localNetwork denied"));
     QVERIFY(ask(control, "back"));
     QTRY_VERIFY_WITH_TIMEOUT(!itemsText(control).contains("\"SpyCamDetectorPage\""), 10000);
+    QVERIFY(ask(control, "scroll dashboardList"));
     QVERIFY(ask(control, "tap spyCamScan"));
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"spyCamPermissionStep\""), 10000);
     QVERIFY(ask(control, "tap spyCamPermissionClose"));
@@ -1251,6 +1258,7 @@ class TestHost : public QObject {
       QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("Breaches found"), 10000);
       QTRY_COMPARE_WITH_TIMEOUT(topPage(control), QStringLiteral("DashboardPage"), 10000);
       for (int tap = 0; tap < 3 && topPage(control) == QLatin1String("DashboardPage"); ++tap) {
+        QVERIFY(ask(control, "scroll dashboardList"));
         QVERIFY(ask(control, "tap sarvAreaButton"));
         QDeadlineTimer opened(3000);
         while (topPage(control) == QLatin1String("DashboardPage") && !opened.hasExpired()) QTest::qWait(100);
