@@ -79,6 +79,8 @@ class HostShell {
   void startDeviceCheckServices(const QJsonObject& profile, const QString& prefix);
   // "jailbreak [yes|no|none|fail]" and "latest-ios [<article> <version>|none]".
   void addDeviceCheckCommands();
+  // "tutorial-videos" and "file-cache [fetch <path>]".
+  void addTutorialVideoCommands();
   // Reads the device profile and joins the Wi-Fi network it asks for; a profile that cannot
   // be read is reported by start().
   SimulatedWifi joinWifi();
