@@ -335,9 +335,6 @@ void HostShell::startUrlLauncherAndClipboard(const QJsonObject& profile, const Q
 
 void HostShell::startSoundAndMotion(const QJsonObject& profile, const QString& prefix) {
   haptics_ = std::make_unique<platform::SimulatedHapticFeedback>(messengers_.hostSide(), prefix);
-  std::unique_ptr<platform::Speaker> speaker;
-  audible_ = MultimediaSpeaker::hasAudioOutput();
-  if (audible_) speaker = std::make_unique<MultimediaSpeaker>();
   const auto readAppAsset = [](const QString& path) -> std::optional<QByteArray> {
     QFile file(QStringLiteral(":/") + path);
     if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
@@ -345,7 +342,7 @@ void HostShell::startSoundAndMotion(const QJsonObject& profile, const QString& p
   };
   audioPlayer_ = std::make_unique<platform::SimulatedAudioPlayer>(
       messengers_.hostSide(), prefix, platform::AudioPlayerDeviceProfile::fromJson(profile), platform::Clock::system(),
-      readAppAsset, std::move(speaker));
+      readAppAsset, std::make_unique<MultimediaSpeaker>());
   systemVolume_ = std::make_unique<platform::SimulatedSystemVolume>(
       messengers_.hostSide(), prefix, platform::SystemVolumeDeviceProfile::fromJson(profile));
   gyroscope_ = std::make_unique<platform::SimulatedGyroscope>(
@@ -479,7 +476,8 @@ void HostShell::addSoundAndMotionCommands() {
                                  {"looping", playback.looping},
                                  {"volume", playback.volume}});
     }
-    return QJsonValue(QJsonObject{{"players", players}, {"systemVolume", systemVolume_->level()}, {"audible", audible_}});
+    return QJsonValue(QJsonObject{{"players", players}, {"systemVolume", systemVolume_->level()},
+                                  {"audible", MultimediaSpeaker::hasAudioOutput()}});
   });
   control_.addCommand("volume", "volume [<0..1>]", "turns the phone's media volume as a person does; {volume, indicatorShown}", [this](const QString& argument) {
     if (!argument.isEmpty()) {

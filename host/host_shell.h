@@ -127,8 +127,6 @@ class HostShell {
   std::unique_ptr<platform::SimulatedAudioPlayer> audioPlayer_;
   std::unique_ptr<platform::SimulatedSystemVolume> systemVolume_;
   std::unique_ptr<platform::SimulatedGyroscope> gyroscope_;
-  // Whether what the phone plays is heard through the machine's sound output.
-  bool audible_ = false;
   std::unique_ptr<platform::SimulatedNetwork> network_;
   std::unique_ptr<platform::SimulatedJailbreakDetector> jailbreak_;
   LatestIosVersions latestIosVersions_;

@@ -28,6 +28,8 @@ MultimediaSpeaker::~MultimediaSpeaker() = default;
 bool MultimediaSpeaker::hasAudioOutput() { return !QMediaDevices::audioOutputs().isEmpty(); }
 
 void MultimediaSpeaker::play(qint64 player, const QString& asset, const QByteArray& mp3, bool looping, double volume) {
+  if (!audible_) audible_ = hasAudioOutput();
+  if (!*audible_) return;
   auto output = std::make_unique<Output>();
   output->data.setData(mp3);
   output->data.open(QIODevice::ReadOnly);

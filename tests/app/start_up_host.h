@@ -55,6 +55,8 @@ class StartUpHost {
   void destroyBinding() { binding_.reset(); }
 
   QString dataDirectory() const { return directory_.path(); }
+  // The host's side of the channels, for device services a test plays itself.
+  platform::BinaryMessenger& hostMessenger() { return messengers_.hostSide(); }
   int indexOf(const QString& entry) const { return record.indexOf(entry); }
 
   QStringList record;

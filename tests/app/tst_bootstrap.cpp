@@ -1,4 +1,6 @@
+#include <QFile>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QTest>
 
 #include "app/app_services.h"
@@ -8,8 +10,18 @@
 #include "app/start_up_sequence.h"
 #include "kestrix_core/account/account_remote_flags.h"
 #include "kestrix_core/account/helpers/orvelle_auth_helper/auth_api_client.h"
+#include "kestrix_core/config/application_core_config.h"
+#include "platform/async/fake_clock.h"
+#include "platform/audio_player/channel_audio_player_factory.h"
+#include "platform/audio_player/simulated_audio_player.h"
 #include "platform/channels/channel_test_support.h"
 #include "platform/clipboard/channel_clipboard.h"
+#include "platform/gyroscope/channel_gyroscope.h"
+#include "platform/gyroscope/simulated_gyroscope.h"
+#include "platform/haptics/qml_haptics.h"
+#include "platform/haptics/simulated_haptic_feedback.h"
+#include "platform/system_volume/channel_system_volume.h"
+#include "platform/system_volume/simulated_system_volume.h"
 #include "platform/url_launcher/channel_url_launcher.h"
 #include "runner/test_registry.h"
 #include "shared_ui/markdown/url_opener.h"
@@ -87,6 +99,47 @@ class TestBootstrap : public QObject {
     QVERIFY(platform::runTask(platform::completed(services.clipboard->setText(QStringLiteral("copied")))).value);
     QTRY_VERIFY(host.record.contains("launcher open"));
     QVERIFY(host.record.contains("launcher canOpen") && host.record.contains("clipboard setText"));
+    QVERIFY(host.crashes->events().isEmpty());
+  }
+
+  // The started App plays an alarm sound of its own assets on the phone, turns the media
+  // volume, hears the gyroscope and gives a selection click, all over their channels.
+  void soundAndMotionServicesTalkToTheHost() {
+    using namespace std::chrono_literals;
+    StartUpHost host;
+    const QString prefix = core::CoreConfig::global().applicationIdentifier();
+    platform::FakeClock clock;
+    const auto readAppAsset = [](const QString& path) -> std::optional<QByteArray> {
+      QFile file(QStringLiteral(":/") + path);
+      if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+      return file.readAll();
+    };
+    platform::SimulatedAudioPlayer speaker(host.hostMessenger(), prefix, {}, clock, readAppAsset);
+    platform::SimulatedSystemVolume volume(host.hostMessenger(), prefix, {});
+    platform::SimulatedGyroscope gyroscope(host.hostMessenger(), prefix, {}, clock);
+    platform::SimulatedHapticFeedback haptics(host.hostMessenger(), prefix);
+    QVERIFY(platform::runTask(startApp(), std::chrono::seconds(30)).finished);
+    app::AppServices& services = app::AppServices::instance();
+
+    const auto alarm = services.audioPlayers->create();
+    QVERIFY(platform::runTask(platform::completed(alarm->setAsset(QStringLiteral("assets/audio/theft_alarm/police.mp3")))).value);
+    QVERIFY(platform::runTask(platform::completed(alarm->setLooping(true))).value);
+    QVERIFY(platform::runTask(platform::completed(alarm->play())).value);
+    QCOMPARE(speaker.players().size(), 1);
+    QCOMPARE(speaker.players().constFirst().asset, std::optional<QString>("assets/audio/theft_alarm/police.mp3"));
+    QCOMPARE(speaker.players().constFirst().state, platform::PlaybackState::Playing);
+    QVERIFY(speaker.players().constFirst().looping);
+
+    QVERIFY(platform::runTask(platform::completed(services.systemVolume->setVolume(1.0))).value);
+    QCOMPARE(volume.level(), 1.0);
+    const auto rates = services.gyroscope->rotationRates(200ms);
+    QSignalSpy readings(rates.get(), &platform::RotationRates::reading);
+    QTRY_COMPARE(gyroscope.samplingPeriod(), std::optional(200ms));
+    QVERIFY(gyroscope.move({0.0, 0.0, 2.0}));
+    QTRY_COMPARE(readings.size(), 1);
+    QCOMPARE(readings.at(0).at(0).value<platform::RotationRate>(), (platform::RotationRate{0.0, 0.0, 2.0}));
+    services.qmlHaptics()->selectionClick();
+    QTRY_COMPARE(haptics.performed(), QList<platform::HapticKind>{platform::HapticKind::SelectionClick});
     QVERIFY(host.crashes->events().isEmpty());
   }
 

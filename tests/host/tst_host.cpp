@@ -1078,7 +1078,8 @@ class TestHost : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(askHost(control, "link " + link).value("ok").toBool(), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(askHost(control, "universal-link " + link).value("ok").toBool(), 10000);
     QVERIFY(askHost(control, "push " + link).value("error").toString().size() < 1000);
-    QVERIFY(askHost(control, link).value("error").toString().size() < 1000);
+    // An unknown command is named cut short beside the list of commands, which grows with the host.
+    QVERIFY(!askHost(control, link).value("error").toString().contains(QString(600, u'a')));
     // Both links reach the analytics log, cut short.
     const auto log = [&logFile] {
       QFile file(logFile);
