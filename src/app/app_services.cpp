@@ -325,8 +325,6 @@ mobile::SpyCamDetectorFlow* AppServices::spyCamDetectorFlow() {
   return spyCamDetectorFlow_.get();
 }
 
-mobile::TheftAlarmCubit* AppServices::theftAlarmCubit() { return theftAlarm()->cubit(); }
-
 mobile::TheftAlarmFeature* AppServices::theftAlarm() {
   if (!theftAlarm_) {
     const QString appChannel = core::CoreConfig::global().applicationIdentifier() + QStringLiteral("/channel");
