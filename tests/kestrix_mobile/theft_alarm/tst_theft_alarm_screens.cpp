@@ -18,6 +18,27 @@
 namespace tst_theft_alarm_screens {
 
 using namespace kestrix;
+
+namespace {
+
+// The alarm's tile as the dashboard's navigator holds it.
+constexpr char kDashboard[] = R"(
+import QtQuick
+import Kestrix.Navigation
+import Kestrix.TheftAlarm
+Navigator {
+    objectName: "navigator"
+    width: 400; height: 800
+    initialRoute: "Dashboard"
+    routes: ({ Dashboard: tile })
+    Component {
+        id: tile
+        Item { TheftAlarmArea { width: 390; feature: alarmFeature; texts: l10n.texts } }
+    }
+}
+)";
+
+}  // namespace
 using mobile::TheftAlarmFeature;
 using mobile::TheftAlarmTrigger;
 
@@ -74,6 +95,54 @@ class TestTheftAlarmScreens : public QObject {
     QCOMPARE(alarm_->cubit->state().selectedSound.title, "Dog");
   }
 
+  // The first arming: the tutorial first (closed here, so nothing is recorded), then the PIN
+  // page in set mode; only the PIN entered twice arms the alarm and closes the page.
+  void firstArmingAsksForTutorialAndPin() {
+    KitScene scene;
+    scene.setContextProperty(QStringLiteral("alarmFeature"), &*feature_);
+    scene.setContextProperty(QStringLiteral("l10n"), &localization_);
+    QVERIFY2(scene.create(kDashboard), qPrintable(scene.errors()));
+    QVERIFY(scene.tap(QStringLiteral("theftAlarmSwitch")));
+    QTRY_VERIFY(scene.shows(QStringLiteral("theftAlarmTutorialHowItWorks")));
+    QVERIFY(!alarm_->cubit->isEnabled());
+    QVERIFY(scene.tap(QStringLiteral("tutorialClose")));
+    QTRY_VERIFY(scene.shows(QStringLiteral("pinKeypad")));
+    QVERIFY(!feature_->tutorialCompleted());
+    enter(scene, "2580");
+    alarm_->clock.advance(mobile::TheftAlarmPinEntry::kFirstEntryClearDelay);
+    QVERIFY(!alarm_->cubit->isEnabled());
+    enter(scene, "2580");
+    QVERIFY(alarm_->cubit->isEnabled());
+    QVERIFY(alarm_->cubit->pinMatches(QStringLiteral("2580")));
+    QTRY_VERIFY(!scene.shows(QStringLiteral("pinKeypad")));
+  }
+
+  // With the tutorial completed and a PIN set the switch arms at once; the PIN panel then sets
+  // a new PIN and the alarm stays armed.
+  void laterArmingAndAChangedPin() {
+    alarm_->cubit->setPin(QStringLiteral("1111"));
+    QVERIFY(feature_->setTutorialCompleted());
+    TheftAlarmFixture::settle();
+    KitScene scene;
+    scene.setContextProperty(QStringLiteral("alarmFeature"), &*feature_);
+    scene.setContextProperty(QStringLiteral("l10n"), &localization_);
+    QVERIFY2(scene.create(kDashboard), qPrintable(scene.errors()));
+    QVERIFY(scene.tap(QStringLiteral("theftAlarmSwitch")));
+    QVERIFY(alarm_->cubit->isEnabled());
+    QVERIFY(!scene.shows(QStringLiteral("pinKeypad")));
+    QVERIFY(events().contains(QStringLiteral("ButtonActivateTheftAlarmPressed")));
+
+    QVERIFY(scene.tap(QStringLiteral("theftAlarmPinPanel")));
+    QTRY_VERIFY(scene.shows(QStringLiteral("pinKeypad")));
+    QVERIFY(events().contains(QStringLiteral("PinTileClicked")));
+    enter(scene, "9753");
+    alarm_->clock.advance(mobile::TheftAlarmPinEntry::kFirstEntryClearDelay);
+    enter(scene, "9753");
+    QTRY_VERIFY(!scene.shows(QStringLiteral("pinKeypad")));
+    QVERIFY(alarm_->cubit->isEnabled());
+    QVERIFY(alarm_->cubit->pinMatches(QStringLiteral("9753")));
+  }
+
   // The tile follows the state holder: the panels and status of the armed and the disarmed
   // alarm, the PIN panel's line, and the reason a phone cannot run the alarm.
   void tileFollowsTheAlarm() {
@@ -104,6 +173,10 @@ class TestTheftAlarmScreens : public QObject {
   }
 
  private:
+  static void enter(KitScene& scene, const char* digits) {
+    for (const char* digit = digits; *digit; ++digit) QVERIFY(scene.tap(QStringLiteral("pinKey") + QLatin1Char(*digit)));
+  }
+
   QStringList events() const {
     QStringList names;
     for (const auto& event : analytics_->tracked()) names << event.name;
