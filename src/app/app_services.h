@@ -302,9 +302,8 @@ class AppServices : public QObject {
   // sarvCubit, created on first use.
   mobile::SarvScreens* sarvScreens();
 
-  // The anti-theft alarm's state holder, with the trigger that answers its lock, and the
-  // alarm as its screens reach it; all three are created on first use of any of them.
-  mobile::TheftAlarmCubit* theftAlarmCubit();
+  // The anti-theft alarm as its screens reach it, with its state holder and the trigger that
+  // answers the state holder's lock; all three are created on first use.
   mobile::TheftAlarmFeature* theftAlarm();
   // The unlock catcher's state holder over unlockCatcherRepo, created on first use; from
   // then on it follows the lifecycle to take its photo.

@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QDirIterator>
 #include <QJsonArray>
 #include <QTest>
 #include <tuple>
@@ -162,12 +163,27 @@ class TestHost : public QObject {
     QTRY_COMPARE_WITH_TIMEOUT(topPage(control), QStringLiteral("DashboardPage"), 30000);
   }
 
+  // The alarm's announcement opens once per installation, a second after the dashboard's
+  // first frame, over the tiles: steps that go on to touch the dashboard close it first. The
+  // alarm's tile in row 2 puts the tiles of the rows below under the bottom bar, so steps
+  // tapping those scroll the list to its end first.
+  static void passTheAlarmAnnouncement(QLocalSocket& control) {
+    QTRY_COMPARE_WITH_TIMEOUT(topPage(control), QStringLiteral("DashboardPage"), 10000);
+    if (!QTest::qWaitFor([&control] { return itemsText(control).contains("\"theftAlarmAnnouncementGotIt\""); }, 3000)) {
+      return;
+    }
+    QVERIFY(ask(control, "tap theftAlarmAnnouncementGotIt"));
+    QTRY_VERIFY_WITH_TIMEOUT(!itemsText(control).contains("\"theftAlarmAnnouncement\""), 10000);
+  }
+
   // Signs up, taps the hidden-camera detector's dashboard tile and goes through its tutorial
   // to "Got it".
   static void walkIntoTheCameraDetector(QProcess& host, QLocalSocket& control) {
     signUpByCode(host, control, "ezra@example.com");
     startTheFirstScan(control);
+    passTheAlarmAnnouncement(control);
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"spyCamScan\""), 10000);
+    QVERIFY(ask(control, "scroll dashboardList"));
     QVERIFY(ask(control, "tap spyCamScan"));
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"spyCamTutorialHowItWorks\""), 10000);
     QVERIFY(ask(control, "tap spyCamTutorialHowItWorks"));
@@ -183,7 +199,9 @@ class TestHost : public QObject {
   static void openTheBreachMonitor(QProcess& host, QLocalSocket& control, const QByteArray& email) {
     signUpByCode(host, control, email);
     startTheFirstScan(control);
+    passTheAlarmAnnouncement(control);
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"sarvAreaButton\""), 10000);
+    QVERIFY(ask(control, "scroll dashboardList"));
     QVERIFY(ask(control, "tap sarvAreaButton"));
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"tutorialFinish\""), 10000);
     QVERIFY(ask(control, "tap tutorialFinish"));
@@ -508,6 +526,7 @@ class TestHost : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"LoginInitialPage\""), 30000);
     signUpByCode(host, control, "erin@example.com");
     startTheFirstScan(control);
+    passTheAlarmAnnouncement(control);
     QTRY_COMPARE_WITH_TIMEOUT(topPage(control), QStringLiteral("DashboardPage"), 10000);
     QVERIFY(ask(control, "tap bottomBarSettings"));
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"settingsRow_accountTitle\""), 10000);
@@ -537,6 +556,7 @@ class TestHost : public QObject {
       QVERIFY(ask(control, "push open_os_update_page"));
       signUpByCode(host, control, "dana@example.com");
       startTheFirstScan(control);
+      passTheAlarmAnnouncement(control);
       QTRY_COMPARE_WITH_TIMEOUT(topPage(control), QStringLiteral("DashboardPage"), 10000);
       // The breach monitor watches the new account's address, where the local breach service
       // finds breaches naming sites: the total follows its score down to "Low".
@@ -670,7 +690,9 @@ class TestHost : public QObject {
     startDriven(host, control, dir, {"--device-profile", file.fileName()});
     signUpByCode(host, control, "dev@example.com");
     startTheFirstScan(control);
+    passTheAlarmAnnouncement(control);
     QTRY_VERIFY_WITH_TIMEOUT(QString::fromUtf8(itemsText(control)).contains(tile), 10000);
+    QVERIFY(ask(control, "scroll dashboardList"));
     QVERIFY(ask(control, "tap systemCheckAreaButton"));
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"tutorialFinish\""), 10000);
     QVERIFY(ask(control, "tap tutorialFinish"));
@@ -698,9 +720,11 @@ class TestHost : public QObject {
     startDriven(host, control, dir);
     signUpByCode(host, control, "jail@example.com");
     startTheFirstScan(control);
+    passTheAlarmAnnouncement(control);
     QTRY_COMPARE_WITH_TIMEOUT(topPage(control), QStringLiteral("DashboardPage"), 10000);
     QCOMPARE(askHost(control, "jailbreak fail").value("result").toObject().value("answer").toString(),
              QStringLiteral("fail"));
+    QVERIFY(ask(control, "scroll dashboardList"));
     QVERIFY(ask(control, "tap systemCheckAreaButton"));
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"tutorialFinish\""), 10000);
     QVERIFY(ask(control, "tap tutorialFinish"));
@@ -807,6 +831,7 @@ class TestHost : public QObject {
     QVERIFY(ask(control, "permission localNetwork denied"));
     QVERIFY(ask(control, "back"));
     QTRY_VERIFY_WITH_TIMEOUT(!itemsText(control).contains("\"SpyCamDetectorPage\""), 10000);
+    QVERIFY(ask(control, "scroll dashboardList"));
     QVERIFY(ask(control, "tap spyCamScan"));
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"spyCamPermissionStep\""), 10000);
     QVERIFY(ask(control, "tap spyCamPermissionClose"));
@@ -1315,6 +1340,107 @@ class TestHost : public QObject {
              qPrintable(run.errors));
   }
 
+  // The anti-theft alarm by touch: armed through its tutorial and a new PIN, it goes off when
+  // the locked phone is moved. The selected sound loops at full volume behind the PIN page, a
+  // wrong PIN shakes, the right one stops the sound and puts the user's volume back. The PIN
+  // reaches none of the host's output, debug lines included, nor any file of the phone (the
+  // snapshot, the analytics vendors' logs, the crash reports).
+  void theAlarmSoundsUntilTheRightPinAndKeepsItsPinSecret() {
+    QTemporaryDir dir;
+    QProcess host;
+    QLocalSocket control;
+    host.setStandardOutputFile(dir.filePath("stdout.txt"));
+    host.setStandardErrorFile(dir.filePath("stderr.txt"));
+    qputenv("QT_LOGGING_RULES", "*.debug=true;qt.*.debug=false");
+    startDriven(host, control, dir);
+    qunsetenv("QT_LOGGING_RULES");
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"LoginInitialPage\""), 30000);
+    QVERIFY(ask(control, "tap loginSignUpLink"));
+    QVERIFY(ask(control, "tap loginEmailField") && ask(control, "type alarm@example.com"));
+    QVERIFY(ask(control, "tap loginSubmitButton"));
+    QString code;
+    QTRY_VERIFY_WITH_TIMEOUT(!(code = readCode(dir.filePath("stderr.txt"))).isEmpty(), 10000);
+    QVERIFY(ask(control, "tap codeBox0") && ask(control, "type " + code.toUtf8()));
+    QTRY_COMPARE_WITH_TIMEOUT(topPage(control), QStringLiteral("ActivationFlowPage"), 10000);
+    QVERIFY(ask(control, "tap activationStartScanButton"));
+    QTRY_COMPARE_WITH_TIMEOUT(topPage(control), QStringLiteral("DashboardPage"), 10000);
+    // The announcement opens once after the dashboard's first frame.
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"theftAlarmAnnouncementGotIt\""), 10000);
+    QVERIFY(ask(control, "tap theftAlarmAnnouncementGotIt"));
+    QTRY_VERIFY_WITH_TIMEOUT(!itemsText(control).contains("\"theftAlarmAnnouncement\""), 10000);
+
+    // A PIN unlike the sign-in code, so that finding it means the PIN.
+    const QByteArray pin = code == QLatin1String("8529") ? "8530" : "8529";
+    auto enter = [&control](const QByteArray& digits) {
+      for (const char digit : digits) QVERIFY(ask(control, QByteArray("tap pinKey") + digit));
+    };
+    QVERIFY(ask(control, "volume 0.3"));
+    QVERIFY(ask(control, "tap theftAlarmSwitch"));
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"theftAlarmTutorialHowItWorks\""), 10000);
+    QVERIFY(ask(control, "tap theftAlarmTutorialHowItWorks"));
+    // Four steps, the silent-mode page and (the profile's phone has one) the always-on page.
+    for (int page = 0; page < 6; ++page) {
+      QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"tutorialButton\""), 10000);
+      QVERIFY(ask(control, "tap tutorialButton"));
+      QTest::qWait(400);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(topPage(control), QStringLiteral("TheftAlarmPinPage"), 10000);
+    enter(pin);
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"Confirm PIN code\""), 10000);
+    QTest::qWait(200);
+    enter(pin);
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"is on\""), 10000);
+
+    QVERIFY(ask(control, "lock"));
+    // The first reading beyond 1 rad/s ends the watch: later ones are not sent.
+    QVERIFY(askHost(control, "move 0 2.5 0").value("result").toObject().value("sent").toBool());
+    QVERIFY(!askHost(control, "move 0 2.5 0").value("result").toObject().value("sent").toBool());
+    QVERIFY(ask(control, "unlock"));
+    QTRY_COMPARE_WITH_TIMEOUT(topPage(control), QStringLiteral("TheftAlarmPinPage"), 10000);
+    QJsonObject audio;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (audio = askHost(control, "audio").value("result").toObject()).value("players").toArray().size() == 1, 10000);
+    const QJsonObject player = audio.value("players").toArray().first().toObject();
+    QCOMPARE(player.value("asset").toString(), "assets/audio/theft_alarm/alarm.mp3");
+    QCOMPARE(player.value("state").toString(), "playing");
+    QVERIFY(player.value("looping").toBool());
+    QCOMPARE(audio.value("systemVolume").toDouble(), 1.0);
+    // Only the right PIN leaves the page.
+    QVERIFY(!ask(control, "back"));
+
+    enter("1111");
+    QTRY_VERIFY_WITH_TIMEOUT(askHost(control, "haptics").value("result").toArray().contains("vibrate"), 10000);
+    QCOMPARE(topPage(control), QStringLiteral("TheftAlarmPinPage"));
+    QCOMPARE(askHost(control, "audio").value("result").toObject().value("players").toArray().size(), 1);
+    QTest::qWait(500);
+    enter(pin);
+    QTRY_VERIFY_WITH_TIMEOUT(askHost(control, "audio").value("result").toObject().value("players").toArray().isEmpty(),
+                             10000);
+    QTRY_COMPARE_WITH_TIMEOUT(askHost(control, "volume").value("result").toObject().value("volume").toDouble(), 0.3, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(topPage(control), QStringLiteral("DashboardPage"), 10000);
+    QVERIFY(itemsText(control).contains("\"is off\""));
+    QVERIFY(ask(control, "quit"));
+    QVERIFY(host.waitForFinished(30000));
+
+    const QRegularExpression sentinel(QStringLiteral("(?<![0-9])%1(?![0-9])").arg(QString::fromLatin1(pin)));
+    QDirIterator files(dir.path(), QDir::Files, QDirIterator::Subdirectories);
+    int read = 0;
+    while (files.hasNext()) {
+      QFile file(files.next());
+      if (file.fileName().endsWith(".sock") || !file.open(QIODevice::ReadOnly)) continue;
+      ++read;
+      const QString content = QString::fromUtf8(file.readAll());
+      const QRegularExpressionMatch found = sentinel.match(content);
+      QVERIFY2(!found.hasMatch(),
+               qPrintable(file.fileName() + ": " + content.mid(qMax<qsizetype>(0, found.capturedStart() - 120), 240)));
+    }
+    QVERIFY2(read > 3, "the phone's files were not read");
+    QFile log(dir.filePath("stderr.txt"));
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    const QByteArray output = log.readAll();
+    QVERIFY2(output.contains("analytics: ButtonActivateTheftAlarmPressed"), "the alarm was not armed by touch");
+  }
+
   // The breach monitor by touch: its tile opens the tutorial, then the address list with the
   // verify popup; the code the local breach service logs verifies the address, and the breach
   // list shows the seeded breaches.
@@ -1353,6 +1479,7 @@ class TestHost : public QObject {
         walkToTheReadyPage(control);
         startTheFirstScan(control);
       }
+      passTheAlarmAnnouncement(control);
       // The monitor reloads its addresses from the service after the sign-in, and its tile
       // shows them; a tap while the dashboard still lays the tiles out is lost, so it is
       // repeated until a page opens.
@@ -1360,6 +1487,7 @@ class TestHost : public QObject {
       QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("Breaches found"), 10000);
       QTRY_COMPARE_WITH_TIMEOUT(topPage(control), QStringLiteral("DashboardPage"), 10000);
       for (int tap = 0; tap < 3 && topPage(control) == QLatin1String("DashboardPage"); ++tap) {
+        QVERIFY(ask(control, "scroll dashboardList"));
         QVERIFY(ask(control, "tap sarvAreaButton"));
         QDeadlineTimer opened(3000);
         while (topPage(control) == QLatin1String("DashboardPage") && !opened.hasExpired()) QTest::qWait(100);
@@ -1442,6 +1570,7 @@ class TestHost : public QObject {
     startDriven(host, control, dir, {"--device-profile", profile.fileName()});
     signUpByCode(host, control, "noor@example.com");
     startTheFirstScan(control);
+    passTheAlarmAnnouncement(control);
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"spywareScanAreaButton\""), 10000);
 
     QVERIFY(ask(control, "tap spywareScanAreaButton"));
@@ -1558,6 +1687,7 @@ class TestHost : public QObject {
     startDriven(host, control, dir);
     signUpByCode(host, control, "rania@example.com");
     startTheFirstScan(control);
+    passTheAlarmAnnouncement(control);
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"spywareScanAreaButton\""), 10000);
     // The lowest 100 rows (bar and the tiles beside it) as the dashboard shows them: white in places.
     const auto brightestAtTheFoot = [&](const char* name) {

@@ -52,9 +52,6 @@ class TheftAlarmTrigger : public QObject {
   // caller then closes its page). Key presses and shakes give haptic feedback.
   TheftAlarmPinEntry* createSetPinEntry(QObject* owner);
 
-  // Whether the alarm sound plays.
-  bool isSounding() const { return player_ != nullptr; }
-
  private:
   void onState();
   void openPinPageIfPossible();

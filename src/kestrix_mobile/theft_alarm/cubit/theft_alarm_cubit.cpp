@@ -128,6 +128,7 @@ void TheftAlarmCubit::requestTheftLockIfNeeded() {
 
 void TheftAlarmCubit::watchMotion() {
   stopMotionWatch();
+  stoppedRates_.reset();
   rotationRates_ = services_.gyroscope.rotationRates(kSamplingPeriod);
   platform::RotationRates* rates = rotationRates_.get();
   connect(rates, &platform::RotationRates::reading, this,
@@ -140,13 +141,18 @@ void TheftAlarmCubit::watchMotion() {
   });
 }
 
-// The readings may be stopped from one of their own signals, so they go from the event loop;
-// nothing they still send reaches this holder.
+// The readings may be stopped from one of their own signals, so they end from the event
+// loop; nothing they still send reaches this holder. A new watch ends them first, so that
+// the phone hears the old readings' end before the new ones begin.
 void TheftAlarmCubit::stopMotionWatch() {
   if (!rotationRates_) return;
   rotationRates_->disconnect(this);
-  std::shared_ptr<platform::RotationRates> stopped(rotationRates_.release());
-  QMetaObject::invokeMethod(this, [stopped] {}, Qt::QueuedConnection);
+  stoppedRates_ = std::shared_ptr<platform::RotationRates>(rotationRates_.release());
+  QMetaObject::invokeMethod(
+      this, [this, stopped = std::weak_ptr<platform::RotationRates>(stoppedRates_)] {
+        if (stoppedRates_ == stopped.lock()) stoppedRates_.reset();
+      },
+      Qt::QueuedConnection);
 }
 
 void TheftAlarmCubit::onRotation(double x, double y, double z) {

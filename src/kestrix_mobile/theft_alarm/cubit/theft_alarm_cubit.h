@@ -89,6 +89,8 @@ class TheftAlarmCubit : public platform::HydratedCubit<TheftAlarmState> {
   DashboardRootCubit& root_;
   Services services_;
   std::unique_ptr<platform::RotationRates> rotationRates_;
+  // Readings stopped and not yet ended.
+  std::shared_ptr<platform::RotationRates> stoppedRates_;
 };
 
 }  // namespace kestrix::mobile

@@ -72,8 +72,11 @@ Item {
                         sheet.feature.track("TheftAlarmAnounceScreenClick")
                         sheet.close()
                     }
-                    recorded.finished.connect(done)
-                    recorded.failed.connect(done)
+                    if (recorded.settled) {
+                        done()
+                    } else {
+                        recorded.settledChanged.connect(done)
+                    }
                 }
             }
         ]

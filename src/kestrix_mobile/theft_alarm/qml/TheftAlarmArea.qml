@@ -132,7 +132,8 @@ Item {
         anchors { top: card.bottom; topMargin: 8; left: parent.left; right: parent.right; leftMargin: 4; rightMargin: 4 }
         visible: tile.unavailable !== ""
         wrapMode: Text.Wrap
-        textStyle: TextStyles.getLightBold(14)
+        // The critical red, darkened to read on the dashboard's white.
+        textStyle: TextStyles.make(14, 700, "#C0392B")
         text: !tile.texts ? ""
               : tile.unavailable === "noGyroscope" ? tile.texts.theftAlarmNoGyroscope
               : tile.unavailable === "noSoundOutput" ? tile.texts.theftAlarmNoSoundOutput

@@ -15,7 +15,7 @@ TheftAlarmPanel {
 
     Image {
         id: picture
-        anchors.verticalCenter: parent.verticalCenter
+        anchors { left: parent.left; verticalCenter: parent.verticalCenter }
         width: 32
         height: 32
         source: "qrc:/assets/images/dashboard/areas/theft_alarm/sound_alert.png"

@@ -91,8 +91,11 @@ QtObject {
                 return
             }
             const recorded = feature.setTutorialCompleted()
-            recorded.finished.connect(function() { if (then) then() })
-            recorded.failed.connect(function() { if (then) then() })
+            if (recorded.settled) {
+                if (then) then()
+            } else {
+                recorded.settledChanged.connect(function() { if (then) then() })
+            }
         })
         return route
     }

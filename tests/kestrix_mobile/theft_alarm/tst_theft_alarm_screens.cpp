@@ -1,0 +1,204 @@
+#include <QTest>
+
+#include "kestrix_mobile/dashboard/dashboard_fixture.h"
+#include "kestrix_mobile/theft_alarm/register_theft_alarm_types.h"
+#include "kestrix_mobile/theft_alarm/theft_alarm_feature.h"
+#include "kestrix_mobile/theft_alarm/theft_alarm_fixture.h"
+#include "l10n/localization_scope.h"
+#include "platform/analytics/active_analytics_service.h"
+#include "platform/analytics/recording_analytics_service.h"
+#include "platform/audio_player/recording_audio_player_factory.h"
+#include "platform/file_cache/recording_file_cache.h"
+#include "platform/haptics/recording_haptic_feedback.h"
+#include "platform/http/network_http_client.h"
+#include "platform/system_volume/recording_system_volume.h"
+#include "runner/test_registry.h"
+#include "shared_ui/kit_scene.h"
+
+namespace tst_theft_alarm_screens {
+
+using namespace kestrix;
+
+namespace {
+
+// The alarm's tile as the dashboard's navigator holds it.
+constexpr char kDashboard[] = R"(
+import QtQuick
+import Kestrix.Navigation
+import Kestrix.TheftAlarm
+Navigator {
+    objectName: "navigator"
+    width: 400; height: 800
+    initialRoute: "Dashboard"
+    routes: ({ Dashboard: tile })
+    Component {
+        id: tile
+        Item { TheftAlarmArea { width: 390; feature: alarmFeature; texts: l10n.texts } }
+    }
+}
+)";
+
+}  // namespace
+using mobile::TheftAlarmFeature;
+using mobile::TheftAlarmTrigger;
+
+class TestTheftAlarmScreens : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { mobile::registerTheftAlarmTypes(); }
+
+  void init() {
+    analytics_ = std::make_shared<platform::RecordingAnalyticsService>();
+    platform::installAnalyticsService(analytics_);
+    alarm_.emplace();
+    dashboard_.emplace(alarm_->clock);
+    trigger_.emplace(*alarm_->cubit, TheftAlarmTrigger::Services{players_, volume_, haptics_, alarm_->clock});
+    feature_.emplace(*alarm_->cubit, *trigger_, *dashboard_->dashboard,
+                     TheftAlarmFeature::Services{players_, fileCache_, *http_}, false);
+  }
+  void cleanup() {
+    feature_.reset();
+    trigger_.reset();
+    dashboard_.reset();
+    alarm_.reset();
+    platform::installAnalyticsService(nullptr);
+  }
+
+  // A tap on a row selects its sound (stored) without a preview, and the page reports itself
+  // shown again; the play button previews once at the player's own full level, and a preview
+  // played to its end turns its pause icon back to play.
+  void soundsPageSelectsAndPreviews() {
+    KitScene scene;
+    scene.setContextProperty(QStringLiteral("alarmFeature"), &*feature_);
+    scene.setContextProperty(QStringLiteral("l10n"), &localization_);
+    QVERIFY2(scene.create("import QtQuick\nimport Kestrix.TheftAlarm\nTheftAlarmSoundsPage { width: 390; height: 780; "
+                          "routeArguments: ({ feature: alarmFeature, texts: l10n.texts }) }"),
+             qPrintable(scene.errors()));
+    QCOMPARE(shownEvents(), 1);
+    QVERIFY(scene.tap(QStringLiteral("soundRow4")));
+    QCOMPARE(alarm_->cubit->state().selectedSound.title, "Dog");
+    QCOMPARE(shownEvents(), 2);
+    QVERIFY(players_.log().filter(QStringLiteral("play")).isEmpty());
+
+    QVERIFY(scene.tap(QStringLiteral("soundPlay6")));
+    TheftAlarmFixture::settle();
+    platform::RecordingAudioPlayer* preview = players_.playing();
+    QVERIFY(preview);
+    QCOMPARE(preview->asset(), "assets/audio/theft_alarm/police.mp3");
+    QCOMPARE(preview->volume(), 1.0);
+    QVERIFY(!preview->looping());
+    QCOMPARE(scene.root()->property("playing").toString(), "assets/audio/theft_alarm/police.mp3");
+    QCOMPARE(volume_.levelsSet(), QList<double>{});
+    preview->complete();
+    QCOMPARE(scene.root()->property("playing").toString(), "");
+    QCOMPARE(alarm_->cubit->state().selectedSound.title, "Dog");
+  }
+
+  // The first arming: the tutorial first (closed here, so nothing is recorded), then the PIN
+  // page in set mode; only the PIN entered twice arms the alarm and closes the page.
+  void firstArmingAsksForTutorialAndPin() {
+    KitScene scene;
+    scene.setContextProperty(QStringLiteral("alarmFeature"), &*feature_);
+    scene.setContextProperty(QStringLiteral("l10n"), &localization_);
+    QVERIFY2(scene.create(kDashboard), qPrintable(scene.errors()));
+    QVERIFY(scene.tap(QStringLiteral("theftAlarmSwitch")));
+    QTRY_VERIFY(scene.shows(QStringLiteral("theftAlarmTutorialHowItWorks")));
+    QVERIFY(!alarm_->cubit->isEnabled());
+    QVERIFY(scene.tap(QStringLiteral("tutorialClose")));
+    QTRY_VERIFY(scene.shows(QStringLiteral("pinKeypad")));
+    QVERIFY(!feature_->tutorialCompleted());
+    enter(scene, "2580");
+    alarm_->clock.advance(mobile::TheftAlarmPinEntry::kFirstEntryClearDelay);
+    QVERIFY(!alarm_->cubit->isEnabled());
+    enter(scene, "2580");
+    QVERIFY(alarm_->cubit->isEnabled());
+    QVERIFY(alarm_->cubit->pinMatches(QStringLiteral("2580")));
+    QTRY_VERIFY(!scene.shows(QStringLiteral("pinKeypad")));
+  }
+
+  // With the tutorial completed and a PIN set the switch arms at once; the PIN panel then sets
+  // a new PIN and the alarm stays armed.
+  void laterArmingAndAChangedPin() {
+    alarm_->cubit->setPin(QStringLiteral("1111"));
+    QVERIFY(feature_->setTutorialCompleted());
+    TheftAlarmFixture::settle();
+    KitScene scene;
+    scene.setContextProperty(QStringLiteral("alarmFeature"), &*feature_);
+    scene.setContextProperty(QStringLiteral("l10n"), &localization_);
+    QVERIFY2(scene.create(kDashboard), qPrintable(scene.errors()));
+    QVERIFY(scene.tap(QStringLiteral("theftAlarmSwitch")));
+    QVERIFY(alarm_->cubit->isEnabled());
+    QVERIFY(!scene.shows(QStringLiteral("pinKeypad")));
+    QVERIFY(events().contains(QStringLiteral("ButtonActivateTheftAlarmPressed")));
+
+    QVERIFY(scene.tap(QStringLiteral("theftAlarmPinPanel")));
+    QTRY_VERIFY(scene.shows(QStringLiteral("pinKeypad")));
+    QVERIFY(events().contains(QStringLiteral("PinTileClicked")));
+    enter(scene, "9753");
+    alarm_->clock.advance(mobile::TheftAlarmPinEntry::kFirstEntryClearDelay);
+    enter(scene, "9753");
+    QTRY_VERIFY(!scene.shows(QStringLiteral("pinKeypad")));
+    QVERIFY(alarm_->cubit->isEnabled());
+    QVERIFY(alarm_->cubit->pinMatches(QStringLiteral("9753")));
+  }
+
+  // The tile follows the state holder: the panels and status of the armed and the disarmed
+  // alarm, the PIN panel's line, and the reason a phone cannot run the alarm.
+  void tileFollowsTheAlarm() {
+    KitScene scene;
+    scene.setContextProperty(QStringLiteral("alarmFeature"), &*feature_);
+    scene.setContextProperty(QStringLiteral("l10n"), &localization_);
+    QVERIFY2(scene.create("import QtQuick\nimport Kestrix.TheftAlarm\nTheftAlarmArea { width: 390; feature: alarmFeature; "
+                          "texts: l10n.texts }"),
+             qPrintable(scene.errors()));
+    QVERIFY(scene.shows(QStringLiteral("theftAlarmSoundPanel")));
+    QVERIFY(!scene.shows(QStringLiteral("theftAlarmManualPanel")));
+    QCOMPARE(scene.find<QQuickItem>(QStringLiteral("theftAlarmPinStatus"))->property("text").toString(), "Set up your PIN");
+    alarm_->cubit->setPin(QStringLiteral("2468"));
+    alarm_->cubit->toggle(true);
+    QVERIFY(scene.shows(QStringLiteral("theftAlarmManualPanel")));
+    QVERIFY(!scene.shows(QStringLiteral("theftAlarmSoundPanel")));
+    QCOMPARE(scene.find<QQuickItem>(QStringLiteral("theftAlarmStatus"))->property("text").toString(), "is on");
+    QCOMPARE(scene.find<QQuickItem>(QStringLiteral("theftAlarmPinStatus"))->property("text").toString(), "Change your PIN");
+    QTRY_COMPARE(scene.find<QQuickItem>(QStringLiteral("theftAlarmCard"))->height(), 240.0);
+
+    QVERIFY(scene.tap(QStringLiteral("theftAlarmSwitch")));
+    QVERIFY(!alarm_->cubit->isEnabled());
+    QVERIFY(events().contains(QStringLiteral("ButtonStopTheftAlarmPressed")));
+    QVERIFY(scene.shows(QStringLiteral("theftAlarmSoundPanel")));
+    QVERIFY(!scene.shows(QStringLiteral("theftAlarmUnavailable")));
+    alarm_->cubit->reportSoundOutputUnavailable();
+    QVERIFY(scene.shows(QStringLiteral("theftAlarmUnavailable")));
+  }
+
+ private:
+  static void enter(KitScene& scene, const char* digits) {
+    for (const char* digit = digits; *digit; ++digit) QVERIFY(scene.tap(QStringLiteral("pinKey") + QLatin1Char(*digit)));
+  }
+
+  QStringList events() const {
+    QStringList names;
+    for (const auto& event : analytics_->tracked()) names << event.name;
+    return names;
+  }
+  int shownEvents() const { return int(events().count(QStringLiteral("TheftAlarmSoundsScreenShown"))); }
+
+  std::shared_ptr<platform::RecordingAnalyticsService> analytics_;
+  l10n::LocalizationScope localization_{QStringLiteral("en")};
+  platform::RecordingAudioPlayerFactory players_;
+  platform::RecordingSystemVolume volume_{0.5};
+  platform::RecordingHapticFeedback haptics_;
+  platform::RecordingFileCache fileCache_;
+  std::shared_ptr<platform::NetworkHttpClient> http_ = std::make_shared<platform::NetworkHttpClient>();
+  std::optional<TheftAlarmFixture> alarm_;
+  std::optional<DashboardFixture> dashboard_;
+  std::optional<TheftAlarmTrigger> trigger_;
+  std::optional<TheftAlarmFeature> feature_;
+};
+
+KESTRIX_GUI_TEST(TestTheftAlarmScreens)
+
+}  // namespace tst_theft_alarm_screens
+
+#include "tst_theft_alarm_screens.moc"
