@@ -40,6 +40,11 @@ HostOptions HostOptions::parse(const QCoreApplication& app) {
   const QCommandLineOption freshServices(
       QStringLiteral("fresh-services"),
       QStringLiteral("Start the local servers without the accounts kept in the data directory (they are forgotten)."));
+  const QCommandLineOption tutorialVideos(
+      QStringLiteral("tutorial-videos"),
+      QStringLiteral("The directory the local content service serves the tutorial videos from (default: the "
+                     "source tree's assets/tutorial_videos)."),
+      QStringLiteral("path"));
   const QCommandLineOption trace(QStringLiteral("trace-start-up"),
                                  QStringLiteral("Print the time of every start-up step to stderr."));
   const QCommandLineOption webLinks(
@@ -48,6 +53,7 @@ HostOptions HostOptions::parse(const QCoreApplication& app) {
   parser.addOption(settings);
   parser.addOption(remoteConfig);
   parser.addOption(freshServices);
+  parser.addOption(tutorialVideos);
   parser.addOption(profile);
   parser.addOption(dataDir);
   parser.addOption(control);
@@ -71,6 +77,8 @@ HostOptions HostOptions::parse(const QCoreApplication& app) {
   options.settingsFile = parser.value(settings);
   options.remoteConfigFile = parser.value(remoteConfig);
   options.freshServices = parser.isSet(freshServices);
+  options.tutorialVideos = parser.isSet(tutorialVideos) ? parser.value(tutorialVideos)
+                                                        : QStringLiteral(KESTRIX_TUTORIAL_VIDEOS_DIR);
   options.quitAfterStart = parser.isSet(quit);
   options.quitWhenShown = parser.value(quitWhenShown);
   options.traceStartUp = parser.isSet(trace);

@@ -15,6 +15,8 @@ struct HostOptions {
   QString settingsFile;
   // The remote-configuration values (JSON) the App reads, with or without a settings file.
   QString remoteConfigFile;
+  // The directory whose files the local content service serves as the tutorial-video host.
+  QString tutorialVideos;
   // The local services start without the accounts kept from earlier runs.
   bool freshServices = false;
   // The simulated phone's profile (JSON); empty for the defaults.

@@ -48,6 +48,7 @@
 #include "lifecycle_feed.h"
 #include "simulated_device.h"
 #include "screenshot_path.h"
+#include "tutorial_video_commands.h"
 #include "ui_driver.h"
 #include "platform/engine/engine_binding.h"
 #include "platform/logging/capped_for_log.h"
@@ -161,7 +162,8 @@ std::unique_ptr<LocalServices> HostShell::startLocalServices() {
   trace_->begin(QStringLiteral("local services"));
   try {
     const LocalServices::Files files{options_.dataDirectory + QStringLiteral("/local-accounts.json"),
-                                     options_.dataDirectory + QStringLiteral("/local-breach-monitor.json")};
+                                     options_.dataDirectory + QStringLiteral("/local-breach-monitor.json"),
+                                     options_.tutorialVideos};
     return std::make_unique<LocalServices>(files, options_.freshServices, wifi_.cameras);
   } catch (...) {
     startFailure_ = std::current_exception();
@@ -413,6 +415,7 @@ void HostShell::listenForControl() {
   addNetworkCommand();
   addDeviceCheckCommands();
   addCameraCommand();
+  addTutorialVideoCommands();
   control_.addCommand("quit", "quit", "ends the host; true", [](const QString&) {
     QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
     return QJsonValue(true);
@@ -488,6 +491,13 @@ void HostShell::addCameraCommand() {
     }
     return QJsonValue(QJsonObject{{"cameras", platform::cameraSetName(camera_->cameras())}, {"shots", shots}});
   });
+}
+
+void HostShell::addTutorialVideoCommands() {
+  control_.addCommand("tutorial-videos", "tutorial-videos", "the tutorial-video address and what the local tutorial-video host answered: {baseUrl, requests: [{method, path, status}]}", [this](const QString&) {
+    return tutorialVideosCommand(localServices_.get());
+  });
+  control_.addCommand("file-cache", "file-cache [fetch <path>]", "with fetch, downloads the tutorial video at that path through the App's file cache; the files it holds: [{key, url, etag, file, validTill}]", fileCacheCommand);
 }
 
 void HostShell::addNetworkCommand() {

@@ -75,6 +75,8 @@ class HostShell {
   void startCamera(const QJsonObject& profile, const QString& prefix);
   // "camera [none|back|frontAndBack]": changes the cameras; answers them and the shots taken.
   void addCameraCommand();
+  // "tutorial-videos" and "file-cache [fetch <path>]".
+  void addTutorialVideoCommands();
   // Reads the device profile and joins the Wi-Fi network it asks for; a profile that cannot
   // be read is reported by start().
   SimulatedWifi joinWifi();

@@ -34,6 +34,8 @@ struct LocalServices::Sockets {
 
   QHash<QString, QString> settings() const {
     QHash<QString, QString> all = fakes::LocalAccountServices::settingsFor(accounts);
+    all.insert(QStringLiteral("tutorialVideos.baseUrl"),
+               fakes::FakeContentDelivery::originOn(accounts.contentDelivery.port()).toString());
     all.insert(QStringLiteral("geo.baseUrl"), fakes::FakeGeoServer::baseUrlOn(geo.port()).toString());
     all.insert(QStringLiteral("analytics.settings_host"),
                fakes::FakeAnalyticsSettingsServer::settingsHostOn(analyticsSettings.port()));
@@ -78,6 +80,7 @@ struct LocalServices::Servers {
     }
     fakes::keepAccountsIn(accounts.accounts(), files.accounts);
     fakes::keepScanItemsIn(sarv, files.breachMonitor);
+    accounts.contentDelivery().serveFilesFrom(files.tutorialVideos);
     if (!accounts.accounts().user(reviewUser.email)) accounts.accounts().addUser(reviewUser.email, reviewUser.passwordHash);
   }
 
@@ -138,6 +141,14 @@ void LocalServices::serveLatestIosVersion(const QString& supportArticleId, const
       servers_->accounts.contentDelivery().withdrawLatestIosVersion(supportArticleId);
     }
   });
+}
+
+QList<fakes::FakeContentDelivery::FileRequest> LocalServices::tutorialVideoRequests() {
+  QList<fakes::FakeContentDelivery::FileRequest> requests;
+  QMetaObject::invokeMethod(
+      context_, [this, &requests] { if (servers_) requests = servers_->accounts.contentDelivery().fileRequests(); },
+      Qt::BlockingQueuedConnection);
+  return requests;
 }
 
 QCoro::Task<> LocalServices::running() {

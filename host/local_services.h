@@ -11,6 +11,8 @@
 
 #include <qcoro/qcorotask.h>
 
+#include "fakes/account/fake_content_delivery.h"
+
 namespace kestrix::host {
 
 // The servers the App talks to, played on 127.0.0.1 when no server settings are given, so
@@ -18,7 +20,8 @@ namespace kestrix::host {
 // identify and content-delivery services, the geo-location service, the analytics vendor's
 // settings endpoint, the breach-monitoring service (its codes go to the log too), and two
 // web-serving devices of the Wi-Fi network (the cameras of SimulatedWifi, on the port the
-// hidden-camera detector is pointed at). Their sockets are opened at once, so the App's settings can
+// hidden-camera detector is pointed at). The content-delivery service also plays the
+// tutorial-video host, serving the files of a directory. Their sockets are opened at once, so the App's settings can
 // point at them straight away; the servers themselves start and answer on a thread of their
 // own (a connection made before they run waits in its socket's queue), so neither holds up
 // the host's window. The accounts (users and sessions) and the breach monitor's addresses
@@ -30,6 +33,8 @@ class LocalServices {
   struct Files {
     QString accounts;
     QString breachMonitor;
+    // The tutorial videos, served at their paths under it; read only.
+    QString tutorialVideos;
   };
 
   // Opens the sockets (throws when a port cannot be had) and starts the servers' thread and,
@@ -46,6 +51,8 @@ class LocalServices {
   // The content service's latest-OS-version file of `supportArticleId` holds `version` from
   // now on; without one the file is missing (404).
   void serveLatestIosVersion(const QString& supportArticleId, const std::optional<QString>& version);
+  // What the tutorial-video host has answered so far, oldest first (empty until the servers run).
+  QList<fakes::FakeContentDelivery::FileRequest> tutorialVideoRequests();
 
  private:
   struct Sockets;

@@ -1,5 +1,7 @@
 #include "fakes/account/fake_content_delivery.h"
 
+#include "fakes/account/served_file_response.h"
+
 namespace kestrix::fakes {
 namespace {
 
@@ -11,6 +13,14 @@ QString latestVersionPath(const QString& supportArticleId) {
 }
 
 }  // namespace
+
+void FakeContentDelivery::serveFilesFrom(const QString& directory) {
+  server_.setFallback([this, directory](const RecordedHttpRequest& request) {
+    FakeHttpResponse response = servedFileResponse(directory, request);
+    fileRequests_.append({request.method, request.path, response.status});
+    return response;
+  });
+}
 
 void FakeContentDelivery::withdrawLatestIosVersion(const QString& supportArticleId) {
   server_.setRoute("GET", latestVersionPath(supportArticleId), FakeHttpResponse{.status = 404});

@@ -1037,6 +1037,51 @@ class TestHost : public QObject {
     }
   }
 
+  // A tutorial clip comes from the local tutorial-video host through the App's file cache;
+  // fetched again (the path written with a leading slash this time), its entity tag is
+  // answered 304 and the cached file stays as it was.
+  void fetchesATutorialClipThroughTheFileCacheTwice() {
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkpath("videos/mobile/assets"));
+    const QByteArray clip(4096, 'v');
+    QFile video(dir.filePath("videos/mobile/assets/Fragment_Fixed_1.mp4"));
+    QVERIFY(video.open(QIODevice::WriteOnly) && video.write(clip) == clip.size());
+    video.close();
+    QProcess host;
+    QLocalSocket control;
+    startAtSignIn(host, control, dir, {"--tutorial-videos", dir.filePath("videos")});
+    const auto statuses = [&control] {
+      QList<int> answered;
+      for (const QJsonValue request : askHost(control, "tutorial-videos").value("result").toObject().value("requests").toArray()) {
+        answered << request.toObject().value("status").toInt();
+      }
+      return answered;
+    };
+    const auto cached = [&control] { return askHost(control, "file-cache").value("result").toArray(); };
+    const auto contentOf = [&dir](const QJsonObject& file) {
+      QFile stored(dir.filePath("device/caches/file_cache/" + file.value("file").toString()));
+      return stored.open(QIODevice::ReadOnly) ? stored.readAll() : QByteArray("(missing)");
+    };
+
+    QVERIFY(ask(control, "file-cache fetch mobile/assets/Fragment_Fixed_1.mp4"));
+    QTRY_COMPARE_WITH_TIMEOUT(cached().size(), 1, 10000);
+    const QJsonObject first = cached()[0].toObject();
+    QCOMPARE(statuses(), QList<int>{200});
+    QVERIFY(first.value("url").toString().endsWith("/mobile/assets/Fragment_Fixed_1.mp4"));
+    QVERIFY(first.value("file").toString().endsWith(".mp4"));
+    QVERIFY(!first.value("etag").toString().isEmpty());
+    QCOMPARE(contentOf(first), clip);
+
+    QVERIFY(ask(control, "file-cache fetch /mobile/assets/Fragment_Fixed_1.mp4"));
+    QTRY_COMPARE_WITH_TIMEOUT(statuses(), (QList<int>{200, 304}), 10000);
+    const QJsonArray after = cached();
+    QCOMPARE(after.size(), 1);
+    QCOMPARE(after[0].toObject().value("file"), first.value("file"));
+    QCOMPARE(after[0].toObject().value("etag"), first.value("etag"));
+    QCOMPARE(contentOf(after[0].toObject()), clip);
+    quitHost(host, control);
+  }
+
   void typesWholeTextAndRefusesUnknownPushActions() {
     QTemporaryDir dir;
     QProcess host;

@@ -43,7 +43,8 @@ QCoro::Task<QString> CloudFrontFileCache::getFilePath() {
   std::exception_ptr downloadFailure;
   std::optional<platform::CachedFile> downloaded;
   try {
-    downloaded = co_await cache_.downloadFile(url_, key);
+    platform::CachedFile file = co_await cache_.downloadFile(url_, key);
+    downloaded = std::move(file);
   } catch (...) {
     downloadFailure = std::current_exception();
   }
@@ -62,7 +63,8 @@ QCoro::Task<QString> CloudFrontFileCache::getFilePath() {
 QCoro::Task<QString> CloudFrontFileCache::entityTagOrFallback(QString fallbackKey) {
   std::exception_ptr failure;
   try {
-    const platform::HttpResponse response = co_await http_.head(url_);
+    QCoro::Task<platform::HttpResponse> head = http_.head(url_);
+    const platform::HttpResponse response = co_await std::move(head);
     if (response.statusCode >= 400) throw platform::HttpStatusException("HEAD", url_, response.statusCode);
     const std::optional<QString> etag = response.headers.value(u"etag");
     if (!etag) throw MissingETagException();
@@ -78,11 +80,12 @@ QCoro::Task<> CloudFrontFileCache::putFallbackCopy(platform::CachedFile download
   try {
     QFile file(downloaded.path);
     if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error("The downloaded file cannot be read");
-    co_await cache_.putFile({.url = url_,
-                             .bytes = file.readAll(),
-                             .key = fallbackKey,
-                             .etag = fallbackKey,
-                             .fileExtension = platform::fileExtensionOfUrl(url_)});
+    platform::FileCache::Put copy{.url = url_,
+                                  .bytes = file.readAll(),
+                                  .key = fallbackKey,
+                                  .etag = fallbackKey,
+                                  .fileExtension = platform::fileExtensionOfUrl(url_)};
+    co_await cache_.putFile(std::move(copy));
   } catch (...) {
     const ErrorDescription error = describeError(std::current_exception());
     qWarning().noquote() << "_putFileToCache" << error.type + QStringLiteral(": ") + error.message;

@@ -32,7 +32,7 @@ QHash<QString, QJsonObject> readIndex(const QString& path) {
   if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error("cannot be read");
   QJsonParseError error;
   const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
-  if (error.error != QJsonParseError::NoError || !document.isObject()) throw std::runtime_error("is not JSON");
+  if (error.error != QJsonParseError::NoError || !document.isObject()) throw std::runtime_error("is not a JSON object");
   const QJsonValue files = document.object().value(QStringLiteral("files"));
   if (!files.isArray()) throw std::runtime_error("has no list of files");
   QHash<QString, QJsonObject> entries;
@@ -126,7 +126,8 @@ void DiskFileCache::open() {
   try {
     indexed = readIndex(pathOf(kIndexName));
   } catch (const std::runtime_error& error) {
-    qWarning().noquote() << "The file cache's index" << error.what() << "; it is rebuilt from the files";
+    qWarning().noquote() << QStringLiteral("The file cache's index %1; it is rebuilt from the files")
+                                .arg(QString::fromUtf8(error.what()));
     indexIntact = false;
   }
   const QDateTime now = clock_.now();

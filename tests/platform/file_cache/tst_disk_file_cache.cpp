@@ -12,7 +12,9 @@
 #include "platform/channels/channel_test_support.h"
 #include "platform/file_cache/disk_file_cache.h"
 #include "platform/file_cache/file_cache_names.h"
+#include "platform/file_cache/recording_file_cache.h"
 #include "platform/http/http_status_exception.h"
+#include "platform/http/http_transport_exception.h"
 #include "platform/http/network_http_client.h"
 #include "platform/paths/private_file.h"
 #include "runner/test_registry.h"
@@ -291,6 +293,35 @@ class TestDiskFileCache : public QObject {
 
     store(*cache, put("huge", QByteArray(20, 'x')));
     QCOMPARE(fixture.files(), QStringList({fileCacheId("huge") + ".mp4", "index.json"}));
+  }
+
+  // The fake answers downloads from what the test serves, fails them offline or for a URL
+  // not served, and records every call.
+  void recordingFakeServesAndRecords() {
+    RecordingFileCache fake;
+    const QUrl url("https://cdn.example.com/mobile/assets/Fragment_Fixed_1.mp4");
+    fake.serve(url, "frames", QStringLiteral("\"v1\""));
+
+    QVERIFY(!lookUp(fake, "clip"));
+    const auto downloaded = runTask(fake.downloadFile(url, "clip"));
+    QCOMPARE(contentOf(downloaded.value->path), QByteArray("frames"));
+    QCOMPARE(downloaded.value->etag, QStringLiteral("\"v1\""));
+    QCOMPARE(QFileInfo(downloaded.value->path).suffix(), QStringLiteral("mp4"));
+    QCOMPARE(lookUp(fake, "clip")->path, downloaded.value->path);
+    store(fake, put("copy", "bytes", "json"));
+    QCOMPARE(contentOf(lookUp(fake, "copy")->path), QByteArray("bytes"));
+
+    QCOMPARE(runTask(fake.downloadFile(QUrl("https://cdn.example.com/none.mp4"), "none"))
+                 .errorAs<HttpStatusException>()->statusCode(), 404);
+    fake.setOffline(true);
+    QVERIFY(runTask(fake.downloadFile(url, "clip")).errorAs<HttpTransportException>());
+    QCOMPARE(contentOf(lookUp(fake, "clip")->path), QByteArray("frames"));
+
+    QCOMPARE(fake.lookups(), QList<QString>({"clip", "clip", "copy", "clip"}));
+    QCOMPARE(fake.downloads().size(), 3);
+    QCOMPARE(fake.downloads()[0], std::pair(url, QString("clip")));
+    QCOMPARE(fake.puts().size(), 1);
+    QCOMPARE(fake.puts()[0].fileExtension, QStringLiteral("json"));
   }
 };
 

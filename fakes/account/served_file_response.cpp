@@ -1,0 +1,93 @@
+#include "fakes/account/served_file_response.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMimeDatabase>
+#include <QRegularExpression>
+#include <QUrl>
+#include <optional>
+#include <utility>
+
+namespace kestrix::fakes {
+namespace {
+
+// The file the request's path names under `directory`, or nothing when there is none there.
+std::optional<QString> fileUnder(const QString& directory, const QString& encodedPath) {
+  const QString path = QUrl::fromPercentEncoding(encodedPath.toUtf8());
+  if (path.split(u'/').contains(QStringLiteral(".."))) return std::nullopt;
+  const QString root = QFileInfo(directory).canonicalFilePath();
+  const QFileInfo file(directory + u'/' + path);
+  if (root.isEmpty() || !file.isFile() || !file.canonicalFilePath().startsWith(root + u'/')) return std::nullopt;
+  return file.canonicalFilePath();
+}
+
+// Whether an If-None-Match header names `etag` (or any tag, "*").
+bool namesTag(const QString& header, const QString& etag) {
+  for (const QString& tag : header.split(u',')) {
+    if (tag.trimmed() == etag || tag.trimmed() == u"*") return true;
+  }
+  return false;
+}
+
+QByteArray contentTypeOf(const QString& path, const QByteArray& content) {
+  const QMimeDatabase types;
+  QMimeType type = types.mimeTypeForData(content);
+  if (type.isDefault()) type = types.mimeTypeForFile(path, QMimeDatabase::MatchExtension);
+  return type.name().toUtf8();
+}
+
+// The single range "bytes=<first>-<last>", "bytes=<first>-" or "bytes=-<suffix>" of a body of
+// `size` bytes as {offset, length}; nothing for a header this server does not take (it then
+// sends the whole body); {size, 0} for a range past the end.
+std::optional<std::pair<qint64, qint64>> rangeOf(const QString& header, qint64 size) {
+  static const QRegularExpression single(QStringLiteral("^bytes=(\\d*)-(\\d*)$"));
+  const QRegularExpressionMatch match = single.match(header.trimmed());
+  if (!match.hasMatch() || (match.captured(1).isEmpty() && match.captured(2).isEmpty())) return std::nullopt;
+  if (match.captured(1).isEmpty()) {
+    const qint64 suffix = std::min(match.captured(2).toLongLong(), size);
+    return std::pair(size - suffix, suffix);
+  }
+  const qint64 first = match.captured(1).toLongLong();
+  if (first >= size) return std::pair(size, qint64(0));
+  const qint64 last = match.captured(2).isEmpty() ? size - 1 : std::min(match.captured(2).toLongLong(), size - 1);
+  if (last < first) return std::nullopt;
+  return std::pair(first, last - first + 1);
+}
+
+}  // namespace
+
+FakeHttpResponse servedFileResponse(const QString& directory, const RecordedHttpRequest& request) {
+  if (request.method != "GET" && request.method != "HEAD") {
+    return FakeHttpResponse{.status = 405, .headers = {{"Allow", "GET, HEAD"}}};
+  }
+  const std::optional<QString> path = fileUnder(directory, request.path);
+  QFile file(path.value_or(QString()));
+  if (!path || !file.open(QIODevice::ReadOnly)) return FakeHttpResponse{.status = 404, .body = "no such file"};
+  const QByteArray content = file.readAll();
+  const QByteArray etag =
+      '"' + QCryptographicHash::hash(content, QCryptographicHash::Sha256).toHex().left(32) + '"';
+  QList<std::pair<QByteArray, QByteArray>> headers{{"ETag", etag}, {"Accept-Ranges", "bytes"}};
+  const std::optional<QString> ifNoneMatch = request.headers.value(u"If-None-Match");
+  if (ifNoneMatch && namesTag(*ifNoneMatch, QString::fromLatin1(etag))) {
+    return FakeHttpResponse{.status = 304, .headers = headers};
+  }
+  headers.append({"Content-Type", contentTypeOf(*path, content)});
+  const std::optional<QString> rangeHeader = request.headers.value(u"Range");
+  const auto range = rangeHeader ? rangeOf(*rangeHeader, content.size()) : std::nullopt;
+  if (!range) return FakeHttpResponse{.status = 200, .headers = headers, .body = content};
+  const QByteArray total = QByteArray::number(content.size());
+  if (range->second == 0) {
+    headers.append({"Content-Range", "bytes */" + total});
+    return FakeHttpResponse{.status = 416, .reasonPhrase = "Range Not Satisfiable", .headers = headers};
+  }
+  headers.append({"Content-Range", "bytes " + QByteArray::number(range->first) + '-' +
+                                       QByteArray::number(range->first + range->second - 1) + '/' + total});
+  return FakeHttpResponse{.status = 206,
+                          .reasonPhrase = "Partial Content",
+                          .headers = headers,
+                          .body = content.mid(range->first, range->second)};
+}
+
+}  // namespace kestrix::fakes
