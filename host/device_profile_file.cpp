@@ -22,8 +22,8 @@ const QStringList kKnownKeys = sorted({
     "promptAnswer", "advertisingIdentifier", "productIdentifier", "machineIdPath",
     // apps, network and device check
     "installedUrlSchemes", "connection", "wifiIPv4", "wifiName", "wifiNetwork", "jailbroken", "latestIosVersions",
-    // media hardware
-    "cameras",
+    // sound, motion and the cameras
+    "speaker", "systemVolume", "gyroscope", "cameras",
     // outside services
     "attributionConversionData"});
 

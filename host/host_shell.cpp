@@ -23,6 +23,7 @@
 #include "item_shown_watch.h"
 #include "keyring_library_preload.h"
 #include "local_services.h"
+#include "multimedia_speaker.h"
 #include "native_context_profile.h"
 #include "permission_command.h"
 #include "platform/settings/app_settings.h"
@@ -38,7 +39,12 @@
 #include "platform/remote_config/file_remote_config_client.h"
 #include "platform/navigation/screen_metrics.h"
 #include "platform/system_chrome/simulated_system_chrome.h"
+#include "platform/async/clock.h"
+#include "platform/audio_player/simulated_audio_player.h"
 #include "platform/clipboard/simulated_clipboard.h"
+#include "platform/gyroscope/simulated_gyroscope.h"
+#include "platform/haptics/simulated_haptic_feedback.h"
+#include "platform/system_volume/simulated_system_volume.h"
 #include "platform/jailbreak/simulated_jailbreak_detector.h"
 #include "platform/camera/simulated_camera.h"
 #include "platform/url_launcher/simulated_url_launcher.h"
@@ -307,6 +313,7 @@ void HostShell::startDeviceServices(const QJsonObject& profile) {
   network_ = std::make_unique<platform::SimulatedNetwork>(messengers_.hostSide(), prefix,
                                                           platform::ConnectivityDeviceProfile::fromJson(profile));
   startUrlLauncherAndClipboard(profile, prefix);
+  startSoundAndMotion(profile, prefix);
   startDeviceCheckServices(profile, prefix);
   startCamera(profile, prefix);
 }
@@ -333,6 +340,22 @@ void HostShell::startUrlLauncherAndClipboard(const QJsonObject& profile, const Q
   urlLauncher_ = std::make_unique<platform::SimulatedUrlLauncher>(
       messengers_.hostSide(), prefix, platform::UrlLauncherDeviceProfile::fromJson(profile), std::move(browser));
   clipboard_ = std::make_unique<platform::SimulatedClipboard>(messengers_.hostSide(), prefix);
+}
+
+void HostShell::startSoundAndMotion(const QJsonObject& profile, const QString& prefix) {
+  haptics_ = std::make_unique<platform::SimulatedHapticFeedback>(messengers_.hostSide(), prefix);
+  const auto readAppAsset = [](const QString& path) -> std::optional<QByteArray> {
+    QFile file(QStringLiteral(":/") + path);
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    return file.readAll();
+  };
+  audioPlayer_ = std::make_unique<platform::SimulatedAudioPlayer>(
+      messengers_.hostSide(), prefix, platform::AudioPlayerDeviceProfile::fromJson(profile), platform::Clock::system(),
+      readAppAsset, std::make_unique<MultimediaSpeaker>());
+  systemVolume_ = std::make_unique<platform::SimulatedSystemVolume>(
+      messengers_.hostSide(), prefix, platform::SystemVolumeDeviceProfile::fromJson(profile));
+  gyroscope_ = std::make_unique<platform::SimulatedGyroscope>(
+      messengers_.hostSide(), prefix, platform::GyroscopeDeviceProfile::fromJson(profile), platform::Clock::system());
 }
 
 void HostShell::appSettingsOpened() {
@@ -412,6 +435,7 @@ void HostShell::listenForControl() {
     return done(ui_->screenshot(screenshotPath(options_.dataDirectory, path)), "The screenshot could not be saved");
   });
   addUrlLauncherAndClipboardCommands();
+  addSoundAndMotionCommands();
   addNetworkCommand();
   addDeviceCheckCommands();
   addCameraCommand();
@@ -449,6 +473,50 @@ void HostShell::addUrlLauncherAndClipboardCommands() {
   control_.addCommand("clipboard", "clipboard", "the phone's clipboard text, null while empty", [this](const QString&) {
     const std::optional<QString>& text = clipboard_->text();
     return text ? QJsonValue(*text) : QJsonValue(QJsonValue::Null);
+  });
+}
+
+void HostShell::addSoundAndMotionCommands() {
+  control_.addCommand("audio", "audio", "what the phone's players hold: {players: [{player, asset, state, looping, volume}], systemVolume, audible}", [this](const QString&) {
+    QJsonArray players;
+    for (const platform::SimulatedAudioPlayer::Playback& playback : audioPlayer_->players()) {
+      players.append(QJsonObject{{"player", playback.player},
+                                 {"asset", playback.asset ? QJsonValue(*playback.asset) : QJsonValue()},
+                                 {"state", platform::playbackStateName(playback.state)},
+                                 {"looping", playback.looping},
+                                 {"volume", playback.volume}});
+    }
+    return QJsonValue(QJsonObject{{"players", players}, {"systemVolume", systemVolume_->level()},
+                                  {"audible", MultimediaSpeaker::hasAudioOutput()}});
+  });
+  control_.addCommand("volume", "volume [<0..1>]", "turns the phone's media volume as a person does; {volume, indicatorShown}", [this](const QString& argument) {
+    if (!argument.isEmpty()) {
+      bool number = false;
+      const double level = argument.toDouble(&number);
+      if (!number) throw std::invalid_argument("Give a volume from 0 to 1");
+      systemVolume_->setLevel(level);
+    }
+    return QJsonValue(QJsonObject{{"volume", systemVolume_->level()}, {"indicatorShown", systemVolume_->indicatorShown()}});
+  });
+  const auto motion = [this](const platform::RotationRate& rate) {
+    const bool sent = gyroscope_->move(rate);
+    const auto period = gyroscope_->samplingPeriod();
+    return QJsonValue(QJsonObject{{"sent", sent},
+                                  {"samplingPeriodMs", period ? QJsonValue(qint64(period->count())) : QJsonValue()}});
+  };
+  control_.addCommand("move", "move <x> <y> <z>", "the phone turns at these rates (rad/s) for one gyroscope reading; {sent, samplingPeriodMs}", [motion](const QString& argument) {
+    const QStringList axes = argument.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    double rates[3] = {};
+    bool numbers = axes.size() == 3;
+    for (qsizetype i = 0; numbers && i < 3; ++i) rates[i] = axes[i].toDouble(&numbers);
+    if (!numbers) throw std::invalid_argument("Give three rotation rates in rad/s");
+    return motion({rates[0], rates[1], rates[2]});
+  });
+  control_.addCommand("still", "still", "one gyroscope reading of a phone lying still; {sent, samplingPeriodMs}", [motion](const QString&) { return motion({}); });
+  control_.addCommand("haptics", "haptics", "the haptic feedbacks the App gave, oldest first", [this](const QString&) {
+    QJsonArray kinds;
+    for (const platform::HapticKind kind : haptics_->performed()) kinds.append(platform::hapticKindName(kind));
+    return QJsonValue(kinds);
   });
 }
 

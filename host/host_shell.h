@@ -23,13 +23,17 @@ class DeepLinkEventSource;
 namespace kestrix::platform {
 class EngineBinding;
 class SecureStore;
+class SimulatedAudioPlayer;
 class SimulatedClipboard;
+class SimulatedGyroscope;
+class SimulatedHapticFeedback;
 class SimulatedJailbreakDetector;
 class SimulatedCamera;
 class SimulatedPermissions;
 class SimulatedNetwork;
 class SimulatedPushService;
 class SimulatedSystemChrome;
+class SimulatedSystemVolume;
 class SimulatedUrlLauncher;
 }  // namespace kestrix::platform
 
@@ -61,10 +65,15 @@ class HostShell {
   void registerPlugins(const QJsonObject& profile);
   void startDeviceServices(const QJsonObject& profile);
   void startUrlLauncherAndClipboard(const QJsonObject& profile, const QString& prefix);
+  // The phone's speaker, media volume, gyroscope and vibration motor; the machine's own sound
+  // output plays along only where it has one.
+  void startSoundAndMotion(const QJsonObject& profile, const QString& prefix);
   void listenForControl();
   // The App asked for its page in the system settings.
   void appSettingsOpened();
   void addUrlLauncherAndClipboardCommands();
+  // "audio", "volume [<0..1>]", "move <x> <y> <z>", "still" and "haptics".
+  void addSoundAndMotionCommands();
   // "network [wifi|mobile|none]": switches the phone's connection; answers the network's state.
   void addNetworkCommand();
   // The device check's side of the phone: the jailbreak answer and the latest-version files.
@@ -119,6 +128,10 @@ class HostShell {
   std::unique_ptr<platform::SimulatedSystemChrome> systemChrome_;
   std::unique_ptr<platform::SimulatedUrlLauncher> urlLauncher_;
   std::unique_ptr<platform::SimulatedClipboard> clipboard_;
+  std::unique_ptr<platform::SimulatedHapticFeedback> haptics_;
+  std::unique_ptr<platform::SimulatedAudioPlayer> audioPlayer_;
+  std::unique_ptr<platform::SimulatedSystemVolume> systemVolume_;
+  std::unique_ptr<platform::SimulatedGyroscope> gyroscope_;
   std::unique_ptr<platform::SimulatedNetwork> network_;
   std::unique_ptr<platform::SimulatedJailbreakDetector> jailbreak_;
   std::unique_ptr<platform::SimulatedCamera> camera_;

@@ -78,7 +78,12 @@
 #include "platform/navigation/navigator.h"
 #include "platform/permissions/channel_permission_service.h"
 #include "platform/push/channel_push_messaging.h"
+#include "platform/audio_player/channel_audio_player_factory.h"
 #include "platform/clipboard/channel_clipboard.h"
+#include "platform/gyroscope/channel_gyroscope.h"
+#include "platform/haptics/channel_haptic_feedback.h"
+#include "platform/haptics/qml_haptics.h"
+#include "platform/system_volume/channel_system_volume.h"
 #include "platform/url_launcher/channel_url_launcher.h"
 #include "shared_ui/markdown/url_opener.h"
 #include "kestrix_mobile/review/app_review.h"
@@ -203,7 +208,7 @@ mobile::EmailSupport* AppServices::emailSupport() {
 platform::Route* AppServices::openEmailSupport(QQuickItem* context) { return emailSupport()->open(context); }
 
 platform::Route* AppServices::showLanguageSelector(QQuickItem* context) {
-  return mobile::showLanguageSelector(context, *settingsCubit, *localization());
+  return mobile::showLanguageSelector(context, *settingsCubit, *localization(), *qmlHaptics());
 }
 
 mobile::LoginBloc* AppServices::createLoginBloc(bool isSignUp, QObject* owner) {
@@ -229,6 +234,11 @@ mobile::login::LoginCubit* AppServices::loginCubit() {
 shared_ui::UrlOpener* AppServices::urlOpener() {
   if (!urlOpener_) urlOpener_ = std::make_unique<shared_ui::UrlOpener>(*urlLauncher);
   return urlOpener_.get();
+}
+
+platform::QmlHaptics* AppServices::qmlHaptics() {
+  if (!qmlHaptics_) qmlHaptics_ = std::make_unique<platform::QmlHaptics>(*haptics);
+  return qmlHaptics_.get();
 }
 
 settings_ui::SettingsUiLocalizationScope* AppServices::settingsLocalization() {

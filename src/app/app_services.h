@@ -39,6 +39,11 @@ class ChannelDeviceLock;
 class ChannelCamera;
 class ChannelJailbreakDetector;
 class ChannelClipboard;
+class ChannelHapticFeedback;
+class QmlHaptics;
+class ChannelAudioPlayerFactory;
+class ChannelSystemVolume;
+class ChannelGyroscope;
 class ChannelConnectivity;
 class ChannelPermissionService;
 class ChannelPushMessaging;
@@ -160,6 +165,11 @@ class AppServices : public QObject {
   // Device services the features share; features receive them by reference.
   std::unique_ptr<platform::ChannelUrlLauncher> urlLauncher;
   std::unique_ptr<platform::ChannelClipboard> clipboard;
+  std::unique_ptr<platform::ChannelHapticFeedback> haptics;
+  // The phone's sound output, media volume and motion, which the App never opens itself.
+  std::unique_ptr<platform::ChannelAudioPlayerFactory> audioPlayers;
+  std::unique_ptr<platform::ChannelSystemVolume> systemVolume;
+  std::unique_ptr<platform::ChannelGyroscope> gyroscope;
   // The host's connectivity and Wi-Fi facts; also the process's connectivity().
   std::unique_ptr<platform::ChannelConnectivity> connectivity;
   // The App's HTTP client (requests and downloads); QML's network pictures load through it.
@@ -229,6 +239,8 @@ class AppServices : public QObject {
 
   // The kit's link opener over urlLauncher, for the screens' `urlOpener`; created on first use.
   shared_ui::UrlOpener* urlOpener();
+  // The haptic feedback as QML screens call it, over haptics; created on first use.
+  platform::QmlHaptics* qmlHaptics();
   // The dashboard's root tab and the dashboard page's view of the dashboard repository,
   // created on first use.
   mobile::DashboardRootCubit* dashboardRootCubit();
@@ -290,6 +302,7 @@ class AppServices : public QObject {
   bool languageFollowsSettings_ = false;
   std::unique_ptr<mobile::login::LoginCubit> loginCubit_;
   std::unique_ptr<shared_ui::UrlOpener> urlOpener_;
+  std::unique_ptr<platform::QmlHaptics> qmlHaptics_;
   std::unique_ptr<mobile::DashboardRootCubit> dashboardRootCubit_;
   std::unique_ptr<mobile::DashboardModel> dashboardModel_;
   std::unique_ptr<mobile::SystemCheckCubit> systemCheckCubit_;

@@ -53,9 +53,13 @@
 #include "platform/jailbreak/channel_jailbreak_detector.h"
 #include "platform/permissions/channel_permission_service.h"
 #include "platform/push/channel_push_messaging.h"
+#include "platform/audio_player/channel_audio_player_factory.h"
 #include "platform/clipboard/channel_clipboard.h"
+#include "platform/gyroscope/channel_gyroscope.h"
+#include "platform/haptics/channel_haptic_feedback.h"
 #include "platform/in_app_review/in_app_review.h"
 #include "platform/settings/app_settings.h"
+#include "platform/system_volume/channel_system_volume.h"
 #include "platform/url_launcher/channel_url_launcher.h"
 #include "platform/local_network/linux_icmp_sweeper.h"
 #include "platform/local_network/local_network_permission_gate.h"
@@ -141,6 +145,10 @@ QCoro::Task<> bootstrap(core::RemoteConfig remoteConfig) {
   // The device services the features share come first: repositories made below receive them.
   s.urlLauncher = std::make_unique<platform::ChannelUrlLauncher>(binding.messenger(), prefix);
   s.clipboard = std::make_unique<platform::ChannelClipboard>(binding.messenger(), prefix);
+  s.haptics = std::make_unique<platform::ChannelHapticFeedback>(binding.messenger(), prefix);
+  s.audioPlayers = std::make_unique<platform::ChannelAudioPlayerFactory>(binding.messenger(), prefix);
+  s.systemVolume = std::make_unique<platform::ChannelSystemVolume>(binding.messenger(), prefix);
+  s.gyroscope = std::make_unique<platform::ChannelGyroscope>(binding.messenger(), prefix);
   s.inAppReview = std::make_unique<platform::InAppReview>(
       *s.urlLauncher, platform::AppSettings::value(QStringLiteral("review.storeAddress"), QString()));
   s.http = std::make_shared<platform::NetworkHttpClient>();

@@ -442,8 +442,8 @@ class TestHost : public QObject {
     quitHost(host, control);
   }
 
-  // The language sheet switches the App's language at once; the support sheet copies the
-  // address and, without a mail app, says so.
+  // The language sheet ticks and switches the App's language at once; the support sheet
+  // copies the address and, without a mail app, says so.
   void theLanguageAndSupportSheets() {
     QTemporaryDir dir;
     QProcess host;
@@ -455,6 +455,7 @@ class TestHost : public QObject {
     QVERIFY(ask(control, "tap languageRow_de"));
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"Anmelden\""), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(!itemsText(control).contains("\"LanguageSheet\""), 10000);
+    QCOMPARE(askHost(control, "haptics").value("result"), QJsonValue(QJsonArray{"selectionClick"}));
 
     QVERIFY(ask(control, "tap loginEmailField") && ask(control, "type help@example.com"));
     QVERIFY(ask(control, "tap loginSignUpLink") && ask(control, "tap loginSubmitButton"));
@@ -1114,7 +1115,8 @@ class TestHost : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(askHost(control, "link " + link).value("ok").toBool(), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(askHost(control, "universal-link " + link).value("ok").toBool(), 10000);
     QVERIFY(askHost(control, "push " + link).value("error").toString().size() < 1000);
-    QVERIFY(askHost(control, link).value("error").toString().size() < 1000);
+    // An unknown command is named cut short beside the list of commands, which grows with the host.
+    QVERIFY(!askHost(control, link).value("error").toString().contains(QString(600, u'a')));
     // Both links reach the analytics log, cut short.
     const auto log = [&logFile] {
       QFile file(logFile);
@@ -1155,6 +1157,43 @@ class TestHost : public QObject {
     const Run run = runHost(dir.filePath("device"), {"--device-profile", profile.fileName()});
     QCOMPARE(run.exitCode, 2);
     QVERIFY2(run.errors.contains("The host cannot start: URL launcher device profile: \"installedUrlSchemes\""),
+             qPrintable(run.errors));
+  }
+
+  // The phone's media volume, gyroscope and sound output as its profile sets them: a person
+  // turns the volume; moving a phone nobody listens to sends nothing; a phone without a
+  // gyroscope refuses to move; nothing plays until the App plays it.
+  void soundAndMotionFollowTheProfileAndTheControl() {
+    QTemporaryDir dir;
+    QProcess host;
+    QLocalSocket control;
+    startDriven(host, control, dir,
+                {"--device-profile", writeProfile(dir, R"({"systemVolume": 0.25, "gyroscope": false})")});
+    QCOMPARE(askHost(control, "volume").value("result").toObject().value("volume").toDouble(), 0.25);
+    const QJsonObject turned = askHost(control, "volume 1").value("result").toObject();
+    QCOMPARE(turned, (QJsonObject{{"volume", 1.0}, {"indicatorShown", true}}));
+    QVERIFY(!askHost(control, "volume 1.5").value("ok").toBool());
+    QCOMPARE(askHost(control, "volume").value("result").toObject().value("volume").toDouble(), 1.0);
+    QVERIFY(!askHost(control, "move 0 0 2").value("ok").toBool());
+    const QJsonObject audio = askHost(control, "audio").value("result").toObject();
+    QCOMPARE(audio.value("players"), QJsonValue(QJsonArray()));
+    QCOMPARE(audio.value("systemVolume").toDouble(), 1.0);
+    QCOMPARE(askHost(control, "haptics").value("result"), QJsonValue(QJsonArray()));
+    quitHost(host, control);
+
+    QProcess movable;
+    QLocalSocket movableControl;
+    QTemporaryDir movableDir;
+    startDriven(movable, movableControl, movableDir);
+    QCOMPARE(askHost(movableControl, "move 0 0 2").value("result"),
+             QJsonValue(QJsonObject{{"sent", false}, {"samplingPeriodMs", QJsonValue()}}));
+    QVERIFY(!askHost(movableControl, "move 0 two 2").value("ok").toBool());
+    QVERIFY(askHost(movableControl, "still").value("ok").toBool());
+    quitHost(movable, movableControl);
+
+    const Run run = runHost(dir.filePath("loud"), {"--device-profile", writeProfile(dir, R"({"systemVolume": 3})")});
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY2(run.errors.contains("The host cannot start: System volume device profile: \"systemVolume\""),
              qPrintable(run.errors));
   }
 

@@ -9,17 +9,19 @@
 #include "kestrix_mobile/support/modal_sheet.h"
 #include "l10n/localization_scope.h"
 #include "platform/analytics/active_analytics_service.h"
+#include "platform/haptics/qml_haptics.h"
 #include "shared_ui/kit/qml_file_types.h"
 
 namespace kestrix::mobile {
 
 platform::Route* showLanguageSelector(QQuickItem* context, SettingsCubit& cubit,
-                                      l10n::LocalizationScope& localization) {
+                                      l10n::LocalizationScope& localization, platform::QmlHaptics& haptics) {
   platform::trackEvent(QStringLiteral("LanguageSelectorOpened"), nlohmann::ordered_json::object());
   return pushModalSheet(context, QUrl(QStringLiteral("qrc:/Kestrix/AppSettings/LanguageSheet.qml")),
                         QStringLiteral("LanguageSelector"),
                         {{QStringLiteral("cubit"), QVariant::fromValue(&cubit)},
-                         {QStringLiteral("localization"), QVariant::fromValue(&localization)}},
+                         {QStringLiteral("localization"), QVariant::fromValue(&localization)},
+                         {QStringLiteral("haptics"), QVariant::fromValue(&haptics)}},
                         QColor::fromRgbF(0, 0, 0, 0.45f));
 }
 

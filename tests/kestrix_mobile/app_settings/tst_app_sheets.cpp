@@ -8,6 +8,8 @@
 #include "platform/analytics/active_analytics_service.h"
 #include "platform/analytics/recording_analytics_service.h"
 #include "platform/clipboard/recording_clipboard.h"
+#include "platform/haptics/qml_haptics.h"
+#include "platform/haptics/recording_haptic_feedback.h"
 #include "platform/navigation/fake_route_animator.h"
 #include "platform/navigation/navigator.h"
 #include "platform/navigation/route.h"
@@ -114,20 +116,24 @@ class TestAppSheets : public QObject {
     launcher_.setOpenableSchemes({});
   }
 
-  // Opening reports itself; choosing "Italiano" stores "it", reports it and closes the
-  // sheet; the marks follow the stored language.
+  // Opening reports itself; choosing "Italiano" gives a selection click, stores "it", reports
+  // it and closes the sheet; the marks follow the stored language.
   void theLanguageSheetSetsTheLanguage() {
     InMemorySnapshotStore store;
     SettingsCubit cubit(&store, [] { return QLocale(QStringLiteral("en_GB")); });
     l10n::LocalizationScope localization;
     auto* navigator = qobject_cast<Navigator*>(scene_->root());
-    QVERIFY(showLanguageSelector(navigator, cubit, localization));
+    RecordingHapticFeedback haptics;
+    QmlHaptics qmlHaptics(haptics);
+    QVERIFY(showLanguageSelector(navigator, cubit, localization, qmlHaptics));
     QCOMPARE(analytics_->tracked().front().name, QStringLiteral("LanguageSelectorOpened"));
     QTRY_VERIFY(scene_->find("languageRow_en"));
     QCOMPARE(scene_->find("languageRow_en")->property("selected").toBool(), true);
     QCOMPARE(scene_->find("languageRow_system")->property("selected").toBool(), false);
 
+    QVERIFY(haptics.performed().isEmpty());
     click(*scene_, "languageRow_it");
+    QCOMPARE(haptics.performed(), QList<HapticKind>{HapticKind::SelectionClick});
     QCOMPARE(cubit.localeCode(), QStringLiteral("it"));
     QCOMPARE(analytics_->tracked().back().name, QStringLiteral("LanguageSelected"));
     QTRY_COMPARE(navigator->currentRouteName(), QStringLiteral("home"));

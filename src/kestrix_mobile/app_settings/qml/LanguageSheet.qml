@@ -2,18 +2,22 @@ import QtQuick
 import Kestrix.SharedUi
 import Kestrix.Support
 
-// The language sheet: the system-default row, then the eight languages. A chosen row sets
-// the app's language (routeArguments.cubit) and closes the sheet; the marks follow the state.
+// The language sheet: the system-default row, then the eight languages. A chosen row gives a
+// selection click (routeArguments.haptics; the gallery has none), sets the app's language
+// (routeArguments.cubit) and closes the sheet; the marks follow the state.
 SheetFrame {
     id: sheet
     objectName: "LanguageSheet"
 
     property var routeArguments: ({})
     readonly property var cubit: routeArguments.cubit
+    readonly property var haptics: routeArguments.haptics
     readonly property var texts: routeArguments.localization ? routeArguments.localization.texts : null
     readonly property color navy: "#151D51"
 
     function choose(code) {
+        if (sheet.haptics)
+            sheet.haptics.selectionClick()
         sheet.cubit.chooseLanguage(code)
         sheet.close()
     }

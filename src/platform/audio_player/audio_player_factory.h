@@ -1,0 +1,18 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/audio_player/audio_player.h"
+
+namespace kestrix::platform {
+
+// Makes players of the phone's sound output. Used on the UI thread only.
+class AudioPlayerFactory {
+ public:
+  virtual ~AudioPlayerFactory() = default;
+
+  // A new player without a source; it must not outlive the factory.
+  virtual std::unique_ptr<AudioPlayer> create() = 0;
+};
+
+}  // namespace kestrix::platform
