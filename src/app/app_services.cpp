@@ -337,7 +337,7 @@ mobile::ScreenUnlockCubit* AppServices::screenUnlockCubit() {
   if (!screenUnlockCubit_) {
     screenUnlockCubit_ = std::make_unique<mobile::ScreenUnlockCubit>(mobile::ScreenUnlockCubit::Services{
         *unlockCatcherRepo, *accountRepository, *camera, *permissionService, *deviceLock,
-        platform::applicationStateObserver().stream(), platform::Clock::system()});
+        platform::applicationStateObserver().stream(), platform::Clock::system(), *fileCache});
   }
   return screenUnlockCubit_.get();
 }

@@ -9,6 +9,7 @@
 #include "kestrix_mobile/screen_unlock/screen_unlock_tutorial_cubit.h"
 #include "platform/async/broadcast.h"
 #include "platform/device_lock/device_lock.h"
+#include "platform/file_cache/file_cache.h"
 #include "platform/lifecycle/app_lifecycle_state.h"
 #include "platform/permissions/permission_service.h"
 #include "platform/state/hydrated.h"
@@ -19,7 +20,8 @@ class UnlockCatcherRepo;
 }  // namespace kestrix::core
 namespace kestrix::shared_ui {
 class PendingAction;
-}
+class PendingFilePath;
+}  // namespace kestrix::shared_ui
 
 namespace kestrix::mobile {
 
@@ -31,6 +33,7 @@ namespace kestrix::mobile {
 class ScreenUnlockCubit : public platform::HydratedCubit<ScreenUnlockState> {
   Q_OBJECT
   Q_MOC_INCLUDE("shared_ui/js_bridge/pending_action.h")
+  Q_MOC_INCLUDE("shared_ui/video/pending_file_path.h")
   Q_PROPERTY(bool isEnabled READ isEnabled NOTIFY stateChanged)
   Q_PROPERTY(bool isWhiteScreen READ isWhiteScreen NOTIFY stateChanged)
   Q_PROPERTY(QStringList allPictures READ allPictures NOTIFY stateChanged)
@@ -53,6 +56,8 @@ class ScreenUnlockCubit : public platform::HydratedCubit<ScreenUnlockState> {
     platform::DeviceLock& deviceLock;
     platform::Broadcast<platform::AppLifecycleState>& lifecycle;
     platform::Clock& clock;
+    // Where the tutorial videos are kept once fetched from the tutorial-video host.
+    platform::FileCache& videos;
   };
 
   explicit ScreenUnlockCubit(Services services, platform::SnapshotStore* store = nullptr, QObject* parent = nullptr);
@@ -91,8 +96,10 @@ class ScreenUnlockCubit : public platform::HydratedCubit<ScreenUnlockState> {
   // by `owner` (the sheet).
   Q_INVOKABLE kestrix::mobile::ScreenUnlockTutorialCubit* createTutorial(bool withCameraSteps, QObject* owner) const;
 
-  // A tutorial video's address from its path on the tutorial-video host.
-  Q_INVOKABLE QUrl tutorialVideoUrl(const QString& path) const;
+  // The local copy of the tutorial video at `path` on the tutorial-video host, fetched
+  // through the file cache (the stored copy answers when the host cannot be reached), for
+  // the Video widget; owned by `owner`. The media back end here plays files, not streams.
+  Q_INVOKABLE kestrix::shared_ui::PendingFilePath* tutorialVideo(const QString& path, QObject* owner);
 
   // For the screens: the photo's address, its age ("5 minutes ago") and its time as
   // "yyyy/MM/dd, HH:mm:ss", both from its file name.

@@ -13,6 +13,7 @@
 #include "platform/async/fake_clock.h"
 #include "platform/camera/recording_camera.h"
 #include "platform/device_lock/recording_device_lock.h"
+#include "platform/file_cache/recording_file_cache.h"
 #include "platform/permissions/recording_permission_service.h"
 #include "platform/state/in_memory_snapshot_store.h"
 #include "platform/storage/record_store.h"
@@ -34,6 +35,7 @@ struct ScreenUnlockWorld {
   kestrix::platform::RecordingDeviceLock deviceLock;
   kestrix::platform::Broadcast<Lifecycle> lifecycle;
   kestrix::platform::InMemorySnapshotStore snapshots;
+  kestrix::platform::RecordingFileCache videos;
   std::unique_ptr<kestrix::core::UnlockCatcherRepo> repo;
   std::unique_ptr<kestrix::mobile::ScreenUnlockCubit> cubit;
 
@@ -52,7 +54,7 @@ struct ScreenUnlockWorld {
   // The state holder, made now (reading what `snapshots` holds).
   kestrix::mobile::ScreenUnlockCubit& open() {
     cubit = std::make_unique<kestrix::mobile::ScreenUnlockCubit>(
-        kestrix::mobile::ScreenUnlockCubit::Services{*repo, accounts, camera, permissions, deviceLock, lifecycle, clock},
+        kestrix::mobile::ScreenUnlockCubit::Services{*repo, accounts, camera, permissions, deviceLock, lifecycle, clock, videos},
         &snapshots);
     settle();
     return *cubit;

@@ -2,11 +2,13 @@
 #include <QTest>
 
 #include "kestrix_core/common/task_failure.h"
+#include "kestrix_core/common/tutorial_video_url.h"
 #include "kestrix_mobile/screen_unlock/screen_unlock_tutorial_cubit.h"
 #include "platform/camera/camera_unavailable_exception.h"
 #include "runner/test_registry.h"
 #include "screen_unlock_world.h"
 #include "shared_ui/js_bridge/pending_action.h"
+#include "shared_ui/video/pending_file_path.h"
 
 namespace tst_screen_unlock_cubit {
 
@@ -230,6 +232,27 @@ class TestScreenUnlockCubit : public QObject {
     QVERIFY(state.allPictures.isEmpty());
     QCOMPARE(ScreenUnlockState::fromJson(state.toJson()), state);
     QVERIFY(state.toJson().value("unreviewedPictures").isString());
+  }
+
+  // A tutorial video is fetched from the tutorial-video host into the file cache; without
+  // the host the stored copy plays.
+  void tutorialVideosComeThroughTheFileCache() {
+    ScreenUnlockWorld world;
+    ScreenUnlockCubit& cubit = world.open();
+    const QUrl url = kestrix::core::tutorialVideoUrl(u"mobile/assets/unlock-catcher-step-1.mp4");
+    world.videos.serve(url, "clip", QStringLiteral("\"v1\""));
+    QObject owner;
+    const auto pathOf = [&] {
+      return QCoro::waitFor(cubit.tutorialVideo(QStringLiteral("mobile/assets/unlock-catcher-step-1.mp4"), &owner)->path());
+    };
+    const QString fetched = pathOf();
+    QFile file(fetched);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("clip"));
+    world.videos.setOffline(true);
+    QCOMPARE(pathOf(), fetched);
+    QCOMPARE(world.videos.downloads().size(), 2);
+    QCOMPARE(world.videos.downloads().at(0).first, url);
   }
 
   // The tutorial keeps only whether "Got it" was pressed; opened with the camera steps after

@@ -28,7 +28,8 @@ Item {
         if (tutorial.isLastStep()) close(true)
         else tutorial.nextPage()
     }
-    function video(path) { return cubit ? cubit.tutorialVideoUrl(path) : "" }
+    // The local copy of a tutorial video (null without a state holder: gallery scenes).
+    function video(path, owner) { return cubit ? cubit.tutorialVideo(path, owner) : null }
     // Runs a PendingAction of the state holder's toggle under the blocking layer; `done`
     // hears whether the setting took effect.
     function blockWhile(pending, done) {
@@ -107,8 +108,9 @@ Item {
         Component.onCompleted: TutorialEvents.report(analyticsName, shownSuffix)
 
         Video {
+            id: video
             width: parent.width
-            networkUrl: sheet.video(step.videoPath)
+            filePath: sheet.video(step.videoPath, video)
             looping: true
         }
         Item { width: 1; height: 16 }
