@@ -278,6 +278,11 @@ BENCHMARK(BM_Identify_Burst)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Freed memory stays with the process for the whole run: a heap trimmed after one batch is
+  // faulted in again by the next, and on a virtual machine those page faults cost more than
+  // the work measured, on one side more than on the other.
+  mallopt(M_TRIM_THRESHOLD, 1 << 30);
+  mallopt(M_MMAP_THRESHOLD, 1 << 30);
   QCoreApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

@@ -21,12 +21,25 @@ std::optional<EventPtr> InjectContext::executeNow(const EventPtr& event) {
   return event;
 }
 
+namespace {
+
+const ContextLibrary& library() {
+  static const ContextLibrary record = [] {
+    ContextLibrary made;
+    made.name = QStringLiteral("analytics-ios");
+    made.version = QStringLiteral("1.0.0");
+    return made;
+  }();
+  return record;
+}
+
+}  // namespace
+
+// The stored context keeps both from the first event on; they are written again only when
+// they differ (a library record allocates its custom map).
 void InjectContext::inject(RawEvent& event, const std::shared_ptr<Context>& context) const {
-  context->instanceId = instanceId_;
-  ContextLibrary library;
-  library.name = QStringLiteral("analytics-ios");
-  library.version = QStringLiteral("1.0.0");
-  context->library = std::move(library);
+  if (context->instanceId != instanceId_) context->instanceId = instanceId_;
+  if (!(context->library == library())) context->library = library();
   event.context = context;
 }
 

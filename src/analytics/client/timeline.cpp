@@ -4,6 +4,7 @@
 #include "analytics/client/eventline_analytics.h"
 #include "analytics/utils/analytics_log.h"
 #include "analytics/utils/plugin_error.h"
+#include "platform/async/detach.h"
 
 namespace kestrix::analytics {
 namespace {

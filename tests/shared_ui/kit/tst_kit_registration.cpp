@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QQmlComponent>
 #include <QTest>
 
@@ -20,6 +21,13 @@ class TestKitRegistration : public QObject {
                                  "VerifySarvEmailPage", "AlertDialogPage"}) {
       QVERIFY2(types.contains(QLatin1String(expected)), expected);
     }
+    // The resource tree's listing gives what a directory listing of the module gives.
+    QStringList listed;
+    for (const QString& file : QDir(QStringLiteral(":/Kestrix/SharedUi"))
+                                   .entryList({QStringLiteral("*.qml")}, QDir::Files, QDir::Name)) {
+      if (file.front().isUpper()) listed.append(file.chopped(4));
+    }
+    QCOMPARE(types, listed);
     for (const QString& type : types) {
       QQmlComponent component(&scene.engine());
       component.setData(QStringLiteral("import QtQuick\nimport Kestrix.SharedUi\n%1 {}\n").arg(type).toUtf8(),
