@@ -849,7 +849,8 @@ class TestHost : public QObject {
     QLocalSocket control;
     startDriven(host, control, dir);
     signUpByCode(host, control, "lena@example.com");
-    QVERIFY(ask(control, "tap activationStartScanButton"));
+    startTheFirstScan(control);
+    passTheAlarmAnnouncement(control);
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"antiSpySetupSetUp\""), 10000);
     QVERIFY(ask(control, "tap antiSpySetupSetUp"));
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"antiSpySetupTutorial\""), 10000);
@@ -889,7 +890,9 @@ class TestHost : public QObject {
     QLocalSocket control;
     startDriven(host, control, dir);
     signUpByCode(host, control, "uma@example.com");
-    QVERIFY(ask(control, "tap activationStartScanButton"));
+    startTheFirstScan(control);
+    passTheAlarmAnnouncement(control);
+    QVERIFY(ask(control, "scroll dashboardList"));
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"screenUnlockSwitch\""), 10000);
     QVERIFY(ask(control, "tap screenUnlockSwitch"));
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"screenUnlockTutorial\""), 10000);
@@ -1362,8 +1365,8 @@ class TestHost : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(!(code = readCode(dir.filePath("stderr.txt"))).isEmpty(), 10000);
     QVERIFY(ask(control, "tap codeBox0") && ask(control, "type " + code.toUtf8()));
     QTRY_COMPARE_WITH_TIMEOUT(topPage(control), QStringLiteral("ActivationFlowPage"), 10000);
-    QVERIFY(ask(control, "tap activationStartScanButton"));
-    QTRY_COMPARE_WITH_TIMEOUT(topPage(control), QStringLiteral("DashboardPage"), 10000);
+    walkToTheReadyPage(control);
+    startTheFirstScan(control);
     // The announcement opens once after the dashboard's first frame.
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"theftAlarmAnnouncementGotIt\""), 10000);
     QVERIFY(ask(control, "tap theftAlarmAnnouncementGotIt"));
@@ -1637,7 +1640,9 @@ class TestHost : public QObject {
     QLocalSocket control;
     startDriven(host, control, dir, {"--device-profile", profile.fileName()});
     signUpByCode(host, control, "ada@example.com");
-    QVERIFY(ask(control, "tap activationStartScanButton"));
+    startTheFirstScan(control);
+    passTheAlarmAnnouncement(control);
+    QVERIFY(ask(control, "scroll dashboardList"));
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"adBlockerAreaSwitch\""), 10000);
 
     QVERIFY(ask(control, "tap adBlockerAreaSwitch"));
