@@ -368,8 +368,6 @@ mobile::AntiSpySetupFeature* AppServices::antiSpySetup() {
   return antiSpySetup_.get();
 }
 
-mobile::TheftAlarmCubit* AppServices::theftAlarmCubit() { return theftAlarm()->cubit(); }
-
 mobile::TheftAlarmFeature* AppServices::theftAlarm() {
   if (!theftAlarm_) {
     const QString appChannel = core::CoreConfig::global().applicationIdentifier() + QStringLiteral("/channel");
