@@ -15,6 +15,7 @@
 
 #include "gallery_runner.h"
 #include "kestrix_mobile/activation_flow/register_activation_flow_types.h"
+#include "kestrix_mobile/in_app_onboarding/register_in_app_onboarding_types.h"
 #include "kestrix_mobile/dashboard/dashboard_fixture.h"
 #include "kestrix_mobile/dashboard/dashboard_model.h"
 #include "kestrix_mobile/dashboard/dashboard_root_cubit.h"
@@ -105,12 +106,13 @@ int main(int argc, char** argv) {
     kestrix::mobile::registerSpywareScanTypes();
     kestrix::mobile::registerReviewTypes();
     kestrix::mobile::registerActivationFlowTypes();
+    kestrix::mobile::registerInAppOnboardingTypes();
   };
   return runGallery(argc, argv,
                     {{QStringLiteral("Kestrix.Dashboard"), QStringLiteral("Kestrix.SystemCheck"),
                       QStringLiteral("Kestrix.SpyCamDetector"), QStringLiteral("Kestrix.LoginFlow"),
                       QStringLiteral("Kestrix.AppSettings"), QStringLiteral("Kestrix.Support"), QStringLiteral("Kestrix.Sarv"),
                       QStringLiteral("Kestrix.SpywareScan"), QStringLiteral("Kestrix.Review"),
-                      QStringLiteral("Kestrix.ActivationFlow")},
+                      QStringLiteral("Kestrix.ActivationFlow"), QStringLiteral("Kestrix.InAppOnboarding")},
                      registerTypes, prepare});
 }
