@@ -64,8 +64,8 @@ class HostShell {
   // The App asked for its page in the system settings.
   void appSettingsOpened();
   void addUrlLauncherAndClipboardCommands();
-  // "web-profile <email> <json>" and "geo-country <code> [<city>]": what the local profile
-  // and geo services answer.
+  // "account <email>", "web-profile <email> <json>" and "geo-country <code> [<city>]": what
+  // the local account, profile and geo services hold.
   void addAccountServiceCommands();
   // "network [wifi|mobile|none]": switches the phone's connection; answers the network's state.
   void addNetworkCommand();

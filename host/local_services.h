@@ -46,6 +46,8 @@ class LocalServices {
   // The content service's latest-OS-version file of `supportArticleId` holds `version` from
   // now on; without one the file is missing (404).
   void serveLatestIosVersion(const QString& supportArticleId, const std::optional<QString>& version);
+  // The account backend holds an account for `email` from now on, as after a sign-up.
+  void addAccount(const QString& email);
   // The profile service answers `profileJson` (one JSON object) for the account `email` from
   // now on (the App asks once per sign-in).
   void setWebProfile(const QString& email, const QByteArray& profileJson);
