@@ -32,6 +32,7 @@
 #include "kestrix_mobile/app/app_bloc.h"
 #include "kestrix_mobile/in_app_onboarding/in_app_onboarding.h"
 #include "kestrix_mobile/in_app_onboarding/register_in_app_onboarding_types.h"
+#include "kestrix_mobile/in_app_onboarding/scan_flow_cubit.h"
 #include "kestrix_mobile/location/location_cubit.h"
 #include "kestrix_mobile/support/chat_comment_messages.h"
 #include "kestrix_mobile/app/initial_flow.h"
@@ -425,6 +426,14 @@ mobile::InAppOnboarding* AppServices::inAppOnboarding() {
     inAppOnboarding_ = std::make_unique<mobile::InAppOnboarding>(std::move(actions));
   }
   return inAppOnboarding_.get();
+}
+
+mobile::ScanFlowCubit* AppServices::scanFlowCubit() {
+  if (!scanFlowCubit_) {
+    scanFlowCubit_ = std::make_unique<mobile::ScanFlowCubit>(
+        *deviceCheckRepo, *applicationsScanRepo, [this](QString email) { return sarvRepo->addEmail(std::move(email)); });
+  }
+  return scanFlowCubit_.get();
 }
 
 mobile::LocationCubit* AppServices::locationCubit() {

@@ -74,6 +74,7 @@ class LoginCubit;
 class ActivationFlow;
 class CtaOffer;
 class InAppOnboarding;
+class ScanFlowCubit;
 class LocationCubit;
 class SarvCubit;
 class SarvMonitor;
@@ -283,6 +284,9 @@ class AppServices : public QObject {
   // The first-run onboarding over this tree: the variant, the scan of all features, the
   // found apps and the sign-in flow; created on first use.
   mobile::InAppOnboarding* inAppOnboarding();
+  // The onboarding scan flow's answers and result rows over the device check, the hidden-app
+  // scan and the breach monitor, created on first use.
+  mobile::ScanFlowCubit* scanFlowCubit();
   // The virtual-location feature's state holder, created on first use.
   mobile::LocationCubit* locationCubit();
 
@@ -318,6 +322,7 @@ class AppServices : public QObject {
   std::unique_ptr<mobile::CtaOffer> ctaOffer_;
   std::unique_ptr<mobile::ActivationFlow> activationFlow_;
   std::unique_ptr<mobile::InAppOnboarding> inAppOnboarding_;
+  std::unique_ptr<mobile::ScanFlowCubit> scanFlowCubit_;
   std::unique_ptr<mobile::LocationCubit> locationCubit_;
   bool displaySettingsSent_ = false;
   std::unique_ptr<mobile::AnalyticsRouteObserver> routeObserver_;
