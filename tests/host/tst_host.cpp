@@ -655,6 +655,31 @@ class TestHost : public QObject {
     QVERIFY(!log.contains("analytics: InAppOnboardingPage4Shown"));
   }
 
+  // Every push action opens its page over the dashboard (a feature's tutorial first): one row
+  // per action, each feature adds its own.
+  void pushActionsOpenTheirPages_data() {
+    QTest::addColumn<QByteArray>("action");
+    QTest::addColumn<QByteArray>("shown");
+    QTest::newRow("breach list") << QByteArray("open_breaches_list_page") << QByteArray("RootTutorialPageDB");
+    QTest::newRow("OS update") << QByteArray("open_os_update_page") << QByteArray("tutorialFinish");
+    QTest::newRow("jailbreak") << QByteArray("open_jailbreak_page") << QByteArray("tutorialFinish");
+    QTest::newRow("hidden-app scan") << QByteArray("open_spyware_scan_page") << QByteArray("RootTutorialPageSS");
+  }
+  void pushActionsOpenTheirPages() {
+    QFETCH(QByteArray, action);
+    QFETCH(QByteArray, shown);
+    QTemporaryDir dir;
+    QProcess host;
+    QLocalSocket control;
+    startDriven(host, control, dir);
+    signUpByCode(host, control, "push@example.com");
+    startTheFirstScan(control);
+    QVERIFY(!itemsText(control).contains("\"" + shown + "\""));
+    QVERIFY(ask(control, "push " + action));
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"" + shown + "\""), 15000);
+    QCOMPARE(quitHost(host, control).count("analytics: PerformPushNotificationActionContextIsNull"), 0);
+  }
+
   // The walkthrough follows the account's web profile and the call-to-action the remote
   // flag and the country: with skipOnboarding the ready page comes at once; the
   // call-to-action shows once, after the first scan, to a user in the US and to no one else.
