@@ -28,8 +28,6 @@ constexpr std::array<FeatureInfo, 6> kInAppFeatureInfos = {{
 
 }  // namespace
 
-int InAppFeatures::count() { return int(kInAppFeatureInfos.size()); }
-
 QString InAppFeatures::analyticsName(const QString& prefix, int index) { return prefix + QString::number(index + 1); }
 
 QVariantList InAppFeatures::infos(l10n::AppLocalizations* texts) const {

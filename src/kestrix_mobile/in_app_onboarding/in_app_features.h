@@ -14,12 +14,10 @@ namespace kestrix::mobile {
 // catalogue's language, and the cards' analytics names.
 class InAppFeatures : public QObject {
   Q_OBJECT
-  Q_PROPERTY(int count READ count CONSTANT)
 
  public:
   using QObject::QObject;
 
-  static int count();
   Q_INVOKABLE QVariantList infos(kestrix::l10n::AppLocalizations* texts) const;
   // The prefix followed by index + 1: "InAppOnboardingFeature1" for index 0.
   Q_INVOKABLE static QString analyticsName(const QString& prefix, int index);

@@ -61,8 +61,8 @@ class TestInAppOnboarding : public QObject {
   }
 
   void summaryCardsAndTheirNames() {
-    QCOMPARE(InAppFeatures::count(), 6);
     const QVariantList infos = InAppFeatures().infos(nullptr);
+    QCOMPARE(infos.size(), 6);
     QCOMPARE(infos[2].toMap().value("title").toString(), QStringLiteral("Leaked passwords"));
     QCOMPARE(infos[4].toMap().value("image").toString(), QStringLiteral("qrc:/assets/images/in_app/2_ios.png"));
     QCOMPARE(InAppFeatures::analyticsName(QStringLiteral("InAppOnboardingFeature"), 0),
