@@ -154,10 +154,12 @@ class TestHost : public QObject {
   }
 
   // Starts the first scan on the walkthrough's ready page and waits for the dashboard, which
-  // follows the scanning page's timed steps.
+  // follows the scanning page's timed steps, to have faded in (the walkthrough's pages go
+  // once it has).
   static void startTheFirstScan(QLocalSocket& control) {
     QVERIFY(ask(control, "tap activationStartScanButton"));
     QTRY_COMPARE_WITH_TIMEOUT(topPage(control), QStringLiteral("DashboardPage"), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!itemsText(control).contains("\"ReadyToStartPage\""), 10000);
   }
 
   // Signs up, taps the hidden-camera detector's dashboard tile and goes through its tutorial
@@ -1193,7 +1195,9 @@ class TestHost : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(askHost(control, "link " + link).value("ok").toBool(), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(askHost(control, "universal-link " + link).value("ok").toBool(), 10000);
     QVERIFY(askHost(control, "push " + link).value("error").toString().size() < 1000);
-    QVERIFY(askHost(control, link).value("error").toString().size() < 1000);
+    // An unknown command is named capped, beside the list of every command (which grows with
+    // the features), never in full.
+    QVERIFY(askHost(control, link).value("error").toString().size() < 4000);
     // Both links reach the analytics log, cut short.
     const auto log = [&logFile] {
       QFile file(logFile);
