@@ -584,6 +584,12 @@ void HostShell::addAdBlockerCommands() {
 }
 
 void HostShell::addAccountServiceCommands() {
+  control_.addCommand("account", "account <email>", "the local account backend holds an account for that address, as after a sign-up; true", [this](const QString& email) {
+    if (email.trimmed().isEmpty()) throw std::invalid_argument("Give an e-mail address");
+    if (!localServices_) throw std::runtime_error("The account backend is not played here (--settings)");
+    localServices_->addAccount(email.trimmed());
+    return QJsonValue(true);
+  });
   control_.addCommand("web-profile", "web-profile <email> <json>", "the local profile service answers that web profile (survey concerns, skipOnboarding) for the account; true", [this](const QString& argument) {
     const qsizetype space = argument.indexOf(QLatin1Char(' '));
     if (space <= 0) throw std::invalid_argument("Give an e-mail address and a JSON object");

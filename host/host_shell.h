@@ -75,8 +75,8 @@ class HostShell {
   void addUrlLauncherAndClipboardCommands();
   // "audio", "volume [<0..1>]", "move <x> <y> <z>", "still" and "haptics".
   void addSoundAndMotionCommands();
-  // "web-profile <email> <json>" and "geo-country <code> [<city>]": what the local profile
-  // and geo services answer.
+  // "account <email>", "web-profile <email> <json>" and "geo-country <code> [<city>]": what
+  // the local account, profile and geo services hold.
   void addAccountServiceCommands();
   // "network [wifi|mobile|none]": switches the phone's connection; answers the network's state.
   void addNetworkCommand();

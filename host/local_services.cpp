@@ -153,6 +153,12 @@ QList<fakes::FakeContentDelivery::FileRequest> LocalServices::tutorialVideoReque
   return requests;
 }
 
+void LocalServices::addAccount(const QString& email) {
+  QMetaObject::invokeMethod(context_, [this, email] {
+    if (servers_) servers_->accounts.accounts().addUser(email);
+  });
+}
+
 void LocalServices::setWebProfile(const QString& email, const QByteArray& profileJson) {
   QMetaObject::invokeMethod(context_, [this, email, profileJson] {
     if (servers_) servers_->accounts.profiles().setProfile(email, profileJson);

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Draws the pictures and animations of the activation walkthrough, the support
-call-to-action and the shared-login teaser (simple flat shapes) into assets/.
+"""Draws the pictures and animations of the first-run onboarding, the activation
+walkthrough, the support call-to-action and the shared-login teaser (simple flat shapes)
+into assets/.
 
 Run from the project root: python3 scripts/draw_onboarding_pictures.py
 """
@@ -266,6 +267,102 @@ def scan_animation(path):
         json.dump(animation, f)
 
 
+def phone_scan(path):
+    c = Canvas(300, 360)
+    c.circle(150, 180, 140, PALE)
+    phone(c, 95, 40, 110, 240)
+    c.rect(110, 150, 190, 158, TEAL, radius=4)
+    shield(c, 210, 250, 34)
+    c.save(path)
+
+
+def in_app_pictures(folder):
+    """The feature summary's cards: the hidden-app scan, the alarm, the breach monitor, the
+    unlock catcher, the device check and the setup guides."""
+    def draw(name, body):
+        c = Canvas(300, 230)
+        c.circle(150, 115, 100, PALE)
+        body(c)
+        c.save(os.path.join(folder, name + ".png"))
+
+    def hidden(c):
+        phone(c, 110, 30, 80, 170)
+        c.circle(150, 100, 22, (255, 82, 72, 255))
+        c.rect(147, 86, 153, 104, WHITE, radius=2)
+        c.circle(150, 112, 3.5, WHITE)
+
+    def theft(c):
+        phone(c, 110, 30, 80, 170)
+        c.circle(150, 115, 40, (255, 82, 72, 120))
+        c.polygon([(136, 128), (164, 128), (158, 98), (142, 98)], RED)
+
+    def leaked(c):
+        c.rect(80, 70, 220, 160, WHITE, radius=12)
+        for i in range(5):
+            c.circle(108 + i * 21, 115, 7, NAVY)
+        c.circle(212, 76, 20, RED)
+
+    def unlock(c):
+        phone(c, 110, 30, 80, 170)
+        c.rect(130, 110, 170, 150, NAVY, radius=6)
+        c.rect(138, 92, 162, 116, NAVY, radius=12)
+        c.rect(144, 98, 156, 116, LILAC, radius=6)
+
+    def hacking(c):
+        phone(c, 110, 30, 80, 170)
+        c.rect(126, 80, 174, 88, ORANGE, radius=4)
+        c.rect(126, 100, 164, 108, TEAL, radius=4)
+        shield(c, 196, 160, 22, ORANGE)
+
+    def other(c):
+        bubble(c, 80, 70, 110, 56, PURPLE)
+        bubble(c, 130, 130, 100, 46, TEAL)
+
+    for name, body in (("6", hidden), ("7", theft), ("1", leaked), ("4", unlock), ("2_ios", hacking), ("3", other)):
+        draw(name, body)
+
+
+# The questionnaire's option icons (24 x 24, one colour): location, texts and calls, online
+# anonymity, social media, personal data, device.
+ICONS = {
+    "icon1": '<path d="M12 2a7 7 0 0 0-7 7c0 5 7 13 7 13s7-8 7-13a7 7 0 0 0-7-7zm0 9.5a2.5 2.5 0 1 1 0-5 2.5 2.5 0 0 1 0 5z"/>',
+    "icon2": '<path d="M4 4h16a2 2 0 0 1 2 2v10a2 2 0 0 1-2 2H8l-4 4V6a2 2 0 0 1 2-2z"/>',
+    "icon3": '<path d="M3 10c3-2 6-3 9-3s6 1 9 3l-2 2c-2-1-4-2-7-2s-5 1-7 2zm3 4a4 4 0 1 0 8 0h-1a3 3 0 1 1-6 0zm9 0a3 3 0 1 0 6 0z"/>',
+    "icon4": '<path d="M8 8a3 3 0 1 0 0-6 3 3 0 0 0 0 6zm8 2a3 3 0 1 0 0-6 3 3 0 0 0 0 6zM2 20c0-4 3-7 6-7s6 3 6 7zm10 0c0-3 2-6 4-6s6 2 6 6z"/>',
+    "icon5": '<path d="M6 2h9l5 5v15H6zm8 1v5h5z"/>',
+    "icon6": '<path d="M7 1h10a2 2 0 0 1 2 2v18a2 2 0 0 1-2 2H7a2 2 0 0 1-2-2V3a2 2 0 0 1 2-2zm0 3v15h10V4z"/>',
+}
+
+
+def icons(folder):
+    os.makedirs(folder, exist_ok=True)
+    for name, body in ICONS.items():
+        with open(os.path.join(folder, name + ".svg"), "w") as f:
+            f.write('<svg xmlns="http://www.w3.org/2000/svg" width="24" height="24" viewBox="0 0 24 24" '
+                    'fill="#483FDD">' + body + '</svg>\n')
+
+
+def loader_animation(path):
+    """A teal arc turning once a second, for the one-second processing loop."""
+    frames = 30
+    arc = {"ty": "gr", "nm": "arc", "it": [
+        {"ty": "el", "nm": "ellipse", "d": 1, "p": {"a": 0, "k": [0, 0]}, "s": {"a": 0, "k": [80, 80]}},
+        {"ty": "tm", "nm": "trim", "s": {"a": 0, "k": 0}, "e": {"a": 0, "k": 70}, "o": {"a": 0, "k": 0}, "m": 1},
+        {"ty": "st", "nm": "stroke", "c": {"a": 0, "k": [92 / 255, 214 / 255, 192 / 255, 1]}, "o": {"a": 0, "k": 100},
+         "w": {"a": 0, "k": 10}, "lc": 2, "lj": 2},
+        {"ty": "tr", "p": {"a": 0, "k": [0, 0]}, "a": {"a": 0, "k": [0, 0]}, "s": {"a": 0, "k": [100, 100]},
+         "r": {"a": 0, "k": 0}, "o": {"a": 0, "k": 100}}]}
+    spin = [{"t": 0, "s": [0], "e": [360], "i": {"x": [1], "y": [1]}, "o": {"x": [0], "y": [0]}}, {"t": frames}]
+    animation = {"v": "5.7.4", "fr": 30, "ip": 0, "op": frames, "w": 100, "h": 100, "nm": "loader", "ddd": 0,
+                 "assets": [], "layers": [{
+                     "ddd": 0, "ind": 1, "ty": 4, "nm": "arc", "sr": 1, "ip": 0, "op": frames, "st": 0, "bm": 0,
+                     "ks": {"o": {"a": 0, "k": 100}, "r": {"a": 1, "k": spin}, "p": {"a": 0, "k": [50, 50, 0]},
+                            "a": {"a": 0, "k": [0, 0, 0]}, "s": {"a": 0, "k": [100, 100, 100]}},
+                     "shapes": [arc]}]}
+    with open(path, "w") as f:
+        json.dump(animation, f)
+
+
 if __name__ == "__main__":
     images = os.path.join(ROOT, "assets", "images")
     messages(os.path.join(images, "dashboard", "messages.png"))
@@ -279,3 +376,7 @@ if __name__ == "__main__":
     login_checker(os.path.join(images, "login_checker_dashboard.png"))
     coming_soon(os.path.join(images, "coming_soon_btn.png"))
     scan_animation(os.path.join(ROOT, "assets", "lottie", "scan_animation.json"))
+    phone_scan(os.path.join(images, "onboarding", "phone_scan.png"))
+    in_app_pictures(os.path.join(images, "in_app"))
+    icons(os.path.join(images, "icons"))
+    loader_animation(os.path.join(ROOT, "assets", "lottie", "loader.json"))

@@ -35,6 +35,9 @@
 #include "kestrix_mobile/activation_flow/cta_offer.h"
 #include "kestrix_mobile/activation_flow/register_activation_flow_types.h"
 #include "kestrix_mobile/app/app_bloc.h"
+#include "kestrix_mobile/in_app_onboarding/in_app_onboarding.h"
+#include "kestrix_mobile/in_app_onboarding/register_in_app_onboarding_types.h"
+#include "kestrix_mobile/in_app_onboarding/scan_flow_cubit.h"
 #include "kestrix_mobile/location/location_cubit.h"
 #include "kestrix_mobile/support/chat_comment_messages.h"
 #include "kestrix_mobile/app/initial_flow.h"
@@ -99,6 +102,7 @@
 #include "platform/engine/engine_binding.h"
 #include "platform/file_cache/disk_file_cache.h"
 #include "platform/navigation/navigator.h"
+#include "platform/navigation/page_route_factory.h"
 #include "platform/permissions/channel_permission_service.h"
 #include "platform/push/channel_push_messaging.h"
 #include "platform/audio_player/channel_audio_player_factory.h"
@@ -197,6 +201,7 @@ void AppServices::registerQmlTypes() {
   mobile::registerAdBlockerTypes();
   mobile::registerTheftAlarmTypes();
   mobile::registerActivationFlowTypes();
+  mobile::registerInAppOnboardingTypes();
   qmlRegisterSingletonInstance("Kestrix.App", 1, 0, "AppServices", &instance());
   qmlRegisterUncreatableType<mobile::AppBloc>("Kestrix.App", 1, 0, "AppBloc", QStringLiteral("Provided by AppServices"));
   qmlRegisterUncreatableType<l10n::LocalizationScope>("Kestrix.App", 1, 0, "LocalizationScope",
@@ -490,6 +495,35 @@ mobile::ActivationFlow* AppServices::activationFlow() {
     activationFlow_ = std::make_unique<mobile::ActivationFlow>(std::move(actions));
   }
   return activationFlow_.get();
+}
+
+mobile::InAppOnboarding* AppServices::inAppOnboarding() {
+  if (!inAppOnboarding_) {
+    mobile::InAppOnboarding::Actions actions;
+    actions.scanFlowEnabled = flowResolver->isScanFlowEnabled();
+    actions.scan = [this] { return dashboardRepo->scan(); };
+    actions.lastScannedApps = [this] { return applicationsScanRepo->getLastScannedApps(); };
+    actions.openSignIn = [](QQuickItem* from, bool signUp) {
+      platform::Navigator* navigator = platform::Navigator::of(from);
+      if (!navigator) return;
+      const QVariantMap arguments{{QStringLiteral("isSignUp"), signUp},
+                                  {QStringLiteral("automaticallyImplyLeading"), true},
+                                  {QStringLiteral("isSignUpFooterVisible"), true}};
+      detach(navigator->push(platform::getRoute(firstScreenPages().value(QStringLiteral("LoginRootPage")),
+                                                QStringLiteral("LoginRootPage"), arguments)),
+             QStringLiteral("the sign-in flow"));
+    };
+    inAppOnboarding_ = std::make_unique<mobile::InAppOnboarding>(std::move(actions));
+  }
+  return inAppOnboarding_.get();
+}
+
+mobile::ScanFlowCubit* AppServices::scanFlowCubit() {
+  if (!scanFlowCubit_) {
+    scanFlowCubit_ = std::make_unique<mobile::ScanFlowCubit>(
+        *deviceCheckRepo, *applicationsScanRepo, [this](QString email) { return sarvRepo->addEmail(std::move(email)); });
+  }
+  return scanFlowCubit_.get();
 }
 
 mobile::LocationCubit* AppServices::locationCubit() {

@@ -88,6 +88,8 @@ class LoginCubit;
 }
 class ActivationFlow;
 class CtaOffer;
+class InAppOnboarding;
+class ScanFlowCubit;
 class LocationCubit;
 class SarvCubit;
 class SarvMonitor;
@@ -167,6 +169,8 @@ class AppServices : public QObject {
   Q_PROPERTY(kestrix::mobile::ScreenUnlockCubit* screenUnlockCubit READ screenUnlockCubit CONSTANT)
   Q_MOC_INCLUDE("kestrix_mobile/activation_flow/activation_flow.h")
   Q_PROPERTY(kestrix::mobile::ActivationFlow* activationFlow READ activationFlow CONSTANT)
+  Q_MOC_INCLUDE("kestrix_mobile/in_app_onboarding/in_app_onboarding.h")
+  Q_PROPERTY(kestrix::mobile::InAppOnboarding* inAppOnboarding READ inAppOnboarding CONSTANT)
   Q_MOC_INCLUDE("kestrix_mobile/location/location_cubit.h")
   Q_PROPERTY(kestrix::mobile::LocationCubit* locationCubit READ locationCubit CONSTANT)
 
@@ -337,6 +341,12 @@ class AppServices : public QObject {
   // Offers the call-to-action from the dashboard ("InApp3Page") once the first frame of
   // `from` is on screen.
   Q_INVOKABLE void offerSupportCtaFromDashboard(QQuickItem* from);
+  // The first-run onboarding over this tree: the variant, the scan of all features, the
+  // found apps and the sign-in flow; created on first use.
+  mobile::InAppOnboarding* inAppOnboarding();
+  // The onboarding scan flow's answers and result rows over the device check, the hidden-app
+  // scan and the breach monitor, created on first use.
+  mobile::ScanFlowCubit* scanFlowCubit();
   // The virtual-location feature's state holder, created on first use.
   mobile::LocationCubit* locationCubit();
 
@@ -379,6 +389,8 @@ class AppServices : public QObject {
   std::unique_ptr<mobile::AdBlockerScreens> adBlockerScreens_;
   std::unique_ptr<mobile::CtaOffer> ctaOffer_;
   std::unique_ptr<mobile::ActivationFlow> activationFlow_;
+  std::unique_ptr<mobile::InAppOnboarding> inAppOnboarding_;
+  std::unique_ptr<mobile::ScanFlowCubit> scanFlowCubit_;
   std::unique_ptr<mobile::LocationCubit> locationCubit_;
   bool displaySettingsSent_ = false;
   std::unique_ptr<mobile::AnalyticsRouteObserver> routeObserver_;

@@ -131,11 +131,12 @@ class TestHost : public QObject {
     return code;
   }
 
-  // Signs up a new address by code, waits for the activation walkthrough and goes through
-  // it to its ready page.
+  // Makes a new account for the address at the local backend (the sign-up page is reached
+  // through the onboarding), signs in by code, waits for the activation walkthrough and goes
+  // through it to its ready page.
   static void signUpByCode(QProcess& host, QLocalSocket& control, const QByteArray& email) {
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"LoginInitialPage\""), 30000);
-    if (itemsText(control).contains("\"loginSignUpLink\"")) QVERIFY(ask(control, "tap loginSignUpLink"));
+    QVERIFY(ask(control, "account " + email));
     enterByCode(host, control, email);
     QTRY_COMPARE_WITH_TIMEOUT(topPage(control), QStringLiteral("ActivationFlowPage"), 10000);
     walkToTheReadyPage(control);
@@ -157,10 +158,12 @@ class TestHost : public QObject {
   }
 
   // Starts the first scan on the walkthrough's ready page and waits for the dashboard, which
-  // follows the scanning page's timed steps.
+  // follows the scanning page's timed steps, to have faded in (the walkthrough's pages go
+  // once it has).
   static void startTheFirstScan(QLocalSocket& control) {
     QVERIFY(ask(control, "tap activationStartScanButton"));
     QTRY_COMPARE_WITH_TIMEOUT(topPage(control), QStringLiteral("DashboardPage"), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!itemsText(control).contains("\"ReadyToStartPage\""), 10000);
   }
 
   // The alarm's announcement opens once per installation, a second after the dashboard's
@@ -412,10 +415,10 @@ class TestHost : public QObject {
     QVERIFY(host.waitForFinished(30000));
   }
 
-  // A new user signs up by the e-mailed code: what is not an address is refused before
+  // A new user signs in by the e-mailed code: what is not an address is refused before
   // anything is sent, an address without an account says so in full, the sign-up link
-  // turns the flow to sign-up without that error, and the code from the account service
-  // signs the user in.
+  // opens the questionnaire (closing it comes back to the sign-in page), and once the
+  // account exists the code from the account service signs the user in.
   void aUserSignsUpAgainstTheLocalServices() {
     QTemporaryDir dir;
     QProcess host;
@@ -433,16 +436,21 @@ class TestHost : public QObject {
     QVERIFY(itemsText(control).contains("contact us"));
     QVERIFY(loggedCodes(host, "Sign-in").isEmpty());
 
+    // "Sign up" opens the questionnaire; closing it comes back to the sign-in page, which is
+    // the first screen and stays.
     QVERIFY(ask(control, "tap loginSignUpLink"));
-    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"LegalText\""), 10000);
-    QVERIFY(!itemsText(control).contains("\"loginEmailError\""));
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"InAppOnboardingPage2\""), 10000);
+    QVERIFY(ask(control, "back"));
+    QTRY_VERIFY_WITH_TIMEOUT(!itemsText(control).contains("\"InAppOnboardingPage2\""), 10000);
+    QVERIFY(itemsText(control).contains("\"LoginInitialPage\""));
+    QVERIFY(ask(control, "account not-an-email@example.com"));
     enterByCode(host, control, {});
     QTRY_COMPARE_WITH_TIMEOUT(topPage(control), QStringLiteral("ActivationFlowPage"), 10000);
     const QString log = quitHost(host, control);
     QCOMPARE(host.exitCode(), 0);
     QVERIFY2(log.contains("analytics: LogWithCodeSuccess"), qPrintable(log));
     QVERIFY(log.contains("analytics: LogInInitialPageShown"));
-    QVERIFY(log.contains("analytics: SignUpInitialPageShown"));
+    QVERIFY(log.contains("analytics: InAppOnboardingPage2Shown"));
   }
 
   // The review address signs in by its password; a forgotten password is reset by an
@@ -502,7 +510,7 @@ class TestHost : public QObject {
     QCOMPARE(askHost(control, "haptics").value("result"), QJsonValue(QJsonArray{"selectionClick"}));
 
     QVERIFY(ask(control, "tap loginEmailField") && ask(control, "type help@example.com"));
-    QVERIFY(ask(control, "tap loginSignUpLink") && ask(control, "tap loginSubmitButton"));
+    QVERIFY(ask(control, "account help@example.com") && ask(control, "tap loginSubmitButton"));
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"LoginCodePage\""), 10000);
     QVERIFY(ask(control, "tap loginContactSupport"));
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"EmailSupportPage\""), 10000);
@@ -599,6 +607,105 @@ class TestHost : public QObject {
     QVERIFY(!quitHost(host, control).contains("ActivationFlowPage"));
   }
 
+  // With the onboarding on (remote flag "is_in_app_flow_enabled"), a signed-out user starts
+  // on its first page, whose "Log in" only organic installs see. "Sign up" goes through the
+  // questionnaire (the scan between pages 3 and 4 finds no apps here: page 5 follows), the
+  // processing page and the six feature cards to the sign-up page; the scan of all features
+  // has run, so a new account then opens the dashboard.
+  void aFirstRunUserGoesThroughTheQuestionnaireToSignUp_data() {
+    QTest::addColumn<QByteArray>("attribution");
+    QTest::addColumn<bool>("loginButton");
+    QTest::newRow("organic install") << QByteArray() << true;
+    QTest::newRow("non-organic install")
+        << QByteArray(R"({"attributionConversionData": {"status": "success", "payload": {"af_status": "Non-organic", "media_source": "ads"}}})")
+        << false;
+  }
+  void aFirstRunUserGoesThroughTheQuestionnaireToSignUp() {
+    QFETCH(QByteArray, attribution);
+    QFETCH(bool, loginButton);
+    QTemporaryDir dir;
+    QFile values(dir.filePath("remote-config.json"));
+    QVERIFY(values.open(QIODevice::WriteOnly));
+    values.write(R"({"is_in_app_flow_enabled": true})");
+    values.close();
+    QStringList options{"--remote-config", values.fileName()};
+    if (!attribution.isEmpty()) {
+      QFile profile(dir.filePath("profile.json"));
+      QVERIFY(profile.open(QIODevice::WriteOnly));
+      profile.write(attribution);
+      profile.close();
+      options << "--device-profile" << profile.fileName();
+    }
+    QProcess host;
+    QLocalSocket control;
+    startDriven(host, control, dir, options);
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"onboardingSignUpButton\""), 30000);
+    QCOMPARE(itemsText(control).contains("\"onboardingLogInButton\""), loginButton);
+    if (!loginButton) {
+      quitHost(host, control);
+      return;
+    }
+    QVERIFY(ask(control, "tap onboardingSignUpButton"));
+    // The questionnaire's pages are known by their titles.
+    const auto pick = [&control](const char* page, const QList<QByteArray>& answers) {
+      QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"" + QByteArray(page) + "Title\""), 20000);
+      for (const QByteArray& answer : answers) QVERIFY(ask(control, "tap option_" + answer));
+      QVERIFY(ask(control, "tap " + QByteArray(page) + "Next"));
+    };
+    pick("InAppOnboardingPage2", {"Location", "Personal data"});
+    pick("InAppOnboardingPage3", {"Apps crash", "Phone lags or runs slow", "Apps crash"});
+    pick("InAppOnboardingPage5", {"Instagram"});
+    pick("InAppOnboardingPage6", {"Web activity tracking"});
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"InAppOnboardingPage7Title\""), 10000);
+    QVERIFY(ask(control, "tap option_No"));
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"InAppOnboardingPage8Title\""), 10000);
+    QVERIFY(ask(control, "tap option_Yes"));
+    for (int card = 0; card < 6; ++card) {
+      const QByteArray next = "inAppFeatureNext" + QByteArray::number(card);
+      QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"" + next + "\""), 20000);
+      QVERIFY(ask(control, "tap " + next));
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"LegalText\""), 10000);
+    enterByCode(host, control, "quinn@example.com");
+    QTRY_COMPARE_WITH_TIMEOUT(topPage(control), QStringLiteral("DashboardPage"), 20000);
+    const QString log = quitHost(host, control);
+    QCOMPARE(host.exitCode(), 0);
+    for (const char* event : {"InAppOnboardingPage1Shown", "InAppOnboardingGetStarted",
+                              "ButtonInAppOnboardingPage3Pressed {\"selectedItems\":[\"Phone lags or runs slow\"]}",
+                              "InAppOnboardingScanningShown", "InAppOnboardingPage7ButtonClick {\"text\":\"No\"}",
+                              "InAppOnboardingPageProcessingShown", "InAppOnboardingFeature6Shown",
+                              "ButtonInAppOnboardingFeature1Pressed {\"featureName\":\"Hidden\"}",
+                              "SignUpInitialPageShown", "LogWithCodeSuccess"}) {
+      QVERIFY2(log.contains(QStringLiteral("analytics: ") + QString::fromUtf8(event)), event);
+    }
+    QVERIFY(!log.contains("analytics: InAppOnboardingPage4Shown"));
+  }
+
+  // Every push action opens its page over the dashboard (a feature's tutorial first): one row
+  // per action, each feature adds its own.
+  void pushActionsOpenTheirPages_data() {
+    QTest::addColumn<QByteArray>("action");
+    QTest::addColumn<QByteArray>("shown");
+    QTest::newRow("breach list") << QByteArray("open_breaches_list_page") << QByteArray("RootTutorialPageDB");
+    QTest::newRow("OS update") << QByteArray("open_os_update_page") << QByteArray("tutorialFinish");
+    QTest::newRow("jailbreak") << QByteArray("open_jailbreak_page") << QByteArray("tutorialFinish");
+    QTest::newRow("hidden-app scan") << QByteArray("open_spyware_scan_page") << QByteArray("RootTutorialPageSS");
+  }
+  void pushActionsOpenTheirPages() {
+    QFETCH(QByteArray, action);
+    QFETCH(QByteArray, shown);
+    QTemporaryDir dir;
+    QProcess host;
+    QLocalSocket control;
+    startDriven(host, control, dir);
+    signUpByCode(host, control, "push@example.com");
+    startTheFirstScan(control);
+    QVERIFY(!itemsText(control).contains("\"" + shown + "\""));
+    QVERIFY(ask(control, "push " + action));
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"" + shown + "\""), 15000);
+    QCOMPARE(quitHost(host, control).count("analytics: PerformPushNotificationActionContextIsNull"), 0);
+  }
+
   // The walkthrough follows the account's web profile and the call-to-action the remote
   // flag and the country: with skipOnboarding the ready page comes at once; the
   // call-to-action shows once, after the first scan, to a user in the US and to no one else.
@@ -632,7 +739,7 @@ class TestHost : public QObject {
     const QByteArray email = "walk@example.com";
     if (!profile.isEmpty()) QVERIFY(ask(control, "web-profile " + email + " " + profile));
     QVERIFY(ask(control, "geo-country " + country));
-    QVERIFY(ask(control, "tap loginSignUpLink"));
+    QVERIFY(ask(control, "account " + email));
     enterByCode(host, control, email);
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"" + firstPage.toUtf8() + "\""), 15000);
     if (firstPage != QLatin1String("ReadyToStartPage")) walkToTheReadyPage(control);
@@ -1040,7 +1147,7 @@ class TestHost : public QObject {
     auto ask = [&control](const QByteArray& line) { return askHost(control, line).value("ok").toBool(); };
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("LoginRootPage"), 30000);
 
-    QVERIFY(ask("tap loginSignUpLink"));
+    QVERIFY(ask("account " + address));
     QVERIFY(ask("tap loginEmailField") && ask("type " + address));
     QVERIFY(ask("tap loginSubmitButton"));
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"LoginCodePage\""), 10000);
@@ -1088,7 +1195,7 @@ class TestHost : public QObject {
       startAtSignIn(host, control, dir, options);
       const auto ask = [&control](const QByteArray& line) { return askHost(control, line).value("ok").toBool(); };
       QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"LoginInitialPage\""), 30000);
-      if (signUp) QVERIFY(ask("tap loginSignUpLink"));
+      if (signUp) QVERIFY(ask("account ann@example.com"));
       if (expected == "ActivationFlowPage") {
         enterByCode(host, control, signUp ? "ann@example.com" : QByteArray());
         QTRY_COMPARE_WITH_TIMEOUT(topPage(control), QString::fromLatin1(expected), 10000);

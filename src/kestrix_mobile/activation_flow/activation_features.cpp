@@ -30,8 +30,6 @@ constexpr std::array<FeatureInfo, 7> kFeatureInfos = {{
 
 }  // namespace
 
-int ActivationFeatures::count() { return int(kFeatureInfos.size()); }
-
 QVariantList ActivationFeatures::infos(l10n::AppLocalizations* texts) const {
   QVariantList list;
   for (const FeatureInfo& info : kFeatureInfos) {

@@ -14,12 +14,10 @@ namespace kestrix::mobile {
 // cardTitle, description} in the catalogue's language.
 class ActivationFeatures : public QObject {
   Q_OBJECT
-  Q_PROPERTY(int count READ count CONSTANT)
 
  public:
   using QObject::QObject;
 
-  static int count();
   Q_INVOKABLE QVariantList infos(kestrix::l10n::AppLocalizations* texts) const;
   // The scanning page's five step lines (the same for the walkthrough and the onboarding).
   Q_INVOKABLE QStringList scanningSteps(kestrix::l10n::AppLocalizations* texts) const;

@@ -25,6 +25,7 @@
 #include "kestrix_mobile/ad_blocker/ad_blocker_screens.h"
 #include "kestrix_mobile/ad_blocker/register_ad_blocker_types.h"
 #include "kestrix_mobile/activation_flow/register_activation_flow_types.h"
+#include "kestrix_mobile/in_app_onboarding/register_in_app_onboarding_types.h"
 #include "kestrix_mobile/dashboard/dashboard_fixture.h"
 #include "kestrix_mobile/dashboard/dashboard_model.h"
 #include "kestrix_mobile/dashboard/dashboard_root_cubit.h"
@@ -167,6 +168,7 @@ int main(int argc, char** argv) {
     kestrix::mobile::registerManualsTypes();
     kestrix::mobile::registerTheftAlarmTypes();
     kestrix::mobile::registerActivationFlowTypes();
+    kestrix::mobile::registerInAppOnboardingTypes();
   };
   return runGallery(argc, argv,
                     {{QStringLiteral("Kestrix.Dashboard"), QStringLiteral("Kestrix.SystemCheck"),
@@ -174,6 +176,6 @@ int main(int argc, char** argv) {
                       QStringLiteral("Kestrix.AppSettings"), QStringLiteral("Kestrix.Support"), QStringLiteral("Kestrix.Sarv"),
                       QStringLiteral("Kestrix.SpywareScan"), QStringLiteral("Kestrix.Review"), QStringLiteral("Kestrix.AdBlocker"),
                       QStringLiteral("Kestrix.Manuals"), QStringLiteral("Kestrix.TheftAlarm"), QStringLiteral("Kestrix.ScreenUnlock"),
-                      QStringLiteral("Kestrix.ActivationFlow")},
+                      QStringLiteral("Kestrix.ActivationFlow"), QStringLiteral("Kestrix.InAppOnboarding")},
                      registerTypes, prepare});
 }

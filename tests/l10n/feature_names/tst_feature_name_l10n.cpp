@@ -5,6 +5,7 @@
 #include "l10n/app_localizations_lookup.h"
 #include "l10n/feature_names/activation_feature_l10n.h"
 #include "l10n/feature_names/feature_name_l10n.h"
+#include "l10n/feature_names/in_app_feature_l10n.h"
 #include "runner/test_registry.h"
 
 namespace tst_feature_name_l10n {
@@ -61,6 +62,29 @@ class FeatureNameL10nTest : public QObject {
         QCOMPARE(!activationFeatureDesc(type, *texts).isEmpty(), shown);
       }
     }
+  }
+
+  // The feature summary's texts: seven features, the virtual location among them and the
+  // shared-login checker not.
+  void inAppTextsOnlyForTheSummaryFeatures() {
+    const QList<FeatureType> summary = {FeatureType::spywareScan,   FeatureType::sarv,
+                                        FeatureType::deviceCheck,   FeatureType::unlockCatcher,
+                                        FeatureType::virtualLocation, FeatureType::antiSpySetup,
+                                        FeatureType::theftAlarm};
+    for (const QString& language : kLanguages) {
+      const auto texts = lookupAppLocalizations(QLocale(language));
+      for (FeatureType type : kestrix::core::kAllFeatureTypes) {
+        const bool shown = summary.contains(type);
+        QCOMPARE(!inAppTileTitle(type, *texts).isEmpty(), shown);
+        QCOMPARE(inAppTileSubtitle(type, *texts).startsWith(u' '), shown);
+        QCOMPARE(!inAppFeatureDesc(type, *texts).isEmpty(), shown);
+      }
+    }
+    const auto en = lookupAppLocalizations(QLocale("en"));
+    QCOMPARE(inAppFeatureCardTitle(FeatureType::antiSpySetup, *en), "Anti-spy setup and email support");
+    QCOMPARE(inAppFeatureCardTitle(FeatureType::theftAlarm, *en), "Anti-theft Alarm");
+    QCOMPARE(inAppTileTitle(FeatureType::deviceCheck, *en) + inAppTileSubtitle(FeatureType::deviceCheck, *en),
+             "Hacking your \nmobile device");
   }
 
   void cardTitles() {

@@ -1,16 +1,12 @@
 import QtQuick
+import Kestrix.App
+import Kestrix.InAppOnboarding as Onboarding
 
-// Stands in for the InAppOnboardingPage1 screen until its feature is built.
-Item {
-    objectName: "InAppOnboardingPage1"
+// The first page of a signed-out user over the App's services. Route argument:
+// isLoginButtonVisible.
+Onboarding.InAppOnboardingPage1 {
     property var routeArguments
-
-    Text {
-        objectName: "InAppOnboardingPage1Title"
-        anchors.centerIn: parent
-        text: "Kestrix Anti Spy"
-        color: "#FFFFFF"
-        font.pixelSize: 28
-        font.bold: true
-    }
+    onboarding: AppServices.inAppOnboarding
+    texts: AppServices.localization.texts
+    loginButtonVisible: routeArguments !== undefined && routeArguments.isLoginButtonVisible === true
 }

@@ -29,7 +29,18 @@ Item {
         languageOpener: function(item) { AppServices.showLanguageSelector(item) }
         urlOpener: function(url) { AppServices.openUrl(url) }
         backNavigator: function(item) { Navigation.of(item).pop() }
-        // Until the second onboarding page exists, the "Sign up" link turns the flow to sign-up.
-        signUpOpener: function(item) { page.bloc.toggleLoginSignUp() }
+        // The "Sign up" link opens the questionnaire's second page; once that page is closed the
+        // sign-in route goes too (a first screen stays: a navigator keeps its last route).
+        signUpOpener: function(item) {
+            const navigator = Navigation.of(item)
+            const questionnaire = navigator.pushPage("qrc:/Kestrix/InAppOnboarding/InAppOnboardingPage2.qml",
+                                                     "InAppOnboardingPage2",
+                                                     { onboarding: AppServices.inAppOnboarding,
+                                                       texts: AppServices.localization.texts })
+            questionnaire.completed.connect(page, function() {
+                const own = navigator.routeOf(page)
+                if (own) navigator.removeRoute(own)
+            })
+        }
     }
 }

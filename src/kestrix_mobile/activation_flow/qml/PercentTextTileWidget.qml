@@ -3,13 +3,17 @@ import Kestrix.SharedUi
 
 // One kind of threat with its share: the tile title (emphasised) and subtitle in one text
 // on the left, on the right the share as "N %" over a bar filled to it, and, when
-// `spiesTextVisible`, "threats use it" beneath.
+// `spiesTextVisible`, "threats use it" beneath. `warning` draws the share and its bar in the
+// theme's error colour (the onboarding's summary).
 Rectangle {
     id: tile
 
     property var info: ({})
     property var texts: null
     property bool spiesTextVisible: false
+    property string spiesText: texts ? texts.activationThreatsUseIt : ""
+    property bool warning: false
+    readonly property color accent: warning ? KitTheme.theme.colorScheme.error : KitTheme.theme.colorScheme.primary
 
     implicitHeight: Math.max(100, content.implicitHeight + 16)
     radius: 12
@@ -40,6 +44,7 @@ Rectangle {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 textStyle: TextStyles.getDarkBold(35)
+                color: tile.warning ? tile.accent : textStyle.color
                 text: (tile.info.percent || 0) + " %"
             }
             Rectangle {
@@ -53,7 +58,7 @@ Rectangle {
                     width: parent.width * (tile.info.percent || 0) / 100
                     height: parent.height
                     radius: 10
-                    color: KitTheme.theme.colorScheme.primary
+                    color: tile.accent
                 }
             }
             KitText {
@@ -61,7 +66,7 @@ Rectangle {
                 visible: tile.spiesTextVisible
                 horizontalAlignment: Text.AlignHCenter
                 textStyle: TextStyles.getDark(12)
-                text: tile.texts ? tile.texts.activationThreatsUseIt : ""
+                text: tile.spiesText
             }
         }
     }

@@ -1,0 +1,39 @@
+import QtQuick
+import Kestrix.Navigation
+import Kestrix.SharedUi
+
+// A yes/no page of the questionnaire: two full-width cards; a tap sends the page's
+// "ButtonClick" event with the answer and moves on at once (`next(navigator)`).
+OnboardingFrame {
+    id: page
+
+    property var routeArguments: ({})
+    readonly property var onboarding: routeArguments.onboarding || null
+    readonly property var texts: routeArguments.texts || null
+    property var next: null
+    property string answer: ""
+
+    Component.onCompleted: if (onboarding) onboarding.track(objectName + "Shown")
+
+    Column {
+        anchors { fill: parent; leftMargin: 20; rightMargin: 20 }
+        spacing: 12
+        Repeater {
+            model: page.texts ? [{ value: "Yes", label: page.texts.onboardingAnswerYes },
+                                 { value: "No", label: page.texts.onboardingAnswerNo }] : []
+            OptionCard {
+                required property var modelData
+                width: parent.width
+                height: 70
+                value: modelData.value
+                label: modelData.label
+                selected: page.answer === modelData.value
+                onTapped: {
+                    page.answer = page.answer === modelData.value ? "" : modelData.value
+                    if (page.onboarding) page.onboarding.track(page.objectName + "ButtonClick", { text: modelData.value })
+                    if (page.next) page.next(Navigation.of(page))
+                }
+            }
+        }
+    }
+}
