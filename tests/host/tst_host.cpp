@@ -1465,7 +1465,7 @@ class TestHost : public QObject {
     startDriven(host, control, dir);
     qunsetenv("QT_LOGGING_RULES");
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"LoginInitialPage\""), 30000);
-    QVERIFY(ask(control, "tap loginSignUpLink"));
+    QVERIFY(ask(control, "account alarm@example.com"));
     QVERIFY(ask(control, "tap loginEmailField") && ask(control, "type alarm@example.com"));
     QVERIFY(ask(control, "tap loginSubmitButton"));
     QString code;
