@@ -61,7 +61,8 @@ class TestAdBlockerCubit : public QObject {
     QCOMPARE(cubit.statusName(), cubit.isEnabled() ? QStringLiteral("extensionOff") : QStringLiteral("disabled"));
     QTRY_COMPARE(cubit.statusName(), status);
     QTRY_COMPARE(f.host.methods(), firstCalls);
-    QCOMPARE(cubit.extensionEnabled(), extensionOn);
+    // The host has the call before the holder has its answer.
+    QTRY_COMPARE(cubit.extensionEnabled(), extensionOn);
     f.host.calls.clear();
     f.lifecycle.add(AppLifecycleState::inactive);
     f.lifecycle.add(AppLifecycleState::resumed);
