@@ -368,7 +368,7 @@ mobile::AntiSpySetupFeature* AppServices::antiSpySetup() {
     antiSpySetup_ = std::make_unique<mobile::AntiSpySetupFeature>(
         *areasCubit, *dashboardRepo,
         [provider = hardwareProvider] { return provider->countryResolver().isUserInUsa(); },
-        core::tutorialVideoUrl(u"/mobile/assets/anti-spy-setup-step-3.mp4"));
+        core::tutorialVideoUrl(u"/mobile/assets/anti-spy-setup-step-3.mp4"), *fileCache);
   }
   return antiSpySetup_.get();
 }

@@ -17,6 +17,8 @@
 #include "shared_ui/dialogs/kit_dialogs.h"
 #include "shared_ui/js_bridge/pending_action.h"
 #include "shared_ui/tutorial/tutorial_sheet.h"
+#include "shared_ui/video/cached_video_path.h"
+#include "shared_ui/video/pending_file_path.h"
 
 namespace kestrix::mobile {
 namespace {
@@ -57,12 +59,14 @@ QUrl AntiSpySetupFeature::tutorialUrl() {
 QUrl AntiSpySetupFeature::allDonePageUrl() { return QUrl(QStringLiteral("qrc:/Kestrix/Manuals/AllDonePage.qml")); }
 
 AntiSpySetupFeature::AntiSpySetupFeature(AreasCubit& cubit, core::DashboardRepo& dashboard, UsaCheck isUserInUsa,
-                                         QUrl tutorialVideoUrl, platform::Clock& clock, QObject* parent)
+                                         QUrl tutorialVideoUrl, platform::FileCache& videos, platform::Clock& clock,
+                                         QObject* parent)
     : QObject(parent),
       cubit_(cubit),
       dashboard_(dashboard),
       isUserInUsa_(std::move(isUserInUsa)),
       tutorialVideoUrl_(std::move(tutorialVideoUrl)),
+      videos_(videos),
       clock_(clock) {
   connect(&cubit_, &AreasCubit::stateChanged, this, &AntiSpySetupFeature::changed);
   cubit_.repo().listenScore(this, [this](double) { emit changed(); });
@@ -105,10 +109,14 @@ QCoro::Task<> AntiSpySetupFeature::show(platform::Navigator& navigator, QObject*
   co_await navigator.push(platform::getRoute(areasPageUrl(), areasRoute, pageArguments(this, texts)));
 }
 
-QVariantMap AntiSpySetupFeature::tutorialProperties(bool openFeaturePageButton, QObject* texts) const {
+QVariantMap AntiSpySetupFeature::tutorialProperties(bool openFeaturePageButton, QObject* texts) {
   return {{QStringLiteral("openFeaturePageButton"), openFeaturePageButton},
-          {QStringLiteral("videoUrl"), tutorialVideoUrl()},
+          {QStringLiteral("feature"), QVariant::fromValue(static_cast<QObject*>(this))},
           {QStringLiteral("texts"), textsArgument(texts)}};
+}
+
+shared_ui::PendingFilePath* AntiSpySetupFeature::tutorialVideo(QObject* owner) {
+  return new shared_ui::PendingFilePath(shared_ui::cachedVideoPath(videos_, tutorialVideoUrl_), owner);
 }
 
 void AntiSpySetupFeature::open(QQuickItem* from, QObject* texts) {

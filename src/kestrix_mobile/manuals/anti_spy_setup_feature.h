@@ -19,11 +19,13 @@ namespace kestrix::core {
 class DashboardRepo;
 }
 namespace kestrix::platform {
+class FileCache;
 class Navigator;
-}
+}  // namespace kestrix::platform
 namespace kestrix::shared_ui {
 class PendingAction;
-}
+class PendingFilePath;
+}  // namespace kestrix::shared_ui
 
 namespace kestrix::mobile {
 
@@ -41,7 +43,6 @@ class AntiSpySetupFeature : public QObject {
   // Finished recommendations over all of them (0 without any).
   Q_PROPERTY(double finishedShare READ finishedShare NOTIFY changed)
   Q_PROPERTY(bool allDone READ allDone NOTIFY changed)
-  Q_PROPERTY(QString tutorialVideoUrl READ tutorialVideoUrl CONSTANT)
 
  public:
   static const QString areasRoute;
@@ -51,15 +52,15 @@ class AntiSpySetupFeature : public QObject {
   static constexpr std::chrono::milliseconds kButtonRest{300};
   using UsaCheck = std::function<QCoro::Task<bool>()>;
 
+  // The tutorial's video is the one at `tutorialVideoUrl`, played from its copy in `videos`.
   AntiSpySetupFeature(AreasCubit& cubit, core::DashboardRepo& dashboard, UsaCheck isUserInUsa,
-                      QUrl tutorialVideoUrl, platform::Clock& clock = platform::Clock::system(),
-                      QObject* parent = nullptr);
+                      QUrl tutorialVideoUrl, platform::FileCache& videos,
+                      platform::Clock& clock = platform::Clock::system(), QObject* parent = nullptr);
 
   QVariantList areas() const;
   int finishedAreas() const { return cubit_.repo().getFinishedAreasCount(); }
   double finishedShare() const;
   bool allDone() const { return cubit_.isAllDone(); }
-  QString tutorialVideoUrl() const { return tutorialVideoUrl_.toString(); }
 
   // The tutorial when not yet seen (marked seen once finished), then the areas page until
   // it closes. The push action "open_recommendation_page" opens it too.
@@ -77,6 +78,10 @@ class AntiSpySetupFeature : public QObject {
   // and is reported.
   Q_INVOKABLE kestrix::shared_ui::PendingAction* markAsDone(QQuickItem* page, int area, int recommendation);
   QCoro::Task<> markAsDone(QQuickItem* page, Area area, Recommendation recommendation);
+  // The local copy of the tutorial's video, fetched through the file cache (the stored copy
+  // answers when the tutorial-video host cannot be reached), for the Video widget; owned by
+  // `owner`.
+  Q_INVOKABLE kestrix::shared_ui::PendingFilePath* tutorialVideo(QObject* owner);
   // Whether the user is in the United States (the support button's rule); false on failure.
   Q_INVOKABLE kestrix::shared_ui::PendingAction* isUserInUsa();
 
@@ -90,8 +95,9 @@ class AntiSpySetupFeature : public QObject {
   void changed();
 
  private:
-  // The tutorial's initial properties: the flag of its "Set up now", its video and the texts.
-  QVariantMap tutorialProperties(bool openFeaturePageButton, QObject* texts) const;
+  // The tutorial's initial properties: the flag of its "Set up now", the feature (for its
+  // video) and the texts.
+  QVariantMap tutorialProperties(bool openFeaturePageButton, QObject* texts);
   // The popup the marking earned, if any: true when one was shown.
   QCoro::Task<bool> showFinishDialog(platform::Navigator& navigator, const Area& area, QObject* texts);
 
@@ -99,6 +105,7 @@ class AntiSpySetupFeature : public QObject {
   core::DashboardRepo& dashboard_;
   UsaCheck isUserInUsa_;
   QUrl tutorialVideoUrl_;
+  platform::FileCache& videos_;
   platform::Clock& clock_;
 };
 

@@ -14,6 +14,7 @@
 #include "platform/async/detach.h"
 #include "platform/camera/camera_unavailable_exception.h"
 #include "shared_ui/js_bridge/pending_action.h"
+#include "shared_ui/video/cached_video_path.h"
 #include "shared_ui/video/pending_file_path.h"
 
 namespace kestrix::mobile {
@@ -213,20 +214,7 @@ ScreenUnlockTutorialCubit* ScreenUnlockCubit::createTutorial(bool withCameraStep
 }
 
 shared_ui::PendingFilePath* ScreenUnlockCubit::tutorialVideo(const QString& path, QObject* owner) {
-  auto fetch = [](platform::FileCache& cache, QUrl url) -> QCoro::Task<QString> {
-    const QString key = url.toString();
-    std::exception_ptr failure;
-    try {
-      const platform::CachedFile file = co_await cache.downloadFile(url, key);
-      co_return file.path;
-    } catch (...) {
-      failure = std::current_exception();
-    }
-    const std::optional<platform::CachedFile> stored = co_await cache.fileFromCache(key);
-    if (!stored) std::rethrow_exception(failure);
-    co_return stored->path;
-  };
-  return new shared_ui::PendingFilePath(fetch(services_.videos, core::tutorialVideoUrl(path)), owner);
+  return new shared_ui::PendingFilePath(shared_ui::cachedVideoPath(services_.videos, core::tutorialVideoUrl(path)), owner);
 }
 
 QUrl ScreenUnlockCubit::imageUrl(const QString& path) const { return QUrl::fromLocalFile(path); }

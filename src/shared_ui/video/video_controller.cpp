@@ -79,6 +79,7 @@ void VideoController::restart() {
   const quint64 generation = ++generation_;
   disposeCurrent();
   setInitialized(false);
+  setFailed(false);
   detach(initialize(generation), QStringLiteral("video initialisation"));
 }
 
@@ -98,11 +99,19 @@ void VideoController::setInitialized(bool initialized) {
   emit initializedChanged();
 }
 
+void VideoController::setFailed(bool failed) {
+  if (failed == failed_) return;
+  failed_ = failed;
+  emit failedChanged();
+}
+
 QCoro::Task<> VideoController::initialize(quint64 generation) {
   QPointer<VideoController> self(this);
   auto stale = [&] { return !self || !self->isCurrentGeneration(generation); };
   std::shared_ptr<VideoPlayer> player;
   std::exception_ptr failure;
+  // Without any source there is nothing that failed to play yet: the spinner stays.
+  const bool sourceGiven = filePath_ || !networkUrl_.isEmpty();
   try {
     QUrl source;
     if (filePath_) {
@@ -143,6 +152,7 @@ QCoro::Task<> VideoController::initialize(quint64 generation) {
       if (player) player->dispose();
     } else {
       qCWarning(lcVideo).noquote() << "The video could not be initialised:" << describeException(failure);
+      setFailed(sourceGiven);
     }
     co_return;
   }

@@ -25,7 +25,8 @@ namespace kestrix::shared_ui {
 // new one; the same values keep it. Every initialisation carries a generation number: one
 // overtaken by a newer initialisation, or by the controller's destruction, disposes its
 // player and never makes it current. A failed initialisation is logged and leaves the
-// video uninitialised (the widget keeps its spinner).
+// video uninitialised; when a source was given it is failed too (the widget shows that it
+// cannot play) until the next source, while a video without any source keeps the spinner.
 class VideoController : public QObject, public QQmlParserStatus {
   Q_OBJECT
   Q_INTERFACES(QQmlParserStatus)
@@ -34,6 +35,9 @@ class VideoController : public QObject, public QQmlParserStatus {
   Q_PROPERTY(bool looping READ looping WRITE setLooping NOTIFY loopingChanged)
   Q_PROPERTY(kestrix::shared_ui::VideoPlayerFactory* playerFactory READ playerFactory WRITE setPlayerFactory NOTIFY playerFactoryChanged)
   Q_PROPERTY(bool initialized READ isInitialized NOTIFY initializedChanged)
+  // The given source cannot be played (no local copy, an address the URL policy refuses, or
+  // the player refused it).
+  Q_PROPERTY(bool failed READ hasFailed NOTIFY failedChanged)
   // Width / height of the video; 0 while unknown.
   Q_PROPERTY(double aspectRatio READ aspectRatio NOTIFY aspectRatioChanged)
 
@@ -52,6 +56,7 @@ class VideoController : public QObject, public QQmlParserStatus {
   void setPlayerFactory(VideoPlayerFactory* factory);
 
   bool isInitialized() const { return initialized_; }
+  bool hasFailed() const { return failed_; }
   double aspectRatio() const;
   VideoPlayer* currentPlayer() const { return current_.get(); }
 
@@ -71,6 +76,7 @@ class VideoController : public QObject, public QQmlParserStatus {
   void loopingChanged();
   void playerFactoryChanged();
   void initializedChanged();
+  void failedChanged();
   void aspectRatioChanged();
   // The video is ready and starts playing.
   void videoInitialized();
@@ -80,6 +86,7 @@ class VideoController : public QObject, public QQmlParserStatus {
   QCoro::Task<> initialize(quint64 generation);
   bool isCurrentGeneration(quint64 generation) const { return generation == generation_; }
   void setInitialized(bool initialized);
+  void setFailed(bool failed);
   void disposeCurrent();
 
   QString networkUrl_;
@@ -92,6 +99,7 @@ class VideoController : public QObject, public QQmlParserStatus {
   QPointer<QVideoSink> sink_;
   quint64 generation_ = 0;
   bool initialized_ = false;
+  bool failed_ = false;
   bool complete_ = true;
 };
 

@@ -1,5 +1,6 @@
 #include <QRegularExpression>
 #include <QTest>
+#include <utility>
 
 #include "kestrix_mobile/dashboard/dashboard_fixture.h"
 #include "kestrix_mobile/dashboard/dashboard_model.h"
@@ -84,7 +85,7 @@ Navigator {
             rootCubit: galleryRootCubit
             model: galleryDashboard
             texts: l10n.texts
-            tiles: ({ spywareScan: tile, systemCheck: tile, spyCamDetector: tile, sarv: lastTile })
+            tiles: ({ antiSpySetup: tile, spywareScan: tile, systemCheck: tile, spyCamDetector: tile, sarv: lastTile })
             settingsPage: Component {
                 Navigator { initialRoute: "Menu"; routes: ({ Menu: menu }) }
             }
@@ -339,20 +340,31 @@ class TestDashboardScreens : public QObject {
     QCOMPARE(scene_->root()->property("lastTileTapped").toInt(), 1);
   }
 
-  // In right-to-left layouts every row of tiles is mirrored: a tile alone in its row
-  // stands at the start of the row, the right; the shared-login teaser follows the breach
-  // monitor, to its left.
+  // Rows of two tiles put the first at the start of the row, the left, and in right-to-left
+  // layouts they mirror: the setup guides before the hidden-app scan, the breach monitor
+  // before the shared-login teaser, each half the list wide within its margins of 16.
+  void tileRowsMirror_data() {
+    QTest::addColumn<bool>("mirrored");
+    QTest::newRow("left to right") << false;
+    QTest::newRow("right to left") << true;
+  }
   void tileRowsMirror() {
+    QFETCH(bool, mirrored);
     show(40.0, kTiledScene);
-    scene_->root()->setProperty("mirrored", true);
-    for (const char* name : {"spywareScanTile", "sarvAreaTile"}) {
+    scene_->root()->setProperty("mirrored", mirrored);
+    const std::pair<const char*, bool> tiles[] = {{"antiSpySetupTile", true},
+                                                   {"spywareScanTile", false},
+                                                   {"sarvAreaTile", true},
+                                                   {"sharedLoginCheckerArea", false}};
+    for (const auto& [name, first] : tiles) {
       QQuickItem* tile = scene_->find(QString::fromLatin1(name));
+      QVERIFY2(tile && tile->isVisible(), name);
       const QRectF rect = tile->mapRectToScene(QRectF(0, 0, tile->width(), tile->height()));
-      QVERIFY2(rect.left() > 390 / 2 && rect.right() <= 390 - 16 + 0.5, name);
+      const bool onTheRight = rect.left() > 390 / 2;
+      QCOMPARE(onTheRight, first == mirrored);
+      QVERIFY2(rect.left() >= 16 - 0.5 && rect.right() <= 390 - 16 + 0.5, name);
+      QVERIFY2(rect.width() < 390 / 2 - 16, name);
     }
-    QQuickItem* teaser = scene_->find(QStringLiteral("sharedLoginCheckerArea"));
-    const QRectF rect = teaser->mapRectToScene(QRectF(0, 0, teaser->width(), teaser->height()));
-    QVERIFY(rect.right() < 390 / 2 && rect.left() >= 16 - 0.5);
   }
 
   // Sheets and dialogs opened from a page inside the root page, also from the navigator

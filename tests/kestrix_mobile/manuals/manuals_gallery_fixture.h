@@ -10,6 +10,7 @@
 #include "kestrix_mobile/app_settings/settings_cubit.h"
 #include "kestrix_mobile/manuals/anti_spy_setup_feature.h"
 #include "kestrix_mobile/manuals/manuals_settings_adapter.h"
+#include "platform/file_cache/recording_file_cache.h"
 #include "platform/state/in_memory_snapshot_store.h"
 #include "platform/storage/record_store.h"
 
@@ -36,7 +37,7 @@ class ManualsGalleryFixture {
     cubit_ = std::make_unique<AreasCubit>(*repo_, settings_);
     feature = std::make_unique<AntiSpySetupFeature>(
         *cubit_, dashboard, []() -> QCoro::Task<bool> { co_return true; },
-        QUrl(QStringLiteral("http://127.0.0.1:9/mobile/assets/anti-spy-setup-step-3.mp4")), clock);
+        QUrl(QStringLiteral("http://127.0.0.1:9/mobile/assets/anti-spy-setup-step-3.mp4")), videos_, clock);
   }
 
  private:
@@ -44,6 +45,7 @@ class ManualsGalleryFixture {
   kestrix::platform::InMemorySnapshotStore snapshots_;
   kestrix::mobile::SettingsCubit settings_;
   FakeAccountRepository account_;
+  kestrix::platform::RecordingFileCache videos_;
   std::unique_ptr<kestrix::mobile::AntiSpySetupRepo> repo_;
   std::unique_ptr<kestrix::mobile::AreasCubit> cubit_;
 

@@ -1,3 +1,4 @@
+#include <QFile>
 #include <QFloat16>  // complete for QTest's comparisons next to JSON values
 #include <QQuickItem>
 #include <QTest>
@@ -12,12 +13,14 @@
 #include "platform/analytics/active_analytics_service.h"
 #include "platform/analytics/recording_analytics_service.h"
 #include "platform/async/fake_clock.h"
+#include "platform/file_cache/recording_file_cache.h"
 #include "platform/navigation/fake_route_animator.h"
 #include "platform/navigation/navigator.h"
 #include "platform/state/in_memory_snapshot_store.h"
 #include "runner/test_registry.h"
 #include "shared_ui/kit_scene.h"
 #include "shared_ui/navigator_scene.h"
+#include "shared_ui/video/pending_file_path.h"
 
 namespace tst_manuals_screens {
 
@@ -29,6 +32,7 @@ using ::KitScene;
 namespace {
 
 const QString kEnglish = RecommendationsProvider::kDefaultPath;
+const QUrl kVideoUrl(QStringLiteral("http://127.0.0.1:9/step-3.mp4"));
 
 }  // namespace
 
@@ -52,7 +56,7 @@ class TestManualsScreens : public QObject {
     cubit_.emplace(*repo_, *settings_);
     dashboard_.emplace(clock_);
     feature_.emplace(*cubit_, *dashboard_->dashboard, []() -> QCoro::Task<bool> { co_return false; },
-                     QUrl(QStringLiteral("http://127.0.0.1:9/step-3.mp4")), clock_);
+                     kVideoUrl, videos_, clock_);
     scene_.emplace(QByteArray(kNavigatorScene));
     QVERIFY2(scene_->root(), qPrintable(scene_->errors()));
     scene_->window().show();
@@ -85,6 +89,29 @@ class TestManualsScreens : public QObject {
     feature_->open(navigator_, localization_.texts());
     QTRY_COMPARE(navigator_->currentRouteName(), AntiSpySetupFeature::areasRoute);
     QCOMPARE(events().count("WhatsAntiSpySetupShown"), 1);
+  }
+
+  // The how-it-works step plays the tutorial video from its copy downloaded through the file
+  // cache, not from the network address.
+  void theTutorialVideoPlaysItsCopyFromTheFileCache() {
+    videos_.serve(kVideoUrl, "clip");
+    feature_->showHelp(navigator_, localization_.texts());
+    QTRY_VERIFY(scene_->find(QStringLiteral("antiSpySetupTutorial")));
+    waitForSheet();
+    QObject* sheet = scene_->find(QStringLiteral("antiSpySetupTutorial"));
+    QObject* pages = sheet->property("tutorial").value<QObject*>();
+    QVERIFY(pages);
+    for (int step = 0; step < 3; ++step) QVERIFY(QMetaObject::invokeMethod(pages, "nextPage"));
+    QTRY_VERIFY(scene_->find(QStringLiteral("antiSpySetupTutorialVideo")));
+    QObject* video = scene_->find(QStringLiteral("antiSpySetupTutorialVideo"));
+    auto* pending = video->property("filePath").value<shared_ui::PendingFilePath*>();
+    QVERIFY(pending);
+    QCOMPARE(video->property("networkUrl").toString(), QString());
+    QFile copy(QCoro::waitFor(pending->path()));
+    QVERIFY(copy.open(QIODevice::ReadOnly));
+    QCOMPARE(copy.readAll(), QByteArray("clip"));
+    QCOMPARE(videos_.downloads().size(), 1);
+    QCOMPARE(videos_.downloads().at(0).first, kVideoUrl);
   }
 
   // A guide with more to do in its area: the praise bar, the page closes after the pause.
@@ -219,6 +246,7 @@ class TestManualsScreens : public QObject {
   std::optional<SettingsCubit> settings_;
   std::optional<AreasCubit> cubit_;
   std::optional<DashboardFixture> dashboard_;
+  platform::RecordingFileCache videos_;
   std::optional<AntiSpySetupFeature> feature_;
   std::optional<KitScene> scene_;
   Navigator* navigator_ = nullptr;

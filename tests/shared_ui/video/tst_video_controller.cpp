@@ -4,6 +4,7 @@
 
 #include "platform/async/completion_signal.h"
 #include <memory>
+#include <stdexcept>
 
 #include "fake_video_player.h"
 #include "runner/test_registry.h"
@@ -20,6 +21,12 @@ namespace {
 QCoro::Task<QString> pathWhen(kestrix::platform::CompletionSignal* gate, QString path) {
   co_await qCoro(gate, &kestrix::platform::CompletionSignal::completed);
   co_return path;
+}
+
+// A file path that cannot be had: no network and no stored copy.
+QCoro::Task<QString> noCopy() {
+  throw std::runtime_error("no stored copy");
+  co_return QString();
 }
 
 }  // namespace
@@ -145,29 +152,45 @@ class TestVideoController : public QObject {
 
     QVERIFY(factory.log.isEmpty());
     QVERIFY(!video.isInitialized());
+    QVERIFY(video.hasFailed());
   }
 
-  void failuresAreLoggedAndKeepTheSpinner_data() {
-    QTest::addColumn<bool>("withSource");
-    QTest::newRow("player refuses the video") << true;
-    QTest::newRow("neither path nor address") << false;
+  // A source that cannot be played marks the video failed (the widget shows so instead of
+  // spinning on) until another source comes; a video without any source only waits.
+  void failuresAreLoggedAndMarkTheVideoFailed_data() {
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<bool>("failed");
+    QTest::newRow("player refuses the video") << "player" << true;
+    QTest::newRow("no local copy") << "file" << true;
+    QTest::newRow("neither path nor address") << "none" << false;
   }
-
-  void failuresAreLoggedAndKeepTheSpinner() {
-    QFETCH(bool, withSource);
+  void failuresAreLoggedAndMarkTheVideoFailed() {
+    QFETCH(QString, source);
+    QFETCH(bool, failed);
     FakeVideoPlayerFactory factory;
     VideoController video;
     video.setPlayerFactory(&factory);
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^The video could not be initialised:")));
-    if (withSource) {
+    if (source == "player") {
       video.setNetworkUrl(QStringLiteral("https://cdn.example.com/broken.mp4"));
       factory.last().fail();
+    } else if (source == "file") {
+      video.setFilePath(new PendingFilePath(noCopy(), &video));
     } else {
       video.componentComplete();
     }
+    QTRY_COMPARE(video.hasFailed(), failed);
     QTest::qWait(5);
+    QCOMPARE(video.hasFailed(), failed);
     QVERIFY(!video.isInitialized());
     QCOMPARE(factory.log.filter(QStringLiteral("play")).size(), 0);
+
+    video.setFilePath(PendingFilePath::ready(QStringLiteral("/cache/good.mp4"), &video));
+    QVERIFY(!video.hasFailed());
+    QTRY_VERIFY(!factory.players.empty() && factory.log.last() == QStringLiteral("create file:///cache/good.mp4"));
+    factory.last().ready();
+    QTRY_VERIFY(video.isInitialized());
+    QVERIFY(!video.hasFailed());
   }
 };
 

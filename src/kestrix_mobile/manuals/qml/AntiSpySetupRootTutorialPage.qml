@@ -5,13 +5,14 @@ import Kestrix.Manuals
 // The setup guides' five-step tutorial in the kit's tutorial frame: what the setup is
 // ("Learn more" moves on; with `openFeaturePageButton`, "Set up now" finishes it), the
 // privacy step, the step with the four things users did not know, the video of how it
-// works (from the tutorial-video host), and the last step, whose "Got it" finishes it.
+// works (fetched from the tutorial-video host through the feature's file cache, played from
+// the local copy), and the last step, whose "Got it" finishes it.
 TutorialSheet {
     id: tutorial
     objectName: "antiSpySetupTutorial"
 
     property bool openFeaturePageButton: true
-    property string videoUrl: ""
+    property AntiSpySetupFeature feature: null
 
     function normal(text) { return { text: text, fontWeight: 400 } }
     function bold(text) { return { text: text, fontWeight: 700 } }
@@ -90,9 +91,10 @@ TutorialSheet {
                 contentInset: 40
                 endGap: 96
                 Video {
+                    id: video
                     objectName: "antiSpySetupTutorialVideo"
                     width: parent.width
-                    networkUrl: tutorial.videoUrl
+                    filePath: tutorial.feature ? tutorial.feature.tutorialVideo(video) : null
                     looping: true
                 }
                 Item { width: 1; height: 16 }
