@@ -1,6 +1,8 @@
 #include "app/record_adapters.h"
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "kestrix_core/account/data_models/sensitive_account_info/auth_status_adapter.h"
 #include "kestrix_core/account/data_models/sensitive_account_info/sensitive_account_info_adapter.h"
