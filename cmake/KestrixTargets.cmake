@@ -43,7 +43,7 @@ function(kestrix_path_from_tests variable path)
   set(${variable} "$<PATH:RELATIVE_PATH,${path},${PROJECT_BINARY_DIR}/tests>" PARENT_SCOPE)
 endfunction()
 
-# kestrix_add_test(<name> SOURCES <name>.cpp ... [LIBS ...] [LABELS ...] [TIMEOUT s]
+# kestrix_add_test(<name> SOURCES <name>.cpp ... [LIBS ...] [LABELS ...] [TIMEOUT s] [SHARDS n]
 #                  [DEFINITIONS ...] [DEPENDS ...] [LINK_OPTIONS ...])
 # The QTest class of <name>.cpp, registered with CTest as <name>. The tests under one directory of
 # tests/ share an executable, tests_<directory> (tests_<directory>_ui for the "ui" ones), whose
@@ -53,9 +53,11 @@ endfunction()
 # so a test with definitions still compiles in a batch: a path among them is given relative to the
 # executable's directory (kestrix_path_from_tests()), so that the batch reads the same in every
 # clone and ccache finds it from another folder. Label "ui" marks tests that need Qt Quick; every
-# other test also runs in the sanitizer build.
+# other test also runs in the sanitizer build. SHARDS n splits a long class into n CTest tests,
+# <name>_1 .. <name>_n, each running every n-th test function (`tests_<directory> <name> --shard
+# k/n`), so that `ctest -j` runs them side by side; TIMEOUT is then each shard's.
 function(kestrix_add_test name)
-  cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS;LABELS;DEFINITIONS;DEPENDS;LINK_OPTIONS" ${ARGN})
+  cmake_parse_arguments(ARG "" "TIMEOUT;SHARDS" "SOURCES;LIBS;LABELS;DEFINITIONS;DEPENDS;LINK_OPTIONS" ${ARGN})
   if(NOT "${name}.cpp" IN_LIST ARG_SOURCES)
     message(FATAL_ERROR "kestrix_add_test(${name}): the test class lives in ${name}.cpp")
   endif()
@@ -113,11 +115,20 @@ function(kestrix_add_test name)
     target_link_options(${suite} PRIVATE ${ARG_LINK_OPTIONS})
   endif()
 
-  add_test(NAME ${name} COMMAND ${suite} ${name})
+  set(tests ${name})
+  if(ARG_SHARDS)
+    set(tests "")
+    foreach(shard RANGE 1 ${ARG_SHARDS})
+      add_test(NAME ${name}_${shard} COMMAND ${suite} ${name} --shard ${shard}/${ARG_SHARDS})
+      list(APPEND tests ${name}_${shard})
+    endforeach()
+  else()
+    add_test(NAME ${name} COMMAND ${suite} ${name})
+  endif()
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 120)
   endif()
-  set_tests_properties(${name} PROPERTIES
+  set_tests_properties(${tests} PROPERTIES
     LABELS "${labels}"
     TIMEOUT ${ARG_TIMEOUT}
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software;QT_LOGGING_RULES=qt.qpa.*=false")

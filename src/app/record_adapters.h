@@ -1,12 +1,19 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
 namespace kestrix::platform {
+class RecordAdapter;
 class RecordStore;
 }
 
 namespace kestrix::app {
 
-// Registers every record adapter of the App with `store`, in the fixed start-up order.
+// Every record adapter of the App, in the fixed start-up order.
+std::vector<std::shared_ptr<const platform::RecordAdapter>> recordAdapters();
+
+// Registers recordAdapters() with `store`, in their order.
 void registerRecordAdapters(platform::RecordStore& store);
 
 }  // namespace kestrix::app

@@ -6,11 +6,14 @@
 #include "app/app_services.h"
 #include "app/guarded_start_up.h"
 #include "app/local_storage.h"
+#include "app/record_adapters.h"
 #include "app/start_up_host.h"
 #include "app/start_up_sequence.h"
 #include "kestrix_core/account/account_remote_flags.h"
 #include "kestrix_core/account/helpers/orvelle_auth_helper/auth_api_client.h"
+#include "kestrix_core/common/feature_type.h"
 #include "kestrix_core/config/application_core_config.h"
+#include "kestrix_core/dashboard/dashboard_repo.h"
 #include "platform/async/fake_clock.h"
 #include "platform/audio_player/channel_audio_player_factory.h"
 #include "platform/audio_player/simulated_audio_player.h"
@@ -22,6 +25,7 @@
 #include "platform/haptics/simulated_haptic_feedback.h"
 #include "platform/system_volume/channel_system_volume.h"
 #include "platform/system_volume/simulated_system_volume.h"
+#include "platform/storage/record_adapter.h"
 #include "platform/url_launcher/channel_url_launcher.h"
 #include "runner/test_registry.h"
 #include "shared_ui/markdown/url_opener.h"
@@ -86,6 +90,32 @@ class TestBootstrap : public QObject {
       QVERIFY2(index > previous, qPrintable(entry + " out of order in: " + host.record.join(", ")));
       previous = index;
     }
+  }
+
+  // The dashboard's total, its scans and its tie-breaks follow its features in this order.
+  void theDashboardHoldsTheTenFeaturesInItsOrder() {
+    StartUpHost host;
+    QVERIFY(platform::runTask(startApp(), std::chrono::seconds(30)).finished);
+    QStringList features;
+    for (const core::BaseDashboardRepo* feature : app::AppServices::instance().dashboardRepo->features()) {
+      features.append(core::featureTypeName(feature->featureType()));
+    }
+    QCOMPARE(features, (QStringList{"deviceCheck", "sarv", "antiSpySetup", "unlockCatcher", "theftAlarm", "spywareScan",
+                                    "virtualLocation", "sharedLoginChecker", "spyCamDetector", "adBlocker"}));
+  }
+
+  // Each stored record type has its adapter, registered in the start-up order.
+  void theRecordAdaptersComeInTheirOrder() {
+    QStringList adapters;
+    for (const auto& adapter : app::recordAdapters()) {
+      const QString type = QString::fromLatin1(adapter->metaType().name());
+      adapters.append(QString::number(adapter->typeId()) + ' ' + type.mid(type.lastIndexOf(QLatin1String("::")) + 2));
+    }
+    QCOMPARE(adapters, (QStringList{"20 BaseDashboardSettings", "19 LastScanFeatureDate", "18 ChatSettingsModel",
+                                    "13 FeatureType", "12 VirtualLocationSettings", "11 ScannedApplicationRisk",
+                                    "10 DashboardSettings", "2 SensitiveAccountInfo", "3 AuthStatus",
+                                    "1 ManualsSettings", "8 SpywareScanSettings", "7 ScannedApplication",
+                                    "9 ScanItemType", "6 EmailSarvDataModel", "22 AlarmSound"}));
   }
 
   // The started App reaches the host's URL launcher (through the kit's link opener too) and

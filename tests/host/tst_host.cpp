@@ -550,9 +550,9 @@ class TestHost : public QObject {
     QVERIFY(log.contains("analytics: AccountLogout"));
   }
 
-  // A new user runs the scan on the activation page and lands on the dashboard: the tabs
-  // switch, the score page opens, push actions reach the dashboard's navigator, and the
-  // next sign-in goes straight to the dashboard.
+  // A new user runs the scan on the activation page and lands on the dashboard: its nine
+  // tiles in their rows, the tabs switch, the score page opens, push actions reach the
+  // dashboard's navigator, and the next sign-in goes straight to the dashboard.
   void aSignedInUserReachesTheDashboard() {
     QTemporaryDir dir;
     {
@@ -569,6 +569,20 @@ class TestHost : public QObject {
       // The breach monitor watches the new account's address, where the local breach service
       // finds breaches naming sites: the total follows its score down to "Low".
       QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"Low\""), 10000);
+      // Rows 1 to 6, top to bottom and left to right: the items come in painting order,
+      // those below the window's edge included.
+      QStringList shown;
+      for (const QJsonValue item : askHost(control, "items").value("result").toArray()) {
+        shown.append(item.toObject().value("objectName").toString());
+      }
+      qsizetype previous = -1;
+      for (const char* tile : {"antiSpySetupArea", "spywareScanArea", "theftAlarmArea", "systemCheckArea",
+                               "spyCamDetectorArea", "unlockCatcherArea", "adBlockerArea", "sarvAreaWidget",
+                               "sharedLoginCheckerArea"}) {
+        const qsizetype at = shown.indexOf(QLatin1String(tile));
+        QVERIFY2(at > previous, qPrintable(QLatin1String(tile) + " missing or out of order in: " + shown.join(", ")));
+        previous = at;
+      }
 
       QVERIFY(ask(control, "tap bottomBarSettings"));
       QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"dashboardSettingsTab\""), 10000);
@@ -580,6 +594,10 @@ class TestHost : public QObject {
       QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"AntiSpyScorePage\""), 10000);
       QVERIFY(ask(control, "back"));
       QTRY_VERIFY_WITH_TIMEOUT(!itemsText(control).contains("\"AntiSpyScorePage\""), 10000);
+      // The last row scrolls clear of the bottom bar: its tiles take taps.
+      QVERIFY(ask(control, "scroll dashboardList"));
+      QVERIFY(ask(control, "tap sarvAreaButton"));
+      QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"tutorialFinish\""), 10000);
       QVERIFY(ask(control, "push open_os_update_page"));
 
       const QString log = quitHost(host, control);
@@ -689,7 +707,9 @@ class TestHost : public QObject {
     QTest::newRow("breach list") << QByteArray("open_breaches_list_page") << QByteArray("RootTutorialPageDB");
     QTest::newRow("OS update") << QByteArray("open_os_update_page") << QByteArray("tutorialFinish");
     QTest::newRow("jailbreak") << QByteArray("open_jailbreak_page") << QByteArray("tutorialFinish");
+    QTest::newRow("setup guides") << QByteArray("open_recommendation_page") << QByteArray("antiSpySetupTutorial");
     QTest::newRow("hidden-app scan") << QByteArray("open_spyware_scan_page") << QByteArray("RootTutorialPageSS");
+    QTest::newRow("unlock catcher") << QByteArray("open_screen_unlock_page") << QByteArray("ScreenUnlockPage");
   }
   void pushActionsOpenTheirPages() {
     QFETCH(QByteArray, action);
@@ -1465,9 +1485,12 @@ class TestHost : public QObject {
     startDriven(host, control, dir);
     qunsetenv("QT_LOGGING_RULES");
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"LoginInitialPage\""), 30000);
+    // The sign-up link leads into the onboarding: the account is made at the local backend and
+    // signed in by code, its code read from the log file.
     QVERIFY(ask(control, "account alarm@example.com"));
     QVERIFY(ask(control, "tap loginEmailField") && ask(control, "type alarm@example.com"));
     QVERIFY(ask(control, "tap loginSubmitButton"));
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"LoginCodePage\""), 10000);
     QString code;
     QTRY_VERIFY_WITH_TIMEOUT(!(code = readCode(dir.filePath("stderr.txt"))).isEmpty(), 10000);
     QVERIFY(ask(control, "tap codeBox0") && ask(control, "type " + code.toUtf8()));
@@ -1502,8 +1525,11 @@ class TestHost : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"is on\""), 10000);
 
     QVERIFY(ask(control, "lock"));
-    // The first reading beyond 1 rad/s ends the watch: later ones are not sent.
+    // The first reading beyond 1 rad/s ends the watch: once it has reached the App, which
+    // then stops listening (the host hears that later on a busy machine), later ones are not
+    // sent. Still readings meanwhile turn nothing.
     QVERIFY(askHost(control, "move 0 2.5 0").value("result").toObject().value("sent").toBool());
+    QTRY_VERIFY_WITH_TIMEOUT(askHost(control, "still").value("result").toObject().value("samplingPeriodMs").isNull(), 5000);
     QVERIFY(!askHost(control, "move 0 2.5 0").value("result").toObject().value("sent").toBool());
     QVERIFY(ask(control, "unlock"));
     QTRY_COMPARE_WITH_TIMEOUT(topPage(control), QStringLiteral("TheftAlarmPinPage"), 10000);

@@ -44,6 +44,8 @@ class DashboardRepo final : public BaseDashboardRepo, public ScanResultsSource {
                 QObject* parent = nullptr);
 
   FeatureType featureType() const override { return FeatureType::dashboard; }
+  // The feature repositories, in the dashboard's order.
+  const std::vector<BaseDashboardRepo*>& features() const { return features_; }
   // The total: the smallest score of the features.
   double getScore() const override;
   // The dashboard has no facts of its own (its chat info is the features').
