@@ -106,7 +106,9 @@ Rectangle {
             scale: parent.width / 400
             source: "qrc:/assets/lottie/scan_animation.json"
             autoPlay: true
-            loops: LottieAnimation.Infinite
+            loops: 1
+            // Plays round and round (an infinite loop count draws nothing with this player).
+            onFinished: start()
         }
     }
 }

@@ -74,6 +74,7 @@ Rectangle {
                 analyticsName: "InAppScanFlowPage3CheckEmail"
                 buttonText: page.texts ? page.texts.onboarding2Page3CheckButton : ""
                 buttonStyle: RoundedButtonStyles.make({ background: "#483FDD", textStyle: TextStyles.getLightBold(18) })
+                fillColor: "#F2F2FB"
                 emailCallback: function(email) { return page.checkEmail(email) }
             }
             KitText {

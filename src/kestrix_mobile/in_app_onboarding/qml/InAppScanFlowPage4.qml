@@ -60,7 +60,8 @@ Rectangle {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
-                textStyle: TextStyles.getDark(16, 0.5)
+                // 70 % keeps the grey readable on white (contrast).
+                textStyle: TextStyles.getDark(16, 0.7)
                 text: page.texts ? page.texts.onboarding2Page4LeakedPasswordsWarning : ""
             }
             Rectangle {

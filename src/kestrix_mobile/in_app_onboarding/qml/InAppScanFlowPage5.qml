@@ -1,4 +1,5 @@
 import QtQuick
+import Kestrix.Navigation
 import Kestrix.SharedUi
 import "scan_flow_pages.js" as ScanFlow
 

@@ -25,6 +25,7 @@ Rectangle {
         interval: 5000
         running: true
         onTriggered: {
+            loader.done = true
             loader.stop()
             const navigator = Navigation.of(page)
             if (navigator && navigator.routeOf(page)) ScanFlow.showResults(navigator, page)
@@ -36,19 +37,29 @@ Rectangle {
         width: parent.width - 180
         spacing: 12
 
-        LottieAnimation {
-            id: loader
-            width: 100
-            height: 100
-            scale: 0.5
+        // The loader is drawn at 100 and shown at half size.
+        Item {
+            width: 50
+            height: 50
             anchors.verticalCenter: parent.verticalCenter
-            source: "qrc:/assets/lottie/loader.json"
-            autoPlay: true
-            loops: LottieAnimation.Infinite
+            LottieAnimation {
+                id: loader
+                anchors.centerIn: parent
+                width: 100
+                height: 100
+                scale: 0.5
+                source: "qrc:/assets/lottie/loader.json"
+                autoPlay: true
+                loops: 1
+                // Restarted from the start at each end (an infinite loop count draws nothing
+                // with this player) until the page moves on.
+                property bool done: false
+                onFinished: if (!done) start()
+            }
         }
         KitText {
             anchors.verticalCenter: parent.verticalCenter
-            width: parent.width - 112
+            width: parent.width - 62
             wrapMode: Text.Wrap
             textStyle: TextStyles.getDarkBold(18)
             text: page.texts ? page.texts.onboarding2Page6Processing : ""

@@ -1,4 +1,5 @@
 import QtQuick
+import Kestrix.Navigation
 import Kestrix.SharedUi
 import Kestrix.InAppOnboarding
 import "onboarding_pages.js" as Pages

@@ -17,7 +17,7 @@ Rectangle {
 
     height: header.height + (open ? description.implicitHeight + 16 : 0)
     radius: 20
-    color: "#FFFFFF"
+    color: "#F2F2FB"
     clip: true
 
     MouseArea {
@@ -57,7 +57,9 @@ Rectangle {
                 width: Math.min(implicitWidth, pill.width - 24)
                 elide: Text.ElideRight
                 textStyle: TextStyles.getDarkBold(13)
-                color: card.row.status === "green" ? card.scheme.primary : card.scheme.onPrimaryContainer
+                // White reads on the primary colour only; on the secondary and the error colour the
+                // primary colour does (contrast).
+                color: card.row.status === "blue" ? card.scheme.onPrimaryContainer : card.scheme.primary
                 text: card.row.statusText || ""
             }
         }
