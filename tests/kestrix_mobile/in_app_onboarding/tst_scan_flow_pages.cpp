@@ -64,9 +64,13 @@ Item {
         objectName: "navigator"
         anchors.fill: parent
         initialRoute: "home"
-        routes: ({ home: page, other: page })
+        routes: ({ home: page, other: page, first: first })
     }
     Component { id: page; Item {} }
+    Component {
+        id: first
+        InAppOnboardingPage1 { onboarding: scene.onboarding; scanFlow: scene.scanFlow; texts: scene.texts }
+    }
 }
 )";
 
@@ -97,6 +101,30 @@ class TestScanFlowPages : public QObject {
     scene_.reset();
     installAnalyticsService(nullptr);
     RouteAnimator::setDefaultAnimator(nullptr);
+  }
+
+  // "Sign up" on the first page opens the scan flow when it is enabled, else the questionnaire.
+  void signUpOpensTheVariantOfTheInstall_data() {
+    QTest::addColumn<bool>("scanFlowEnabled");
+    QTest::addColumn<QString>("next");
+    QTest::addColumn<QStringList>("events");
+    QTest::newRow("scan flow") << true << "InAppScanFlowPage2"
+                               << QStringList{"InAppOnboardingPage1Shown", "InAppOnboardingGetStarted",
+                                              "InAppScanFlowPage2Shown"};
+    QTest::newRow("questionnaire") << false << "InAppOnboardingPage2"
+                                   << QStringList{"InAppOnboardingPage1Shown", "InAppOnboardingGetStarted",
+                                                  "InAppOnboardingPage2Shown"};
+  }
+  void signUpOpensTheVariantOfTheInstall() {
+    QFETCH(bool, scanFlowEnabled);
+    QFETCH(QString, next);
+    QFETCH(QStringList, events);
+    scene_->root()->property("onboarding").value<QObject*>()->setProperty("scanFlowEnabled", scanFlowEnabled);
+    navigator_->pushNamedPage(QStringLiteral("first"));
+    QTRY_VERIFY(scene_->shows(QStringLiteral("onboardingSignUpButton")));
+    QVERIFY(scene_->tap(QStringLiteral("onboardingSignUpButton")));
+    QTRY_COMPARE(navigator_->currentRouteName(), next);
+    QCOMPARE(scene_->root()->property("onboarding").value<QObject*>()->property("events").toStringList(), events);
   }
 
   // The scanning page asks the location question after 11 s and the e-mail question 2.5 s
