@@ -107,7 +107,7 @@ Rectangle {
             source: "qrc:/assets/lottie/scan_animation.json"
             autoPlay: true
             loops: 1
-            // Plays round and round (an infinite loop count draws nothing with this player).
+            // Plays round and round: restarted at each end.
             onFinished: start()
         }
     }

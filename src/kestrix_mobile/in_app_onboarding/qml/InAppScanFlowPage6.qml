@@ -51,8 +51,7 @@ Rectangle {
                 source: "qrc:/assets/lottie/loader.json"
                 autoPlay: true
                 loops: 1
-                // Restarted from the start at each end (an infinite loop count draws nothing
-                // with this player) until the page moves on.
+                // Restarted from the start at each end until the page moves on.
                 property bool done: false
                 onFinished: if (!done) start()
             }
