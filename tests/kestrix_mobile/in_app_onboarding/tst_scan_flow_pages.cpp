@@ -45,7 +45,13 @@ Item {
         property int locationIssues: 0
         property string emailOutcome: "failed"
         property var checked: []
-        function userLocation() { return { settled: true, hasFailed: false, result: { city: "Lyon", country: "France" } } }
+        // The location lookup, answered by the test.
+        property QtObject lookup: QtObject {
+            property bool settled: false
+            property bool hasFailed: false
+            property var result: null
+        }
+        function userLocation() { return lookup }
         function setHasLocationIssue() { locationIssues += 1 }
         function scanEmail(email) {
             checked = checked.concat([email])
@@ -150,6 +156,9 @@ class TestScanFlowPages : public QObject {
     open("InAppScanFlowPage2");
     QCOMPARE(scene_->root()->property("onboarding").value<QObject*>()->property("scans").toInt(), 1);
 
+    QObject* lookup = scanFlow()->property("lookup").value<QObject*>();
+    lookup->setProperty("result", QVariantMap{{"city", "Lyon"}, {"country", "France"}});
+    lookup->setProperty("settled", true);
     clock_->advance(milliseconds(10999));
     QVERIFY(!scene_->shows(QStringLiteral("locationQuestion")));
     clock_->advance(milliseconds(1));
@@ -178,6 +187,19 @@ class TestScanFlowPages : public QObject {
              (QStringList{"ShowLocationQuestionPopup", "EmailQuestionPopupShown",
                           "ButtonLocationQuestionPopup" + locationAnswer + "Pressed",
                           "ButtonEmailQuestionPopup" + emailAnswer + "Pressed"}));
+  }
+
+  // The location question waits for the lookup; a failed one leaves the places empty.
+  void theLocationQuestionWaitsForTheLookup() {
+    open("InAppScanFlowPage2");
+    clock_->advance(milliseconds(11000));
+    QVERIFY(!scene_->shows(QStringLiteral("locationQuestion")));
+    QObject* lookup = scanFlow()->property("lookup").value<QObject*>();
+    lookup->setProperty("hasFailed", true);
+    lookup->setProperty("settled", true);
+    QTRY_VERIFY(scene_->shows(QStringLiteral("locationQuestion")));
+    QCOMPARE(scene_->find<QQuickItem>(QStringLiteral("locationQuestionTitle"))->property("text").toString(),
+             QStringLiteral("Are you in , ?"));
   }
 
   // A scanning page that was left pushes nothing later and asks nothing.

@@ -19,8 +19,11 @@ Rectangle {
     readonly property var scanFlow: routeArguments.scanFlow || null
     readonly property var texts: routeArguments.texts || null
     readonly property alias timer: timer
-    // The location lookup started when the page opened ({city, country} once settled).
-    property var location: null
+    // Where the location lookup started when the page opened places the user (empty texts
+    // when it failed), once it has answered.
+    property var place: ({ city: "", country: "" })
+    property bool located: scanFlow === null
+    property bool locationQuestionWaiting: false
 
     KitTheme.theme: KitThemes.lightNew(width)
     color: KitTheme.theme.scaffoldBackground
@@ -42,17 +45,25 @@ Rectangle {
 
     Component.onCompleted: {
         if (onboarding) onboarding.startScan()
-        if (scanFlow) location = scanFlow.userLocation()
+        if (scanFlow) {
+            // The lookup goes once it has answered: its answer is kept here.
+            const lookup = scanFlow.userLocation()
+            if (lookup.settled) locate(lookup)
+            else lookup.settledChanged.connect(page, function() { page.locate(lookup) })
+        }
         timer.start()
     }
 
-    // The location question once the lookup has settled; a failed lookup leaves the places
-    // empty. Any close but "Yes" counts as No.
+    function locate(lookup) {
+        if (!lookup.hasFailed && lookup.result) place = { city: lookup.result.city || "", country: lookup.result.country || "" }
+        located = true
+        if (locationQuestionWaiting) askLocation()
+    }
+
+    // The location question once the lookup has answered. Any close but "Yes" counts as No.
     function askLocation() {
-        if (location && !location.settled) {
-            location.settledChanged.connect(page, function() { page.askLocation() })
-            return
-        }
+        locationQuestionWaiting = !located
+        if (!located) return
         if (onboarding) onboarding.track("ShowLocationQuestionPopup")
         const route = Dialogs.showCustomDialog(page, locationQuestion)
         if (route) route.completed.connect(page, function(answer) { timer.answerLocation(answer === true) })
@@ -66,16 +77,12 @@ Rectangle {
         else timer.answerEmail(false)
     }
 
-    function place(key) {
-        return location && location.settled && !location.hasFailed && location.result ? location.result[key] || "" : ""
-    }
-
     Component {
         id: locationQuestion
         ScanFlowQuestion {
             objectName: "locationQuestion"
             width: 327
-            title: page.texts ? page.texts.onboarding2LocationQuestionTitle(page.place("city"), page.place("country")) : ""
+            title: page.texts ? page.texts.onboarding2LocationQuestionTitle(page.place.city, page.place.country) : ""
             subtitle: page.texts ? page.texts.onboarding2LocationQuestionSubtitle : ""
             texts: page.texts
             analyticsPrefix: "LocationQuestionPopup"
