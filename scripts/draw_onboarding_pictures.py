@@ -276,6 +276,37 @@ def phone_scan(path):
     c.save(path)
 
 
+def key(c, cx, cy, r, color):
+    c.circle(cx, cy, r, color)
+    c.circle(cx, cy, r * 0.45, WHITE)
+    c.rect(cx + r * 0.8, cy - r * 0.18, cx + r * 3.2, cy + r * 0.18, color, radius=r * 0.1)
+    c.rect(cx + r * 2.4, cy, cx + r * 2.75, cy + r * 0.8, color)
+    c.rect(cx + r * 2.9, cy, cx + r * 3.2, cy + r * 0.6, color)
+
+
+def scan_flow_leaks_found(path):
+    """The scan flow's leaks-found page: an open envelope spilling a key and a warning."""
+    c = Canvas(300, 220)
+    c.circle(150, 110, 100, PALE)
+    c.rect(80, 80, 220, 170, NAVY, radius=10)
+    c.polygon([(80, 84), (150, 130), (220, 84)], LILAC)
+    key(c, 110, 56, 16, AMBER)
+    c.circle(222, 70, 26, RED)
+    c.rect(219, 54, 225, 76, WHITE, radius=3)
+    c.circle(222, 84, 3.5, WHITE)
+    c.save(path)
+
+
+def scan_flow_no_leaks(path):
+    """The scan flow's no-leaks page (on teal): a closed envelope under a shield."""
+    c = Canvas(340, 300)
+    c.circle(170, 150, 130, (255, 255, 255, 60))
+    c.rect(90, 130, 250, 230, WHITE, radius=12)
+    c.polygon([(90, 134), (170, 190), (250, 134)], LILAC)
+    shield(c, 170, 100, 46, NAVY)
+    c.save(path)
+
+
 def in_app_pictures(folder):
     """The feature summary's cards: the hidden-app scan, the alarm, the breach monitor, the
     unlock catcher, the device check and the setup guides."""
@@ -378,5 +409,7 @@ if __name__ == "__main__":
     scan_animation(os.path.join(ROOT, "assets", "lottie", "scan_animation.json"))
     phone_scan(os.path.join(images, "onboarding", "phone_scan.png"))
     in_app_pictures(os.path.join(images, "in_app"))
+    scan_flow_leaks_found(os.path.join(images, "scan_flow_sarv_found.png"))
+    scan_flow_no_leaks(os.path.join(images, "sarv_scan_flow.png"))
     icons(os.path.join(images, "icons"))
     loader_animation(os.path.join(ROOT, "assets", "lottie", "loader.json"))

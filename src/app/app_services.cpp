@@ -36,6 +36,7 @@
 #include "kestrix_mobile/activation_flow/register_activation_flow_types.h"
 #include "kestrix_mobile/app/app_bloc.h"
 #include "kestrix_mobile/in_app_onboarding/in_app_onboarding.h"
+#include "kestrix_mobile/in_app_onboarding/in_app_scan_flow.h"
 #include "kestrix_mobile/in_app_onboarding/register_in_app_onboarding_types.h"
 #include "kestrix_mobile/in_app_onboarding/scan_flow_cubit.h"
 #include "kestrix_mobile/location/location_cubit.h"
@@ -524,6 +525,16 @@ mobile::ScanFlowCubit* AppServices::scanFlowCubit() {
         *deviceCheckRepo, *applicationsScanRepo, [this](QString email) { return sarvRepo->addEmail(std::move(email)); });
   }
   return scanFlowCubit_.get();
+}
+
+mobile::InAppScanFlow* AppServices::inAppScanFlow() {
+  if (!inAppScanFlow_) {
+    mobile::InAppScanFlow::Actions actions;
+    actions.userLocation = [this] { return hardwareProvider->countryResolver().resolveUserLocation(); };
+    actions.signedIn = [this] { return accountRepository->isAuthenticated(); };
+    inAppScanFlow_ = std::make_unique<mobile::InAppScanFlow>(*scanFlowCubit(), std::move(actions));
+  }
+  return inAppScanFlow_.get();
 }
 
 mobile::LocationCubit* AppServices::locationCubit() {

@@ -89,6 +89,7 @@ class LoginCubit;
 class ActivationFlow;
 class CtaOffer;
 class InAppOnboarding;
+class InAppScanFlow;
 class ScanFlowCubit;
 class LocationCubit;
 class SarvCubit;
@@ -171,6 +172,7 @@ class AppServices : public QObject {
   Q_PROPERTY(kestrix::mobile::ActivationFlow* activationFlow READ activationFlow CONSTANT)
   Q_MOC_INCLUDE("kestrix_mobile/in_app_onboarding/in_app_onboarding.h")
   Q_PROPERTY(kestrix::mobile::InAppOnboarding* inAppOnboarding READ inAppOnboarding CONSTANT)
+  Q_PROPERTY(kestrix::mobile::InAppScanFlow* inAppScanFlow READ inAppScanFlow CONSTANT)
   Q_MOC_INCLUDE("kestrix_mobile/location/location_cubit.h")
   Q_PROPERTY(kestrix::mobile::LocationCubit* locationCubit READ locationCubit CONSTANT)
 
@@ -347,6 +349,7 @@ class AppServices : public QObject {
   // The onboarding scan flow's answers and result rows over the device check, the hidden-app
   // scan and the breach monitor, created on first use.
   mobile::ScanFlowCubit* scanFlowCubit();
+  mobile::InAppScanFlow* inAppScanFlow();
   // The virtual-location feature's state holder, created on first use.
   mobile::LocationCubit* locationCubit();
 
@@ -391,6 +394,7 @@ class AppServices : public QObject {
   std::unique_ptr<mobile::ActivationFlow> activationFlow_;
   std::unique_ptr<mobile::InAppOnboarding> inAppOnboarding_;
   std::unique_ptr<mobile::ScanFlowCubit> scanFlowCubit_;
+  std::unique_ptr<mobile::InAppScanFlow> inAppScanFlow_;
   std::unique_ptr<mobile::LocationCubit> locationCubit_;
   bool displaySettingsSent_ = false;
   std::unique_ptr<mobile::AnalyticsRouteObserver> routeObserver_;

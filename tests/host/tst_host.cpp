@@ -699,6 +699,64 @@ class TestHost : public QObject {
     QVERIFY(!log.contains("analytics: InAppOnboardingPage4Shown"));
   }
 
+  // With the scan-flow iteration among the install's attribution, "Sign up" opens the scan
+  // flow: the timed scanning page asks the location and the e-mail questions, the e-mail
+  // check of a signed-out user could not run and says so, "Skip" leads through processing to
+  // the results and the feature summary, which ends in the sign-up.
+  void aFirstRunUserGoesThroughTheScanFlowToSignUp() {
+    QTemporaryDir dir;
+    QFile values(dir.filePath("remote-config.json"));
+    QVERIFY(values.open(QIODevice::WriteOnly));
+    values.write(R"({"is_in_app_flow_enabled": true})");
+    values.close();
+    QFile profile(dir.filePath("profile.json"));
+    QVERIFY(profile.open(QIODevice::WriteOnly));
+    profile.write(R"({"attributionConversionData": {"status": "success", "payload": {"af_status": "Organic", "iteration": "in-app-scan-flow"}}})");
+    profile.close();
+    QProcess host;
+    QLocalSocket control;
+    startDriven(host, control, dir, {"--remote-config", values.fileName(), "--device-profile", profile.fileName()});
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"onboardingSignUpButton\""), 30000);
+    QVERIFY(ask(control, "tap onboardingSignUpButton"));
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"InAppScanFlowPage2\""), 10000);
+    // The questions come after 11 s of scanning and 2.5 s after the first answer.
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"locationQuestionYes\""), 20000);
+    QVERIFY(ask(control, "tap locationQuestionYes"));
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"emailQuestionYes\""), 10000);
+    QVERIFY(ask(control, "tap emailQuestionYes"));
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"InAppScanFlowPage3Title\""), 10000);
+    QVERIFY(itemsText(control).contains("\"emailNotStored\""));
+    QVERIFY(ask(control, "tap emailField") && ask(control, "type quinn@example.com"));
+    QVERIFY(ask(control, "tap emailButton"));
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"emailCheckFailed\""), 15000);
+    QVERIFY(ask(control, "tap InAppScanFlowPage3SkipButton"));
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"InAppScanFlowPage7RemoveThreats\""), 15000);
+    QVERIFY(ask(control, "tap scanResult3Header"));
+    QVERIFY(ask(control, "tap InAppScanFlowPage7RemoveThreats"));
+    for (int card = 0; card < 6; ++card) {
+      const QByteArray next = "inAppFeatureNext" + QByteArray::number(card);
+      QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"" + next + "\""), 20000);
+      QVERIFY(ask(control, "tap " + next));
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"LegalText\""), 10000);
+    enterByCode(host, control, "quinn@example.com");
+    QTRY_COMPARE_WITH_TIMEOUT(topPage(control), QStringLiteral("DashboardPage"), 20000);
+    const QString log = quitHost(host, control);
+    QCOMPARE(host.exitCode(), 0);
+    for (const char* event : {"InAppOnboardingGetStarted", "InAppScanFlowPage2Shown", "ShowLocationQuestionPopup",
+                              "ButtonLocationQuestionPopupYesPressed", "EmailQuestionPopupShown",
+                              "ButtonEmailQuestionPopupYesPressed", "InAppScanFlowPage3Shown", "InAppScanFlowPage3Skip",
+                              "InAppScanFlowPage6Shown", "InAppScanFlowPage7Shown",
+                              "InAppScanFlowPage7LocationExpanded", "ButtonInAppScanFlowPage7RemoveThreatsPressed",
+                              "InAppScanFlowFeature6Shown", "SignUpInitialPageShown", "LogWithCodeSuccess"}) {
+      QVERIFY2(log.contains(QStringLiteral("analytics: ") + QString::fromUtf8(event)), event);
+    }
+    // A check that could not run opens neither answer page.
+    QVERIFY(!log.contains("analytics: InAppScanFlowPage4Shown"));
+    QVERIFY(!log.contains("analytics: InAppScanFlowPage5Shown"));
+    QVERIFY(!log.contains("analytics: InAppOnboardingPage2Shown"));
+  }
+
   // Every push action opens its page over the dashboard (a feature's tutorial first): one row
   // per action, each feature adds its own.
   void pushActionsOpenTheirPages_data() {

@@ -27,7 +27,13 @@ QCoro::Task<ScanEmailResult> ScanFlowCubit::scanEmail(QString email) {
     co_return ScanEmailResult{};
   }
   if (!self) co_return ScanEmailResult{};
-  const qint64 count = model ? model->getAllBreachCount() : 0;
+  // The repository answers none for a check that failed there (it has reported the failure):
+  // nothing is known about the address.
+  if (!model) {
+    qDebug() << "The onboarding's e-mail check got no answer";
+    co_return ScanEmailResult{};
+  }
+  const qint64 count = model->getAllBreachCount();
   if (count == 0) {
     emitState(state().copyWith(false));
     co_return ScanEmailResult{ScanEmailResult::Outcome::noLeaks, 0, {}};

@@ -79,8 +79,8 @@ class TestScanFlowCubit : public QObject {
                                        "Data leaks|Scan recommended|blue"}));
   }
 
-  // A refused check (signed out) changes nothing; an answer sets the row; the location answer
-  // stays.
+  // A refused check (signed out) or one the repository answered with none changes nothing;
+  // an answer sets the row; the location answer stays.
   void theEmailCheckSetsTheDataLeakRow() {
     SpywareScanFixture apps(clock_, {});
     std::shared_ptr<EmailSarvModel> next;
@@ -93,7 +93,16 @@ class TestScanFlowCubit : public QObject {
              ScanEmailResult::Outcome::failed);
     QVERIFY(!cubit.state().hasDataLeakIssue);
 
+    // The repository answers none when the check failed there.
     fail = false;
+    QCOMPARE(QCoro::waitFor(cubit.scanEmail(QStringLiteral("me@example.com"))).outcome,
+             ScanEmailResult::Outcome::failed);
+    QCOMPARE(rows(cubit).last(), QStringLiteral("Data leaks|Scan recommended|blue"));
+
+    // Nothing stored under its id: a model keeps the scan item it was made with.
+    const auto storage =
+        std::make_shared<SarvStorage>(store_->openMemoryBox<EmailSarvDataModel>(QStringLiteral("sarv_box")));
+    next = std::make_shared<EmailSarvModel>(EmailSarvDataModel{}, storage, nullptr, clock_);
     QCOMPARE(QCoro::waitFor(cubit.scanEmail(QStringLiteral("safe@example.com"))).outcome,
              ScanEmailResult::Outcome::noLeaks);
     QCOMPARE(rows(cubit).last(), QStringLiteral("Data leaks|No leaks found|green"));
@@ -101,9 +110,6 @@ class TestScanFlowCubit : public QObject {
     EmailSarvDataModel leaked;
     leaked.breachCount = 3;
     leaked.types = {"password", "phone"};
-    // Nothing stored under its id: the model keeps the scan item it was made with.
-    const auto storage =
-        std::make_shared<SarvStorage>(store_->openMemoryBox<EmailSarvDataModel>(QStringLiteral("sarv_box")));
     next = std::make_shared<EmailSarvModel>(leaked, storage, nullptr, clock_);
     const ScanEmailResult found = QCoro::waitFor(cubit.scanEmail(QStringLiteral("me@example.com")));
     QCOMPARE(found.outcome, ScanEmailResult::Outcome::leaks);

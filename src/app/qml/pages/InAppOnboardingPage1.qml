@@ -7,6 +7,7 @@ import Kestrix.InAppOnboarding as Onboarding
 Onboarding.InAppOnboardingPage1 {
     property var routeArguments
     onboarding: AppServices.inAppOnboarding
+    scanFlow: AppServices.inAppScanFlow
     texts: AppServices.localization.texts
     loginButtonVisible: routeArguments !== undefined && routeArguments.isLoginButtonVisible === true
 }

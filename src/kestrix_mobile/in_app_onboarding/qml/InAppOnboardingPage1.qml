@@ -1,5 +1,6 @@
 import QtQuick
 import Kestrix.SharedUi
+import "scan_flow_pages.js" as ScanFlow
 
 // The first page of a signed-out user: "Let's start your first security setup.", a picture,
 // "Sign up" (into the scan flow or the questionnaire) and, when `loginButtonVisible`, "Log
@@ -9,6 +10,7 @@ OnboardingFrame {
     objectName: "InAppOnboardingPage1"
 
     property var onboarding: null
+    property var scanFlow: null
     property var texts: null
     property bool loginButtonVisible: false
 
@@ -35,8 +37,9 @@ OnboardingFrame {
             action: function(navigator) {
                 if (!page.onboarding) return
                 page.onboarding.track("InAppOnboardingGetStarted")
-                navigator.pushPage("qrc:/Kestrix/InAppOnboarding/InAppOnboardingPage2.qml", "InAppOnboardingPage2",
-                                   { onboarding: page.onboarding, texts: page.texts })
+                if (page.onboarding.scanFlowEnabled) ScanFlow.showScanning(navigator, page)
+                else navigator.pushPage("qrc:/Kestrix/InAppOnboarding/InAppOnboardingPage2.qml", "InAppOnboardingPage2",
+                                        { onboarding: page.onboarding, texts: page.texts })
             }
         }
         Item { width: 1; height: 16; visible: page.loginButtonVisible }

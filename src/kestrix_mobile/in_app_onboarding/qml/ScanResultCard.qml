@@ -1,0 +1,77 @@
+import QtQuick
+import Kestrix.SharedUi
+
+// One row of the scan flow's results as an expandable card (corners of 20): the info icon,
+// the title and the status pill; a tap shows or hides the description. Opening calls
+// `expanded`; closing reports nothing. `row`: {title, description, statusText, status}.
+Rectangle {
+    id: card
+
+    property var row: ({})
+    property bool open: false
+    signal expanded()
+
+    readonly property var scheme: KitTheme.theme.colorScheme
+    readonly property color pillColor: row.status === "green" ? scheme.secondary
+                                       : row.status === "red" ? scheme.error : scheme.primary
+
+    height: header.height + (open ? description.implicitHeight + 16 : 0)
+    radius: 20
+    color: "#F2F2FB"
+    clip: true
+
+    MouseArea {
+        id: header
+        objectName: card.objectName + "Header"
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+        height: 64
+        onClicked: {
+            card.open = !card.open
+            if (card.open) card.expanded()
+        }
+
+        KitIcon {
+            id: icon
+            anchors { left: parent.left; leftMargin: 16; verticalCenter: parent.verticalCenter }
+            codePoint: 0xE33D
+            size: 24
+            color: card.scheme.primary
+        }
+        KitText {
+            anchors { left: icon.right; leftMargin: 12; right: pill.left; rightMargin: 8; verticalCenter: parent.verticalCenter }
+            elide: Text.ElideRight
+            textStyle: TextStyles.getDarkBold(16)
+            text: card.row.title || ""
+        }
+        Rectangle {
+            id: pill
+            anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }
+            width: Math.min(status.implicitWidth + 24, header.width * 0.5)
+            height: status.implicitHeight + 10
+            radius: height / 2
+            color: card.pillColor
+            KitText {
+                id: status
+                objectName: card.objectName + "Status"
+                anchors.centerIn: parent
+                width: Math.min(implicitWidth, pill.width - 24)
+                elide: Text.ElideRight
+                textStyle: TextStyles.getDarkBold(13)
+                // White reads on the primary colour only; on the secondary and the error colour the
+                // primary colour does (contrast).
+                color: card.row.status === "blue" ? card.scheme.onPrimaryContainer : card.scheme.primary
+                text: card.row.statusText || ""
+            }
+        }
+    }
+
+    KitText {
+        id: description
+        anchors { left: parent.left; right: parent.right; top: header.bottom; leftMargin: 16; rightMargin: 16 }
+        visible: card.open
+        horizontalAlignment: Text.AlignLeft
+        wrapMode: Text.Wrap
+        textStyle: TextStyles.getDark(15)
+        text: card.row.description || ""
+    }
+}
