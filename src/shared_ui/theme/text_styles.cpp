@@ -1,5 +1,8 @@
 #include "shared_ui/theme/text_styles.h"
 
+#include <map>
+#include <tuple>
+
 #include "shared_ui/theme/contrast.h"
 #include "shared_ui/theme/kit_colors.h"
 
@@ -23,9 +26,19 @@ const QList<QColor>& TextStyles::darkSurfaces() {
 }
 
 TextStyle TextStyles::make(double size, const QColor& color, int weight, const QList<QColor>& surfaces) {
+  // Every text binding asks for its style, and raising a faint colour to a readable one takes up
+  // to 200 contrast checks: the answer is kept per colour, size, weight and surface list (one of
+  // the two constant lists above, told apart by address).
+  using Key = std::tuple<QRgb, double, int, const QList<QColor>*>;
+  thread_local std::map<Key, QColor> readable;
+  const Key key{color.rgba(), size, weight, &surfaces};
+  auto found = readable.find(key);
+  if (found == readable.end()) {
+    found = readable.emplace(key, contrast::readableColor(color, surfaces, size, weight)).first;
+  }
   TextStyle style;
   style.size = size;
-  style.color = contrast::readableColor(color, surfaces, size, weight);
+  style.color = found->second;
   style.weight = weight;
   style.letterSpacing = letterSpacingFor(size);
   return style;
