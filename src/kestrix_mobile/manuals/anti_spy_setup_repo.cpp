@@ -80,9 +80,10 @@ QList<Recommendation> AntiSpySetupRepo::getTotalRecommendations() const {
 }
 
 int AntiSpySetupRepo::getFinishedRecommendationsCount() const {
-  const QList<Recommendation> all = getTotalRecommendations();
-  return int(std::count_if(all.begin(), all.end(),
-                           [this](const Recommendation& r) { return isRecommendationFinished(r); }));
+  const QList<qint64> finished = currentSettings().finishedRecommendationIds;
+  int count = 0;
+  for (const Area& area : areas_) count += countFinished(area, finished);
+  return count;
 }
 
 int AntiSpySetupRepo::getFinishedAreasCount() const {
@@ -90,8 +91,12 @@ int AntiSpySetupRepo::getFinishedAreasCount() const {
 }
 
 int AntiSpySetupRepo::recommendationsFinishedLength(const Area& area) const {
+  return countFinished(area, currentSettings().finishedRecommendationIds);
+}
+
+int AntiSpySetupRepo::countFinished(const Area& area, const QList<qint64>& finished) {
   return int(std::count_if(area.recommendations.begin(), area.recommendations.end(),
-                           [this](const Recommendation& r) { return isRecommendationFinished(r); }));
+                           [&finished](const Recommendation& r) { return finished.contains(r.id); }));
 }
 
 QString AntiSpySetupRepo::currentKey() const { return kKeyPrefix + accounts_.getEmail().value_or(QString()); }

@@ -75,6 +75,8 @@ class AntiSpySetupRepo final : public core::BaseDashboardRepo {
   // The key of whoever is signed in now.
   QString currentKey() const;
   ManualsSettings currentSettings() const;
+  // How many of the area's recommendations are among `finished` (one reading of the marks).
+  static int countFinished(const Area& area, const QList<qint64>& finished);
   QCoro::Task<> store(ManualsSettings settings);
 
   core::AccountRepository& accounts_;

@@ -135,20 +135,21 @@ void ScreenUnlockCubit::reviewedPicture(const QString& path) {
   detach(updatePictures(), QStringLiteral("reloading the unlock photos"));
 }
 
+qsizetype ScreenUnlockCubit::moveUnreviewedFirst(QStringList& pictures) const {
+  const auto firstReviewed = std::stable_partition(pictures.begin(), pictures.end(),
+                                                   [this](const QString& path) { return isPictureUnreviewed(path); });
+  return firstReviewed - pictures.begin();
+}
+
 QCoro::Task<QStringList> ScreenUnlockCubit::getAllPictures() {
   QStringList pictures = co_await services_.repo.getPictures();
-  std::stable_sort(pictures.begin(), pictures.end(), [this](const QString& a, const QString& b) {
-    return isPictureUnreviewed(a) && !isPictureUnreviewed(b);
-  });
+  moveUnreviewedFirst(pictures);
   co_return pictures;
 }
 
 QCoro::Task<> ScreenUnlockCubit::updatePictures() {
-  const QStringList all = co_await getAllPictures();
-  QStringList unreviewed;
-  for (const QString& path : all) {
-    if (isPictureUnreviewed(path)) unreviewed << path;
-  }
+  QStringList all = co_await services_.repo.getPictures();
+  const QStringList unreviewed = all.first(moveUnreviewedFirst(all));
   emitState(state().copyWith({.isMoreThan4Pictures = all.size() > 4,
                               .allPictures = all,
                               .last4pictures = all.mid(0, 4),

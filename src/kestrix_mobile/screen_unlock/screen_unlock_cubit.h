@@ -117,6 +117,9 @@ class ScreenUnlockCubit : public platform::HydratedCubit<ScreenUnlockState> {
   QCoro::Task<std::optional<QString>> capturePhoto();
   QCoro::Task<> disarm();
   QCoro::Task<> updatePictures();
+  // Moves the photos awaiting review to the front, each group keeping its order (one look
+  // at each photo's review mark); answers how many await review.
+  qsizetype moveUnreviewedFirst(QStringList& pictures) const;
   // toggle(), with a missing front camera answered false and noted.
   QCoro::Task<bool> toggleNotingCamera();
   void setNoFrontCamera(bool value);

@@ -14,8 +14,10 @@ Item {
     readonly property AntiSpySetupFeature feature: routeArguments.feature !== undefined ? routeArguments.feature : null
     property QtObject texts: routeArguments.texts !== undefined ? routeArguments.texts : null
     readonly property int areaIndex: routeArguments.areaIndex !== undefined ? routeArguments.areaIndex : -1
-    readonly property var area: feature && areaIndex >= 0 && areaIndex < feature.areas.length ? feature.areas[areaIndex]
-                                                                                               : ({})
+    readonly property var area: {
+        const areas = feature ? feature.areas : []
+        return areaIndex >= 0 && areaIndex < areas.length ? areas[areaIndex] : ({})
+    }
 
     Flickable {
         objectName: "manualCategoriesScroll"

@@ -18,8 +18,10 @@ AnimatedAppBarScaffold {
     readonly property int areaIndex: routeArguments.areaIndex !== undefined ? routeArguments.areaIndex : -1
     readonly property int recommendationIndex: routeArguments.recommendationIndex !== undefined
                                                ? routeArguments.recommendationIndex : -1
-    readonly property var area: feature && areaIndex >= 0 && areaIndex < feature.areas.length ? feature.areas[areaIndex]
-                                                                                               : ({})
+    readonly property var area: {
+        const areas = feature ? feature.areas : []
+        return areaIndex >= 0 && areaIndex < areas.length ? areas[areaIndex] : ({})
+    }
     readonly property var recommendation: area.recommendations && recommendationIndex >= 0
                                           && recommendationIndex < area.recommendations.length
                                           ? area.recommendations[recommendationIndex] : ({})
