@@ -648,11 +648,9 @@ class TestHost : public QObject {
     values.close();
     QStringList options{"--remote-config", values.fileName()};
     if (!attribution.isEmpty()) {
-      QFile profile(dir.filePath("profile.json"));
-      QVERIFY(profile.open(QIODevice::WriteOnly));
-      profile.write(attribution);
-      profile.close();
-      options << "--device-profile" << profile.fileName();
+      const QString profile = writeProfile(dir, attribution);
+      QVERIFY(!profile.isEmpty());
+      options << "--device-profile" << profile;
     }
     QProcess host;
     QLocalSocket control;
@@ -709,13 +707,12 @@ class TestHost : public QObject {
     QVERIFY(values.open(QIODevice::WriteOnly));
     values.write(R"({"is_in_app_flow_enabled": true})");
     values.close();
-    QFile profile(dir.filePath("profile.json"));
-    QVERIFY(profile.open(QIODevice::WriteOnly));
-    profile.write(R"({"attributionConversionData": {"status": "success", "payload": {"af_status": "Organic", "iteration": "in-app-scan-flow"}}})");
-    profile.close();
+    const QString profile = writeProfile(
+        dir, R"({"attributionConversionData": {"status": "success", "payload": {"af_status": "Organic", "iteration": "in-app-scan-flow"}}})");
+    QVERIFY(!profile.isEmpty());
     QProcess host;
     QLocalSocket control;
-    startDriven(host, control, dir, {"--remote-config", values.fileName(), "--device-profile", profile.fileName()});
+    startDriven(host, control, dir, {"--remote-config", values.fileName(), "--device-profile", profile});
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"onboardingSignUpButton\""), 30000);
     QVERIFY(ask(control, "tap onboardingSignUpButton"));
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"InAppScanFlowPage2\""), 10000);
@@ -1823,13 +1820,11 @@ class TestHost : public QObject {
   // off leaves it a list that blocks nothing.
   void theAdBlockerWritesTheRulesTheExtensionServes() {
     QTemporaryDir dir;
-    QFile profile(dir.filePath("profile.json"));
-    QVERIFY(profile.open(QIODevice::WriteOnly));
-    profile.write(R"({"adBlockerExtensionEnabled": false})");
-    profile.close();
+    const QString profile = writeProfile(dir, R"({"adBlockerExtensionEnabled": false})");
+    QVERIFY(!profile.isEmpty());
     QProcess host;
     QLocalSocket control;
-    startDriven(host, control, dir, {"--device-profile", profile.fileName()});
+    startDriven(host, control, dir, {"--device-profile", profile});
     signUpByCode(host, control, "ada@example.com");
     startTheFirstScan(control);
     passTheAlarmAnnouncement(control);
