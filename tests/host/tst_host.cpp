@@ -12,7 +12,6 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QDirIterator>
 #include <QJsonArray>
 #include <QTest>
 #include <tuple>
@@ -1059,8 +1058,6 @@ class TestHost : public QObject {
     QVERIFY(log.contains("analytics: ButtonDonePressed"));
   }
 
-  // A keychain that refuses every request costs the stored sign-in for one run, not the
-  // start: the App opens signed out, a sign-up works for that run, and the failure is reported.
   // The unlock catcher by touch. Without camera access the switch opens the tutorial; with
   // it but no front camera arming fails and the tile says so; with both, a lock and an
   // unlock take one picture with the simulated front camera and send the App away. Back in
@@ -1124,6 +1121,8 @@ class TestHost : public QObject {
     QVERIFY(!log.contains("dW1hQGV4YW1wbGUuY29t"));
   }
 
+  // A keychain that refuses every request costs the stored sign-in for one run, not the
+  // start: the App opens signed out, a sign-up works for that run, and the failure is reported.
   void aLockedKeychainStillLetsTheUserSignIn() {
     QTemporaryDir dir;
     QFile profile(dir.filePath("profile.json"));
