@@ -178,12 +178,18 @@ class TestHost : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(!itemsText(control).contains("\"theftAlarmAnnouncement\""), 10000);
   }
 
+  // Signs up by code, starts the first scan and closes the alarm's announcement: the
+  // dashboard, ready for touch.
+  static void signUpToTheDashboard(QProcess& host, QLocalSocket& control, const QByteArray& email) {
+    signUpByCode(host, control, email);
+    startTheFirstScan(control);
+    passTheAlarmAnnouncement(control);
+  }
+
   // Signs up, taps the hidden-camera detector's dashboard tile and goes through its tutorial
   // to "Got it".
   static void walkIntoTheCameraDetector(QProcess& host, QLocalSocket& control) {
-    signUpByCode(host, control, "ezra@example.com");
-    startTheFirstScan(control);
-    passTheAlarmAnnouncement(control);
+    signUpToTheDashboard(host, control, "ezra@example.com");
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"spyCamScan\""), 10000);
     QVERIFY(ask(control, "scroll dashboardList"));
     QVERIFY(ask(control, "tap spyCamScan"));
@@ -199,9 +205,7 @@ class TestHost : public QObject {
 
   // Signs up and opens the breach monitor from its dashboard tile, past its tutorial.
   static void openTheBreachMonitor(QProcess& host, QLocalSocket& control, const QByteArray& email) {
-    signUpByCode(host, control, email);
-    startTheFirstScan(control);
-    passTheAlarmAnnouncement(control);
+    signUpToTheDashboard(host, control, email);
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"sarvAreaButton\""), 10000);
     QVERIFY(ask(control, "scroll dashboardList"));
     QVERIFY(ask(control, "tap sarvAreaButton"));
@@ -531,9 +535,7 @@ class TestHost : public QObject {
     QLocalSocket control;
     startDriven(host, control, dir);
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"LoginInitialPage\""), 30000);
-    signUpByCode(host, control, "erin@example.com");
-    startTheFirstScan(control);
-    passTheAlarmAnnouncement(control);
+    signUpToTheDashboard(host, control, "erin@example.com");
     QTRY_COMPARE_WITH_TIMEOUT(topPage(control), QStringLiteral("DashboardPage"), 10000);
     QVERIFY(ask(control, "tap bottomBarSettings"));
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"settingsRow_accountTitle\""), 10000);
@@ -561,9 +563,7 @@ class TestHost : public QObject {
       QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"LoginInitialPage\""), 30000);
       // Before the dashboard exists a push action finds no navigator.
       QVERIFY(ask(control, "push open_os_update_page"));
-      signUpByCode(host, control, "dana@example.com");
-      startTheFirstScan(control);
-      passTheAlarmAnnouncement(control);
+      signUpToTheDashboard(host, control, "dana@example.com");
       QTRY_COMPARE_WITH_TIMEOUT(topPage(control), QStringLiteral("DashboardPage"), 10000);
       // The breach monitor watches the new account's address, where the local breach service
       // finds breaches naming sites: the total follows its score down to "Low".
@@ -869,9 +869,7 @@ class TestHost : public QObject {
     QProcess host;
     QLocalSocket control;
     startDriven(host, control, dir, {"--device-profile", file.fileName()});
-    signUpByCode(host, control, "dev@example.com");
-    startTheFirstScan(control);
-    passTheAlarmAnnouncement(control);
+    signUpToTheDashboard(host, control, "dev@example.com");
     QTRY_VERIFY_WITH_TIMEOUT(QString::fromUtf8(itemsText(control)).contains(tile), 10000);
     QVERIFY(ask(control, "scroll dashboardList"));
     QVERIFY(ask(control, "tap systemCheckAreaButton"));
@@ -899,9 +897,7 @@ class TestHost : public QObject {
     QProcess host;
     QLocalSocket control;
     startDriven(host, control, dir);
-    signUpByCode(host, control, "jail@example.com");
-    startTheFirstScan(control);
-    passTheAlarmAnnouncement(control);
+    signUpToTheDashboard(host, control, "jail@example.com");
     QTRY_COMPARE_WITH_TIMEOUT(topPage(control), QStringLiteral("DashboardPage"), 10000);
     QCOMPARE(askHost(control, "jailbreak fail").value("result").toObject().value("answer").toString(),
              QStringLiteral("fail"));
@@ -1029,9 +1025,7 @@ class TestHost : public QObject {
     QProcess host;
     QLocalSocket control;
     startDriven(host, control, dir);
-    signUpByCode(host, control, "lena@example.com");
-    startTheFirstScan(control);
-    passTheAlarmAnnouncement(control);
+    signUpToTheDashboard(host, control, "lena@example.com");
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"antiSpySetupSetUp\""), 10000);
     QVERIFY(ask(control, "tap antiSpySetupSetUp"));
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"antiSpySetupTutorial\""), 10000);
@@ -1068,9 +1062,7 @@ class TestHost : public QObject {
     QProcess host;
     QLocalSocket control;
     startDriven(host, control, dir);
-    signUpByCode(host, control, "uma@example.com");
-    startTheFirstScan(control);
-    passTheAlarmAnnouncement(control);
+    signUpToTheDashboard(host, control, "uma@example.com");
     QVERIFY(ask(control, "scroll dashboardList"));
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"screenUnlockSwitch\""), 10000);
     QVERIFY(ask(control, "tap screenUnlockSwitch"));
@@ -1758,9 +1750,7 @@ class TestHost : public QObject {
     QProcess host;
     QLocalSocket control;
     startDriven(host, control, dir, {"--device-profile", profile.fileName()});
-    signUpByCode(host, control, "noor@example.com");
-    startTheFirstScan(control);
-    passTheAlarmAnnouncement(control);
+    signUpToTheDashboard(host, control, "noor@example.com");
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"spywareScanAreaButton\""), 10000);
 
     QVERIFY(ask(control, "tap spywareScanAreaButton"));
@@ -1824,9 +1814,7 @@ class TestHost : public QObject {
     QProcess host;
     QLocalSocket control;
     startDriven(host, control, dir, {"--device-profile", profile});
-    signUpByCode(host, control, "ada@example.com");
-    startTheFirstScan(control);
-    passTheAlarmAnnouncement(control);
+    signUpToTheDashboard(host, control, "ada@example.com");
     QVERIFY(ask(control, "scroll dashboardList"));
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"adBlockerAreaSwitch\""), 10000);
 
@@ -1875,9 +1863,7 @@ class TestHost : public QObject {
     QProcess host;
     QLocalSocket control;
     startDriven(host, control, dir);
-    signUpByCode(host, control, "rania@example.com");
-    startTheFirstScan(control);
-    passTheAlarmAnnouncement(control);
+    signUpToTheDashboard(host, control, "rania@example.com");
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"spywareScanAreaButton\""), 10000);
     // The lowest 100 rows (bar and the tiles beside it) as the dashboard shows them: white in places.
     const auto brightestAtTheFoot = [&](const char* name) {
