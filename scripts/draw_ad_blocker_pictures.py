@@ -3,10 +3,10 @@
 assets/images/dashboard/areas/ad_blocker/, at three times the size the screens show them."""
 import math
 import os
-import struct
-import zlib
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
+from draw_spy_cam_assets import circle, line, polygon, ring
+from draw_spy_cam_assets import png as draw_png
+
 FOLDER = "assets/images/dashboard/areas/ad_blocker"
 
 PURPLE = (0x5A, 0x4F, 0xF0, 255)
@@ -19,52 +19,8 @@ BLUE = (0x1E, 0x88, 0xF0, 255)
 
 
 def png(name, size, shapes):
-    """Renders `shapes` (functions of x, y to an RGBA tuple or None) with 4x4 supersampling."""
-    samples = [(i + 0.5) / 4 for i in range(4)]
-    rows = []
-    for y in range(size):
-        row = bytearray([0])
-        for x in range(size):
-            acc = [0.0, 0.0, 0.0, 0.0]
-            for sy in samples:
-                for sx in samples:
-                    colour = (0, 0, 0, 0)
-                    for shape in shapes:
-                        hit = shape(x + sx, y + sy)
-                        if hit is not None:
-                            colour = blend(colour, hit)
-                    for i in range(4):
-                        acc[i] += colour[i] / 16
-            row += bytes(int(round(c)) for c in acc)
-        rows.append(bytes(row))
-
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-
-    path = os.path.join(ROOT, FOLDER, name)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "wb") as out:
-        out.write(b"\x89PNG\r\n\x1a\n")
-        out.write(chunk(b"IHDR", struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0)))
-        out.write(chunk(b"IDAT", zlib.compress(b"".join(rows), 9)))
-        out.write(chunk(b"IEND", b""))
-
-
-def blend(under, over):
-    a = over[3] / 255
-    out_a = a + under[3] / 255 * (1 - a)
-    if out_a == 0:
-        return (0, 0, 0, 0)
-    mix = [(over[i] * a + under[i] * under[3] / 255 * (1 - a)) / out_a for i in range(3)]
-    return (*mix, out_a * 255)
-
-
-def circle(cx, cy, r, colour):
-    return lambda x, y: colour if (x - cx) ** 2 + (y - cy) ** 2 <= r * r else None
-
-
-def ring(cx, cy, r, width, colour):
-    return lambda x, y: colour if abs(math.hypot(x - cx, y - cy) - r) <= width / 2 else None
+    """Renders a square picture into the feature's folder with 4x4 supersampling."""
+    draw_png(os.path.join(FOLDER, name), size, size, shapes, samples=4)
 
 
 def rounded_square(x0, y0, size, radius, colour):
@@ -72,25 +28,6 @@ def rounded_square(x0, y0, size, radius, colour):
         dx = max(x0 + radius - x, 0, x - (x0 + size - radius))
         dy = max(y0 + radius - y, 0, y - (y0 + size - radius))
         return colour if dx * dx + dy * dy <= radius * radius else None
-    return shape
-
-
-def stroke(ax, ay, bx, by, width, colour):
-    """A line from a to b with round ends."""
-    def shape(x, y):
-        vx, vy = bx - ax, by - ay
-        t = max(0, min(1, ((x - ax) * vx + (y - ay) * vy) / (vx * vx + vy * vy)))
-        return colour if math.hypot(x - ax - t * vx, y - ay - t * vy) <= width / 2 else None
-    return shape
-
-
-def polygon(points, colour):
-    def shape(x, y):
-        inside = False
-        for (x1, y1), (x2, y2) in zip(points, points[1:] + points[:1]):
-            if (y1 > y) != (y2 > y) and x < x1 + (y - y1) * (x2 - x1) / (y2 - y1):
-                inside = not inside
-        return colour if inside else None
     return shape
 
 
@@ -125,16 +62,16 @@ def main_icon():
     png("main_icon.png", 96, [
         shield(48, 6, 76, 86, PURPLE),
         ring(48, 45, 19, 7, WHITE),
-        stroke(35, 58, 61, 32, 7, WHITE),
+        line(35, 58, 61, 32, 7, WHITE),
     ])
 
 
 def status_picture(name, colour, on):
     shapes = [circle(60, 60, 58, colour), shield(60, 26, 56, 66, WHITE)]
     if on:
-        shapes += [stroke(47, 58, 57, 68, 8, colour), stroke(57, 68, 75, 48, 8, colour)]
+        shapes += [line(47, 58, 57, 68, 8, colour), line(57, 68, 75, 48, 8, colour)]
     else:
-        shapes += [stroke(46, 46, 74, 74, 8, colour), stroke(74, 46, 46, 74, 8, colour)]
+        shapes += [line(46, 46, 74, 74, 8, colour), line(74, 46, 46, 74, 8, colour)]
     png(name, 120, shapes)
 
 

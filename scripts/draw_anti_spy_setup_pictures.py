@@ -6,23 +6,12 @@ import math
 import os
 import subprocess
 
-from draw_spy_cam_assets import ROOT, WHITE, NAVY, PURPLE, TEAL, RED, circle, ellipse, line, png, rect, ring
+from draw_spy_cam_assets import ROOT, WHITE, NAVY, PURPLE, TEAL, RED, circle, ellipse, line, png, polygon, rect, ring
 
 BLUE = (85, 121, 240, 255)
 LAVENDER = (203, 212, 248, 255)
 PALE = (242, 242, 251, 255)
 AMBER = (245, 172, 76, 255)
-
-
-def polygon(points, colour):
-    """A filled polygon (even-odd rule)."""
-    def shape(x, y):
-        inside = False
-        for (x0, y0), (x1, y1) in zip(points, points[1:] + points[:1]):
-            if (y0 > y) != (y1 > y) and x < x0 + (y - y0) * (x1 - x0) / (y1 - y0):
-                inside = not inside
-        return colour if inside else None
-    return shape
 
 
 def hexagon(cx, cy, r, colour):

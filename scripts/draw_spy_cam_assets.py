@@ -9,22 +9,23 @@ import zlib
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 
 
-def png(path, width, height, shapes, background=(0, 0, 0, 0)):
-    """Renders `shapes` (functions of x, y to an RGBA tuple or None) with 2x2 supersampling."""
+def png(path, width, height, shapes, background=(0, 0, 0, 0), samples=2):
+    """Renders `shapes` (functions of x, y to an RGBA tuple or None) with samples x samples supersampling."""
+    offsets = [(i + 0.5) / samples for i in range(samples)]
     rows = []
     for y in range(height):
         row = bytearray([0])
         for x in range(width):
             acc = [0.0, 0.0, 0.0, 0.0]
-            for sy in (0.25, 0.75):
-                for sx in (0.25, 0.75):
+            for sy in offsets:
+                for sx in offsets:
                     colour = background
                     for shape in shapes:
                         hit = shape(x + sx, y + sy)
                         if hit is not None:
                             colour = blend(colour, hit)
                     for i in range(4):
-                        acc[i] += colour[i] / 4
+                        acc[i] += colour[i] / (samples * samples)
             row += bytes(int(round(c)) for c in acc)
         rows.append(bytes(row))
     raw = b"".join(rows)
@@ -81,6 +82,17 @@ def line(x0, y0, x1, y1, width, colour):
         dx, dy = x1 - x0, y1 - y0
         t = max(0, min(1, ((x - x0) * dx + (y - y0) * dy) / (dx * dx + dy * dy)))
         return colour if math.hypot(x - (x0 + t * dx), y - (y0 + t * dy)) <= width / 2 else None
+    return shape
+
+
+def polygon(points, colour):
+    """A filled polygon (even-odd rule)."""
+    def shape(x, y):
+        inside = False
+        for (x0, y0), (x1, y1) in zip(points, points[1:] + points[:1]):
+            if (y0 > y) != (y1 > y) and x < x0 + (y - y0) * (x1 - x0) / (y1 - y0):
+                inside = not inside
+        return colour if inside else None
     return shape
 
 

@@ -12,7 +12,6 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QDirIterator>
 #include <QJsonArray>
 #include <QTest>
 #include <tuple>
@@ -179,12 +178,18 @@ class TestHost : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(!itemsText(control).contains("\"theftAlarmAnnouncement\""), 10000);
   }
 
+  // Signs up by code, starts the first scan and closes the alarm's announcement: the
+  // dashboard, ready for touch.
+  static void signUpToTheDashboard(QProcess& host, QLocalSocket& control, const QByteArray& email) {
+    signUpByCode(host, control, email);
+    startTheFirstScan(control);
+    passTheAlarmAnnouncement(control);
+  }
+
   // Signs up, taps the hidden-camera detector's dashboard tile and goes through its tutorial
   // to "Got it".
   static void walkIntoTheCameraDetector(QProcess& host, QLocalSocket& control) {
-    signUpByCode(host, control, "ezra@example.com");
-    startTheFirstScan(control);
-    passTheAlarmAnnouncement(control);
+    signUpToTheDashboard(host, control, "ezra@example.com");
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"spyCamScan\""), 10000);
     QVERIFY(ask(control, "scroll dashboardList"));
     QVERIFY(ask(control, "tap spyCamScan"));
@@ -200,9 +205,7 @@ class TestHost : public QObject {
 
   // Signs up and opens the breach monitor from its dashboard tile, past its tutorial.
   static void openTheBreachMonitor(QProcess& host, QLocalSocket& control, const QByteArray& email) {
-    signUpByCode(host, control, email);
-    startTheFirstScan(control);
-    passTheAlarmAnnouncement(control);
+    signUpToTheDashboard(host, control, email);
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"sarvAreaButton\""), 10000);
     QVERIFY(ask(control, "scroll dashboardList"));
     QVERIFY(ask(control, "tap sarvAreaButton"));
@@ -532,9 +535,7 @@ class TestHost : public QObject {
     QLocalSocket control;
     startDriven(host, control, dir);
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"LoginInitialPage\""), 30000);
-    signUpByCode(host, control, "erin@example.com");
-    startTheFirstScan(control);
-    passTheAlarmAnnouncement(control);
+    signUpToTheDashboard(host, control, "erin@example.com");
     QTRY_COMPARE_WITH_TIMEOUT(topPage(control), QStringLiteral("DashboardPage"), 10000);
     QVERIFY(ask(control, "tap bottomBarSettings"));
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"settingsRow_accountTitle\""), 10000);
@@ -562,9 +563,7 @@ class TestHost : public QObject {
       QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"LoginInitialPage\""), 30000);
       // Before the dashboard exists a push action finds no navigator.
       QVERIFY(ask(control, "push open_os_update_page"));
-      signUpByCode(host, control, "dana@example.com");
-      startTheFirstScan(control);
-      passTheAlarmAnnouncement(control);
+      signUpToTheDashboard(host, control, "dana@example.com");
       QTRY_COMPARE_WITH_TIMEOUT(topPage(control), QStringLiteral("DashboardPage"), 10000);
       // The breach monitor watches the new account's address, where the local breach service
       // finds breaches naming sites: the total follows its score down to "Low".
@@ -648,11 +647,9 @@ class TestHost : public QObject {
     values.close();
     QStringList options{"--remote-config", values.fileName()};
     if (!attribution.isEmpty()) {
-      QFile profile(dir.filePath("profile.json"));
-      QVERIFY(profile.open(QIODevice::WriteOnly));
-      profile.write(attribution);
-      profile.close();
-      options << "--device-profile" << profile.fileName();
+      const QString profile = writeProfile(dir, attribution);
+      QVERIFY(!profile.isEmpty());
+      options << "--device-profile" << profile;
     }
     QProcess host;
     QLocalSocket control;
@@ -709,13 +706,12 @@ class TestHost : public QObject {
     QVERIFY(values.open(QIODevice::WriteOnly));
     values.write(R"({"is_in_app_flow_enabled": true})");
     values.close();
-    QFile profile(dir.filePath("profile.json"));
-    QVERIFY(profile.open(QIODevice::WriteOnly));
-    profile.write(R"({"attributionConversionData": {"status": "success", "payload": {"af_status": "Organic", "iteration": "in-app-scan-flow"}}})");
-    profile.close();
+    const QString profile = writeProfile(
+        dir, R"({"attributionConversionData": {"status": "success", "payload": {"af_status": "Organic", "iteration": "in-app-scan-flow"}}})");
+    QVERIFY(!profile.isEmpty());
     QProcess host;
     QLocalSocket control;
-    startDriven(host, control, dir, {"--remote-config", values.fileName(), "--device-profile", profile.fileName()});
+    startDriven(host, control, dir, {"--remote-config", values.fileName(), "--device-profile", profile});
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"onboardingSignUpButton\""), 30000);
     QVERIFY(ask(control, "tap onboardingSignUpButton"));
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"InAppScanFlowPage2\""), 10000);
@@ -873,9 +869,7 @@ class TestHost : public QObject {
     QProcess host;
     QLocalSocket control;
     startDriven(host, control, dir, {"--device-profile", file.fileName()});
-    signUpByCode(host, control, "dev@example.com");
-    startTheFirstScan(control);
-    passTheAlarmAnnouncement(control);
+    signUpToTheDashboard(host, control, "dev@example.com");
     QTRY_VERIFY_WITH_TIMEOUT(QString::fromUtf8(itemsText(control)).contains(tile), 10000);
     QVERIFY(ask(control, "scroll dashboardList"));
     QVERIFY(ask(control, "tap systemCheckAreaButton"));
@@ -903,9 +897,7 @@ class TestHost : public QObject {
     QProcess host;
     QLocalSocket control;
     startDriven(host, control, dir);
-    signUpByCode(host, control, "jail@example.com");
-    startTheFirstScan(control);
-    passTheAlarmAnnouncement(control);
+    signUpToTheDashboard(host, control, "jail@example.com");
     QTRY_COMPARE_WITH_TIMEOUT(topPage(control), QStringLiteral("DashboardPage"), 10000);
     QCOMPARE(askHost(control, "jailbreak fail").value("result").toObject().value("answer").toString(),
              QStringLiteral("fail"));
@@ -1033,9 +1025,7 @@ class TestHost : public QObject {
     QProcess host;
     QLocalSocket control;
     startDriven(host, control, dir);
-    signUpByCode(host, control, "lena@example.com");
-    startTheFirstScan(control);
-    passTheAlarmAnnouncement(control);
+    signUpToTheDashboard(host, control, "lena@example.com");
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"antiSpySetupSetUp\""), 10000);
     QVERIFY(ask(control, "tap antiSpySetupSetUp"));
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"antiSpySetupTutorial\""), 10000);
@@ -1062,8 +1052,6 @@ class TestHost : public QObject {
     QVERIFY(log.contains("analytics: ButtonDonePressed"));
   }
 
-  // A keychain that refuses every request costs the stored sign-in for one run, not the
-  // start: the App opens signed out, a sign-up works for that run, and the failure is reported.
   // The unlock catcher by touch. Without camera access the switch opens the tutorial; with
   // it but no front camera arming fails and the tile says so; with both, a lock and an
   // unlock take one picture with the simulated front camera and send the App away. Back in
@@ -1074,9 +1062,7 @@ class TestHost : public QObject {
     QProcess host;
     QLocalSocket control;
     startDriven(host, control, dir);
-    signUpByCode(host, control, "uma@example.com");
-    startTheFirstScan(control);
-    passTheAlarmAnnouncement(control);
+    signUpToTheDashboard(host, control, "uma@example.com");
     QVERIFY(ask(control, "scroll dashboardList"));
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"screenUnlockSwitch\""), 10000);
     QVERIFY(ask(control, "tap screenUnlockSwitch"));
@@ -1127,6 +1113,8 @@ class TestHost : public QObject {
     QVERIFY(!log.contains("dW1hQGV4YW1wbGUuY29t"));
   }
 
+  // A keychain that refuses every request costs the stored sign-in for one run, not the
+  // start: the App opens signed out, a sign-up works for that run, and the failure is reported.
   void aLockedKeychainStillLetsTheUserSignIn() {
     QTemporaryDir dir;
     QFile profile(dir.filePath("profile.json"));
@@ -1762,9 +1750,7 @@ class TestHost : public QObject {
     QProcess host;
     QLocalSocket control;
     startDriven(host, control, dir, {"--device-profile", profile.fileName()});
-    signUpByCode(host, control, "noor@example.com");
-    startTheFirstScan(control);
-    passTheAlarmAnnouncement(control);
+    signUpToTheDashboard(host, control, "noor@example.com");
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"spywareScanAreaButton\""), 10000);
 
     QVERIFY(ask(control, "tap spywareScanAreaButton"));
@@ -1823,16 +1809,12 @@ class TestHost : public QObject {
   // off leaves it a list that blocks nothing.
   void theAdBlockerWritesTheRulesTheExtensionServes() {
     QTemporaryDir dir;
-    QFile profile(dir.filePath("profile.json"));
-    QVERIFY(profile.open(QIODevice::WriteOnly));
-    profile.write(R"({"adBlockerExtensionEnabled": false})");
-    profile.close();
+    const QString profile = writeProfile(dir, R"({"adBlockerExtensionEnabled": false})");
+    QVERIFY(!profile.isEmpty());
     QProcess host;
     QLocalSocket control;
-    startDriven(host, control, dir, {"--device-profile", profile.fileName()});
-    signUpByCode(host, control, "ada@example.com");
-    startTheFirstScan(control);
-    passTheAlarmAnnouncement(control);
+    startDriven(host, control, dir, {"--device-profile", profile});
+    signUpToTheDashboard(host, control, "ada@example.com");
     QVERIFY(ask(control, "scroll dashboardList"));
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"adBlockerAreaSwitch\""), 10000);
 
@@ -1881,9 +1863,7 @@ class TestHost : public QObject {
     QProcess host;
     QLocalSocket control;
     startDriven(host, control, dir);
-    signUpByCode(host, control, "rania@example.com");
-    startTheFirstScan(control);
-    passTheAlarmAnnouncement(control);
+    signUpToTheDashboard(host, control, "rania@example.com");
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"spywareScanAreaButton\""), 10000);
     // The lowest 100 rows (bar and the tiles beside it) as the dashboard shows them: white in places.
     const auto brightestAtTheFoot = [&](const char* name) {
