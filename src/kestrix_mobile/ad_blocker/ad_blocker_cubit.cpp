@@ -75,6 +75,9 @@ QCoro::Task<> AdBlockerCubit::refresh(bool updateRulesIfEnabled) {
   if (state().isBusy) co_return;
   try {
     const core::AdBlockerPlatformStatus status = co_await repo_.getStatus();
+    // A switch that began meanwhile publishes its own outcome: this older answer would end its
+    // busy state early.
+    if (state().isBusy) co_return;
     if (state().isEnabled && status.extensionEnabled && (!state().extensionEnabled || status.rulesCount == 0)) {
       const core::AdBlockerPlatformStatus switchedOn = co_await repo_.enable();
       publish(state().from(switchedOn));
