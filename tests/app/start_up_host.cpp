@@ -1,8 +1,10 @@
 #include "app/start_up_host.h"
 
 #include <QCoreApplication>
+#include <QTest>
 #include <qcoro/qcorosignal.h>
 
+#include "app/app_services.h"
 #include "kestrix_core/config/application_core_config.h"
 #include "platform/analytics/active_analytics_service.h"
 #include "platform/channels/platform_exception.h"
@@ -60,6 +62,11 @@ StartUpHost::StartUpHost() {
 
 StartUpHost::~StartUpHost() {
   release();
+  // A started App checks for an OS update against this host's content service without
+  // waiting: the check ends here, or its late failure would reach the next test's reporter.
+  if (record.contains(QStringLiteral("runApp")) && app::AppServices::exists()) {
+    QTest::qWaitFor([this] { return record.contains(QStringLiteral("analytics OperationSystemUpdateStatus")); });
+  }
   binding_.reset();
   // The App's last calls (cancelled subscriptions) still reach the host's handlers.
   for (int turn = 0; turn < 3; ++turn) QCoreApplication::sendPostedEvents();
