@@ -1,6 +1,7 @@
 #include "gallery_runner.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
@@ -10,6 +11,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSet>
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -32,6 +34,15 @@ Rectangle {
     %3
 }
 )";
+
+// Whether an image of the tree under `item` is still loading (asynchronous images finish on
+// another thread, after the scene's first frames).
+bool imageLoading(const QQuickItem* item) {
+  constexpr int kLoading = 2;  // Image.Loading
+  if (item->inherits("QQuickImageBase") && item->property("status").toInt() == kLoading) return true;
+  const QList<QQuickItem*> children = item->childItems();
+  return std::any_of(children.begin(), children.end(), [](const QQuickItem* child) { return imageLoading(child); });
+}
 
 // Renders one scene; answers the error text, empty on success.
 QString render(QQmlEngine& engine, SteppedAnimationDriver& animations, const GalleryEntry& entry, const QDir& output,
@@ -58,6 +69,11 @@ QString render(QQmlEngine& engine, SteppedAnimationDriver& animations, const Gal
     animations.step(50);
     QCoreApplication::processEvents();
   }
+  QDeadlineTimer imagesLoaded(std::chrono::seconds(5));
+  while (imageLoading(window.contentItem()) && !imagesLoaded.hasExpired()) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  }
+  QCoreApplication::processEvents();
   const QImage image = window.grabWindow();
   if (image.isNull()) return QStringLiteral("nothing was drawn");
   if (!image.save(output.filePath(entry.name + QStringLiteral(".png")))) return QStringLiteral("the PNG was not written");
