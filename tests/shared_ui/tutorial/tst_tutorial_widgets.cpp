@@ -39,6 +39,24 @@ Item {
     QCOMPARE(bar->property("color").value<QColor>(), QColor("#5CD6C0"));
   }
 
+  // Read right to left, the bar fills from the right end.
+  void progressBarFillsFromTheRightWhenMirrored() {
+    KitScene scene(R"(
+import QtQuick
+import Kestrix.SharedUi
+Item {
+    KitTheme.theme: KitThemes.lightNew(400)
+    LayoutMirroring.enabled: true
+    LayoutMirroring.childrenInherit: true
+    TutorialProgressWidget { objectName: "progress"; width: 280; currentPage: 1; pageCount: 3 }
+}
+)");
+    auto* bar = scene.find(QStringLiteral("tutorialProgressBar"));
+    QVERIFY2(bar, qPrintable(scene.errors()));
+    QCOMPARE(bar->width(), 140.0);
+    QCOMPARE(bar->x(), 140.0);
+  }
+
   void bottomBarSitsAtTheBottomAroundItsChildren() {
     KitScene scene(R"(
 import QtQuick

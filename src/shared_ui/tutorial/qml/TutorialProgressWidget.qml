@@ -1,7 +1,7 @@
 import QtQuick
 import Kestrix.SharedUi
 
-// The tutorial's step progress bar: 8 high, fully rounded, filled to
+// The tutorial's step progress bar: 8 high, fully rounded, filled from the reading start to
 // (currentPage + 1) / (pageCount + 1) in the theme's secondary colour over navy at 5 %.
 Item {
     id: progress
@@ -24,6 +24,8 @@ Item {
 
         Rectangle {
             objectName: "tutorialProgressBar"
+            // Fills from the start of the line: the right in a mirrored layout.
+            anchors.left: parent.left
             width: parent.width * progress.value
             height: parent.height
             color: progress.KitTheme.theme.colorScheme.secondary
