@@ -194,6 +194,23 @@ class TestManualsScreens : public QObject {
     QCOMPARE(navigator_->currentRouteName(), AntiSpySetupFeature::stepsRoute);
   }
 
+  // Read right to left, an area's progress bar fills from its right end.
+  void anAreasProgressFillsFromTheRightWhenMirrored() {
+    KitScene scene(R"(
+import QtQuick
+import Kestrix.Manuals
+Item {
+    LayoutMirroring.enabled: true
+    LayoutMirroring.childrenInherit: true
+    ManualProgressBar { finished: 1; total: 4 }
+}
+)");
+    QQuickItem* fill = scene.find(QStringLiteral("manualProgressFill"));
+    QVERIFY2(fill, qPrintable(scene.errors()));
+    QCOMPARE(fill->width(), 25.0);
+    QCOMPARE(fill->x(), 75.0);
+  }
+
  private:
   // Opens the area page (unless it is open) and a guide's steps page on top of it; the steps
   // page (null when either did not open).

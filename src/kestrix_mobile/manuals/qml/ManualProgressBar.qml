@@ -20,6 +20,8 @@ Row {
         color: Qt.rgba(1, 1, 1, 0.5)
         Rectangle {
             objectName: "manualProgressFill"
+            // Fills from the start of the line: the right in a mirrored layout.
+            anchors.left: parent.left
             width: bar.total > 0 ? parent.width * bar.finished / bar.total : 0
             height: parent.height
             radius: 3
