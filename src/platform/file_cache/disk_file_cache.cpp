@@ -163,8 +163,8 @@ void DiskFileCache::open() {
   }
   if (entries_.size() != indexed.size()) changed = true;
   opened_ = true;
-  if (changed) save();
-  evict(QString());
+  const bool evicted = evict(QString());
+  if (changed || evicted) save();
 }
 
 void DiskFileCache::save() const {
@@ -182,10 +182,10 @@ void DiskFileCache::save() const {
                    QJsonDocument(QJsonObject{{QStringLiteral("files"), files}}).toJson(QJsonDocument::Compact));
 }
 
-void DiskFileCache::evict(const QString& keep) {
+bool DiskFileCache::evict(const QString& keep) {
   qint64 total = 0;
   for (const Entry& entry : entries_) total += entry.size;
-  if (total <= options_.maxBytes) return;
+  if (total <= options_.maxBytes) return false;
   const QDateTime now = clock_.now();
   QList<QString> order = entries_.keys();
   // Files past their validity first, then the least recently used.
@@ -197,13 +197,15 @@ void DiskFileCache::evict(const QString& keep) {
     if (firstExpired != secondExpired) return firstExpired;
     return first.lastUsed < second.lastUsed;
   });
+  bool removed = false;
   for (const QString& id : order) {
     if (total <= options_.maxBytes) break;
     if (id == keep) continue;
     total -= entries_[id].size;
     removeEntry(id);
+    removed = true;
   }
-  save();
+  return removed;
 }
 
 void DiskFileCache::removeEntry(const QString& id) {
@@ -218,8 +220,8 @@ CachedFile DiskFileCache::store(const QString& id, Entry entry) {
     QFile::remove(pathOf(previous->fileName));
   }
   entries_.insert(id, entry);
-  save();
   evict(id);
+  save();
   return describe(entry);
 }
 
