@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "kestrix_core/screen_unlock/unlock_catcher_log.h"
-#include "platform/camera/camera_unavailable_exception.h"
+#include "platform/channels/unavailable_exception.h"
 
 namespace kestrix::mobile {
 
@@ -19,7 +19,7 @@ QCoro::Task<> CameraHelper::initializeCamera() {
   const auto front = std::find_if(cameras.cbegin(), cameras.cend(), [](const platform::CameraDescription& camera) {
     return camera.lensDirection == platform::CameraLensDirection::front;
   });
-  if (front == cameras.cend()) throw platform::CameraUnavailableException("The device has no front camera");
+  if (front == cameras.cend()) throw platform::UnavailableException(QStringLiteral("The device has no front camera"));
   controller_ = *front;
   qCDebug(lcUnlockCatcher) << "Camera initialized";
 }
@@ -34,7 +34,7 @@ QCoro::Task<> CameraHelper::disposeCamera() {
 QCoro::Task<QByteArray> CameraHelper::capturePhoto() {
   co_await initializeCamera();
   co_await clock_.sleep(kSettleTime);
-  if (!controller_) throw platform::CameraUnavailableException("The device has no camera");
+  if (!controller_) throw platform::UnavailableException(QStringLiteral("The device has no camera"));
   const QByteArray picture = co_await camera_.takePicture(controller_->name);
   co_return picture;
 }

@@ -23,12 +23,12 @@ class CameraHelper {
 
   // Lists the device's cameras and takes the first front one; nothing when one is already
   // taken, and none taken when the device has no camera at all. Throws
-  // platform::CameraUnavailableException when the device's cameras include no front one.
+  // platform::UnavailableException when the device's cameras include no front one.
   QCoro::Task<> initializeCamera();
   // Releases the camera and forgets the list.
   QCoro::Task<> disposeCamera();
   // Initialises, lets the camera settle, and answers one picture's bytes. Throws
-  // platform::CameraUnavailableException when there is no camera to take it with.
+  // platform::UnavailableException when there is no camera to take it with.
   QCoro::Task<QByteArray> capturePhoto();
 
  private:

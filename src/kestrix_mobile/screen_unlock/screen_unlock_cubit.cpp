@@ -12,7 +12,7 @@
 #include "kestrix_core/screen_unlock/unlock_catcher_repo.h"
 #include "platform/analytics/active_analytics_service.h"
 #include "platform/async/detach.h"
-#include "platform/camera/camera_unavailable_exception.h"
+#include "platform/channels/unavailable_exception.h"
 #include "shared_ui/js_bridge/pending_action.h"
 #include "shared_ui/video/cached_video_path.h"
 #include "shared_ui/video/pending_file_path.h"
@@ -161,7 +161,7 @@ QCoro::Task<bool> ScreenUnlockCubit::toggleNotingCamera() {
     const bool toggled = co_await toggle();
     if (toggled && state().isEnabled) setNoFrontCamera(false);
     co_return toggled;
-  } catch (const platform::CameraUnavailableException&) {
+  } catch (const platform::UnavailableException&) {
     setNoFrontCamera(true);
   }
   co_return false;

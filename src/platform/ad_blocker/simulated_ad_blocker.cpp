@@ -2,11 +2,13 @@
 
 #include <QJsonValue>
 #include <QTimer>
+#include <QVariant>
 #include <exception>
 #include <utility>
 
 #include "platform/ad_blocker/ad_blocker_channel.h"
 #include "platform/async/detach.h"
+#include "platform/channels/encodable_conversions.h"
 #include "platform/channels/encodable_value.h"
 #include "platform/channels/missing_plugin_exception.h"
 #include "platform/channels/platform_exception.h"
@@ -39,15 +41,9 @@ EncodableMap SimulatedAdBlocker::status() const {
 }
 
 QJsonObject SimulatedAdBlocker::statusJson() const {
-  QJsonObject json{{"extensionEnabled", extensionEnabled_},
-                   {"switchedOn", switchedOn_},
-                   {"rulesCount", loaded_ ? loaded_->count : 0},
-                   {"ruleFile", ruleFile_.path()}};
-  if (loaded_) {
-    json.insert("rulesVersion", loaded_->version);
-    json.insert("rulesUpdatedAt", loaded_->updatedAt.toMSecsSinceEpoch());
-    json.insert("rulesTier", loaded_->tier);
-  }
+  QJsonObject json = QJsonObject::fromVariantMap(toQVariant(status()).toMap());
+  json.insert("switchedOn", switchedOn_);
+  json.insert("ruleFile", ruleFile_.path());
   return json;
 }
 

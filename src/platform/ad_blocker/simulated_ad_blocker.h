@@ -41,7 +41,8 @@ class SimulatedAdBlocker {
   void setExtensionEnabled(bool enabled) { extensionEnabled_ = enabled; }
 
   EncodableMap status() const;
-  // The status as the control interface prints it, with the rule file's path.
+  // The status map as the control interface prints it, with "switchedOn" and the rule
+  // file's path ("ruleFile").
   QJsonObject statusJson() const;
 
   // Tells the App how loading rules went: {"ok", "attempts": [{"attempt", "ok"}],

@@ -18,7 +18,7 @@ class Camera {
 
   // The device's cameras, in the device's order; empty when it has none.
   virtual QCoro::Task<QList<CameraDescription>> availableCameras() = 0;
-  // One still picture of the named camera, as JPEG bytes. Throws CameraUnavailableException
+  // One still picture of the named camera, as JPEG bytes. Throws UnavailableException
   // when the device has no such camera.
   virtual QCoro::Task<QByteArray> takePicture(QString cameraName) = 0;
 };

@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "platform/camera/camera_unavailable_exception.h"
 #include "platform/channels/platform_exception.h"
+#include "platform/channels/unavailable_exception.h"
 
 namespace kestrix::platform {
 namespace {
@@ -45,8 +45,8 @@ QCoro::Task<QByteArray> ChannelCamera::takePicture(QString cameraName) {
     if (!bytes) throw std::invalid_argument("The host answered takePicture with no bytes");
     co_return *bytes;
   } catch (const PlatformException& error) {
-    if (error.code() != QLatin1String(CameraUnavailableException::kCode)) throw;
-    throw CameraUnavailableException("The device has no such camera");
+    UnavailableException::throwIfUnavailable(error);
+    throw;
   }
 }
 

@@ -19,7 +19,7 @@ class ChannelCamera final : public Camera {
   // Throw MissingPluginException when the host has no such service, PlatformException for
   // another refusal, std::invalid_argument for an answer of the wrong kind.
   QCoro::Task<QList<CameraDescription>> availableCameras() override;
-  // Also throws CameraUnavailableException; a blank name is refused before sending.
+  // Also throws UnavailableException; a blank name is refused before sending.
   QCoro::Task<QByteArray> takePicture(QString cameraName) override;
 
  private:

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/camera/camera_unavailable_exception.h"
 #include "platform/channels/platform_exception.h"
+#include "platform/channels/unavailable_exception.h"
 
 namespace kestrix::platform {
 
@@ -22,7 +22,7 @@ QCoro::Task<QByteArray> RecordingCamera::takePicture(QString cameraName) {
   failIfSet();
   const auto listed = std::find_if(cameras_.cbegin(), cameras_.cend(),
                                    [name = cameraName](const auto& camera) { return camera.name == name; });
-  if (listed == cameras_.cend()) throw CameraUnavailableException("The device has no such camera");
+  if (listed == cameras_.cend()) throw UnavailableException(QStringLiteral("The device has no such camera"));
   pictures_ << listed->name;
   co_return QStringLiteral("picture %1 of camera %2").arg(pictures_.size()).arg(listed->name).toUtf8();
 }

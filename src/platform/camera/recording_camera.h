@@ -8,7 +8,7 @@ namespace kestrix::platform {
 
 // Cameras for tests: lists what it is given (a back and a front camera at first) and answers
 // a picture of a listed camera with bytes that name the camera and count the shots; an
-// unlisted one fails with CameraUnavailableException, every call with PlatformException after
+// unlisted one fails with UnavailableException, every call with PlatformException after
 // setFails(true). Records the cameras pictures were taken with.
 class RecordingCamera final : public Camera {
  public:

@@ -5,10 +5,10 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "platform/camera/camera_unavailable_exception.h"
 #include "platform/camera/channel_camera.h"
 #include "platform/channels/missing_plugin_exception.h"
 #include "platform/channels/platform_exception.h"
+#include "platform/channels/unavailable_exception.h"
 
 namespace kestrix::platform {
 
@@ -43,10 +43,7 @@ EncodableValue SimulatedCamera::answer(const MethodCall& call) {
 QByteArray SimulatedCamera::takePicture(const QString& camera) {
   const QList<CameraDescription> present = camerasOf(cameras_);
   const bool known = std::any_of(present.cbegin(), present.cend(), [&](const auto& c) { return c.name == camera; });
-  if (!known) {
-    throw PlatformException(QString::fromLatin1(CameraUnavailableException::kCode),
-                            QStringLiteral("The phone has no such camera"));
-  }
+  if (!known) throw UnavailableException(QStringLiteral("The phone has no such camera"));
   const QDateTime takenAt = clock_.now();
   QImage picture = fixture_.isNull() ? QImage(480, 640, QImage::Format_RGB32) : fixture_.convertToFormat(QImage::Format_RGB32);
   if (fixture_.isNull()) picture.fill(Qt::darkGray);

@@ -8,12 +8,14 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
 #include "platform/async/clock.h"
 #include "platform/file_cache/file_cache_names.h"
 #include "platform/http/http_downloader.h"
+#include "platform/paths/json_object_file.h"
 #include "platform/paths/private_directory.h"
 #include "platform/paths/private_file.h"
 
@@ -27,21 +29,17 @@ QDateTime timeOf(const QJsonValue& value) { return QDateTime::fromMSecsSinceEpoc
 
 // The index's entries by id; throws std::runtime_error when the file is not an index.
 QHash<QString, QJsonObject> readIndex(const QString& path) {
-  QFile file(path);
-  if (!file.exists()) return {};
-  if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error("cannot be read");
-  QJsonParseError error;
-  const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
-  if (error.error != QJsonParseError::NoError || !document.isObject()) throw std::runtime_error("is not a JSON object");
-  const QJsonValue files = document.object().value(QStringLiteral("files"));
-  if (!files.isArray()) throw std::runtime_error("has no list of files");
+  const std::optional<QJsonObject> index = readJsonObjectFile(path, QStringLiteral("the file cache's index"));
+  if (!index) return {};
+  const QJsonValue files = index->value(QStringLiteral("files"));
+  if (!files.isArray()) throw std::runtime_error("The file cache's index has no list of files");
   QHash<QString, QJsonObject> entries;
   for (const QJsonValue& value : files.toArray()) {
     const QJsonObject object = value.toObject();
     const QJsonValue fileName = object.value(QStringLiteral("file"));
     if (!fileName.isString() || !object.value(QStringLiteral("validTill")).isDouble() ||
         !object.value(QStringLiteral("lastUsed")).isDouble()) {
-      throw std::runtime_error("has an entry without file or times");
+      throw std::runtime_error("The file cache's index has an entry without file or times");
     }
     entries.insert(fileCacheIdOfFileName(fileName.toString()), object);
   }
@@ -126,8 +124,7 @@ void DiskFileCache::open() {
   try {
     indexed = readIndex(pathOf(kIndexName));
   } catch (const std::runtime_error& error) {
-    qWarning().noquote() << QStringLiteral("The file cache's index %1; it is rebuilt from the files")
-                                .arg(QString::fromUtf8(error.what()));
+    qWarning().noquote() << QString::fromUtf8(error.what()) + QStringLiteral("; it is rebuilt from the files");
     indexIntact = false;
   }
   const QDateTime now = clock_.now();
@@ -166,8 +163,8 @@ void DiskFileCache::open() {
   }
   if (entries_.size() != indexed.size()) changed = true;
   opened_ = true;
-  if (changed) save();
-  evict(QString());
+  const bool evicted = evict(QString());
+  if (changed || evicted) save();
 }
 
 void DiskFileCache::save() const {
@@ -185,10 +182,10 @@ void DiskFileCache::save() const {
                    QJsonDocument(QJsonObject{{QStringLiteral("files"), files}}).toJson(QJsonDocument::Compact));
 }
 
-void DiskFileCache::evict(const QString& keep) {
+bool DiskFileCache::evict(const QString& keep) {
   qint64 total = 0;
   for (const Entry& entry : entries_) total += entry.size;
-  if (total <= options_.maxBytes) return;
+  if (total <= options_.maxBytes) return false;
   const QDateTime now = clock_.now();
   QList<QString> order = entries_.keys();
   // Files past their validity first, then the least recently used.
@@ -200,13 +197,15 @@ void DiskFileCache::evict(const QString& keep) {
     if (firstExpired != secondExpired) return firstExpired;
     return first.lastUsed < second.lastUsed;
   });
+  bool removed = false;
   for (const QString& id : order) {
     if (total <= options_.maxBytes) break;
     if (id == keep) continue;
     total -= entries_[id].size;
     removeEntry(id);
+    removed = true;
   }
-  save();
+  return removed;
 }
 
 void DiskFileCache::removeEntry(const QString& id) {
@@ -221,8 +220,8 @@ CachedFile DiskFileCache::store(const QString& id, Entry entry) {
     QFile::remove(pathOf(previous->fileName));
   }
   entries_.insert(id, entry);
-  save();
   evict(id);
+  save();
   return describe(entry);
 }
 

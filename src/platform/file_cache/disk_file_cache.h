@@ -56,8 +56,9 @@ class DiskFileCache final : public FileCache {
 
   void open();
   void save() const;
-  // Removes files until the total fits the bound, keeping `keep`.
-  void evict(const QString& keep);
+  // Removes files until the total fits the bound, keeping `keep`; true when it removed any.
+  // The index is left to the caller to save.
+  bool evict(const QString& keep);
   void removeEntry(const QString& id);
   // Records `entry` under the key's id, removing a file of the same key with another name.
   CachedFile store(const QString& id, Entry entry);

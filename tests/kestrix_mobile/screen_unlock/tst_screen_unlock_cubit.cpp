@@ -4,7 +4,7 @@
 #include "kestrix_core/common/task_failure.h"
 #include "kestrix_core/common/tutorial_video_url.h"
 #include "kestrix_mobile/screen_unlock/screen_unlock_tutorial_cubit.h"
-#include "platform/camera/camera_unavailable_exception.h"
+#include "platform/channels/unavailable_exception.h"
 #include "runner/test_registry.h"
 #include "screen_unlock_world.h"
 #include "shared_ui/js_bridge/pending_action.h"
@@ -156,7 +156,7 @@ class TestScreenUnlockCubit : public QObject {
     world.camera.setCameras({{QStringLiteral("0"), CameraLensDirection::back}});
     try {
       std::rethrow_exception(taskFailure(cubit.toggle()));
-    } catch (const CameraUnavailableException&) {
+    } catch (const UnavailableException&) {
     }
     QVERIFY(!cubit.isEnabled());
     cubit.switchPressed();

@@ -3,7 +3,6 @@
 #include <QTest>
 
 #include "platform/async/fake_clock.h"
-#include "platform/camera/camera_unavailable_exception.h"
 #include "platform/camera/channel_camera.h"
 #include "platform/camera/recording_camera.h"
 #include "platform/camera/simulated_camera.h"
@@ -11,6 +10,7 @@
 #include "platform/channels/local_messenger_pair.h"
 #include "platform/channels/missing_plugin_exception.h"
 #include "platform/channels/platform_exception.h"
+#include "platform/channels/unavailable_exception.h"
 #include "runner/test_registry.h"
 
 namespace tst_camera {
@@ -59,7 +59,7 @@ class TestCamera : public QObject {
     QCOMPARE(runTask(app.availableCameras()).value, expected);
     const auto front = runTask(app.takePicture(QStringLiteral("1")));
     const bool hasFront = expected.size() == 2;
-    QCOMPARE(bool(front.errorAs<CameraUnavailableException>()), !hasFront);
+    QCOMPARE(bool(front.errorAs<UnavailableException>()), !hasFront);
     QCOMPARE(host.shots().size(), hasFront ? 1 : 0);
   }
 
@@ -82,7 +82,7 @@ class TestCamera : public QObject {
     QCOMPARE(host.shots().at(1).takenAt, clock.now());
     QCOMPARE(host.shots().at(0).size, first.size());
     host.setCameras(CameraSet::none);
-    QVERIFY(runTask(app.takePicture(QStringLiteral("0"))).errorAs<CameraUnavailableException>());
+    QVERIFY(runTask(app.takePicture(QStringLiteral("0"))).errorAs<UnavailableException>());
     QCOMPARE(host.shots().size(), 2);
   }
 
@@ -99,7 +99,7 @@ class TestCamera : public QObject {
     QVERIFY(runTask(app.availableCameras()).errorAs<std::invalid_argument>());
     const auto failed = runTask(app.takePicture(QStringLiteral("0")));
     QVERIFY(failed.errorAs<PlatformException>());
-    QVERIFY(!failed.errorAs<CameraUnavailableException>());
+    QVERIFY(!failed.errorAs<UnavailableException>());
     QVERIFY_THROWS_EXCEPTION(std::invalid_argument, CameraDeviceProfile::fromJson(profileOf(R"({"cameras": "front"})")));
     QVERIFY(!cameraSetNamed(QStringLiteral("all")));
   }
@@ -111,7 +111,7 @@ class TestCamera : public QObject {
     const auto second = runTask(camera.takePicture(QStringLiteral("1")));
     QVERIFY(*first.value != *second.value);
     camera.setCameras({{QStringLiteral("0"), CameraLensDirection::back}});
-    QVERIFY(runTask(camera.takePicture(QStringLiteral("1"))).errorAs<CameraUnavailableException>());
+    QVERIFY(runTask(camera.takePicture(QStringLiteral("1"))).errorAs<UnavailableException>());
     camera.setFails(true);
     QVERIFY(runTask(camera.availableCameras()).errorAs<PlatformException>());
     QCOMPARE(camera.pictures(), (QStringList{"1", "1"}));
