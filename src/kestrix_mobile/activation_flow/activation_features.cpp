@@ -3,6 +3,7 @@
 #include <array>
 
 #include "kestrix_core/common/feature_type.h"
+#include "kestrix_mobile/activation_flow/feature_info_list.h"
 #include "l10n/feature_names/activation_feature_l10n.h"
 #include "shared_ui/scan_page/animation_steps.h"
 
@@ -10,13 +11,6 @@ namespace kestrix::mobile {
 namespace {
 
 using core::FeatureType;
-
-struct FeatureInfo {
-  const char* title;
-  int percent;
-  FeatureType feature;
-  const char* image;
-};
 
 constexpr std::array<FeatureInfo, 7> kFeatureInfos = {{
     {"Unlocking", 56, FeatureType::unlockCatcher, "unlock_catcher"},
@@ -31,21 +25,10 @@ constexpr std::array<FeatureInfo, 7> kFeatureInfos = {{
 }  // namespace
 
 QVariantList ActivationFeatures::infos(l10n::AppLocalizations* texts) const {
-  QVariantList list;
-  for (const FeatureInfo& info : kFeatureInfos) {
-    QVariantMap entry{{QStringLiteral("title"), QString::fromLatin1(info.title)},
-                      {QStringLiteral("percent"), info.percent},
-                      {QStringLiteral("image"), QStringLiteral("qrc:/assets/images/activation_flow/features/%1.png")
-                                                    .arg(QLatin1String(info.image))}};
-    if (texts) {
-      entry.insert(QStringLiteral("tileTitle"), l10n::activationTileTitle(info.feature, *texts));
-      entry.insert(QStringLiteral("tileSubtitle"), l10n::activationTileSubtitle(info.feature, *texts));
-      entry.insert(QStringLiteral("cardTitle"), l10n::activationFeatureCardTitle(info.feature, *texts));
-      entry.insert(QStringLiteral("description"), l10n::activationFeatureDesc(info.feature, *texts));
-    }
-    list.append(entry);
-  }
-  return list;
+  return featureInfoList(kFeatureInfos, QStringLiteral("qrc:/assets/images/activation_flow/features/%1.png"),
+                         {l10n::activationTileTitle, l10n::activationTileSubtitle, l10n::activationFeatureCardTitle,
+                          l10n::activationFeatureDesc},
+                         texts);
 }
 
 QStringList ActivationFeatures::scanningSteps(l10n::AppLocalizations* texts) const {

@@ -107,28 +107,27 @@ QCoro::Task<> AdBlockerCubit::toggle(bool wished) {
       const core::AdBlockerPlatformStatus status = co_await repo_.disable();
       publish(state().from(status));
     }
+  } catch (const core::AdBlockerException& e) {
+    const std::optional<QString>& message = e.message();
+    platform::trackEvent(QStringLiteral("AdBlockerToggleFailed"),
+                         {{"isEnabled", wished},
+                          {"code", e.code().toStdString()},
+                          {"message", message ? nlohmann::ordered_json(message->toStdString()) : nlohmann::ordered_json()}});
+    publishToggleFailure(e.code());
+    if (e.code() == QLatin1String(unexpectedErrorCode)) throw;
   } catch (...) {
-    const std::exception_ptr failure = std::current_exception();
-    std::optional<QString> message;
-    try {
-      std::rethrow_exception(failure);
-    } catch (const core::AdBlockerException& e) {
-      message = e.message();
-      platform::trackEvent(QStringLiteral("AdBlockerToggleFailed"),
-                           {{"isEnabled", wished},
-                            {"code", e.code().toStdString()},
-                            {"message", message ? nlohmann::ordered_json(message->toStdString()) : nlohmann::ordered_json()}});
-    } catch (...) {
-    }
-    const QString code = codeOf(failure);
-    if (code == QLatin1String(core::AdBlockerException::extensionDisabledCode)) {
-      publish(state().copyWith(
-          {.extensionEnabled = false, .isBusy = false, .lastErrorCode = code, .status = AdBlockerStatus::extensionOff}));
-    } else {
-      // A failed switch-off keeps the wish, and shows the error as a failed switch-on does.
-      publish(state().copyWith({.isBusy = false, .lastErrorCode = code, .status = AdBlockerStatus::error}));
-    }
-    if (code == QLatin1String(unexpectedErrorCode)) std::rethrow_exception(failure);
+    publishToggleFailure(QString::fromLatin1(unexpectedErrorCode));
+    throw;
+  }
+}
+
+void AdBlockerCubit::publishToggleFailure(const QString& code) {
+  if (code == QLatin1String(core::AdBlockerException::extensionDisabledCode)) {
+    publish(state().copyWith(
+        {.extensionEnabled = false, .isBusy = false, .lastErrorCode = code, .status = AdBlockerStatus::extensionOff}));
+  } else {
+    // A failed switch-off keeps the wish, and shows the error as a failed switch-on does.
+    publish(state().copyWith({.isBusy = false, .lastErrorCode = code, .status = AdBlockerStatus::error}));
   }
 }
 

@@ -88,6 +88,9 @@ class AdBlockerCubit : public platform::HydratedCubit<AdBlockerState> {
   QCoro::Task<QVariant> updateRulesResult();
   // Publishes `next` unless the holder was closed meanwhile.
   void publish(AdBlockerState next);
+  // A failed switch under `code`: the extension being off shows extensionOff, anything
+  // else error; the wish stays.
+  void publishToggleFailure(const QString& code);
 
   core::AdBlockerRepo& repo_;
   platform::Subscription lifecycle_;

@@ -3,19 +3,13 @@
 #include <array>
 
 #include "kestrix_core/common/feature_type.h"
+#include "kestrix_mobile/activation_flow/feature_info_list.h"
 #include "l10n/feature_names/in_app_feature_l10n.h"
 
 namespace kestrix::mobile {
 namespace {
 
 using core::FeatureType;
-
-struct FeatureInfo {
-  const char* title;
-  int percent;
-  FeatureType feature;
-  const char* image;
-};
 
 constexpr std::array<FeatureInfo, 6> kInAppFeatureInfos = {{
     {"Hidden", 55, FeatureType::spywareScan, "6"},
@@ -31,21 +25,9 @@ constexpr std::array<FeatureInfo, 6> kInAppFeatureInfos = {{
 QString InAppFeatures::analyticsName(const QString& prefix, int index) { return prefix + QString::number(index + 1); }
 
 QVariantList InAppFeatures::infos(l10n::AppLocalizations* texts) const {
-  QVariantList list;
-  for (const FeatureInfo& info : kInAppFeatureInfos) {
-    QVariantMap entry{{QStringLiteral("title"), QString::fromLatin1(info.title)},
-                      {QStringLiteral("percent"), info.percent},
-                      {QStringLiteral("image"),
-                       QStringLiteral("qrc:/assets/images/in_app/%1.png").arg(QLatin1String(info.image))}};
-    if (texts) {
-      entry.insert(QStringLiteral("tileTitle"), l10n::inAppTileTitle(info.feature, *texts));
-      entry.insert(QStringLiteral("tileSubtitle"), l10n::inAppTileSubtitle(info.feature, *texts));
-      entry.insert(QStringLiteral("cardTitle"), l10n::inAppFeatureCardTitle(info.feature, *texts));
-      entry.insert(QStringLiteral("description"), l10n::inAppFeatureDesc(info.feature, *texts));
-    }
-    list.append(entry);
-  }
-  return list;
+  return featureInfoList(kInAppFeatureInfos, QStringLiteral("qrc:/assets/images/in_app/%1.png"),
+                         {l10n::inAppTileTitle, l10n::inAppTileSubtitle, l10n::inAppFeatureCardTitle, l10n::inAppFeatureDesc},
+                         texts);
 }
 
 }  // namespace kestrix::mobile

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QVariantMap>
 #include <algorithm>
+#include <utility>
 
 #include "kestrix_core/account/account_repository/account_repository.h"
 #include "kestrix_core/common/capture_exception.h"
@@ -25,6 +26,10 @@ ScreenUnlockCubit::ScreenUnlockCubit(Services services, platform::SnapshotStore*
     : Base(QString::fromLatin1(kStorageName), ScreenUnlockState{}, store, parent),
       services_(services),
       camera_(services.camera, services.clock) {
+  // onChange runs before the new state is set: the signal waits for stateChanged.
+  connect(this, &ScreenUnlockCubit::stateChanged, this, [this] {
+    if (std::exchange(picturesChanging_, false)) emit picturesChanged();
+  });
   services_.accounts.listenStatus(this, [this](core::AuthStatus status) {
     if (status == core::AuthStatus::authenticated) detach(updatePictures(), QStringLiteral("reloading the unlock photos"));
   });
@@ -33,6 +38,13 @@ ScreenUnlockCubit::ScreenUnlockCubit(Services services, platform::SnapshotStore*
   });
   detach(makePhotoIfEnabled(), QStringLiteral("the unlock catcher's photo"));
   detach(updatePictures(), QStringLiteral("reloading the unlock photos"));
+}
+
+void ScreenUnlockCubit::onChange(const ScreenUnlockState& current, const ScreenUnlockState& next) {
+  Base::onChange(current, next);
+  if (current.allPictures != next.allPictures || current.unreviewedPictures != next.unreviewedPictures) {
+    picturesChanging_ = true;
+  }
 }
 
 void ScreenUnlockCubit::trySentEvent(AppLifecycleState lifecycle) {

@@ -36,10 +36,12 @@ class ScreenUnlockCubit : public platform::HydratedCubit<ScreenUnlockState> {
   Q_MOC_INCLUDE("shared_ui/video/pending_file_path.h")
   Q_PROPERTY(bool isEnabled READ isEnabled NOTIFY stateChanged)
   Q_PROPERTY(bool isWhiteScreen READ isWhiteScreen NOTIFY stateChanged)
-  Q_PROPERTY(QStringList allPictures READ allPictures NOTIFY stateChanged)
-  Q_PROPERTY(QStringList unreviewedPictures READ unreviewedPictures NOTIFY stateChanged)
+  // The photo lists notify only when one of them changes, so the photo tiles are not rebuilt
+  // on every white-screen or lock step.
+  Q_PROPERTY(QStringList allPictures READ allPictures NOTIFY picturesChanged)
+  Q_PROPERTY(QStringList unreviewedPictures READ unreviewedPictures NOTIFY picturesChanged)
   // allPictures for the screens: [{path, url, dateTime, unreviewed}].
-  Q_PROPERTY(QVariantList pictureRows READ pictureRows NOTIFY stateChanged)
+  Q_PROPERTY(QVariantList pictureRows READ pictureRows NOTIFY picturesChanged)
   // The last arming failed because the device has no front camera (cleared by an arming).
   Q_PROPERTY(bool noFrontCamera READ noFrontCamera NOTIFY noFrontCameraChanged)
 
@@ -109,6 +111,11 @@ class ScreenUnlockCubit : public platform::HydratedCubit<ScreenUnlockState> {
 
  signals:
   void noFrontCameraChanged();
+  // allPictures or unreviewedPictures changed; emitted after stateChanged's new state is set.
+  void picturesChanged();
+
+ protected:
+  void onChange(const ScreenUnlockState& current, const ScreenUnlockState& next) override;
 
  private:
   QCoro::Task<> onLifecycleChange(platform::AppLifecycleState state);
@@ -128,6 +135,8 @@ class ScreenUnlockCubit : public platform::HydratedCubit<ScreenUnlockState> {
   CameraHelper camera_;
   bool photoStepRunning_ = false;
   bool noFrontCamera_ = false;
+  // onChange saw the photo lists change; picturesChanged follows once the state is set.
+  bool picturesChanging_ = false;
 };
 
 }  // namespace kestrix::mobile

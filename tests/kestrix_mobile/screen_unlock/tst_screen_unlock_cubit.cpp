@@ -192,6 +192,25 @@ class TestScreenUnlockCubit : public QObject {
     QCOMPARE(cubit.imageDateTime(newNew), QStringLiteral("2024/03/05, 12:00:00"));
   }
 
+  // The photo lists notify on their own, after the new state is set, and not for the
+  // white-screen or lock steps around them.
+  void onlyPhotoChangesNotifyThePhotoLists() {
+    ScreenUnlockWorld world;
+    ScreenUnlockCubit& cubit = world.open();
+    world.arm();
+    QList<QVariantList> rowsSeen;
+    QObject::connect(&cubit, &ScreenUnlockCubit::picturesChanged, &cubit, [&] { rowsSeen << cubit.pictureRows(); });
+    world.change(Lifecycle::inactive);
+    world.change(Lifecycle::resumed);
+    QVERIFY(rowsSeen.isEmpty());
+    world.lockAndUnlock();
+    // The new photo joins the awaiting ones, then the reload lists it.
+    QCOMPARE(rowsSeen.size(), 2);
+    QVERIFY(rowsSeen.first().isEmpty());
+    QCOMPARE(rowsSeen.last().size(), 1);
+    QVERIFY(rowsSeen.last().first().toMap().value("unreviewed").toBool());
+  }
+
   void fourPhotosAreNotMoreThanFour() {
     ScreenUnlockWorld world;
     for (int hour = 1; hour <= 4; ++hour) world.photoAt(QDateTime(QDate(2024, 3, 5), QTime(hour, 0)), true);

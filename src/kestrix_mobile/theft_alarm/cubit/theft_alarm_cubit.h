@@ -26,8 +26,9 @@ class TheftAlarmCubit : public platform::HydratedCubit<TheftAlarmState> {
   Q_PROPERTY(bool isEnabled READ isEnabled NOTIFY stateChanged)
   Q_PROPERTY(bool isPinSet READ isPinSet NOTIFY stateChanged)
   Q_PROPERTY(bool isPinLocked READ isPinLocked NOTIFY stateChanged)
-  // The sounds page's rows and the selected sound, each {"assetPath", "title"}.
-  Q_PROPERTY(QVariantList sounds READ sounds NOTIFY stateChanged)
+  // The sounds page's rows (the catalogue, set at creation) and the selected sound, each
+  // {"assetPath", "title"}.
+  Q_PROPERTY(QVariantList sounds READ sounds CONSTANT)
   Q_PROPERTY(QVariantMap selectedSound READ selectedSound NOTIFY stateChanged)
   // Why the alarm cannot work on this phone: "", "noGyroscope", "noSoundOutput" or
   // "motionWatchFailed".
