@@ -121,6 +121,7 @@
 #include "settings_ui/views/settings_module_services.h"
 #include "shared_ui/scaffolds/ui_clock.h"
 #include "shared_ui/js_bridge/pending_action.h"
+#include "shared_ui/js_bridge/start_on_navigator.h"
 
 namespace kestrix::app {
 namespace {
@@ -150,14 +151,6 @@ QCoro::Task<> finishActivation(AppServices& services, QPointer<platform::Navigat
   if (!navigator) co_return;
   detach(mobile::pushDashboardRootAndRemove(*navigator, firstScreenPages().value(QStringLiteral("DashboardRootPage"))),
          QStringLiteral("dashboard root page"));
-}
-
-// Starts `open` on the navigator of `from`; without one it settles at once.
-shared_ui::PendingAction* startOnNavigatorOf(QQuickItem* from,
-                                             const std::function<QCoro::Task<>(platform::Navigator&)>& open) {
-  platform::Navigator* navigator = platform::Navigator::of(from);
-  if (!navigator) return shared_ui::PendingAction::start([]() -> QCoro::Task<> { co_return; }());
-  return shared_ui::PendingAction::start(open(*navigator));
 }
 
 }  // namespace
@@ -440,11 +433,13 @@ mobile::SpywareScanPage AppServices::spywareScanPage() {
 }
 
 shared_ui::PendingAction* AppServices::openSpywareScan(QQuickItem* from) {
-  return startOnNavigatorOf(from, [this](platform::Navigator& navigator) { return spywareScanPage().show(navigator); });
+  return shared_ui::startOnNavigatorOf(from, [this](platform::Navigator& navigator) {
+    return spywareScanPage().show(navigator);
+  });
 }
 
 shared_ui::PendingAction* AppServices::showSpywareScanTutorial(QQuickItem* from) {
-  return startOnNavigatorOf(from, [this](platform::Navigator& navigator) {
+  return shared_ui::startOnNavigatorOf(from, [this](platform::Navigator& navigator) {
     return mobile::SpywareScanPage::showTutorial(navigator, *localization()->texts());
   });
 }

@@ -2,6 +2,9 @@
 
 #include <QRandomGenerator>
 #include <algorithm>
+#include <iterator>
+#include <utility>
+#include <vector>
 
 #include "kestrix_core/common/open_box_and_recreate_if_need.h"
 
@@ -41,7 +44,9 @@ DashboardRepo::DashboardRepo(std::vector<BaseDashboardRepo*> features, platform:
 
 double DashboardRepo::getScore() const {
   double total = features_.front()->getScore();
-  for (const BaseDashboardRepo* feature : features_) total = std::min(total, feature->getScore());
+  for (auto feature = std::next(features_.begin()); feature != features_.end(); ++feature) {
+    total = std::min(total, (*feature)->getScore());
+  }
   return total;
 }
 
@@ -95,14 +100,15 @@ bool DashboardRepo::needReview() const { return !settings().lastReviewDate.has_v
 QCoro::Task<> DashboardRepo::setLastReviewDate() { co_await store(settings().copyWith(clock().now())); }
 
 nlohmann::ordered_json DashboardRepo::getGeneralChatInfo() const {
-  std::vector<const BaseDashboardRepo*> byScore(features_.begin(), features_.end());
-  std::stable_sort(byScore.begin(), byScore.end(), [](const BaseDashboardRepo* a, const BaseDashboardRepo* b) {
-    return a->getScore() < b->getScore();
-  });
+  std::vector<std::pair<double, const BaseDashboardRepo*>> byScore;
+  byScore.reserve(features_.size());
+  for (const BaseDashboardRepo* feature : features_) byScore.emplace_back(feature->getScore(), feature);
+  std::stable_sort(byScore.begin(), byScore.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
   nlohmann::ordered_json info = nlohmann::ordered_json::object();
   info["score"] = getScore();
-  for (const BaseDashboardRepo* feature : byScore) {
-    const nlohmann::ordered_json featureInfo = feature->getGeneralChatInfo();
+  for (const auto& scored : byScore) {
+    const nlohmann::ordered_json featureInfo = scored.second->getGeneralChatInfo();
     for (const auto& [title, facts] : featureInfo.items()) info[title] = facts;
   }
   return info;

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
+#include <optional>
 #include <system_error>
 
 #include "kestrix_core/account/account_repository/account_repository.h"
@@ -92,9 +93,12 @@ bool UnlockCatcherRepo::isPictureAwaitingReview(const QString& photoPath) const 
   return !QFileInfo::exists(getReviewedFilePath(photoPath));
 }
 
-bool UnlockCatcherRepo::hasUnreviewedPictures() const {
+bool UnlockCatcherRepo::hasUnreviewedPictures() const { return photosAwaitReview(std::nullopt); }
+
+bool UnlockCatcherRepo::photosAwaitReview(std::optional<qsizetype> photos) const {
   try {
-    return photoCount(getUnlockImagesDirectory()) != photoCount(getReviewedImagesDirectory());
+    const qsizetype total = photos ? *photos : photoCount(getUnlockImagesDirectory());
+    return total != photoCount(getReviewedImagesDirectory());
   } catch (const std::system_error& error) {
     qCDebug(lcUnlockCatcher).noquote() << "Error checking if there are unreviewed pictures:"
                                        << QString::fromStdString(error.code().message());
@@ -103,8 +107,9 @@ bool UnlockCatcherRepo::hasUnreviewedPictures() const {
 }
 
 double UnlockCatcherRepo::getScore() const {
-  if (photoCount(getUnlockImagesDirectory()) == 0) return kNoPhotosScore;
-  if (hasUnreviewedPictures()) return kPhotosAwaitReviewScore;
+  const qsizetype photos = photoCount(getUnlockImagesDirectory());
+  if (photos == 0) return kNoPhotosScore;
+  if (photosAwaitReview(photos)) return kPhotosAwaitReviewScore;
   return getFinishedScore();
 }
 

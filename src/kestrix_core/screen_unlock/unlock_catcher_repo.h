@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 #include "kestrix_core/common/base_dashboard_repo.h"
 #include "platform/permissions/permission_service.h"
@@ -61,6 +62,9 @@ class UnlockCatcherRepo final : public BaseDashboardRepo {
  private:
   QString accountFolder(const QString& leaf) const;
   qsizetype photoCount(const QString& folder) const;
+  // Whether the photos, `photos` of them when the caller has counted them already, differ
+  // in number from the markers; false, and logged, when a folder cannot be made.
+  bool photosAwaitReview(std::optional<qsizetype> photos) const;
 
   QString documentsPath_;
   AccountRepository& accounts_;

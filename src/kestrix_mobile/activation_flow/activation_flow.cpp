@@ -6,6 +6,7 @@
 #include "platform/navigation/navigator.h"
 #include "platform/navigation/page_route_factory.h"
 #include "shared_ui/js_bridge/pending_action.h"
+#include "shared_ui/js_bridge/start_on_navigator.h"
 
 namespace kestrix::mobile {
 
@@ -33,9 +34,7 @@ void ActivationFlow::showReadyPage(QQuickItem* from, QObject* texts) {
 }
 
 shared_ui::PendingAction* ActivationFlow::finish(QQuickItem* from) const {
-  platform::Navigator* navigator = platform::Navigator::of(from);
-  if (!navigator || !actions_.finish) return shared_ui::PendingAction::start([]() -> QCoro::Task<> { co_return; }());
-  return shared_ui::PendingAction::start(actions_.finish(*navigator));
+  return shared_ui::startOnNavigatorOf(from, actions_.finish);
 }
 
 }  // namespace kestrix::mobile

@@ -3,7 +3,9 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QVariantMap>
+#include <functional>
 #include <memory>
+#include <utility>
 
 #include "l10n/app_localizations.h"
 #include "platform/analytics/active_analytics_service.h"
@@ -11,6 +13,7 @@
 #include "platform/navigation/navigator.h"
 #include "platform/navigation/page_route_factory.h"
 #include "shared_ui/js_bridge/pending_action.h"
+#include "shared_ui/js_bridge/start_on_navigator.h"
 
 namespace kestrix::mobile {
 namespace {
@@ -46,9 +49,10 @@ void AdBlockerScreens::openPage(QQuickItem* from, l10n::AppLocalizations* texts)
 }
 
 shared_ui::PendingAction* AdBlockerScreens::openSetup(QQuickItem* from, l10n::AppLocalizations* texts) {
-  platform::Navigator* navigator = platform::Navigator::of(from);
-  if (!navigator || !texts) return shared_ui::PendingAction::start([]() -> QCoro::Task<> { co_return; }());
-  return shared_ui::PendingAction::start(showSetup(*navigator, texts));
+  // Without the texts there is no guide to show, and the action settles at once.
+  std::function<QCoro::Task<>(platform::Navigator&)> open;
+  if (texts) open = [this, texts](platform::Navigator& navigator) { return showSetup(navigator, texts); };
+  return shared_ui::startOnNavigatorOf(from, std::move(open));
 }
 
 void AdBlockerScreens::openFromTile(QQuickItem* tile, l10n::AppLocalizations* texts) {

@@ -13,6 +13,7 @@
 #include "platform/navigation/navigator.h"
 #include "platform/navigation/page_route_factory.h"
 #include "shared_ui/js_bridge/pending_action.h"
+#include "shared_ui/js_bridge/start_on_navigator.h"
 #include "shared_ui/scan_page/feature_scan_steps.h"
 #include "shared_ui/tutorial/tutorial_sheet.h"
 #include "shared_ui/verification/verify_email_model.h"
@@ -22,6 +23,7 @@ namespace {
 
 using platform::Navigator;
 using shared_ui::PendingAction;
+using shared_ui::startOnNavigatorOf;
 
 QUrl sarvPage(const QString& file) { return QUrl(QStringLiteral("qrc:/Kestrix/Sarv/") + file); }
 
@@ -37,16 +39,6 @@ std::optional<SarvAddress> addressOf(const SarvMonitor& monitor, const QString& 
 
 // The navigator of a QML caller; a page outside any navigator opens nothing.
 Navigator* navigatorOf(QQuickItem* from) { return from ? Navigator::of(from) : nullptr; }
-
-PendingAction* startOn(QQuickItem* from, const std::function<QCoro::Task<>(Navigator&)>& open) {
-  Navigator* navigator = navigatorOf(from);
-  if (!navigator) return PendingAction::start([]() -> QCoro::Task<> { co_return; }());
-  QPointer<Navigator> guard(navigator);
-  return PendingAction::start([](QPointer<Navigator> navigator,
-                                 std::function<QCoro::Task<>(Navigator&)> open) -> QCoro::Task<> {
-    if (navigator) co_await open(*navigator);
-  }(guard, open));
-}
 
 }  // namespace
 
@@ -206,26 +198,29 @@ QCoro::Task<> SarvScreens::showBreachTutorialIfNeed(Navigator& navigator) {
 PendingAction* SarvScreens::openMonitor(QQuickItem* from, const QVariant& hasBreaches) {
   const bool given = hasBreaches.isValid() && !hasBreaches.isNull();
   const bool value = hasBreaches.toBool();
-  return startOn(from, [this, given, value](Navigator& navigator) {
+  return startOnNavigatorOf(from, [this, given, value](Navigator& navigator) {
     return openBreachesPage(navigator, given ? std::optional(value) : std::nullopt);
   });
 }
 
 PendingAction* SarvScreens::openEmailsList(QQuickItem* from, const QString& mode) {
   const ListMode listMode = mode == QStringLiteral("verifyEmail") ? ListMode::verifyEmail : ListMode::scanEmail;
-  return startOn(from, [this, listMode](Navigator& navigator) { return openEmailsListPage(navigator, listMode); });
+  return startOnNavigatorOf(from,
+                            [this, listMode](Navigator& navigator) { return openEmailsListPage(navigator, listMode); });
 }
 
 PendingAction* SarvScreens::openAddress(QQuickItem* from, const QString& id) {
-  return startOn(from, [this, id](Navigator& navigator) { return openEmail(navigator, id); });
+  return startOnNavigatorOf(from, [this, id](Navigator& navigator) { return openEmail(navigator, id); });
 }
 
 PendingAction* SarvScreens::openHelp(QQuickItem* from) {
-  return startOn(from, [this](Navigator& navigator) -> QCoro::Task<> { co_await showTutorial(navigator, false); });
+  return startOnNavigatorOf(from, [this](Navigator& navigator) -> QCoro::Task<> {
+    co_await showTutorial(navigator, false);
+  });
 }
 
 PendingAction* SarvScreens::verify(QQuickItem* from, const QString& id) {
-  return startOn(from, [this, id](Navigator& navigator) { return navigateToVerifyPage(navigator, id); });
+  return startOnNavigatorOf(from, [this, id](Navigator& navigator) { return navigateToVerifyPage(navigator, id); });
 }
 
 QVariant SarvScreens::emailInputError(const QString& text) const {
@@ -248,7 +243,7 @@ PendingAction* SarvScreens::addEmail(const QString& email) {
 }
 
 PendingAction* SarvScreens::openAddedAddress(QQuickItem* from, const QString& id) {
-  return startOn(from, [this, id](Navigator& navigator) -> QCoro::Task<> {
+  return startOnNavigatorOf(from, [this, id](Navigator& navigator) -> QCoro::Task<> {
     const std::optional<SarvAddress> address = addressOf(monitor_, id);
     if (!address) co_return;
     if (!address->hasBreaches) {
