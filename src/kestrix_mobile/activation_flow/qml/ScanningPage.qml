@@ -1,6 +1,5 @@
 import QtQuick
 import Kestrix.Navigation
-import Qt.labs.lottieqt
 import Kestrix.SharedUi
 import Kestrix.ActivationFlow
 
@@ -45,22 +44,7 @@ Rectangle {
         }
         Item { width: 1; height: 39 }
 
-        // The animation's frames are drawn at its composition size (400 x 500) and scaled
-        // to the page's width.
-        Item {
-            width: parent.width
-            height: width * 500 / 400
-            LottieAnimation {
-                objectName: "scanAnimation"
-                width: 400
-                height: 500
-                transformOrigin: Item.TopLeft
-                scale: parent.width / 400
-                source: "qrc:/assets/lottie/scan_animation.json"
-                autoPlay: true
-                loops: 1
-            }
-        }
+        ScanAnimation { width: parent.width }
 
         Item {
             id: carousel

@@ -1,7 +1,7 @@
 import QtQuick
-import Qt.labs.lottieqt
 import Kestrix.Navigation
 import Kestrix.SharedUi
+import Kestrix.ActivationFlow
 import Kestrix.InAppOnboarding
 import "scan_flow_pages.js" as ScanFlow
 
@@ -100,22 +100,8 @@ Rectangle {
         }
     }
 
-    // The animation's frames are drawn at its composition size (400 x 500) and scaled to the
-    // page's width.
-    Item {
+    ScanAnimation {
         anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter }
-        height: width * 500 / 400
-        LottieAnimation {
-            objectName: "scanAnimation"
-            width: 400
-            height: 500
-            transformOrigin: Item.TopLeft
-            scale: parent.width / 400
-            source: "qrc:/assets/lottie/scan_animation.json"
-            autoPlay: true
-            loops: 1
-            // Plays round and round: restarted at each end.
-            onFinished: start()
-        }
+        looping: true
     }
 }

@@ -73,9 +73,14 @@ Rectangle {
             }
         }
 
-        ScreenUnlockSwitch {
+        // Shows the state holder's armed flag; a refused or failed arming leaves it off.
+        KitSwitch {
             id: switcher
+            objectName: "screenUnlockSwitch"
             anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+            colorDuration: 150
+            knobDuration: 150
+            tapMargin: 6
             checked: tile.armed
             onToggled: function(on) {
                 ScreenUnlockAnalytics.track(on ? "ButtonActivateScreenCatcherPressed" : "ButtonStopScreenCatcherPressed")

@@ -70,27 +70,15 @@ Item {
             }
 
             // The arming switch, showing whether the alarm is armed.
-            Rectangle {
+            KitSwitch {
                 id: switcher
                 objectName: "theftAlarmSwitch"
                 anchors { right: parent.right; verticalCenter: parent.verticalCenter }
-                width: 51
-                height: 31
-                radius: height / 2
-                color: tile.armed ? "#34C759" : "#8E8E93"
-                Rectangle {
-                    width: 27
-                    height: 27
-                    radius: width / 2
-                    y: 2
-                    x: tile.armed !== tile.LayoutMirroring.enabled ? parent.width - width - 2 : 2
-                    color: "white"
-                    Behavior on x { NumberAnimation { duration: 150 } }
-                }
-                MouseArea {
-                    anchors.fill: parent
-                    onClicked: screens.toggleArming(!tile.armed, tile)
-                }
+                checked: tile.armed
+                onColor: "#34C759"
+                offColor: "#8E8E93"
+                knobDuration: 150
+                onToggled: function(on) { screens.toggleArming(on, tile) }
             }
         }
 
