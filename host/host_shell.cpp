@@ -421,7 +421,7 @@ void HostShell::listenForControl() {
     }
     return QJsonValue(items);
   });
-  control_.addCommand("tap", "tap <objectName>", "taps the middle of the first visible item of that name, scrolled into view first; true, or an error saying where an item outside the window lies", [=, this](const QString& name) {
+  control_.addCommand("tap", "tap <objectName>", "taps the middle of the first visible item of that name, scrolled into view first (also out from under what floats over its list, such as the bottom bar); true, or an error saying where an item outside the window lies", [=, this](const QString& name) {
     requireArgument(name, "object name");
     return done(ui_->tap(name), "No visible item has that object name");
   });

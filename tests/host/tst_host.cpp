@@ -611,6 +611,14 @@ class TestHost : public QObject {
       QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"AntiSpyScorePage\""), 10000);
       QVERIFY(ask(control, "back"));
       QTRY_VERIFY_WITH_TIMEOUT(!itemsText(control).contains("\"AntiSpyScorePage\""), 10000);
+      // The system check's button lies under the bottom bar: the tap scrolls it clear first
+      // and opens the system check (its tutorial over its page).
+      QVERIFY(ask(control, "tap systemCheckAreaButton"));
+      QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"tutorialFinish\""), 10000);
+      QVERIFY(ask(control, "back"));
+      QTRY_COMPARE_WITH_TIMEOUT(topPage(control), QStringLiteral("SystemCheckPage"), 10000);
+      QVERIFY(ask(control, "back"));
+      QTRY_COMPARE_WITH_TIMEOUT(topPage(control), QStringLiteral("DashboardPage"), 10000);
       // The last row scrolls clear of the bottom bar: its tiles take taps.
       QVERIFY(ask(control, "scroll dashboardList"));
       QVERIFY(ask(control, "tap sarvAreaButton"));
