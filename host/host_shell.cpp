@@ -40,6 +40,7 @@
 #include "platform/navigation/screen_metrics.h"
 #include "platform/system_chrome/simulated_system_chrome.h"
 #include "platform/async/clock.h"
+#include "platform/audio_player/resource_asset.h"
 #include "platform/audio_player/simulated_audio_player.h"
 #include "platform/clipboard/simulated_clipboard.h"
 #include "platform/gyroscope/simulated_gyroscope.h"
@@ -352,14 +353,9 @@ void HostShell::startUrlLauncherAndClipboard(const QJsonObject& profile, const Q
 
 void HostShell::startSoundAndMotion(const QJsonObject& profile, const QString& prefix) {
   haptics_ = std::make_unique<platform::SimulatedHapticFeedback>(messengers_.hostSide(), prefix);
-  const auto readAppAsset = [](const QString& path) -> std::optional<QByteArray> {
-    QFile file(QStringLiteral(":/") + path);
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    return file.readAll();
-  };
   audioPlayer_ = std::make_unique<platform::SimulatedAudioPlayer>(
       messengers_.hostSide(), prefix, platform::AudioPlayerDeviceProfile::fromJson(profile), platform::Clock::system(),
-      readAppAsset, std::make_unique<MultimediaSpeaker>());
+      platform::readResourceAsset, std::make_unique<MultimediaSpeaker>());
   systemVolume_ = std::make_unique<platform::SimulatedSystemVolume>(
       messengers_.hostSide(), prefix, platform::SystemVolumeDeviceProfile::fromJson(profile));
   gyroscope_ = std::make_unique<platform::SimulatedGyroscope>(
@@ -425,7 +421,7 @@ void HostShell::listenForControl() {
     }
     return QJsonValue(items);
   });
-  control_.addCommand("tap", "tap <objectName>", "taps the middle of the first visible item of that name, scrolled into view first; true, or an error saying where an item outside the window lies", [=, this](const QString& name) {
+  control_.addCommand("tap", "tap <objectName>", "taps the middle of the first visible item of that name, scrolled into view first (also out from under what floats over its list, such as the bottom bar); true, or an error saying where an item outside the window lies", [=, this](const QString& name) {
     requireArgument(name, "object name");
     return done(ui_->tap(name), "No visible item has that object name");
   });

@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QStyleHints>
 #include <algorithm>
+#include <functional>
 #include <stdexcept>
 
 #include "platform/navigation/navigator.h"
@@ -40,6 +41,48 @@ QString shownText(const QQuickItem& item) {
   return hidesInput ? QString(text.toString().size(), QChar(0x2022)) : text.toString();
 }
 
+// Whether a tap at a point of `item` goes to it: an enabled item that takes the left button
+// (a mouse area, a list, a control).
+bool takesTaps(const QQuickItem& item) {
+  return item.isEnabled() && (item.acceptedMouseButtons() & Qt::LeftButton);
+}
+
+// The shown item that takes taps at the scene point `at` of `item` in its place, or null: one
+// painted above it, neither one of its ancestors nor one of its descendants, that does not
+// scroll with it in `list` (the innermost list holding it), as the floating bottom bar over
+// the dashboard's tiles.
+QQuickItem* coveringItem(QQuickItem& root, const QQuickItem& item, const QQuickItem& list, QPointF at) {
+  bool painted = false;  // whether `item` has been passed in painting order
+  QQuickItem* covering = nullptr;
+  const std::function<void(QQuickItem*)> visit = [&](QQuickItem* current) {
+    if (covering || !isShown(current)) return;
+    const bool inside = current->contains(current->mapFromScene(at));
+    if (current->clip() && !inside) return;  // neither it nor its children are painted at `at`
+    if (current == &item) {
+      painted = true;
+      return;
+    }
+    if (painted && inside && takesTaps(*current) && !list.isAncestorOf(current)) {
+      covering = current;
+      return;
+    }
+    // Painting order: siblings by z, those of one z in the order they were declared.
+    QList<QQuickItem*> children = current->childItems();
+    std::stable_sort(children.begin(), children.end(),
+                     [](const QQuickItem* a, const QQuickItem* b) { return a->z() < b->z(); });
+    for (QQuickItem* child : children) visit(child);
+  };
+  visit(&root);
+  return covering;
+}
+
+// The innermost list or scrollable page holding `item`, or null.
+QQuickItem* innermostList(const QQuickItem& item) {
+  QQuickItem* parent = item.parentItem();
+  while (parent && !parent->inherits("QQuickFlickable")) parent = parent->parentItem();
+  return parent;
+}
+
 }  // namespace
 
 QList<UiDriver::VisibleItem> UiDriver::visibleItems() const {
@@ -60,7 +103,13 @@ bool UiDriver::tap(const QString& objectName) {
   if (!item) return false;
   const QPointF middle(item->width() / 2, item->height() / 2);
   const QRectF window(QPointF(0, 0), window_.size());
-  if (!window.contains(item->mapToScene(middle))) scrollIntoView(*item);
+  const QPointF before = item->mapToScene(middle);
+  const QQuickItem* list = innermostList(*item);
+  if (!window.contains(before)) {
+    scrollIntoView(*item, false);
+  } else if (list && coveringItem(*window_.contentItem(), *item, *list, before)) {
+    scrollIntoView(*item, true);
+  }
   const QPointF at = item->mapToScene(middle);
   if (!window.contains(at)) {
     throw std::runtime_error(QStringLiteral("'%1' lies outside the window, at %2,%3 (the window is %4x%5)")
@@ -75,17 +124,20 @@ bool UiDriver::tap(const QString& objectName) {
   return true;
 }
 
-void UiDriver::scrollIntoView(QQuickItem& item) {
+void UiDriver::scrollIntoView(QQuickItem& item, bool uncover) {
   for (QQuickItem* parent = item.parentItem(); parent; parent = parent->parentItem()) {
     if (!parent->inherits("QQuickFlickable")) continue;
     const qreal middle = item.mapToItem(parent, QPointF(0, item.height() / 2)).y();
-    if (middle >= 0 && middle <= parent->height()) continue;
+    if (!uncover && middle >= 0 && middle <= parent->height()) continue;
     const qreal top = parent->property("originY").toReal() - parent->property("topMargin").toReal();
     const qreal bottom = parent->property("originY").toReal() + parent->property("contentHeight").toReal() +
                          parent->property("bottomMargin").toReal() - parent->height();
-    const qreal wanted = parent->property("contentY").toReal() + middle - parent->height() / 2;
+    const qreal was = parent->property("contentY").toReal();
+    const qreal wanted = was + middle - parent->height() / 2;
     // Moves the content at once: the item's position can be read again right after.
     parent->setProperty("contentY", std::clamp(wanted, top, std::max(top, bottom)));
+    // A covered item is brought to the middle of the innermost list that moves it.
+    if (parent->property("contentY").toReal() != was) uncover = false;
   }
 }
 

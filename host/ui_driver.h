@@ -23,8 +23,11 @@ class UiDriver {
   // Every visible item with an object name, in painting order, with its "text" if it has one.
   QList<VisibleItem> visibleItems() const;
   // Clicks the middle of the first visible item of that name; false when there is none. An
-  // item outside the window is first scrolled into view in the lists that hold it; one that
-  // stays outside is not clicked (a finger could not reach it): std::runtime_error says where.
+  // item outside the window is first scrolled into view in the lists that hold it; one whose
+  // middle lies under an item painted over it that takes taps and does not scroll with it (a
+  // floating bar) is first brought to the middle of the innermost list that moves it. One
+  // that stays outside is not clicked (a finger could not reach it): std::runtime_error says
+  // where.
   bool tap(const QString& objectName);
   // Scrolls the first visible list or scrollable page of that name to its end, as a swipe
   // would; a list view makes the rows it then shows. False when there is none.
@@ -37,7 +40,9 @@ class UiDriver {
 
  private:
   QQuickItem* findVisible(const QString& objectName) const;
-  void scrollIntoView(QQuickItem& item);
+  // Scrolls the lists holding `item` until its middle lies within each; with `uncover`, the
+  // innermost list that can move it brings it to its middle, even from within its bounds.
+  void scrollIntoView(QQuickItem& item, bool uncover);
 
   QQuickWindow& window_;
   quint64 lastTapTimestamp_ = 0;  // the input events' clock, in ms

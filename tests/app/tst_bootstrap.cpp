@@ -1,4 +1,3 @@
-#include <QFile>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
@@ -16,6 +15,7 @@
 #include "kestrix_core/dashboard/dashboard_repo.h"
 #include "platform/async/fake_clock.h"
 #include "platform/audio_player/channel_audio_player_factory.h"
+#include "platform/audio_player/resource_asset.h"
 #include "platform/audio_player/simulated_audio_player.h"
 #include "platform/channels/channel_test_support.h"
 #include "platform/clipboard/channel_clipboard.h"
@@ -139,12 +139,7 @@ class TestBootstrap : public QObject {
     StartUpHost host;
     const QString prefix = core::CoreConfig::global().applicationIdentifier();
     platform::FakeClock clock;
-    const auto readAppAsset = [](const QString& path) -> std::optional<QByteArray> {
-      QFile file(QStringLiteral(":/") + path);
-      if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-      return file.readAll();
-    };
-    platform::SimulatedAudioPlayer speaker(host.hostMessenger(), prefix, {}, clock, readAppAsset);
+    platform::SimulatedAudioPlayer speaker(host.hostMessenger(), prefix, {}, clock, platform::readResourceAsset);
     platform::SimulatedSystemVolume volume(host.hostMessenger(), prefix, {});
     platform::SimulatedGyroscope gyroscope(host.hostMessenger(), prefix, {}, clock);
     platform::SimulatedHapticFeedback haptics(host.hostMessenger(), prefix);

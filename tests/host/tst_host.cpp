@@ -156,6 +156,15 @@ class TestHost : public QObject {
     QTRY_COMPARE_WITH_TIMEOUT(topPage(control), QStringLiteral("ReadyToStartPage"), 10000);
   }
 
+  // "Next" on each of the six feature cards that end the first-run flows before the sign-up.
+  static void goThroughTheFeatureCards(QLocalSocket& control) {
+    for (int card = 0; card < 6; ++card) {
+      const QByteArray next = "inAppFeatureNext" + QByteArray::number(card);
+      QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"" + next + "\""), 20000);
+      QVERIFY(ask(control, "tap " + next));
+    }
+  }
+
   // Starts the first scan on the walkthrough's ready page and waits for the dashboard, which
   // follows the scanning page's timed steps, to have faded in (the walkthrough's pages go
   // once it has).
@@ -231,11 +240,22 @@ class TestHost : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("Online shop breach"), 10000);
   }
 
+  // The file `name` in `dir`, (re)written to hold `content`; its path, or an empty string
+  // when it could not be written.
+  static QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& content) {
+    QFile file(dir.filePath(name));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(content) != content.size()) return {};
+    return file.fileName();
+  }
+
   // A device profile file in `dir` holding `json`.
   static QString writeProfile(const QTemporaryDir& dir, const QByteArray& json) {
-    QFile profile(dir.filePath("profile.json"));
-    if (!profile.open(QIODevice::WriteOnly) || profile.write(json) != json.size()) return {};
-    return profile.fileName();
+    return writeFile(dir, "profile.json", json);
+  }
+
+  // A remote configuration values file in `dir` holding `json`.
+  static QString writeRemoteConfig(const QTemporaryDir& dir, const QByteArray& json) {
+    return writeFile(dir, "remote-config.json", json);
   }
 
   // Quits the host through its control interface; answers what it wrote to stderr.
@@ -384,15 +404,13 @@ class TestHost : public QObject {
   // facts are the profile's while on Wi-Fi only.
   void networkCommandSwitchesThePhonesConnection() {
     QTemporaryDir dir;
-    QFile profile(dir.filePath("profile.json"));
-    QVERIFY(profile.open(QIODevice::WriteOnly));
-    profile.write(R"({"connection": "mobile", "wifiIPv4": "127.0.0.23", "wifiName": "Home"})");
-    profile.close();
+    const QString profile = writeProfile(dir, R"({"connection": "mobile", "wifiIPv4": "127.0.0.23", "wifiName": "Home"})");
+    QVERIFY(!profile.isEmpty());
     QProcess host;
     QLocalSocket control;
     const QString logFile = dir.filePath("host.log");
     host.setStandardErrorFile(logFile);
-    startAtSignIn(host, control, dir, {"--device-profile", profile.fileName()});
+    startAtSignIn(host, control, dir, {"--device-profile", profile});
     const auto log = [&logFile] {
       QFile file(logFile);
       return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
@@ -593,6 +611,14 @@ class TestHost : public QObject {
       QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"AntiSpyScorePage\""), 10000);
       QVERIFY(ask(control, "back"));
       QTRY_VERIFY_WITH_TIMEOUT(!itemsText(control).contains("\"AntiSpyScorePage\""), 10000);
+      // The system check's button lies under the bottom bar: the tap scrolls it clear first
+      // and opens the system check (its tutorial over its page).
+      QVERIFY(ask(control, "tap systemCheckAreaButton"));
+      QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"tutorialFinish\""), 10000);
+      QVERIFY(ask(control, "back"));
+      QTRY_COMPARE_WITH_TIMEOUT(topPage(control), QStringLiteral("SystemCheckPage"), 10000);
+      QVERIFY(ask(control, "back"));
+      QTRY_COMPARE_WITH_TIMEOUT(topPage(control), QStringLiteral("DashboardPage"), 10000);
       // The last row scrolls clear of the bottom bar: its tiles take taps.
       QVERIFY(ask(control, "scroll dashboardList"));
       QVERIFY(ask(control, "tap sarvAreaButton"));
@@ -641,11 +667,9 @@ class TestHost : public QObject {
     QFETCH(QByteArray, attribution);
     QFETCH(bool, loginButton);
     QTemporaryDir dir;
-    QFile values(dir.filePath("remote-config.json"));
-    QVERIFY(values.open(QIODevice::WriteOnly));
-    values.write(R"({"is_in_app_flow_enabled": true})");
-    values.close();
-    QStringList options{"--remote-config", values.fileName()};
+    const QString values = writeRemoteConfig(dir, R"({"is_in_app_flow_enabled": true})");
+    QVERIFY(!values.isEmpty());
+    QStringList options{"--remote-config", values};
     if (!attribution.isEmpty()) {
       const QString profile = writeProfile(dir, attribution);
       QVERIFY(!profile.isEmpty());
@@ -675,11 +699,7 @@ class TestHost : public QObject {
     QVERIFY(ask(control, "tap option_No"));
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"InAppOnboardingPage8Title\""), 10000);
     QVERIFY(ask(control, "tap option_Yes"));
-    for (int card = 0; card < 6; ++card) {
-      const QByteArray next = "inAppFeatureNext" + QByteArray::number(card);
-      QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"" + next + "\""), 20000);
-      QVERIFY(ask(control, "tap " + next));
-    }
+    goThroughTheFeatureCards(control);
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"LegalText\""), 10000);
     enterByCode(host, control, "quinn@example.com");
     QTRY_COMPARE_WITH_TIMEOUT(topPage(control), QStringLiteral("DashboardPage"), 20000);
@@ -702,16 +722,14 @@ class TestHost : public QObject {
   // the results and the feature summary, which ends in the sign-up.
   void aFirstRunUserGoesThroughTheScanFlowToSignUp() {
     QTemporaryDir dir;
-    QFile values(dir.filePath("remote-config.json"));
-    QVERIFY(values.open(QIODevice::WriteOnly));
-    values.write(R"({"is_in_app_flow_enabled": true})");
-    values.close();
+    const QString values = writeRemoteConfig(dir, R"({"is_in_app_flow_enabled": true})");
+    QVERIFY(!values.isEmpty());
     const QString profile = writeProfile(
         dir, R"({"attributionConversionData": {"status": "success", "payload": {"af_status": "Organic", "iteration": "in-app-scan-flow"}}})");
     QVERIFY(!profile.isEmpty());
     QProcess host;
     QLocalSocket control;
-    startDriven(host, control, dir, {"--remote-config", values.fileName(), "--device-profile", profile});
+    startDriven(host, control, dir, {"--remote-config", values, "--device-profile", profile});
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"onboardingSignUpButton\""), 30000);
     QVERIFY(ask(control, "tap onboardingSignUpButton"));
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"InAppScanFlowPage2\""), 10000);
@@ -729,11 +747,7 @@ class TestHost : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"InAppScanFlowPage7RemoveThreats\""), 15000);
     QVERIFY(ask(control, "tap scanResult3Header"));
     QVERIFY(ask(control, "tap InAppScanFlowPage7RemoveThreats"));
-    for (int card = 0; card < 6; ++card) {
-      const QByteArray next = "inAppFeatureNext" + QByteArray::number(card);
-      QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"" + next + "\""), 20000);
-      QVERIFY(ask(control, "tap " + next));
-    }
+    goThroughTheFeatureCards(control);
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"LegalText\""), 10000);
     enterByCode(host, control, "quinn@example.com");
     QTRY_COMPARE_WITH_TIMEOUT(topPage(control), QStringLiteral("DashboardPage"), 20000);
@@ -803,13 +817,11 @@ class TestHost : public QObject {
     QFETCH(QString, firstPage);
     QFETCH(bool, cta);
     QTemporaryDir dir;
-    QFile values(dir.filePath("remote-config.json"));
-    QVERIFY(values.open(QIODevice::WriteOnly));
-    values.write(ctaFlag ? R"({"customer_support_cta_2_1_enabled": true})" : "{}");
-    values.close();
+    const QString values = writeRemoteConfig(dir, ctaFlag ? R"({"customer_support_cta_2_1_enabled": true})" : "{}");
+    QVERIFY(!values.isEmpty());
     QProcess host;
     QLocalSocket control;
-    startAtSignIn(host, control, dir, {"--remote-config", values.fileName()});
+    startAtSignIn(host, control, dir, {"--remote-config", values});
     const QByteArray email = "walk@example.com";
     if (!profile.isEmpty()) QVERIFY(ask(control, "web-profile " + email + " " + profile));
     QVERIFY(ask(control, "geo-country " + country));
@@ -862,13 +874,11 @@ class TestHost : public QObject {
     QFETCH(QString, tile);
     QFETCH(QString, page);
     QTemporaryDir dir;
-    QFile file(dir.filePath("profile.json"));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(profile);
-    file.close();
+    const QString profileFile = writeProfile(dir, profile);
+    QVERIFY(!profileFile.isEmpty());
     QProcess host;
     QLocalSocket control;
-    startDriven(host, control, dir, {"--device-profile", file.fileName()});
+    startDriven(host, control, dir, {"--device-profile", profileFile});
     signUpToTheDashboard(host, control, "dev@example.com");
     QTRY_VERIFY_WITH_TIMEOUT(QString::fromUtf8(itemsText(control)).contains(tile), 10000);
     QVERIFY(ask(control, "scroll dashboardList"));
@@ -1117,13 +1127,11 @@ class TestHost : public QObject {
   // start: the App opens signed out, a sign-up works for that run, and the failure is reported.
   void aLockedKeychainStillLetsTheUserSignIn() {
     QTemporaryDir dir;
-    QFile profile(dir.filePath("profile.json"));
-    QVERIFY(profile.open(QIODevice::WriteOnly));
-    profile.write(R"({"keychain": "locked"})");
-    profile.close();
+    const QString profile = writeProfile(dir, R"({"keychain": "locked"})");
+    QVERIFY(!profile.isEmpty());
     QProcess host;
     QLocalSocket control;
-    startDriven(host, control, dir, {"--device-profile", profile.fileName()});
+    startDriven(host, control, dir, {"--device-profile", profile});
     signUpByCode(host, control, "locked@example.com");
 
     const QString log = quitHost(host, control);
@@ -1142,14 +1150,12 @@ class TestHost : public QObject {
   // does in the system settings.
   void permissionsFollowTheProfileThePromptsAndTheControl() {
     QTemporaryDir dir;
-    QFile profile(dir.filePath("profile.json"));
-    QVERIFY(profile.open(QIODevice::WriteOnly));
-    profile.write(R"({"appTrackingTransparency": "granted", "camera": {"status": "denied"},
+    const QString profile = writeProfile(dir, R"({"appTrackingTransparency": "granted", "camera": {"status": "denied"},
                       "notificationPromptAnswer": "denied"})");
-    profile.close();
+    QVERIFY(!profile.isEmpty());
     QProcess host;
     QLocalSocket control;
-    startAtSignIn(host, control, dir, {"--device-profile", profile.fileName()});
+    startAtSignIn(host, control, dir, {"--device-profile", profile});
     const auto ask = [&control](const QByteArray& line) { return askHost(control, line); };
 
     QCOMPARE(ask("permission").value("result").toObject(),
@@ -1175,14 +1181,12 @@ class TestHost : public QObject {
   // install-conversion data reaches install attribution (whose report the social log shows).
   void eventsReachTheLocalVendorLogs() {
     QTemporaryDir dir;
-    QFile profile(dir.filePath("profile.json"));
-    QVERIFY(profile.open(QIODevice::WriteOnly));
-    profile.write(R"({"attributionConversionData": {"status": "success",
+    const QString profile = writeProfile(dir, R"({"attributionConversionData": {"status": "success",
                       "payload": {"af_status": "Non-organic", "media_source": "ads", "campaign": "spring"}}})");
-    profile.close();
+    QVERIFY(!profile.isEmpty());
     QProcess host;
     QLocalSocket control;
-    startDriven(host, control, dir, {"--device-profile", profile.fileName()});
+    startDriven(host, control, dir, {"--device-profile", profile});
     auto logOf = [&dir](const char* name) {
       QFile file(dir.filePath(QStringLiteral("device/application-support/") + name));
       return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -1328,13 +1332,11 @@ class TestHost : public QObject {
   // the values. A values file that does not exist, or is not one JSON object, stops the host.
   void remoteConfigValuesReachTheAppBesideTheLocalServices() {
     QTemporaryDir dir;
-    QFile values(dir.filePath("remote-config.json"));
-    QVERIFY(values.open(QIODevice::WriteOnly));
-    values.write(R"({"host_check_marker": "seen-7", "is_in_app_flow_enabled": false})");
-    values.close();
+    const QString values = writeRemoteConfig(dir, R"({"host_check_marker": "seen-7", "is_in_app_flow_enabled": false})");
+    QVERIFY(!values.isEmpty());
     QProcess host;
     QLocalSocket control;
-    startAtSignIn(host, control, dir, {"--remote-config", values.fileName()});
+    startAtSignIn(host, control, dir, {"--remote-config", values});
     const QString log = quitHost(host, control);
     QCOMPARE(host.exitCode(), 0);
     QVERIFY2(log.contains(QRegularExpression("analytics: RemoteConfigActivated \\{[^\n]*\"host_check_marker\":\"seen-7\"")),
@@ -1347,12 +1349,10 @@ class TestHost : public QObject {
              qPrintable(run.errors));
 
     for (const auto& [text, why] : {std::pair{"{\"is_new_backend\": tru", "malformed: "}, std::pair{"[true]", "malformed: it is not a JSON object"}}) {
-      QVERIFY(values.open(QIODevice::WriteOnly | QIODevice::Truncate));
-      values.write(text);
-      values.close();
-      const Run malformed = runHost(dir.filePath("device"), {"--remote-config", values.fileName()});
+      QVERIFY(!writeRemoteConfig(dir, text).isEmpty());
+      const Run malformed = runHost(dir.filePath("device"), {"--remote-config", values});
       QCOMPARE(malformed.exitCode, 2);
-      QVERIFY2(malformed.errors.contains("The host cannot start: The remote configuration file " + values.fileName() + " is " + why),
+      QVERIFY2(malformed.errors.contains("The host cannot start: The remote configuration file " + values + " is " + why),
                qPrintable(malformed.errors));
     }
   }
@@ -1453,13 +1453,11 @@ class TestHost : public QObject {
   // an empty clipboard at start; a profile whose installed URL schemes are unusable stops the host.
   void reportsOpenedLinksAndTheClipboard() {
     QTemporaryDir dir;
-    QFile profile(dir.filePath("profile.json"));
-    QVERIFY(profile.open(QIODevice::WriteOnly));
-    profile.write(R"({"installedUrlSchemes": ["whatsapp", "mailto"]})");
-    profile.close();
+    const QString profile = writeProfile(dir, R"({"installedUrlSchemes": ["whatsapp", "mailto"]})");
+    QVERIFY(!profile.isEmpty());
     QProcess host;
     QLocalSocket control;
-    startDriven(host, control, dir, {"--device-profile", profile.fileName()});
+    startDriven(host, control, dir, {"--device-profile", profile});
     const QJsonObject opened = askHost(control, "opened");
     QCOMPARE(opened.value("ok").toBool(), true);
     QCOMPARE(opened.value("result"), QJsonValue(QJsonArray()));
@@ -1470,10 +1468,8 @@ class TestHost : public QObject {
     QVERIFY(host.waitForFinished(30000));
     QCOMPARE(host.exitCode(), 0);
 
-    QVERIFY(profile.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    profile.write(R"({"installedUrlSchemes": "whatsapp"})");
-    profile.close();
-    const Run run = runHost(dir.filePath("device"), {"--device-profile", profile.fileName()});
+    QVERIFY(!writeProfile(dir, R"({"installedUrlSchemes": "whatsapp"})").isEmpty());
+    const Run run = runHost(dir.filePath("device"), {"--device-profile", profile});
     QCOMPARE(run.exitCode, 2);
     QVERIFY2(run.errors.contains("The host cannot start: URL launcher device profile: \"installedUrlSchemes\""),
              qPrintable(run.errors));
@@ -1743,13 +1739,11 @@ class TestHost : public QObject {
   // closes once the host removes it) and another is ignored and un-ignored.
   void theHiddenAppScanFollowsTheAppsOnThePhone() {
     QTemporaryDir dir;
-    QFile profile(dir.filePath("profile.json"));
-    QVERIFY(profile.open(QIODevice::WriteOnly));
-    profile.write(R"({"installedUrlSchemes": ["mspylite", "qustodio"]})");
-    profile.close();
+    const QString profile = writeProfile(dir, R"({"installedUrlSchemes": ["mspylite", "qustodio"]})");
+    QVERIFY(!profile.isEmpty());
     QProcess host;
     QLocalSocket control;
-    startDriven(host, control, dir, {"--device-profile", profile.fileName()});
+    startDriven(host, control, dir, {"--device-profile", profile});
     signUpToTheDashboard(host, control, "noor@example.com");
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"spywareScanAreaButton\""), 10000);
 

@@ -15,23 +15,35 @@ using kestrix::host::UiDriver;
 
 namespace {
 
-// A 200x200 window: a list whose last button lies far below the fold, and a button parked
-// left of the window where no list can bring it.
+// A 200x200 window: a list whose last button lies far below the fold and whose first lies
+// under a bar floating over the list's foot, and a button parked left of the window where no
+// list can bring it.
 const QByteArray kScene = R"(
 import QtQuick
 Window {
   width: 200; height: 200; visible: true
   property int farTaps: 0
+  property int coveredTaps: 0
+  property int barTaps: 0
   property int strandedTaps: 0
   Flickable {
     objectName: "list"
     anchors.fill: parent
     contentHeight: 2000
     Rectangle {
+      objectName: "coveredButton"
+      y: 170; width: 100; height: 40
+      TapHandler { onTapped: coveredTaps += 1 }
+    }
+    Rectangle {
       objectName: "farButton"
       y: 1800; width: 100; height: 40
       TapHandler { onTapped: farTaps += 1 }
     }
+  }
+  MouseArea {
+    y: 160; width: 200; height: 40
+    onClicked: barTaps += 1
   }
   Rectangle {
     objectName: "strandedButton"
@@ -44,7 +56,8 @@ Window {
 }  // namespace
 
 // The host's tap reaches what a finger can reach: items in a list are scrolled into view
-// first, and an item that stays outside the window is refused with where it lies.
+// first, also from under what floats over the list, and an item that stays outside the
+// window is refused with where it lies.
 class TestUiDriver : public QObject {
   Q_OBJECT
 
@@ -57,6 +70,10 @@ class TestUiDriver : public QObject {
     QVERIFY2(window, qPrintable(component.errorString()));
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     UiDriver driver(*window);
+
+    QVERIFY(driver.tap(QStringLiteral("coveredButton")));
+    QTRY_COMPARE(window->property("coveredTaps").toInt(), 1);
+    QCOMPARE(window->property("barTaps").toInt(), 0);
 
     QVERIFY(driver.tap(QStringLiteral("farButton")));
     QTRY_COMPARE(window->property("farTaps").toInt(), 1);
