@@ -11,6 +11,7 @@
 #include "platform/channels/encodable_value.h"
 #include "platform/channels/missing_plugin_exception.h"
 #include "platform/channels/platform_exception.h"
+#include "platform/crash/stack_trace.h"
 
 namespace kestrix::core {
 namespace {
@@ -138,7 +139,7 @@ void AdBlockerRepo::onActivationFinished(const EncodableValue& arguments) {
   captureExceptionWithEvent(
       std::make_exception_ptr(AdBlockerException(QString::fromLatin1(AdBlockerException::rulesLoadFailedCode),
                                                  message ? std::optional<QString>(*message) : std::nullopt)),
-      QStringLiteral("AdBlockerRulesActivationFailed"), properties);
+      QStringLiteral("AdBlockerRulesActivationFailed"), properties, platform::currentStackTrace());
 }
 
 }  // namespace kestrix::core
