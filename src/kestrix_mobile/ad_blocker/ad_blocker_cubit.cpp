@@ -74,24 +74,22 @@ void AdBlockerCubit::publish(AdBlockerState next) {
 QCoro::Task<> AdBlockerCubit::refresh(bool updateRulesIfEnabled) {
   if (state().isBusy) co_return;
   try {
-    const core::AdBlockerPlatformStatus status = co_await repo_.getStatus();
-    // A switch that began meanwhile publishes its own outcome: this older answer would end its
-    // busy state early.
+    core::AdBlockerPlatformStatus status = co_await repo_.getStatus();
+    // A switch that began meanwhile publishes its own outcome: an older answer would end its
+    // busy state early and let a second switch overlap it. So after every answer.
     if (state().isBusy) co_return;
     if (state().isEnabled && status.extensionEnabled && (!state().extensionEnabled || status.rulesCount == 0)) {
-      const core::AdBlockerPlatformStatus switchedOn = co_await repo_.enable();
-      publish(state().from(switchedOn));
+      status = co_await repo_.enable();
     } else if (state().isEnabled && status.extensionEnabled && updateRulesIfEnabled) {
-      const core::AdBlockerPlatformStatus updated = co_await repo_.updateRules(false);
-      publish(state().from(updated));
-    } else {
-      publish(state().from(status));
+      status = co_await repo_.updateRules(false);
     }
+    if (state().isBusy) co_return;
+    publish(state().from(status));
   } catch (...) {
     const std::exception_ptr failure = std::current_exception();
     const QString code = codeOf(failure);
     if (code == QLatin1String(core::AdBlockerException::unsupportedCode)) co_return;
-    publish(state().copyWith({.isBusy = false, .lastErrorCode = code}));
+    if (!state().isBusy) publish(state().copyWith({.lastErrorCode = code}));
     if (code == QLatin1String(unexpectedErrorCode)) std::rethrow_exception(failure);
   }
 }

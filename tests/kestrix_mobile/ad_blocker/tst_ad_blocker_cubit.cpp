@@ -133,6 +133,38 @@ class TestAdBlockerCubit : public QObject {
     if (errorCode == QLatin1String("extension_disabled")) QVERIFY(!cubit.extensionEnabled());
   }
 
+  // A refresh that switches the blocker on again leaves a switch the user began meanwhile
+  // running: its answer neither ends the switch early nor lets a second one overlap it.
+  void aRefreshLeavesASwitchBegunMeanwhileRunning() {
+    AdBlockerFixture f;
+    AdBlockerCubit& cubit = f.makeCubit(R"({"isEnabled": true})");
+    QTRY_COMPARE(f.host.methods(), QStringList{"getStatus"});
+    QCOMPARE(cubit.statusName(), QStringLiteral("extensionOff"));
+    f.extensionOn = true;
+    f.host.calls.clear();
+    f.host.held = true;
+    f.lifecycle.add(AppLifecycleState::resumed);
+    QTRY_COMPARE(f.host.methods(), QStringList{"getStatus"});
+    f.host.releaseOldest();
+    QTRY_COMPARE(f.host.methods(), (QStringList{"getStatus", "enable"}));
+    auto toggled = std::make_shared<bool>(false);
+    [](AdBlockerCubit& cubit, std::shared_ptr<bool> done) -> QCoro::Task<> {
+      co_await cubit.toggle(false);
+      *done = true;
+    }(cubit, toggled);
+    QTRY_COMPARE(f.host.methods().last(), QStringLiteral("disable"));
+    // The refresh's "enable" answers while the switch still waits for its "disable".
+    f.host.releaseOldest();
+    QTest::qWait(20);
+    QVERIFY(cubit.isBusy());
+    QVERIFY(runTask(completed(cubit.toggle(true))).value);
+    QCOMPARE(f.host.methods().size(), 3);
+    f.host.release();
+    QTRY_VERIFY(*toggled);
+    QCOMPARE(cubit.statusName(), QStringLiteral("disabled"));
+    QVERIFY(!cubit.isEnabled());
+  }
+
   // A status of the wrong shape during a switch or an update clears the running flag,
   // keeps "unexpected" as the code and reaches the caller.
   void unexpectedFailuresClearTheRunningFlags() {
