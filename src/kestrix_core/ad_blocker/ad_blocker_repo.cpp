@@ -132,8 +132,10 @@ void AdBlockerRepo::onActivationFinished(const EncodableValue& arguments) {
   const nlohmann::ordered_json properties = platform::toJson(report);
   if (report.value("ok") == EncodableValue(true)) {
     platform::trackEvent(QStringLiteral("AdBlockerRulesActivated"), properties);
+    emit rulesActivationFinished(true);
     return;
   }
+  emit rulesActivationFinished(false);
   const EncodableValue errorMessage = report.value("errorMessage");
   const auto* message = errorMessage.getIf<QString>();
   captureExceptionWithEvent(

@@ -39,6 +39,8 @@ QString mediumDateFormat(const QLocale& locale) {
 AdBlockerCubit::AdBlockerCubit(core::AdBlockerRepo& repo, platform::Broadcast<platform::AppLifecycleState>& lifecycle,
                                platform::SnapshotStore* store, QObject* parent)
     : Base(QString::fromLatin1(kStorageName), AdBlockerState{}, store, parent), repo_(repo) {
+  connect(&repo_, &core::AdBlockerRepo::rulesActivationFinished, this,
+          [this](bool ok) { publish(state().withRulesLoaded(ok)); }, Qt::QueuedConnection);
   detach(refresh(true), QStringLiteral("ad-blocker refresh"));
   lifecycle_ = lifecycle.listen(this, [this](platform::AppLifecycleState change) {
     if (change == platform::AppLifecycleState::resumed && !isClosed()) {
@@ -55,6 +57,8 @@ QString AdBlockerCubit::statusName() const {
       return QStringLiteral("enabled");
     case AdBlockerStatus::extensionOff:
       return QStringLiteral("extensionOff");
+    case AdBlockerStatus::rulesFailed:
+      return QStringLiteral("rulesFailed");
     case AdBlockerStatus::error:
       break;
   }

@@ -133,6 +133,30 @@ class TestAdBlockerCubit : public QObject {
     if (errorCode == QLatin1String("extension_disabled")) QVERIFY(!cubit.extensionEnabled());
   }
 
+  // Rules the browser refused show as such, not as blocking: until the host reports a load
+  // that worked, across status answers, and never once blocking is switched off.
+  void refusedRulesShowUntilALoadWorks() {
+    AdBlockerFixture f;
+    f.extensionOn = true;
+    AdBlockerCubit& cubit = f.makeCubit(R"({"isEnabled": true})");
+    QTRY_COMPARE(cubit.statusName(), QStringLiteral("enabled"));
+    const auto report = [&](bool ok) {
+      QVERIFY(runTask(f.host.callApp(QStringLiteral("activationFinished"), EncodableMap{{"ok", ok}})).finished);
+    };
+    report(false);
+    QTRY_COMPARE(cubit.statusName(), QStringLiteral("rulesFailed"));
+    QVERIFY(runTask(completed(cubit.refreshStatus())).value);
+    QCOMPARE(cubit.statusName(), QStringLiteral("rulesFailed"));
+    report(true);
+    QTRY_COMPARE(cubit.statusName(), QStringLiteral("enabled"));
+    report(false);
+    QTRY_COMPARE(cubit.statusName(), QStringLiteral("rulesFailed"));
+    QVERIFY(runTask(completed(cubit.toggle(false))).value);
+    QCOMPARE(cubit.statusName(), QStringLiteral("disabled"));
+    QVERIFY(runTask(completed(cubit.toggle(true))).value);
+    QCOMPARE(cubit.statusName(), QStringLiteral("enabled"));
+  }
+
   // A refresh that switches the blocker on again leaves a switch the user began meanwhile
   // running: its answer neither ends the switch early nor lets a second one overlap it.
   void aRefreshLeavesASwitchBegunMeanwhileRunning() {
