@@ -334,7 +334,8 @@ void HostShell::startDeviceCheckServices(const QJsonObject& profile, const QStri
 void HostShell::startAdBlocker(const QJsonObject& profile, const QString& prefix) {
   adBlocker_ = std::make_unique<platform::SimulatedAdBlocker>(
       messengers_.hostSide(), prefix, platform::AdBlockerDeviceProfile::fromJson(profile),
-      platform::SharedRuleFile(options_.dataDirectory), platform::AdBlockerRuleSource::bundled());
+      platform::SharedRuleFile(options_.dataDirectory), platform::AdBlockerRuleSource::bundled(),
+      platform::Clock::system(), options_.dataDirectory + QStringLiteral("/safari-settings.json"));
 }
 
 void HostShell::startCamera(const QJsonObject& profile, const QString& prefix) {

@@ -1,7 +1,6 @@
 #include "tessaly/native_idfa_api_setup.h"
 
 #include <cxxabi.h>
-#include <execinfo.h>
 
 #include <QCoreApplication>
 #include <QMetaObject>
@@ -13,6 +12,7 @@
 
 #include "platform/channels/basic_message_channel.h"
 #include "platform/channels/platform_exception.h"
+#include "platform/crash/stack_trace.h"
 #include "tessaly/native_idfa_api_codec.h"
 
 namespace kestrix::tessaly {
@@ -31,15 +31,8 @@ QString typeName(const std::type_info& type) {
   return name;
 }
 
-QString stacktrace() {
-  void* frames[64];
-  const int count = backtrace(frames, 64);
-  char** symbols = backtrace_symbols(frames, count);
-  QStringList lines;
-  for (int i = 0; symbols && i < count; ++i) lines.append(QString::fromUtf8(symbols[i]));
-  std::free(symbols);
-  return QStringLiteral("Stacktrace: ") + lines.join(QLatin1Char('\n'));
-}
+// The error reply's trace, in the form the channel's callers read.
+QString stacktrace() { return QStringLiteral("Stacktrace: ") + platform::currentStackTrace(); }
 
 EncodableValue replyFor(NativeIdfaApi::Result result) {
   if (auto* data = std::get_if<NativeIdfaData>(&result)) {

@@ -1848,6 +1848,15 @@ class TestHost : public QObject {
     QVERIFY(log.contains("analytics: AdBlockerRulesActivated"));
     QVERIFY(log.contains("analytics: ButtonDisableAdBlockerPressed"));
     QVERIFY(log.contains("analytics: AdBlockerRulesActivationFailed"));
+
+    // Safari's settings outlive the run, as its rule file does.
+    QProcess again;
+    QLocalSocket againControl;
+    startDriven(again, againControl, dir, {"--device-profile", profile});
+    QCOMPARE(askHost(againControl, "ad-blocker-extension").value("result").toObject().value("extensionEnabled"),
+             QJsonValue(true));
+    quitHost(again, againControl);
+    QCOMPARE(again.exitCode(), 0);
   }
 
   // The rating dialog, which the scan page's back button opens over the dashboard, dims

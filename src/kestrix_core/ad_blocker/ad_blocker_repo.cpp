@@ -11,6 +11,7 @@
 #include "platform/channels/encodable_value.h"
 #include "platform/channels/missing_plugin_exception.h"
 #include "platform/channels/platform_exception.h"
+#include "platform/crash/stack_trace.h"
 
 namespace kestrix::core {
 namespace {
@@ -131,14 +132,16 @@ void AdBlockerRepo::onActivationFinished(const EncodableValue& arguments) {
   const nlohmann::ordered_json properties = platform::toJson(report);
   if (report.value("ok") == EncodableValue(true)) {
     platform::trackEvent(QStringLiteral("AdBlockerRulesActivated"), properties);
+    emit rulesActivationFinished(true);
     return;
   }
+  emit rulesActivationFinished(false);
   const EncodableValue errorMessage = report.value("errorMessage");
   const auto* message = errorMessage.getIf<QString>();
   captureExceptionWithEvent(
       std::make_exception_ptr(AdBlockerException(QString::fromLatin1(AdBlockerException::rulesLoadFailedCode),
                                                  message ? std::optional<QString>(*message) : std::nullopt)),
-      QStringLiteral("AdBlockerRulesActivationFailed"), properties);
+      QStringLiteral("AdBlockerRulesActivationFailed"), properties, platform::currentStackTrace());
 }
 
 }  // namespace kestrix::core

@@ -48,6 +48,11 @@ class AdBlockerRepo final : public BaseDashboardRepo {
 
   const std::optional<AdBlockerPlatformStatus>& lastStatus() const { return lastStatus_; }
 
+ signals:
+  // The host's report on loading new rules into the browser: `ok` false when the browser
+  // refused them.
+  void rulesActivationFinished(bool ok);
+
  private:
   QCoro::Task<AdBlockerPlatformStatus> invoke(QString method, platform::EncodableValue arguments = {});
   // The host's report on loading new rules: an analytics event when it worked, a crash

@@ -7,11 +7,9 @@ namespace {
 
 QString textForm(int statusCode, const QString& body, const QUrl& uri,
                  const std::optional<QString>& reasonPhrase) {
-  const QString shownBody =
-      body.size() > WebException::kBodyLimit ? body.left(WebException::kBodyLimit) + QStringLiteral("...") : body;
   const QString shownUri = platform::redactedUrl(uri);
   return QStringLiteral("WebException{statusCode: %1, body: %2, uri: %3, reasonPhrase: %4}")
-      .arg(QString::number(statusCode), shownBody, shownUri,
+      .arg(QString::number(statusCode), WebException::withheldBody(body), shownUri,
            reasonPhrase ? *reasonPhrase : QStringLiteral("null"));
 }
 
@@ -26,5 +24,10 @@ WebException::WebException(int statusCode, QString body, QUrl uri,
       reasonPhrase_(std::move(reasonPhrase)) {}
 
 QString WebException::toString() const { return QString::fromStdString(what()); }
+
+QString WebException::withheldBody(const QString& body) {
+  if (body.isEmpty()) return {};
+  return QStringLiteral("<%1 characters withheld>").arg(body.size());
+}
 
 }  // namespace kestrix::core

@@ -39,6 +39,8 @@ QString mediumDateFormat(const QLocale& locale) {
 AdBlockerCubit::AdBlockerCubit(core::AdBlockerRepo& repo, platform::Broadcast<platform::AppLifecycleState>& lifecycle,
                                platform::SnapshotStore* store, QObject* parent)
     : Base(QString::fromLatin1(kStorageName), AdBlockerState{}, store, parent), repo_(repo) {
+  connect(&repo_, &core::AdBlockerRepo::rulesActivationFinished, this,
+          [this](bool ok) { publish(state().withRulesLoaded(ok)); }, Qt::QueuedConnection);
   detach(refresh(true), QStringLiteral("ad-blocker refresh"));
   lifecycle_ = lifecycle.listen(this, [this](platform::AppLifecycleState change) {
     if (change == platform::AppLifecycleState::resumed && !isClosed()) {
@@ -55,6 +57,8 @@ QString AdBlockerCubit::statusName() const {
       return QStringLiteral("enabled");
     case AdBlockerStatus::extensionOff:
       return QStringLiteral("extensionOff");
+    case AdBlockerStatus::rulesFailed:
+      return QStringLiteral("rulesFailed");
     case AdBlockerStatus::error:
       break;
   }
@@ -74,24 +78,22 @@ void AdBlockerCubit::publish(AdBlockerState next) {
 QCoro::Task<> AdBlockerCubit::refresh(bool updateRulesIfEnabled) {
   if (state().isBusy) co_return;
   try {
-    const core::AdBlockerPlatformStatus status = co_await repo_.getStatus();
-    // A switch that began meanwhile publishes its own outcome: this older answer would end its
-    // busy state early.
+    core::AdBlockerPlatformStatus status = co_await repo_.getStatus();
+    // A switch that began meanwhile publishes its own outcome: an older answer would end its
+    // busy state early and let a second switch overlap it. So after every answer.
     if (state().isBusy) co_return;
     if (state().isEnabled && status.extensionEnabled && (!state().extensionEnabled || status.rulesCount == 0)) {
-      const core::AdBlockerPlatformStatus switchedOn = co_await repo_.enable();
-      publish(state().from(switchedOn));
+      status = co_await repo_.enable();
     } else if (state().isEnabled && status.extensionEnabled && updateRulesIfEnabled) {
-      const core::AdBlockerPlatformStatus updated = co_await repo_.updateRules(false);
-      publish(state().from(updated));
-    } else {
-      publish(state().from(status));
+      status = co_await repo_.updateRules(false);
     }
+    if (state().isBusy) co_return;
+    publish(state().from(status));
   } catch (...) {
     const std::exception_ptr failure = std::current_exception();
     const QString code = codeOf(failure);
     if (code == QLatin1String(core::AdBlockerException::unsupportedCode)) co_return;
-    publish(state().copyWith({.isBusy = false, .lastErrorCode = code}));
+    if (!state().isBusy) publish(state().copyWith({.lastErrorCode = code}));
     if (code == QLatin1String(unexpectedErrorCode)) std::rethrow_exception(failure);
   }
 }

@@ -30,7 +30,7 @@ namespace kestrix::mobile {
 class AdBlockerCubit : public platform::HydratedCubit<AdBlockerState> {
   Q_OBJECT
   Q_PROPERTY(bool isEnabled READ isEnabled NOTIFY stateChanged)
-  // "disabled", "enabled", "extensionOff" or "error".
+  // "disabled", "enabled", "extensionOff", "error" or "rulesFailed".
   Q_PROPERTY(QString status READ statusName NOTIFY stateChanged)
   Q_PROPERTY(bool extensionEnabled READ extensionEnabled NOTIFY stateChanged)
   Q_PROPERTY(qint64 rulesCount READ rulesCount NOTIFY stateChanged)

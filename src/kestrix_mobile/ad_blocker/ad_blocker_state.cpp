@@ -15,16 +15,34 @@ AdBlockerState AdBlockerState::copyWith(Changes changes) const {
   return next;
 }
 
+namespace {
+
+AdBlockerStatus statusOf(bool wished, bool extensionEnabled, bool rulesRejected) {
+  if (!wished) return AdBlockerStatus::disabled;
+  if (!extensionEnabled) return AdBlockerStatus::extensionOff;
+  return rulesRejected ? AdBlockerStatus::rulesFailed : AdBlockerStatus::enabled;
+}
+
+}  // namespace
+
 AdBlockerState AdBlockerState::from(const core::AdBlockerPlatformStatus& platformStatus) const {
   AdBlockerState next;
   next.isEnabled = isEnabled;
-  next.status = !isEnabled                          ? AdBlockerStatus::disabled
-                : platformStatus.extensionEnabled ? AdBlockerStatus::enabled
-                                                  : AdBlockerStatus::extensionOff;
+  next.rulesRejected = isEnabled && rulesRejected;
+  next.status = statusOf(isEnabled, platformStatus.extensionEnabled, next.rulesRejected);
   next.extensionEnabled = platformStatus.extensionEnabled;
   next.rulesVersion = platformStatus.rulesVersion;
   next.rulesUpdatedAt = platformStatus.rulesUpdatedAt;
   next.rulesCount = platformStatus.rulesCount;
+  return next;
+}
+
+AdBlockerState AdBlockerState::withRulesLoaded(bool loaded) const {
+  AdBlockerState next = *this;
+  next.rulesRejected = isEnabled && !loaded;
+  if (status == AdBlockerStatus::enabled || status == AdBlockerStatus::rulesFailed) {
+    next.status = statusOf(isEnabled, extensionEnabled, next.rulesRejected);
+  }
   return next;
 }
 

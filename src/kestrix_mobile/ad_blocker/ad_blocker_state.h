@@ -15,6 +15,7 @@ enum class AdBlockerStatus {
   enabled,       // wanted, and the browser's extension is on
   extensionOff,  // wanted, but the browser's extension is off
   error,         // the last switch failed
+  rulesFailed,   // wanted and switched on, but the browser refused the last rules
 };
 
 // The state of AdBlockerCubit. Only the user's wish is persisted: {"isEnabled": bool}.
@@ -30,6 +31,9 @@ struct AdBlockerState {
   // A rule update the user asked for is running.
   bool isUpdatingRules = false;
   std::optional<QString> lastErrorCode;
+  // The host's last report on loading the rules said the browser refused them; cleared by a
+  // report that they loaded and by switching off.
+  bool rulesRejected = false;
 
   // Fields not given keep their value, except lastErrorCode, which is cleared.
   struct Changes {
@@ -44,7 +48,10 @@ struct AdBlockerState {
 
   // The state a host status gives under this wish: the status from the wish and the
   // extension, the rule facts from the host, nothing running, no error.
+  // Rules the browser refused stay so until the host reports otherwise.
   AdBlockerState from(const core::AdBlockerPlatformStatus& platformStatus) const;
+  // The state after the host's report on loading the rules.
+  AdBlockerState withRulesLoaded(bool loaded) const;
 
   bool operator==(const AdBlockerState&) const = default;
 

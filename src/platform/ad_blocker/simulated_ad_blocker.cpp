@@ -1,6 +1,8 @@
 #include "platform/ad_blocker/simulated_ad_blocker.h"
 
+#include <QJsonDocument>
 #include <QJsonValue>
+#include <QLoggingCategory>
 #include <QTimer>
 #include <QVariant>
 #include <exception>
@@ -12,23 +14,54 @@
 #include "platform/channels/encodable_value.h"
 #include "platform/channels/missing_plugin_exception.h"
 #include "platform/channels/platform_exception.h"
+#include "platform/paths/json_object_file.h"
+#include "platform/paths/private_file.h"
 
 namespace kestrix::platform {
+namespace {
+
+Q_LOGGING_CATEGORY(lcSimulatedAdBlocker, "kestrix.platform.adblocker")
+
+const QString kExtensionEnabledKey = QStringLiteral("extensionEnabled");
+
+// The switch kept in `settingsFile`, or the profile's when there is none (or it cannot be read).
+bool keptSwitch(const QString& settingsFile, bool fromProfile) {
+  if (settingsFile.isEmpty()) return fromProfile;
+  try {
+    const std::optional<QJsonObject> kept = readJsonObjectFile(settingsFile, QStringLiteral("the Safari settings"));
+    const QJsonValue value = kept ? kept->value(kExtensionEnabledKey) : QJsonValue();
+    if (value.isBool()) return value.toBool();
+    if (kept) qCWarning(lcSimulatedAdBlocker) << "The Safari settings in" << settingsFile << "hold no switch; the profile's applies";
+  } catch (const std::exception& e) {
+    qCWarning(lcSimulatedAdBlocker) << e.what() << "; the profile's switch applies";
+  }
+  return fromProfile;
+}
+
+}  // namespace
 
 SimulatedAdBlocker::SimulatedAdBlocker(BinaryMessenger& hostMessenger, const QString& applicationIdentifier,
                                        AdBlockerDeviceProfile profile, SharedRuleFile ruleFile,
-                                       AdBlockerRuleSource source, Clock& clock)
+                                       AdBlockerRuleSource source, Clock& clock, QString settingsFile)
     : channel_(hostMessenger, adBlockerChannelName(applicationIdentifier)),
       ruleFile_(std::move(ruleFile)),
       source_(std::move(source)),
       clock_(clock),
-      extensionEnabled_(profile.extensionEnabled) {
+      settingsFile_(std::move(settingsFile)),
+      extensionEnabled_(keptSwitch(settingsFile_, profile.extensionEnabled)) {
   channel_.setMethodCallHandler([this](MethodCall call) -> QCoro::Task<EncodableValue> {
     co_return answer(call);
   });
 }
 
 SimulatedAdBlocker::~SimulatedAdBlocker() { channel_.setMethodCallHandler({}); }
+
+void SimulatedAdBlocker::setExtensionEnabled(bool enabled) {
+  if (!settingsFile_.isEmpty()) {
+    writePrivateFile(settingsFile_, QJsonDocument(QJsonObject{{kExtensionEnabledKey, enabled}}).toJson(QJsonDocument::Compact));
+  }
+  extensionEnabled_ = enabled;
+}
 
 EncodableMap SimulatedAdBlocker::status() const {
   EncodableMap map{{"extensionEnabled", extensionEnabled_}, {"rulesCount", loaded_ ? loaded_->count : 0}};

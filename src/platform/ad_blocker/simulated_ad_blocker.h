@@ -26,19 +26,23 @@ namespace kestrix::platform {
 // "extension_disabled"); "updateRules" needs the blocker switched on ("ad_blocker_off"). Every
 // call answers the status map: "extensionEnabled", "rulesCount" and, while blocking rules
 // are loaded, "rulesVersion", "rulesUpdatedAt" (milliseconds since the epoch) and
-// "rulesTier". Lives on the messenger's thread, which must outlive it.
+// "rulesTier". The extension's switch is the profile's until a person turns it; with a
+// `settingsFile` the switch a person turned is kept there ({"extensionEnabled": bool}, 0600)
+// and outlives the run, as the phone's settings do. Lives on the messenger's thread, which
+// must outlive it.
 class SimulatedAdBlocker {
  public:
   SimulatedAdBlocker(BinaryMessenger& hostMessenger, const QString& applicationIdentifier,
                      AdBlockerDeviceProfile profile, SharedRuleFile ruleFile, AdBlockerRuleSource source,
-                     Clock& clock = Clock::system());
+                     Clock& clock = Clock::system(), QString settingsFile = {});
   ~SimulatedAdBlocker();
   SimulatedAdBlocker(const SimulatedAdBlocker&) = delete;
   SimulatedAdBlocker& operator=(const SimulatedAdBlocker&) = delete;
 
-  // A person switching the extension in the system settings.
+  // A person switching the extension in the system settings. Throws std::system_error when
+  // the settings file cannot be written.
   bool extensionEnabled() const { return extensionEnabled_; }
-  void setExtensionEnabled(bool enabled) { extensionEnabled_ = enabled; }
+  void setExtensionEnabled(bool enabled);
 
   EncodableMap status() const;
   // The status map as the control interface prints it, with "switchedOn" and the rule
@@ -66,6 +70,7 @@ class SimulatedAdBlocker {
   SharedRuleFile ruleFile_;
   AdBlockerRuleSource source_;
   Clock& clock_;
+  QString settingsFile_;
   bool extensionEnabled_;
   bool switchedOn_ = false;
   std::optional<LoadedRules> loaded_;

@@ -314,6 +314,8 @@ class TestAccountRepository : public QObject {
       QVERIFY(mirrored);
       QCOMPARE(mirrored->properties["statusCode"].get<int>(), 500);
       QVERIFY(mirrored->properties.contains("reasonPhrase"));
+      // The server's answer stays out of the report: only its length shows.
+      QCOMPARE(mirrored->properties["body"].get<std::string>(), "<23 characters withheld>");
     }
   }
 

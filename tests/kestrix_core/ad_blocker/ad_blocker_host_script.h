@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include <qcoro/qcorosignal.h>
 
@@ -26,7 +27,8 @@ class AdBlockerHostScript {
     channel_.setMethodCallHandler([this](MethodCall call) -> QCoro::Task<EncodableValue> {
       calls.append(call);
       if (held) {
-        const std::shared_ptr<kestrix::platform::CompletionSignal> gate = gate_;
+        const auto gate = std::make_shared<kestrix::platform::CompletionSignal>();
+        gates_.append(gate);
         co_await qCoro(gate.get(), &kestrix::platform::CompletionSignal::completed);
       }
       co_return answer(call);
@@ -37,10 +39,11 @@ class AdBlockerHostScript {
   // Lets the held calls answer; later calls answer at once.
   void release() {
     held = false;
-    const auto gate = gate_;
-    gate_ = std::make_shared<kestrix::platform::CompletionSignal>();
-    gate->complete();
+    const QList<std::shared_ptr<kestrix::platform::CompletionSignal>> gates = std::exchange(gates_, {});
+    for (const auto& gate : gates) gate->complete();
   }
+  // Lets the oldest held call answer; the others and later calls stay held.
+  void releaseOldest() { gates_.takeFirst()->complete(); }
 
   QStringList methods() const {
     QStringList names;
@@ -59,5 +62,5 @@ class AdBlockerHostScript {
 
  private:
   kestrix::platform::MethodChannel channel_;
-  std::shared_ptr<kestrix::platform::CompletionSignal> gate_ = std::make_shared<kestrix::platform::CompletionSignal>();
+  QList<std::shared_ptr<kestrix::platform::CompletionSignal>> gates_;
 };

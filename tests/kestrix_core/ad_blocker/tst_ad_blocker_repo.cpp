@@ -250,6 +250,8 @@ class TestAdBlockerRepo : public QObject {
     if (event == QLatin1String("AdBlockerRulesActivationFailed")) {
       QCOMPARE(crashes_->events().size(), 1);
       QVERIFY(crashes_->events().first().event.message.contains(QLatin1String("AdBlockerException(rules_load_failed, timeout)")));
+      // Found, not thrown: the report carries the stack it was found on.
+      QVERIFY(!crashes_->events().first().event.stackTrace.isEmpty());
       QCOMPARE(QString::fromStdString(tracked["sentryEventId"].get<std::string>()), crashes_->events().first().id);
       tracked.erase("sentryEventId");
     }

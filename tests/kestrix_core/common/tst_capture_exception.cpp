@@ -165,7 +165,7 @@ class TestCaptureException : public QObject {
     QTest::newRow("web exception") << std::make_exception_ptr(WebException(
                                           500, "oops", QUrl("https://h.test/p?token=t"), std::nullopt))
                                    << "kestrix::core::WebException"
-                                   << "WebException{statusCode: 500, body: oops, uri: https://h.test/p, reasonPhrase: null}";
+                                   << "WebException{statusCode: 500, body: <4 characters withheld>, uri: https://h.test/p, reasonPhrase: null}";
     QTest::newRow("not an exception class") << std::make_exception_ptr(42) << "int" << "";
     QTest::newRow("null") << std::exception_ptr() << "null" << "";
   }

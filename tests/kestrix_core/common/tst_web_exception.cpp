@@ -63,31 +63,28 @@ class TestWebException : public QObject {
     }
   }
 
-  void textFormHidesSecretsAndLongBodies_data() {
+  void textFormWithholdsBodiesAndSecrets_data() {
     QTest::addColumn<QString>("body");
     QTest::addColumn<QUrl>("uri");
     QTest::addColumn<std::optional<QString>>("reason");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("plain") << "{\"error\":1}" << QUrl("https://h.test/a/b") << std::optional<QString>("Not Found")
-                           << "WebException{statusCode: 404, body: {\"error\":1}, uri: https://h.test/a/b, reasonPhrase: Not Found}";
-    QTest::newRow("no reason") << "" << QUrl("https://h.test/") << std::optional<QString>()
-                               << "WebException{statusCode: 404, body: , uri: https://h.test/, reasonPhrase: null}";
+    // The body may echo what was sent or leaked data: only its length shows.
+    QTest::newRow("body withheld") << "{\"email\":\"a@b.test\",\"password\":\"pw\"}"
+                                   << QUrl("https://h.test/a/b") << std::optional<QString>("Internal Server Error")
+                                   << "WebException{statusCode: 404, body: <36 characters withheld>, uri: https://h.test/a/b, reasonPhrase: Internal Server Error}";
+    QTest::newRow("no body, no reason") << "" << QUrl("https://h.test/") << std::optional<QString>()
+                                        << "WebException{statusCode: 404, body: , uri: https://h.test/, reasonPhrase: null}";
     QTest::newRow("query, fragment and user info dropped")
         << "x" << QUrl("https://user:pw@h.test/verify?email=a%40b.test&code=123456#token=abc")
         << std::optional<QString>("Bad Request")
-        << "WebException{statusCode: 404, body: x, uri: https://h.test/verify, reasonPhrase: Bad Request}";
+        << "WebException{statusCode: 404, body: <1 characters withheld>, uri: https://h.test/verify, reasonPhrase: Bad Request}";
     QTest::newRow("e-mail address in the path redacted")
         << "x" << QUrl("https://h.test/users/exist/a%40b.test") << std::optional<QString>()
-        << "WebException{statusCode: 404, body: x, uri: https://h.test/users/exist/<redacted>, reasonPhrase: null}";
-    const QString longBody = QString(WebException::kBodyLimit, 'a') + QStringLiteral("SECRET");
-    QTest::newRow("long body capped")
-        << longBody << QUrl("https://h.test/") << std::optional<QString>()
-        << "WebException{statusCode: 404, body: " + QString(WebException::kBodyLimit, 'a') +
-               "..., uri: https://h.test/, reasonPhrase: null}";
+        << "WebException{statusCode: 404, body: <1 characters withheld>, uri: https://h.test/users/exist/<redacted>, reasonPhrase: null}";
   }
 
-  void textFormHidesSecretsAndLongBodies() {
+  void textFormWithholdsBodiesAndSecrets() {
     QFETCH(QString, body);
     QFETCH(QUrl, uri);
     QFETCH(std::optional<QString>, reason);

@@ -133,6 +133,62 @@ class TestAdBlockerCubit : public QObject {
     if (errorCode == QLatin1String("extension_disabled")) QVERIFY(!cubit.extensionEnabled());
   }
 
+  // Rules the browser refused show as such, not as blocking: until the host reports a load
+  // that worked, across status answers, and never once blocking is switched off.
+  void refusedRulesShowUntilALoadWorks() {
+    AdBlockerFixture f;
+    f.extensionOn = true;
+    AdBlockerCubit& cubit = f.makeCubit(R"({"isEnabled": true})");
+    QTRY_COMPARE(cubit.statusName(), QStringLiteral("enabled"));
+    const auto report = [&](bool ok) {
+      QVERIFY(runTask(f.host.callApp(QStringLiteral("activationFinished"), EncodableMap{{"ok", ok}})).finished);
+    };
+    report(false);
+    QTRY_COMPARE(cubit.statusName(), QStringLiteral("rulesFailed"));
+    QVERIFY(runTask(completed(cubit.refreshStatus())).value);
+    QCOMPARE(cubit.statusName(), QStringLiteral("rulesFailed"));
+    report(true);
+    QTRY_COMPARE(cubit.statusName(), QStringLiteral("enabled"));
+    report(false);
+    QTRY_COMPARE(cubit.statusName(), QStringLiteral("rulesFailed"));
+    QVERIFY(runTask(completed(cubit.toggle(false))).value);
+    QCOMPARE(cubit.statusName(), QStringLiteral("disabled"));
+    QVERIFY(runTask(completed(cubit.toggle(true))).value);
+    QCOMPARE(cubit.statusName(), QStringLiteral("enabled"));
+  }
+
+  // A refresh that switches the blocker on again leaves a switch the user began meanwhile
+  // running: its answer neither ends the switch early nor lets a second one overlap it.
+  void aRefreshLeavesASwitchBegunMeanwhileRunning() {
+    AdBlockerFixture f;
+    AdBlockerCubit& cubit = f.makeCubit(R"({"isEnabled": true})");
+    QTRY_COMPARE(f.host.methods(), QStringList{"getStatus"});
+    QCOMPARE(cubit.statusName(), QStringLiteral("extensionOff"));
+    f.extensionOn = true;
+    f.host.calls.clear();
+    f.host.held = true;
+    f.lifecycle.add(AppLifecycleState::resumed);
+    QTRY_COMPARE(f.host.methods(), QStringList{"getStatus"});
+    f.host.releaseOldest();
+    QTRY_COMPARE(f.host.methods(), (QStringList{"getStatus", "enable"}));
+    auto toggled = std::make_shared<bool>(false);
+    [](AdBlockerCubit& cubit, std::shared_ptr<bool> done) -> QCoro::Task<> {
+      co_await cubit.toggle(false);
+      *done = true;
+    }(cubit, toggled);
+    QTRY_COMPARE(f.host.methods().last(), QStringLiteral("disable"));
+    // The refresh's "enable" answers while the switch still waits for its "disable".
+    f.host.releaseOldest();
+    QTest::qWait(20);
+    QVERIFY(cubit.isBusy());
+    QVERIFY(runTask(completed(cubit.toggle(true))).value);
+    QCOMPARE(f.host.methods().size(), 3);
+    f.host.release();
+    QTRY_VERIFY(*toggled);
+    QCOMPARE(cubit.statusName(), QStringLiteral("disabled"));
+    QVERIFY(!cubit.isEnabled());
+  }
+
   // A status of the wrong shape during a switch or an update clears the running flag,
   // keeps "unexpected" as the code and reaches the caller.
   void unexpectedFailuresClearTheRunningFlags() {

@@ -8,7 +8,8 @@
 // apps found, one ignored), `galleryEmptyScanCubit` (nothing found) and
 // `galleryOrdinaryScanCubit` (only the two remote-support apps found), the ad blocker's
 // `galleryAdBlockerOn` (on, 52 rules loaded), `galleryAdBlockerSetup` (wished on, Safari's
-// extension off) and `galleryAdBlockerOff` (not wanted), the setup guides'
+// extension off), `galleryAdBlockerOff` (not wanted) and `galleryAdBlockerRulesFailed` (on,
+// and Safari refused the last rules), the setup guides'
 // `galleryManuals` (English, two areas and one more guide done), `galleryManualsAr` (the same
 // in Arabic) and `galleryManualsDone` (every guide done), and the unlock
 // catcher's tutorial holders `galleryUnlockTutorialIntro` (first of four steps),
@@ -81,8 +82,8 @@ int main(int argc, char** argv) {
   std::unique_ptr<ManualsGalleryFixture> manualsDone;
   std::unique_ptr<SpywareScanFixture> emptyScan;
   std::unique_ptr<SpywareScanFixture> ordinaryScan;
-  std::unique_ptr<AdBlockerFixture> adBlockers[3];
-  std::unique_ptr<kestrix::mobile::AdBlockerScreens> adBlockerScreens[3];
+  std::unique_ptr<AdBlockerFixture> adBlockers[4];
+  std::unique_ptr<kestrix::mobile::AdBlockerScreens> adBlockerScreens[4];
   kestrix::platform::InMemorySnapshotStore tutorialSnapshots;
   std::vector<std::unique_ptr<kestrix::mobile::ScreenUnlockTutorialCubit>> unlockTutorials;
   const auto prepare = [&](QQmlEngine& engine) {
@@ -134,13 +135,19 @@ int main(int argc, char** argv) {
       const char* name;
       const char* snapshot;
       bool extensionOn;
-    } adBlockerScenes[] = {{"galleryAdBlockerOn", R"({"isEnabled": true})", true},
-                           {"galleryAdBlockerSetup", R"({"isEnabled": true})", false},
-                           {"galleryAdBlockerOff", R"({"isEnabled": false})", true}};
-    for (int i = 0; i < 3; ++i) {
+      bool rulesRefused;
+    } adBlockerScenes[] = {{"galleryAdBlockerOn", R"({"isEnabled": true})", true, false},
+                           {"galleryAdBlockerSetup", R"({"isEnabled": true})", false, false},
+                           {"galleryAdBlockerOff", R"({"isEnabled": false})", true, false},
+                           {"galleryAdBlockerRulesFailed", R"({"isEnabled": true})", true, true}};
+    for (int i = 0; i < 4; ++i) {
       adBlockers[i] = std::make_unique<AdBlockerFixture>();
       adBlockers[i]->extensionOn = adBlockerScenes[i].extensionOn;
       QCoro::waitFor(adBlockers[i]->makeCubit(adBlockerScenes[i].snapshot).refreshStatus());
+      if (adBlockerScenes[i].rulesRefused) {
+        QCoro::waitFor(adBlockers[i]->host.callApp(QStringLiteral("activationFinished"),
+                                                   kestrix::platform::EncodableMap{{"ok", false}}));
+      }
       adBlockerScreens[i] = std::make_unique<kestrix::mobile::AdBlockerScreens>(*adBlockers[i]->cubit, adBlockers[i]->clock);
       engine.rootContext()->setContextProperty(QString::fromLatin1(adBlockerScenes[i].name), adBlockerScreens[i].get());
     }

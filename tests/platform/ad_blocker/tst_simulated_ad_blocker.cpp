@@ -1,5 +1,6 @@
 #include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -7,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <chrono>
+#include <memory>
 #include <optional>
 
 #include "kestrix_ad_blocker/ad_blocker_build_settings.h"
@@ -169,6 +171,31 @@ class TestSimulatedAdBlocker : public QObject {
     // The extension can be switched by a person at any time; the status follows.
     phone.host->setExtensionEnabled(!extensionOn);
     QCOMPARE(phone.call("getStatus").value->get<EncodableMap>().value("extensionEnabled"), EncodableValue(!extensionOn));
+  }
+
+  // The switch a person turned outlives the run in the settings file, over the profile's;
+  // a settings file that cannot be read leaves the profile's.
+  void theSwitchOutlivesTheRunInItsSettingsFile() {
+    QTemporaryDir dir;
+    const QString settings = dir.filePath(QStringLiteral("safari-settings.json"));
+    LocalMessengerPair pair;
+    const auto phone = [&](bool fromProfile) {
+      return std::make_unique<SimulatedAdBlocker>(pair.hostSide(), kPrefix, AdBlockerDeviceProfile{fromProfile},
+                                                  SharedRuleFile(dir.path(), kGroup), AdBlockerRuleSource::bundled(),
+                                                  Clock::system(), settings);
+    };
+    QCOMPARE(phone(true)->extensionEnabled(), true);
+    phone(false)->setExtensionEnabled(true);
+    QCOMPARE(phone(false)->extensionEnabled(), true);
+    QCOMPARE(QFile::permissions(settings), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
+                                               QFileDevice::WriteUser);
+    phone(true)->setExtensionEnabled(false);
+    QCOMPARE(phone(true)->extensionEnabled(), false);
+    QFile damaged(settings);
+    QVERIFY(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    damaged.write("{not json");
+    damaged.close();
+    QCOMPARE(phone(true)->extensionEnabled(), true);
   }
 
   void theProfileAndTheContainer() {

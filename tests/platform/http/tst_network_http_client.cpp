@@ -273,17 +273,31 @@ class TestNetworkHttpClient : public QObject {
   }
 
   // A body without a length (chunked) is cut off as soon as the bytes so far pass the limit,
-  // not held until it ends or the request times out.
+  // not held until it ends or the request times out, whatever the request carried.
+  void chunkedBodiesAreCappedWhileTheyArrive_data() {
+    QTest::addColumn<QByteArray>("method");
+    QTest::addColumn<QByteArray>("body");
+    QTest::newRow("GET") << QByteArray("GET") << QByteArray();
+    QTest::newRow("POST with a body") << QByteArray("POST") << QByteArray(R"({"value":"a@b.test"})");
+    QTest::newRow("PATCH with a body") << QByteArray("PATCH") << QByteArray(R"({"monitoring_enabled":true})");
+    QTest::newRow("DELETE with a body") << QByteArray("DELETE") << QByteArray(R"({"ids":[1]})");
+  }
   void chunkedBodiesAreCappedWhileTheyArrive() {
+    QFETCH(QByteArray, method);
+    QFETCH(QByteArray, body);
     EndlessChunkedServer server;
     NetworkHttpClient client(NetworkHttpClient::Options{.maxBodyBytes = 1 << 20});
 
-    const Outcome outcome = await(client.send({.url = server.url(), .timeout = 20s}));
+    const Outcome outcome = await(client.send({.method = method,
+                                               .url = server.url(),
+                                               .headers = HttpHeaders{{"Content-Type", "application/json"}},
+                                               .body = body,
+                                               .timeout = 20s}));
 
     const auto error = errorOf<HttpResponseTooLargeException>(outcome);
     QVERIFY(error);
     QTRY_VERIFY(server.clientLeft());
-    QVERIFY2(server.bodyBytesWritten() < (qint64(64) << 20),
+    QVERIFY2(server.bodyBytesWritten() < (qint64(16) << 20),
              QByteArray::number(server.bodyBytesWritten()));
   }
 

@@ -30,25 +30,13 @@ std::optional<int> webStatus(std::exception_ptr failure) {
   }
 }
 
-// The failure as it may be reported or logged: a server answer's body can echo what the
-// request carried (tokens), so a WebException goes without it.
-std::exception_ptr withoutBody(std::exception_ptr failure) {
-  try {
-    std::rethrow_exception(failure);
-  } catch (const WebException& error) {
-    return std::make_exception_ptr(WebException(error.statusCode(), QString(), error.uri(), error.reasonPhrase()));
-  } catch (...) {
-    return failure;
-  }
-}
-
 nlohmann::ordered_json webExceptionProperties(std::exception_ptr failure) {
   try {
     std::rethrow_exception(failure);
   } catch (const WebException& error) {
     nlohmann::ordered_json props = nlohmann::ordered_json::object();
     props["statusCode"] = error.statusCode();
-    props["body"] = error.body().left(WebException::kBodyLimit).toStdString();
+    props["body"] = WebException::withheldBody(error.body()).toStdString();
     props["uri"] = platform::redactedUrl(error.uri()).toStdString();
     props["reasonPhrase"] = error.reasonPhrase() ? nlohmann::ordered_json(error.reasonPhrase()->toStdString())
                                                  : nlohmann::ordered_json(nullptr);
@@ -138,7 +126,7 @@ QCoro::Task<> AccountRepositoryImpl::resetTokens() {
 }
 
 QCoro::Task<> AccountRepositoryImpl::signOutAfterInitFailure(std::exception_ptr failure) {
-  captureExceptionWithEvent(withoutBody(failure), QStringLiteral("AccountInitError"));
+  captureExceptionWithEvent(failure, QStringLiteral("AccountInitError"));
   std::exception_ptr logoutFailure;
   try {
     co_await logout();
@@ -181,7 +169,7 @@ QCoro::Task<bool> AccountRepositoryImpl::init() {
       co_return false;
     }
     qCDebug(lcAccount).noquote() << "Token refresh failed, staying logged in:"
-                                 << describeError(withoutBody(refreshFailure)).message;
+                                 << describeError(refreshFailure).message;
   }
   co_return true;
 }

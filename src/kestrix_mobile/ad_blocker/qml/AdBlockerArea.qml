@@ -21,6 +21,7 @@ Rectangle {
         : status === "enabled" ? texts.adBlockerStatusOn
         : status === "extensionOff" ? texts.adBlockerStatusSetupRequired
         : status === "error" ? texts.adBlockerStatusError
+        : status === "rulesFailed" ? texts.adBlockerStatusRulesFailed
         : texts.adBlockerStatusOff
     // Navy, teal, orange and red in the darker shades a 12 point line needs on the card (4.5:1).
     readonly property color statusColor: busy || status === "disabled" ? Qt.rgba(0x15 / 255, 0x1D / 255, 0x51 / 255, 0.7)

@@ -4,8 +4,8 @@ import Kestrix.AdBlocker
 
 // The ad blocker's detail page ("AdBlocker"): under the app bar, the status card with the
 // switch, the setup banner while the extension is off, the rules card once rules are
-// loaded and, while blocking is on, "Update rules" at the bottom, whose outcome shows for
-// 4 seconds. It follows every state of the state holder.
+// loaded and, while blocking is on or the browser refused the rules, "Update rules" at the
+// bottom, whose outcome shows for 4 seconds. It follows every state of the state holder.
 Rectangle {
     id: page
     objectName: "AdBlockerPage"
@@ -15,6 +15,7 @@ Rectangle {
     readonly property var texts: routeArguments.texts !== undefined ? routeArguments.texts : null
     readonly property AdBlockerCubit cubit: screens ? screens.cubit : null
     readonly property string status: cubit ? cubit.status : "disabled"
+    readonly property bool rulesFailed: status === "rulesFailed"
     readonly property color navy: "#151D51"
 
     // Calls `onResult` with the action's value once it has settled (false when it failed).
@@ -78,7 +79,8 @@ Rectangle {
                         horizontalAlignment: Text.AlignLeft
                         wrapMode: Text.Wrap
                         text: !page.texts ? "" : page.status === "enabled" ? page.texts.adBlockerBlockingOn
-                                                                              : page.texts.adBlockerBlockingOff
+                                               : page.rulesFailed ? page.texts.adBlockerRulesNotLoaded
+                                               : page.texts.adBlockerBlockingOff
                         textStyle: TextStyles.getDarkBold(16)
                     }
                     KitText {
@@ -86,7 +88,8 @@ Rectangle {
                         horizontalAlignment: Text.AlignLeft
                         wrapMode: Text.Wrap
                         text: !page.texts ? "" : page.status === "enabled" ? page.texts.adBlockerEnabledHint
-                                                                              : page.texts.adBlockerDescription
+                                               : page.rulesFailed ? page.texts.adBlockerSetupLoadFailed
+                                               : page.texts.adBlockerDescription
                         textStyle: TextStyles.getDark(14, 0.7)
                     }
                 }
@@ -158,7 +161,7 @@ Rectangle {
             // The rules card.
             Rectangle {
                 objectName: "adBlockerRulesCard"
-                visible: page.cubit !== null && page.cubit.rulesCount > 0
+                visible: page.cubit !== null && page.cubit.rulesCount > 0 && !page.rulesFailed
                 width: parent.width
                 height: rules.implicitHeight + 32
                 radius: 16
@@ -221,7 +224,7 @@ Rectangle {
     RoundedTextButton {
         id: updateButton
         objectName: "adBlockerUpdateRules"
-        visible: page.status === "enabled"
+        visible: page.status === "enabled" || page.rulesFailed
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: visible ? 32 : 0 }
         width: page.width - 32
         height: visible ? implicitHeight : 0
