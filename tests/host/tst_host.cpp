@@ -1477,13 +1477,16 @@ class TestHost : public QObject {
 
   // The phone's media volume, gyroscope and sound output as its profile sets them: a person
   // turns the volume; moving a phone nobody listens to sends nothing; a phone without a
-  // gyroscope refuses to move; nothing plays until the App plays it.
+  // gyroscope refuses to move; nothing plays until the App plays it. On a phone without
+  // sound output or gyroscope the alarm's tile says why from the start, and its switch
+  // starts no tutorial.
   void soundAndMotionFollowTheProfileAndTheControl() {
     QTemporaryDir dir;
     QProcess host;
     QLocalSocket control;
     startDriven(host, control, dir,
-                {"--device-profile", writeProfile(dir, R"({"systemVolume": 0.25, "gyroscope": false})")});
+                {"--device-profile",
+                 writeProfile(dir, R"({"systemVolume": 0.25, "gyroscope": false, "speaker": false})")});
     QCOMPARE(askHost(control, "volume").value("result").toObject().value("volume").toDouble(), 0.25);
     const QJsonObject turned = askHost(control, "volume 1").value("result").toObject();
     QCOMPARE(turned, (QJsonObject{{"volume", 1.0}, {"indicatorShown", true}}));
@@ -1494,6 +1497,12 @@ class TestHost : public QObject {
     QCOMPARE(audio.value("players"), QJsonValue(QJsonArray()));
     QCOMPARE(audio.value("systemVolume").toDouble(), 1.0);
     QCOMPARE(askHost(control, "haptics").value("result"), QJsonValue(QJsonArray()));
+    signUpToTheDashboard(host, control, "silent@example.com");
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"theftAlarmUnavailable\""), 10000);
+    QVERIFY(ask(control, "tap theftAlarmSwitch"));
+    QTest::qWait(500);
+    QVERIFY(!itemsText(control).contains("\"theftAlarmTutorialHowItWorks\""));
+    QCOMPARE(askHost(control, "audio").value("result").toObject().value("players"), QJsonValue(QJsonArray()));
     quitHost(host, control);
 
     QProcess movable;

@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QRegularExpression>
+#include <optional>
 #include <stdexcept>
 
 namespace kestrix::core::protected_pin {
@@ -14,6 +15,25 @@ namespace {
 
 constexpr QLatin1StringView kScheme{"pbkdf2-sha256"};
 constexpr int kHashBytes = 32;
+
+// The parts of a protected form.
+struct ProtectedForm {
+  int iterations = 0;
+  QByteArray salt;
+  QByteArray hash;
+};
+
+std::optional<ProtectedForm> parse(const QString& stored) {
+  const QStringList parts = stored.split(QLatin1Char('$'));
+  if (parts.size() != 4 || parts[0] != kScheme) return std::nullopt;
+  bool ok = false;
+  const int iterations = parts[1].toInt(&ok);
+  if (!ok || iterations < kMinIterations || iterations > kMaxIterations) return std::nullopt;
+  const auto salt = QByteArray::fromBase64Encoding(parts[2].toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+  const auto hash = QByteArray::fromBase64Encoding(parts[3].toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+  if (!salt || salt.decoded.isEmpty() || !hash || hash.decoded.size() != kHashBytes) return std::nullopt;
+  return ProtectedForm{iterations, salt.decoded, hash.decoded};
+}
 
 QByteArray derive(const QString& digits, const QByteArray& salt, int iterations) {
   const QByteArray password = digits.toUtf8();
@@ -40,17 +60,13 @@ QString protect(const QString& digits) {
       .arg(QString::fromLatin1(salt.toBase64()), QString::fromLatin1(hash.toBase64()));
 }
 
+bool isProtected(const QString& stored) { return parse(stored).has_value(); }
+
 bool matches(const QString& stored, const QString& entry) {
-  const QStringList parts = stored.split(QLatin1Char('$'));
-  if (parts.size() != 4 || parts[0] != kScheme) return false;
-  bool ok = false;
-  const int iterations = parts[1].toInt(&ok);
-  if (!ok || iterations <= 0) return false;
-  const auto salt = QByteArray::fromBase64Encoding(parts[2].toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
-  const auto hash = QByteArray::fromBase64Encoding(parts[3].toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
-  if (!salt || !hash || hash.decoded.size() != kHashBytes) return false;
-  const QByteArray candidate = derive(entry, salt.decoded, iterations);
-  return CRYPTO_memcmp(candidate.constData(), hash.decoded.constData(), kHashBytes) == 0;
+  const std::optional<ProtectedForm> form = parse(stored);
+  if (!form) return false;
+  const QByteArray candidate = derive(entry, form->salt, form->iterations);
+  return CRYPTO_memcmp(candidate.constData(), form->hash.constData(), kHashBytes) == 0;
 }
 
 bool isClearPin(const QString& value) {

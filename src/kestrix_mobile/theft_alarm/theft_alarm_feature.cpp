@@ -24,7 +24,7 @@ bool TheftAlarmFeature::announcementShown() const { return dashboard_.isNewFeatu
 TheftAlarmPinEntry* TheftAlarmFeature::createSetPinEntry(QObject* owner) { return trigger_.createSetPinEntry(owner); }
 
 TheftAlarmSoundPreview* TheftAlarmFeature::createSoundPreview(QObject* owner) {
-  return new TheftAlarmSoundPreview(services_.audioPlayers, owner);
+  return new TheftAlarmSoundPreview(services_.audioPlayers, [this] { cubit_.reportSoundOutputUnavailable(); }, owner);
 }
 
 shared_ui::PendingFilePath* TheftAlarmFeature::tutorialVideo(const QString& path, QObject* owner) {

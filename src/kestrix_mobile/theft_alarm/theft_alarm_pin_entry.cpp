@@ -1,5 +1,10 @@
 #include "kestrix_mobile/theft_alarm/theft_alarm_pin_entry.h"
 
+#include <QDebug>
+#include <QPointer>
+
+#include "platform/async/detach.h"
+
 namespace kestrix::mobile {
 
 QString pinModeName(PinMode mode) {
@@ -9,8 +14,7 @@ QString pinModeName(PinMode mode) {
 TheftAlarmPinEntry::TheftAlarmPinEntry(platform::Clock& clock, QObject* parent)
     : QObject(parent), mode_(PinMode::set), clock_(clock) {}
 
-TheftAlarmPinEntry::TheftAlarmPinEntry(std::function<bool(const QString&)> matches, platform::Clock& clock,
-                                       QObject* parent)
+TheftAlarmPinEntry::TheftAlarmPinEntry(Matcher matches, platform::Clock& clock, QObject* parent)
     : QObject(parent), mode_(PinMode::check), matches_(std::move(matches)), clock_(clock) {}
 
 void TheftAlarmPinEntry::pressDigit(int digit) {
@@ -21,22 +25,14 @@ void TheftAlarmPinEntry::pressDigit(int digit) {
 }
 
 void TheftAlarmPinEntry::pressDelete() {
-  if (entry_.isEmpty()) return;
+  if (entry_.isEmpty() || checking_) return;
   entry_.chop(1);
   emit changed();
 }
 
 void TheftAlarmPinEntry::evaluate() {
   if (mode_ == PinMode::check) {
-    if (matches_ && matches_(entry_)) {
-      emit checked(true);
-      return;
-    }
-    afterShake([this] {
-      entry_.clear();
-      emit changed();
-      emit checked(false);
-    });
+    check();
     return;
   }
   if (!confirming_) {
@@ -58,6 +54,33 @@ void TheftAlarmPinEntry::evaluate() {
     firstEntry_.clear();
     confirming_ = false;
     emit changed();
+  });
+}
+
+void TheftAlarmPinEntry::check() {
+  checking_ = true;
+  detach([](QPointer<TheftAlarmPinEntry> self, QCoro::Task<bool> matching) -> QCoro::Task<> {
+    bool matched = false;
+    try {
+      matched = co_await std::move(matching);
+    } catch (const std::exception& error) {
+      qWarning().noquote() << "TheftAlarmPinEntry: the PIN could not be checked:" << error.what();
+    }
+    if (self) self->onChecked(matched);
+  }(this, matches_ ? matches_(entry_) : []() -> QCoro::Task<bool> { co_return false; }()),
+         QStringLiteral("PIN check"));
+}
+
+void TheftAlarmPinEntry::onChecked(bool matched) {
+  checking_ = false;
+  if (matched) {
+    emit checked(true);
+    return;
+  }
+  afterShake([this] {
+    entry_.clear();
+    emit changed();
+    emit checked(false);
   });
 }
 

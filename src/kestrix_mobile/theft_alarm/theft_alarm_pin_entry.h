@@ -5,6 +5,8 @@
 #include <chrono>
 #include <functional>
 
+#include <qcoro/qcorotask.h>
+
 #include "platform/async/clock.h"
 #include "platform/async/timer_handle.h"
 
@@ -27,7 +29,8 @@ QString pinModeName(PinMode mode);
 // The PIN page's entry: up to four digits typed on the keypad, checked or confirmed once the
 // fourth arrives. Set mode asks for the PIN twice (the first entry clears 100 ms after its
 // fourth digit; a different second entry shakes and starts over); check mode compares with
-// the stored PIN through `matches` (a miss shakes, then clears). The digits stay in this
+// the stored PIN through `matches`, awaited with the entry held (a miss, or a check that
+// fails, shakes, then clears). The digits stay in this
 // object: the page sees only how many there are. The page never closes itself; the owners of
 // checked() and confirmed() close it.
 class TheftAlarmPinEntry : public QObject {
@@ -44,9 +47,10 @@ class TheftAlarmPinEntry : public QObject {
 
   // Set mode.
   explicit TheftAlarmPinEntry(platform::Clock& clock = platform::Clock::system(), QObject* parent = nullptr);
+  // Whether the digits are the PIN.
+  using Matcher = std::function<QCoro::Task<bool>(const QString& digits)>;
   // Check mode against `matches`.
-  TheftAlarmPinEntry(std::function<bool(const QString&)> matches, platform::Clock& clock = platform::Clock::system(),
-                     QObject* parent = nullptr);
+  TheftAlarmPinEntry(Matcher matches, platform::Clock& clock = platform::Clock::system(), QObject* parent = nullptr);
 
   PinMode mode() const { return mode_; }
   int modeValue() const { return int(mode_); }
@@ -55,7 +59,7 @@ class TheftAlarmPinEntry : public QObject {
 
   // A digit key (0 to 9); ignored while four digits are entered.
   Q_INVOKABLE void pressDigit(int digit);
-  // The delete key: removes the last digit, if any.
+  // The delete key: removes the last digit, if any; ignored while a check runs.
   Q_INVOKABLE void pressDelete();
 
  signals:
@@ -69,14 +73,17 @@ class TheftAlarmPinEntry : public QObject {
 
  private:
   void evaluate();
+  void check();
+  void onChecked(bool matched);
   void afterShake(std::function<void()> then);
 
   PinMode mode_;
-  std::function<bool(const QString&)> matches_;
+  Matcher matches_;
   platform::Clock& clock_;
   QString entry_;
   QString firstEntry_;
   bool confirming_ = false;
+  bool checking_ = false;
   platform::TimerHandle pending_;
 };
 

@@ -9,12 +9,26 @@
 #include "platform/navigation/route.h"
 
 namespace kestrix::mobile {
+namespace {
+
+// The system volume, or nullopt when it cannot be read.
+QCoro::Task<std::optional<double>> readVolume(platform::SystemVolume& volume) {
+  try {
+    co_return co_await volume.volume();
+  } catch (const std::exception& error) {
+    qWarning().noquote() << "TheftAlarmTrigger: the system volume could not be read:" << error.what();
+    co_return std::nullopt;
+  }
+}
+
+}  // namespace
 
 TheftAlarmTrigger::TheftAlarmTrigger(TheftAlarmCubit& cubit, Services services, QObject* parent)
     : QObject(parent), cubit_(cubit), services_(services) {
   wasPinLocked_ = cubit_.state().isPinLocked;
   wasEnabled_ = cubit_.state().isEnabled;
   connect(&cubit_, &TheftAlarmCubit::stateChanged, this, &TheftAlarmTrigger::onState);
+  detach(checkSoundOutput(), QStringLiteral("alarm sound output check"));
 }
 
 TheftAlarmTrigger::~TheftAlarmTrigger() { disposePlayer(); }
@@ -38,7 +52,7 @@ void TheftAlarmTrigger::onState() {
   const bool locked = state.isPinLocked && !wasPinLocked_;
   wasEnabled_ = state.isEnabled;
   wasPinLocked_ = state.isPinLocked;
-  if (armed) detach(checkSoundOutput(state.selectedSound.assetPath), QStringLiteral("alarm sound check"));
+  if (armed) detach(checkSoundOutput(), QStringLiteral("alarm sound output check"));
   if (!locked) return;
   if (!state.pin) {
     qWarning("TheftAlarmTrigger: the lock was raised with no PIN set and is released");
@@ -113,10 +127,11 @@ QCoro::Task<> TheftAlarmTrigger::turnVolumeUpAndPlay(QString assetPath) {
   player_ = services_.audioPlayers.create();
   QPointer<platform::AudioPlayer> player = player_.get();
   detach(services_.systemVolume.setIndicatorShown(false), QStringLiteral("alarm volume indicator"));
-  // The user's level is read before it is raised, so the right PIN puts back their own.
-  platform::SharedTask<double> saved(services_.systemVolume.volume());
+  // The user's level is read before it is raised, so the right PIN puts back their own. A
+  // read that fails still raises it; the level then stays at the maximum.
+  platform::SharedTask<std::optional<double>> saved(readVolume(services_.systemVolume));
   savedVolume_ = saved;
-  detach([](platform::SystemVolume& volume, platform::SharedTask<double> read) -> QCoro::Task<> {
+  detach([](platform::SystemVolume& volume, platform::SharedTask<std::optional<double>> read) -> QCoro::Task<> {
     co_await read.result();
     co_await volume.setVolume(1.0);
   }(services_.systemVolume, saved), QStringLiteral("alarm volume"));
@@ -134,23 +149,23 @@ QCoro::Task<> TheftAlarmTrigger::turnVolumeUpAndPlay(QString assetPath) {
   }
 }
 
-QCoro::Task<> TheftAlarmTrigger::resetVolumeBack(platform::SharedTask<double> saved) {
-  const double level = co_await saved.result();
-  co_await services_.systemVolume.setVolume(level);
+QCoro::Task<> TheftAlarmTrigger::resetVolumeBack(platform::SharedTask<std::optional<double>> saved) {
+  const std::optional<double> level = co_await saved.result();
+  if (level) co_await services_.systemVolume.setVolume(*level);
 }
 
-QCoro::Task<> TheftAlarmTrigger::checkSoundOutput(QString assetPath) {
-  // A silent start of a player of its own: the phone answers whether it has sound output.
-  std::shared_ptr<platform::AudioPlayer> probe = services_.audioPlayers.create();
+QCoro::Task<> TheftAlarmTrigger::checkSoundOutput() {
+  QPointer<TheftAlarmTrigger> self(this);
+  bool present = true;
   try {
-    co_await probe->setVolume(0.0);
-    co_await probe->setAsset(assetPath);
-    co_await probe->play();
-  } catch (const platform::UnavailableException&) {
-    qWarning("TheftAlarmTrigger: this phone has no sound output; the alarm is disarmed");
-    cubit_.reportSoundOutputUnavailable();
+    present = co_await services_.audioPlayers.hasSoundOutput();
+  } catch (const std::exception& error) {
+    qWarning().noquote() << "TheftAlarmTrigger: could not ask whether the phone has a sound output:" << error.what();
   }
-  co_await probe->dispose();
+  if (!present && self) {
+    qWarning("TheftAlarmTrigger: this phone has no sound output; the alarm cannot be armed");
+    self->cubit_.reportSoundOutputUnavailable();
+  }
 }
 
 void TheftAlarmTrigger::disposePlayer() {

@@ -27,9 +27,9 @@ namespace kestrix::mobile {
 // Only the right PIN stops the sound, puts the user's volume back, releases the lock and
 // closes the page. One alarm at a time: it owns the one alarm player and the saved volume.
 // A lock raised while the dashboard is not on screen waits for it (the sound plays
-// meanwhile); a lock raised with no PIN set is released at once and logged. Each arming also
-// checks that the phone can play the sound, so a phone without sound output says so instead
-// of arming silently.
+// meanwhile); a lock raised with no PIN set is released at once and logged. It asks the
+// phone whether it has a sound output when made and at each arming, so a phone without one
+// says so before the user starts, and never arms silently.
 class TheftAlarmTrigger : public QObject {
   Q_OBJECT
 
@@ -58,8 +58,8 @@ class TheftAlarmTrigger : public QObject {
   void onChecked(bool result);
   void giveFeedback(TheftAlarmPinEntry* entry);
   QCoro::Task<> turnVolumeUpAndPlay(QString assetPath);
-  QCoro::Task<> resetVolumeBack(platform::SharedTask<double> saved);
-  QCoro::Task<> checkSoundOutput(QString assetPath);
+  QCoro::Task<> resetVolumeBack(platform::SharedTask<std::optional<double>> saved);
+  QCoro::Task<> checkSoundOutput();
   void disposePlayer();
 
   TheftAlarmCubit& cubit_;
@@ -73,7 +73,8 @@ class TheftAlarmTrigger : public QObject {
   QPointer<TheftAlarmPinEntry> entry_;
   QPointer<platform::Route> route_;
   std::unique_ptr<platform::AudioPlayer> player_;
-  std::optional<platform::SharedTask<double>> savedVolume_;
+  // The level read when the alarm started; nullopt inside when the read failed.
+  std::optional<platform::SharedTask<std::optional<double>>> savedVolume_;
 };
 
 }  // namespace kestrix::mobile

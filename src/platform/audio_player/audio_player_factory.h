@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include <qcoro/qcorotask.h>
+
 #include "platform/audio_player/audio_player.h"
 
 namespace kestrix::platform {
@@ -13,6 +15,10 @@ class AudioPlayerFactory {
 
   // A new player without a source; it must not outlive the factory.
   virtual std::unique_ptr<AudioPlayer> create() = 0;
+
+  // Whether the phone has a sound output to play on (the phone answers; nothing is opened
+  // or played to find out). Without one every play() throws UnavailableException.
+  virtual QCoro::Task<bool> hasSoundOutput() = 0;
 };
 
 }  // namespace kestrix::platform

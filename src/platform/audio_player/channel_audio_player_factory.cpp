@@ -1,6 +1,7 @@
 #include "platform/audio_player/channel_audio_player_factory.h"
 
 #include <QLoggingCategory>
+#include <stdexcept>
 
 #include "platform/audio_player/channel_audio_player.h"
 #include "platform/channels/event_channel.h"
@@ -38,6 +39,13 @@ std::unique_ptr<AudioPlayer> ChannelAudioPlayerFactory::create() {
   players_.insert(number, player.get());
   QObject::connect(player.get(), &QObject::destroyed, events_.get(), [this, number] { players_.remove(number); });
   return player;
+}
+
+QCoro::Task<bool> ChannelAudioPlayerFactory::hasSoundOutput() {
+  const EncodableValue answer = co_await channel_.invokeMethod(QStringLiteral("hasSoundOutput"));
+  const auto* present = answer.getIf<bool>();
+  if (!present) throw std::invalid_argument("The host's audio player answered no boolean");
+  co_return *present;
 }
 
 void ChannelAudioPlayerFactory::dispatch(const EncodableValue& event) {

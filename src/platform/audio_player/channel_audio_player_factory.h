@@ -14,12 +14,12 @@ namespace kestrix::platform {
 class ChannelAudioPlayer;
 
 // The host's sound output over the method channel "<application identifier>/audio_player"
-// and the event channel "<application identifier>/audio_player/events". Every call names its
-// player by a number this factory gives out: "load" {"player", "asset"}, "setLooping"
-// {"player", "looping"}, "setVolume" {"player", "volume"}, "play", "pause", "stop" and
-// "dispose" {"player"}, all answered with null. An event {"player", "event": "completed"}
-// makes that player emit completed(). Listens from construction on. The messenger must
-// outlive this object.
+// and the event channel "<application identifier>/audio_player/events". "hasSoundOutput"
+// (no arguments) answers a boolean. Every other call names its player by a number this
+// factory gives out: "load" {"player", "asset"}, "setLooping" {"player", "looping"},
+// "setVolume" {"player", "volume"}, "play", "pause", "stop" and "dispose" {"player"}, all
+// answered with null. An event {"player", "event": "completed"} makes that player emit
+// completed(). Listens from construction on. The messenger must outlive this object.
 class ChannelAudioPlayerFactory final : public AudioPlayerFactory {
  public:
   ChannelAudioPlayerFactory(BinaryMessenger& messenger, const QString& applicationIdentifier);
@@ -29,6 +29,8 @@ class ChannelAudioPlayerFactory final : public AudioPlayerFactory {
   static QString eventChannelName(const QString& applicationIdentifier);
 
   std::unique_ptr<AudioPlayer> create() override;
+  // Throws std::invalid_argument when the host answers no boolean.
+  QCoro::Task<bool> hasSoundOutput() override;
 
  private:
   void dispatch(const EncodableValue& event);

@@ -1,5 +1,7 @@
 #include "platform/audio_player/recording_audio_player_factory.h"
 
+#include "platform/channels/platform_exception.h"
+
 namespace kestrix::platform {
 
 std::unique_ptr<AudioPlayer> RecordingAudioPlayerFactory::create() {
@@ -7,6 +9,11 @@ std::unique_ptr<AudioPlayer> RecordingAudioPlayerFactory::create() {
                                                        RecordingAudioPlayer::Options{speaker_, &fails_, &log_});
   players_.append(player.get());
   return player;
+}
+
+QCoro::Task<bool> RecordingAudioPlayerFactory::hasSoundOutput() {
+  if (fails_) throw PlatformException(QStringLiteral("error"), QStringLiteral("The sound output could not be asked"));
+  co_return speaker_;
 }
 
 RecordingAudioPlayer* RecordingAudioPlayerFactory::playing() const {

@@ -21,6 +21,8 @@ class RecordingAudioPlayerFactory final : public AudioPlayerFactory {
   void setFails(bool fails) { fails_ = fails; }
 
   std::unique_ptr<AudioPlayer> create() override;
+  // Answers `speaker`; fails with PlatformException while setFails is set.
+  QCoro::Task<bool> hasSoundOutput() override;
 
   // The players made, oldest first; an entry is null once its player is destroyed.
   const QList<QPointer<RecordingAudioPlayer>>& players() const { return players_; }

@@ -75,6 +75,7 @@ EncodableValue SimulatedAudioPlayer::answer(const MethodCall& call) {
   static const QSet<QString> methods{QStringLiteral("load"),  QStringLiteral("setLooping"), QStringLiteral("setVolume"),
                                      QStringLiteral("play"),  QStringLiteral("pause"),      QStringLiteral("stop"),
                                      QStringLiteral("dispose")};
+  if (call.method == QLatin1String("hasSoundOutput")) return profile_.speaker;
   if (!methods.contains(call.method)) throw MissingPluginException(call.method, channel_.name());
   const auto* arguments = call.arguments.getIf<EncodableMap>();
   const auto number = arguments ? arguments->value("player").toInt64() : std::nullopt;

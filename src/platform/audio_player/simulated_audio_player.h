@@ -23,11 +23,11 @@ namespace kestrix::platform {
 class AudioPlayerEvents;
 
 // The host's side of the audio-player channels (see ChannelAudioPlayerFactory) on a
-// simulated phone. It keeps every player the App uses and times its playing on `clock`: a
-// source played once ends after its length (read from its MP3 frames) with the event
-// "completed"; a looped one plays on. It plays through `speaker` only when one is given (the
-// host gives one only where the machine has a sound output); what plays never leaves the
-// phone otherwise. Refusals: a phone without sound output answers "unavailable" to "play";
+// simulated phone. It answers "hasSoundOutput" from its profile, keeps every player the App
+// uses and times its playing on `clock`: a source played once ends after its length (read
+// from its MP3 frames) with the event "completed"; a looped one plays on. It plays through
+// `speaker` only when one is given (the host gives one only where the machine has a sound
+// output); what plays never leaves the phone otherwise. Refusals: a phone without sound output answers "unavailable" to "play";
 // an asset that `readAsset` cannot find or that is no MP3, or "play" without one,
 // "bad-asset"; a call of a disposed player "no-player"; malformed arguments
 // "bad-arguments". Lives on the messenger's thread, which must outlive it, as must `clock`.

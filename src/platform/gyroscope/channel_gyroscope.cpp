@@ -50,10 +50,23 @@ class ChannelRotationRates final : public RotationRates {
 }  // namespace
 
 ChannelGyroscope::ChannelGyroscope(BinaryMessenger& messenger, const QString& applicationIdentifier)
-    : messenger_(&messenger), eventChannelName_(eventChannelName(applicationIdentifier)) {}
+    : messenger_(&messenger),
+      channel_(messenger, channelName(applicationIdentifier)),
+      eventChannelName_(eventChannelName(applicationIdentifier)) {}
+
+QString ChannelGyroscope::channelName(const QString& applicationIdentifier) {
+  return applicationIdentifier + QStringLiteral("/gyroscope");
+}
 
 QString ChannelGyroscope::eventChannelName(const QString& applicationIdentifier) {
-  return applicationIdentifier + QStringLiteral("/gyroscope/events");
+  return channelName(applicationIdentifier) + QStringLiteral("/events");
+}
+
+QCoro::Task<bool> ChannelGyroscope::isAvailable() {
+  const EncodableValue answer = co_await channel_.invokeMethod(QStringLiteral("isAvailable"));
+  const auto* present = answer.getIf<bool>();
+  if (!present) throw std::invalid_argument("The host's gyroscope answered no boolean");
+  co_return *present;
 }
 
 std::unique_ptr<RotationRates> ChannelGyroscope::rotationRates(std::chrono::milliseconds samplingPeriod) {

@@ -3,6 +3,8 @@
 #include <QTimer>
 #include <stdexcept>
 
+#include "platform/channels/platform_exception.h"
+
 namespace kestrix::platform {
 
 std::unique_ptr<RotationRates> RecordingGyroscope::rotationRates(std::chrono::milliseconds samplingPeriod) {
@@ -16,6 +18,11 @@ std::unique_ptr<RotationRates> RecordingGyroscope::rotationRates(std::chrono::mi
     QTimer::singleShot(0, rates.get(), [rates = rates.get()] { emit rates->unavailable(); });
   }
   return rates;
+}
+
+QCoro::Task<bool> RecordingGyroscope::isAvailable() {
+  if (askFails_) throw PlatformException(QStringLiteral("error"), QStringLiteral("The gyroscope could not be asked"));
+  co_return present_;
 }
 
 bool RecordingGyroscope::send(const RotationRate& rate) {

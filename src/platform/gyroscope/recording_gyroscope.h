@@ -15,6 +15,9 @@ class RecordingGyroscope final : public Gyroscope {
   explicit RecordingGyroscope(bool present = true) : present_(present) {}
 
   std::unique_ptr<RotationRates> rotationRates(std::chrono::milliseconds samplingPeriod) override;
+  // Answers `present`; fails with PlatformException while setAskFails is set.
+  QCoro::Task<bool> isAvailable() override;
+  void setAskFails(bool fails) { askFails_ = fails; }
 
   // Sends one reading to the current listener; false when none listens.
   bool send(const RotationRate& rate);
@@ -24,6 +27,7 @@ class RecordingGyroscope final : public Gyroscope {
 
  private:
   bool present_;
+  bool askFails_ = false;
   QPointer<RotationRates> listener_;
   QList<std::chrono::milliseconds> samplingPeriods_;
 };

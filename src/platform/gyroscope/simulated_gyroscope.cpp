@@ -4,6 +4,7 @@
 
 #include "platform/channels/event_channel.h"
 #include "platform/channels/event_stream_handler.h"
+#include "platform/channels/missing_plugin_exception.h"
 #include "platform/channels/platform_exception.h"
 #include "platform/channels/unavailable_exception.h"
 #include "platform/gyroscope/channel_gyroscope.h"
@@ -68,13 +69,21 @@ class GyroscopeEvents final : public EventStreamHandler {
 SimulatedGyroscope::SimulatedGyroscope(BinaryMessenger& hostMessenger, const QString& applicationIdentifier,
                                        GyroscopeDeviceProfile profile, Clock& clock)
     : messenger_(&hostMessenger),
+      channel_(hostMessenger, ChannelGyroscope::channelName(applicationIdentifier)),
       eventChannelName_(ChannelGyroscope::eventChannelName(applicationIdentifier)),
       profile_(profile),
       events_(std::make_shared<GyroscopeEvents>(profile.present, clock)) {
+  channel_.setMethodCallHandler([this](MethodCall call) -> QCoro::Task<EncodableValue> {
+    if (call.method != QLatin1String("isAvailable")) throw MissingPluginException(call.method, channel_.name());
+    co_return EncodableValue(profile_.present);
+  });
   EventChannel(hostMessenger, eventChannelName_).setStreamHandler(events_);
 }
 
-SimulatedGyroscope::~SimulatedGyroscope() { EventChannel(*messenger_, eventChannelName_).setStreamHandler(nullptr); }
+SimulatedGyroscope::~SimulatedGyroscope() {
+  channel_.setMethodCallHandler({});
+  EventChannel(*messenger_, eventChannelName_).setStreamHandler(nullptr);
+}
 
 std::optional<std::chrono::milliseconds> SimulatedGyroscope::samplingPeriod() const { return events_->period(); }
 

@@ -7,6 +7,7 @@
 
 #include "platform/async/clock.h"
 #include "platform/channels/binary_messenger.h"
+#include "platform/channels/method_channel.h"
 #include "platform/gyroscope/gyroscope_device_profile.h"
 #include "platform/gyroscope/rotation_rate.h"
 
@@ -14,9 +15,9 @@ namespace kestrix::platform {
 
 class GyroscopeEvents;
 
-// The host's side of the gyroscope channel (see ChannelGyroscope) on a simulated phone.
-// While the App listens, the phone lies still: a reading of zeros every sampling period the
-// App asked for, on `clock`. A person moving the phone (move) sends one reading of those
+// The host's side of the gyroscope channels (see ChannelGyroscope) on a simulated phone:
+// "isAvailable" answers from its profile. While the App listens, the phone lies still: a
+// reading of zeros every sampling period the App asked for, on `clock`. A person moving the phone (move) sends one reading of those
 // rates at once; the still readings go on after it. A phone without a gyroscope refuses
 // to listen with the error code "unavailable"; a period that is not a positive number of
 // milliseconds is refused with "bad-arguments". Lives on the messenger's thread, which
@@ -38,6 +39,7 @@ class SimulatedGyroscope {
 
  private:
   BinaryMessenger* messenger_;
+  MethodChannel channel_;
   QString eventChannelName_;
   GyroscopeDeviceProfile profile_;
   std::shared_ptr<GyroscopeEvents> events_;

@@ -7,6 +7,7 @@ namespace kestrix::platform {
 
 QCoro::Task<double> RecordingSystemVolume::volume() {
   failIfSet();
+  if (readFails_) throw PlatformException(QStringLiteral("error"), QStringLiteral("The system volume could not be read"));
   co_return level_;
 }
 

@@ -15,6 +15,8 @@ class RecordingSystemVolume final : public SystemVolume {
 
   // While set, every call fails with PlatformException, as when the host refuses.
   void setFails(bool fails) { fails_ = fails; }
+  // While set, reading the level fails with PlatformException; setting it still works.
+  void setReadFails(bool fails) { readFails_ = fails; }
 
   QCoro::Task<double> volume() override;
   QCoro::Task<> setVolume(double level) override;
@@ -31,6 +33,7 @@ class RecordingSystemVolume final : public SystemVolume {
 
   double level_;
   bool fails_ = false;
+  bool readFails_ = false;
   bool indicatorShown_ = true;
   QList<double> levelsSet_;
 };

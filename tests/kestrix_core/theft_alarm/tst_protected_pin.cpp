@@ -36,18 +36,44 @@ class TestProtectedPin : public QObject {
     QVERIFY(protected_pin::matches(second, QStringLiteral("0427")));
   }
 
-  void malformedStoredValuesMatchNothing_data() {
+  // Damaged stored forms are no PIN: none can be checked, and none costs a derivation (a
+  // round count beyond the bounds would hold a check for minutes).
+  void damagedStoredFormsAreNoPin_data() {
     QTest::addColumn<QString>("stored");
+    const QString salt = QStringLiteral("AAAAAAAAAAAAAAAAAAAAAA==");
+    const QString hash = QString::fromLatin1(QByteArray(32, 'h').toBase64());
+    const auto form = [&](const QString& rounds, const QString& saltPart, const QString& hashPart) {
+      return QStringLiteral("pbkdf2-sha256$%1$%2$%3").arg(rounds, saltPart, hashPart);
+    };
     QTest::newRow("a PIN in clear") << "0427";
     QTest::newRow("empty") << "";
     QTest::newRow("other scheme") << "md5$1$AAAA$AAAA";
-    QTest::newRow("no rounds") << "pbkdf2-sha256$0$AAAAAAAAAAAAAAAAAAAAAA==$AAAA";
-    QTest::newRow("short hash") << "pbkdf2-sha256$1000$AAAAAAAAAAAAAAAAAAAAAA==$AAAA";
-    QTest::newRow("bad base64") << "pbkdf2-sha256$1000$*$*";
+    QTest::newRow("not base64") << "pbkdf2-sha256$120000$!!$??";
+    QTest::newRow("short hash") << form("120000", salt, "AAAA");
+    QTest::newRow("empty salt") << form("120000", "", hash);
+    QTest::newRow("a fifth part") << form("120000", salt, hash) + "$x";
+    QTest::newRow("no rounds") << form("0", salt, hash);
+    QTest::newRow("negative rounds") << form("-120000", salt, hash);
+    QTest::newRow("rounds no number") << form("12e4", salt, hash);
+    QTest::newRow("just below the fewest") << form("9999", salt, hash);
+    QTest::newRow("just beyond the most") << form("10000001", salt, hash);
+    QTest::newRow("240 million rounds") << form("240000000", salt, hash);
+    QTest::newRow("beyond int") << form("99999999999", salt, hash);
   }
-  void malformedStoredValuesMatchNothing() {
+  void damagedStoredFormsAreNoPin() {
     QFETCH(QString, stored);
+    QVERIFY(!protected_pin::isProtected(stored));
     QVERIFY(!protected_pin::matches(stored, QStringLiteral("0427")));
+  }
+
+  void roundCountsWithinTheBoundsAreProtected() {
+    const QString made = protected_pin::protect(QStringLiteral("0427"));
+    QVERIFY(protected_pin::isProtected(made));
+    for (const char* rounds : {"10000", "10000000"}) {
+      QString atBound = made;
+      atBound.replace(QStringLiteral("$120000$"), QStringLiteral("$%1$").arg(QLatin1String(rounds)));
+      QVERIFY2(protected_pin::isProtected(atBound), rounds);
+    }
   }
 
   void clearPinIsExactlyFourDigits_data() {

@@ -69,6 +69,10 @@ class TestScreenUnlockScreens : public QObject {
     QCOMPARE(scene.find<QQuickItem>("unlockCatcherIcon")->property("source").toUrl().fileName(),
              redIcon ? QStringLiteral("unlock_catcher_red.png") : QStringLiteral("unlock_catcher_blue.png"));
     QCOMPARE(scene.find<QQuickItem>("screenUnlockManual")->isVisible(), armed);
+    // The instruction animation runs while its card shows, and only then.
+    QObject* cycle = scene.root()->findChild<QObject*>(QStringLiteral("screenUnlockAnimationCycle"));
+    QVERIFY(cycle);
+    QTRY_COMPARE(cycle->property("running").toBool(), armed);
     auto* card = scene.find<QQuickItem>(armed ? "screenUnlockPhotosOn" : "screenUnlockPhotosOff");
     QCOMPARE(card->isVisible(), !cardTitle.isEmpty());
     if (cardTitle.isEmpty()) return;

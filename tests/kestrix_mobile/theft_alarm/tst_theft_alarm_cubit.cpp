@@ -140,14 +140,53 @@ class TestTheftAlarmCubit : public QObject {
     QVERIFY(!fixture_->cubit->state().isScreenLocked);
   }
 
-  void phoneWithoutGyroscopeSaysSoInsteadOfArming() {
+  // The phone is asked when the holder is made, so the reason shows before anyone arms, and
+  // arming is refused from then on. A phone that cannot be asked is found out by arming.
+  void phoneWithoutGyroscopeSaysSoBeforeArming() {
     fixture_.emplace(false);
+    TheftAlarmFixture::settle();
+    QCOMPARE(fixture_->cubit->unavailable(), "noGyroscope");
+    QVERIFY(!fixture_->cubit->canArm());
+    QVERIFY(fixture_->gyroscope.samplingPeriods().isEmpty());
+    fixture_->cubit->toggle(true);
+    fixture_->cubit->toggle(false);
+    QVERIFY(!fixture_->cubit->isEnabled());
+    QCOMPARE(fixture_->cubit->unavailable(), "noGyroscope");
+    QVERIFY(fixture_->gyroscope.samplingPeriods().isEmpty());
+
+    fixture_->gyroscope.setAskFails(true);
+    fixture_->makeCubit();
+    TheftAlarmFixture::settle();
+    QCOMPARE(fixture_->cubit->unavailable(), "");
     fixture_->cubit->toggle(true);
     TheftAlarmFixture::settle();
     QVERIFY(!fixture_->cubit->isEnabled());
     QCOMPARE(fixture_->cubit->unavailable(), "noGyroscope");
-    fixture_->cubit->toggle(false);
+    QVERIFY(!fixture_->cubit->canArm());
+  }
+
+  void phoneWithAGyroscopeCanArm() {
+    TheftAlarmFixture::settle();
+    QVERIFY(fixture_->cubit->canArm());
     QCOMPARE(fixture_->cubit->unavailable(), "");
+  }
+
+  // A PIN check never runs on the calling (UI) thread: the call returns before the answer.
+  void pinCheckRunsOffTheCallersThread() {
+    fixture_->cubit->setPin(QStringLiteral("0427"));
+    QCoro::Task<bool> check = fixture_->cubit->pinMatches(QStringLiteral("0427"));
+    QVERIFY(!check.isReady());
+    QVERIFY(platform::test::awaitTask(std::move(check)));
+  }
+
+  // A snapshot whose PIN cannot be checked holds no PIN, and the write after the read says so.
+  void damagedPinIsDroppedAtTheRead() {
+    platform::test::awaitTask(
+        fixture_->snapshots.write(TheftAlarmCubit::kStorageName, R"({"pin":"pbkdf2-sha256$120000$!!$??"})"));
+    fixture_->makeCubit();
+    QVERIFY(!fixture_->cubit->isPinSet());
+    QVERIFY(!matches(QStringLiteral("0000")));
+    QVERIFY(fixture_->snapshots.read(TheftAlarmCubit::kStorageName)->contains(QStringLiteral(R"("pin":null)")));
   }
 
   // PIN and sound survive a restart; nothing else does.
@@ -159,8 +198,8 @@ class TestTheftAlarmCubit : public QObject {
     QVERIFY(!written.contains(QStringLiteral("0427")));
     fixture_->makeCubit();
     QCOMPARE(fixture_->cubit->state().selectedSound.title, "Dog");
-    QVERIFY(fixture_->cubit->pinMatches(QStringLiteral("0427")));
-    QVERIFY(!fixture_->cubit->pinMatches(QStringLiteral("0426")));
+    QVERIFY(matches(QStringLiteral("0427")));
+    QVERIFY(!matches(QStringLiteral("0426")));
     QVERIFY(!fixture_->cubit->isEnabled());
     QCOMPARE(fixture_->cubit->state().sounds, core::availableAlarmSounds());
   }
@@ -170,7 +209,7 @@ class TestTheftAlarmCubit : public QObject {
     fixture_->makeCubit();
     const QString written = *fixture_->snapshots.read(TheftAlarmCubit::kStorageName);
     QVERIFY2(!written.contains(QStringLiteral("0427")), qPrintable(written));
-    QVERIFY(fixture_->cubit->pinMatches(QStringLiteral("0427")));
+    QVERIFY(matches(QStringLiteral("0427")));
   }
 
   void unreadablePinStartsAfresh() {
@@ -188,11 +227,13 @@ class TestTheftAlarmCubit : public QObject {
   void setPinReplacesThePin() {
     fixture_->cubit->setPin(QStringLiteral("1111"));
     fixture_->cubit->setPin(QStringLiteral("2222"));
-    QVERIFY(!fixture_->cubit->pinMatches(QStringLiteral("1111")));
-    QVERIFY(fixture_->cubit->pinMatches(QStringLiteral("2222")));
+    QVERIFY(!matches(QStringLiteral("1111")));
+    QVERIFY(matches(QStringLiteral("2222")));
   }
 
  private:
+  bool matches(const QString& entry) { return platform::test::awaitTask(fixture_->cubit->pinMatches(entry)); }
+
   QStringList events() const {
     QStringList names;
     for (const auto& event : analytics_->tracked()) names << event.name;

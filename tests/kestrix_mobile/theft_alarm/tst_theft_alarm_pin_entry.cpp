@@ -1,8 +1,12 @@
 #include <QSignalSpy>
 #include <QTest>
+#include <stdexcept>
+
+#include <qcoro/qcorosignal.h>
 
 #include "kestrix_core/theft_alarm/protected_pin.h"
 #include "kestrix_mobile/theft_alarm/theft_alarm_pin_entry.h"
+#include "platform/async/completion_signal.h"
 #include "platform/async/fake_clock.h"
 #include "runner/test_registry.h"
 
@@ -101,8 +105,11 @@ class TestTheftAlarmPinEntry : public QObject {
     QFETCH(int, shakes);
     FakeClock clock;
     const QString stored = kestrix::core::protected_pin::protect(QStringLiteral("0427"));
-    TheftAlarmPinEntry entry([&stored](const QString& digits) { return kestrix::core::protected_pin::matches(stored, digits); },
-                             clock);
+    TheftAlarmPinEntry entry(
+        [&stored](const QString& digits) -> QCoro::Task<bool> {
+          co_return kestrix::core::protected_pin::matches(stored, digits);
+        },
+        clock);
     QList<bool> outcomes;
     connect(&entry, &TheftAlarmPinEntry::checked, this, [&outcomes](bool result) { outcomes << result; });
     QSignalSpy shaken(&entry, &TheftAlarmPinEntry::shake);
@@ -116,7 +123,7 @@ class TestTheftAlarmPinEntry : public QObject {
 
   void missIsAnsweredAfterTheShake() {
     FakeClock clock;
-    TheftAlarmPinEntry entry([](const QString&) { return false; }, clock);
+    TheftAlarmPinEntry entry([](const QString&) -> QCoro::Task<bool> { co_return false; }, clock);
     QSignalSpy checked(&entry, &TheftAlarmPinEntry::checked);
     press(entry, "1111");
     press(entry, "2");
@@ -126,6 +133,36 @@ class TestTheftAlarmPinEntry : public QObject {
     clock.advance(1ms);
     QCOMPARE(checked.size(), 1);
     QCOMPARE(entry.length(), 0);
+  }
+
+  // The entry stays whole while the check runs elsewhere; a check that fails is a miss.
+  void entryIsHeldWhileTheCheckRuns() {
+    FakeClock clock;
+    CompletionSignal answered;
+    TheftAlarmPinEntry entry(
+        [&answered](const QString&) -> QCoro::Task<bool> {
+          if (!answered.isCompleted()) co_await qCoro(&answered, &CompletionSignal::completed);
+          co_return true;
+        },
+        clock);
+    QList<bool> outcomes;
+    connect(&entry, &TheftAlarmPinEntry::checked, this, [&outcomes](bool result) { outcomes << result; });
+    press(entry, "0427<<");
+    QCOMPARE(entry.length(), 4);
+    QVERIFY(outcomes.isEmpty());
+    answered.complete();
+    QTRY_COMPARE(outcomes, QList<bool>{true});
+
+    TheftAlarmPinEntry broken([](const QString&) -> QCoro::Task<bool> {
+      throw std::runtime_error("no derivation");
+      co_return true;
+    }, clock);
+    QSignalSpy missed(&broken, &TheftAlarmPinEntry::checked);
+    press(broken, "0427");
+    clock.advance(TheftAlarmPinEntry::kShakeDuration);
+    QCOMPARE(missed.size(), 1);
+    QCOMPARE(missed.constFirst().constFirst().toBool(), false);
+    QCOMPARE(broken.length(), 0);
   }
 };
 

@@ -93,6 +93,39 @@ class TestTheftAlarmScreens : public QObject {
     preview->complete();
     QCOMPARE(scene.root()->property("playing").toString(), "");
     QCOMPARE(alarm_->cubit->state().selectedSound.title, "Dog");
+
+    QVERIFY(!scene.shows(QStringLiteral("theftAlarmSoundsUnavailable")));
+    alarm_->cubit->reportSoundOutputUnavailable();
+    QVERIFY(scene.shows(QStringLiteral("theftAlarmSoundsUnavailable")));
+  }
+
+  // A preview the phone cannot play ends at once (the play icon returns) and tells the alarm,
+  // whose state the sounds page shows.
+  void previewWithoutSoundOutputEndsAndSaysWhy() {
+    platform::RecordingAudioPlayerFactory silent(false);
+    int told = 0;
+    mobile::TheftAlarmSoundPreview preview(silent, [&told] { ++told; });
+    preview.play(QStringLiteral("assets/audio/theft_alarm/dog.mp3"));
+    TheftAlarmFixture::settle();
+    QCOMPARE(preview.playing(), "");
+    QCOMPARE(told, 1);
+  }
+
+  // On a phone that lacks a part the reason shows before the user starts, and neither the
+  // switch nor the PIN panel starts the tutorial or a PIN that could not end armed.
+  void phoneThatCannotRunTheAlarmStartsNothing() {
+    alarm_->cubit->reportSoundOutputUnavailable();
+    KitScene scene;
+    scene.setContextProperty(QStringLiteral("alarmFeature"), &*feature_);
+    scene.setContextProperty(QStringLiteral("l10n"), &localization_);
+    QVERIFY2(scene.create(kDashboard), qPrintable(scene.errors()));
+    QVERIFY(scene.shows(QStringLiteral("theftAlarmUnavailable")));
+    QVERIFY(scene.tap(QStringLiteral("theftAlarmSwitch")));
+    QVERIFY(scene.tap(QStringLiteral("theftAlarmPinPanel")));
+    TheftAlarmFixture::settle();
+    QVERIFY(!scene.shows(QStringLiteral("theftAlarmTutorialHowItWorks")));
+    QVERIFY(!scene.shows(QStringLiteral("pinKeypad")));
+    QVERIFY(!alarm_->cubit->isEnabled());
   }
 
   // The first arming: the tutorial first (closed here, so nothing is recorded), then the PIN
@@ -113,7 +146,7 @@ class TestTheftAlarmScreens : public QObject {
     QVERIFY(!alarm_->cubit->isEnabled());
     enter(scene, "2580");
     QVERIFY(alarm_->cubit->isEnabled());
-    QVERIFY(alarm_->cubit->pinMatches(QStringLiteral("2580")));
+    QVERIFY(platform::test::awaitTask(alarm_->cubit->pinMatches(QStringLiteral("2580"))));
     QTRY_VERIFY(!scene.shows(QStringLiteral("pinKeypad")));
   }
 
@@ -140,7 +173,7 @@ class TestTheftAlarmScreens : public QObject {
     enter(scene, "9753");
     QTRY_VERIFY(!scene.shows(QStringLiteral("pinKeypad")));
     QVERIFY(alarm_->cubit->isEnabled());
-    QVERIFY(alarm_->cubit->pinMatches(QStringLiteral("9753")));
+    QVERIFY(platform::test::awaitTask(alarm_->cubit->pinMatches(QStringLiteral("9753"))));
   }
 
   // The tile follows the state holder: the panels and status of the armed and the disarmed
@@ -155,6 +188,9 @@ class TestTheftAlarmScreens : public QObject {
     QVERIFY(scene.shows(QStringLiteral("theftAlarmSoundPanel")));
     QVERIFY(!scene.shows(QStringLiteral("theftAlarmManualPanel")));
     QCOMPARE(scene.find<QQuickItem>(QStringLiteral("theftAlarmPinStatus"))->property("text").toString(), "Set up your PIN");
+    QObject* cycle = scene.root()->findChild<QObject*>(QStringLiteral("theftAlarmAnimationCycle"));
+    QVERIFY(cycle);
+    QVERIFY(!cycle->property("running").toBool());
     alarm_->cubit->setPin(QStringLiteral("2468"));
     alarm_->cubit->toggle(true);
     QVERIFY(scene.shows(QStringLiteral("theftAlarmManualPanel")));
@@ -162,11 +198,14 @@ class TestTheftAlarmScreens : public QObject {
     QCOMPARE(scene.find<QQuickItem>(QStringLiteral("theftAlarmStatus"))->property("text").toString(), "is on");
     QCOMPARE(scene.find<QQuickItem>(QStringLiteral("theftAlarmPinStatus"))->property("text").toString(), "Change your PIN");
     QTRY_COMPARE(scene.find<QQuickItem>(QStringLiteral("theftAlarmCard"))->height(), 240.0);
+    // The instruction animation runs once the panel shows, not while it is hidden.
+    QTRY_VERIFY(cycle->property("running").toBool());
 
     QVERIFY(scene.tap(QStringLiteral("theftAlarmSwitch")));
     QVERIFY(!alarm_->cubit->isEnabled());
     QVERIFY(events().contains(QStringLiteral("ButtonStopTheftAlarmPressed")));
     QVERIFY(scene.shows(QStringLiteral("theftAlarmSoundPanel")));
+    QVERIFY(!cycle->property("running").toBool());
     QVERIFY(!scene.shows(QStringLiteral("theftAlarmUnavailable")));
     alarm_->cubit->reportSoundOutputUnavailable();
     QVERIFY(scene.shows(QStringLiteral("theftAlarmUnavailable")));

@@ -62,6 +62,22 @@ class TestTheftAlarmState : public QObject {
     QVERIFY_THROWS_EXCEPTION(TypeException, TheftAlarmState::fromJson(object(snapshot)));
   }
 
+  // A stored PIN that could never be checked counts as none, so the alarm asks for a new one.
+  void damagedPinFormIsNoPin_data() {
+    QTest::addColumn<QString>("pin");
+    QTest::newRow("not base64") << "pbkdf2-sha256$120000$!!$??";
+    QTest::newRow("240 million rounds") << "pbkdf2-sha256$240000000$AAAAAAAAAAAAAAAAAAAAAA==$" +
+                                               QString::fromLatin1(QByteArray(32, 'h').toBase64());
+    QTest::newRow("five digits") << "12345";
+    QTest::newRow("empty") << "";
+  }
+  void damagedPinFormIsNoPin() {
+    QFETCH(QString, pin);
+    const TheftAlarmState state = TheftAlarmState::fromJson(QJsonObject{{"pin", pin}});
+    QVERIFY(!state.pin);
+    QCOMPARE(state.toJson().value("pin"), QJsonValue(QJsonValue::Null));
+  }
+
   void pinInClearIsProtectedAtTheRead() {
     const TheftAlarmState state = TheftAlarmState::fromJson(object(R"({"pin": "0427"})"));
     QVERIFY(state.pin);

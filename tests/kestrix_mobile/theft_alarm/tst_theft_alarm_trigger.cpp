@@ -1,3 +1,4 @@
+#include <QSignalSpy>
 #include <QTest>
 
 #include "kestrix_mobile/theft_alarm/theft_alarm_fixture.h"
@@ -81,8 +82,8 @@ class TestTheftAlarmTrigger : public QObject {
     QCOMPARE(screens_.entries.size(), 1);
     enter(*screens_.entries.constFirst(), "0427");
     QVERIFY(!fixture_->cubit->isPinLocked());
-    // Only the arming's silent check of the sound output was made.
     QCOMPARE(volume_->levelsSet(), QList<double>{});
+    QVERIFY(players_->players().isEmpty());
   }
 
   void lockWithoutDashboardWaitsForIt() {
@@ -119,9 +120,39 @@ class TestTheftAlarmTrigger : public QObject {
     QCOMPARE(screens_.entries.size(), 2);
   }
 
-  void phoneWithoutSoundOutputSaysSoWhenArmed() {
+  // A volume that cannot be read is still raised for the alarm, and stays at the maximum
+  // after the right PIN; a read level is put back.
+  void unreadableVolumeIsStillRaised() {
+    volume_->setReadFails(true);
+    trigger_->attach(&screens_);
+    goOff(true);
+    QVERIFY(players_->playing());
+    QCOMPARE(volume_->level(), 1.0);
+    enter(*screens_.entries.constFirst(), "0427");
+    QVERIFY(!players_->playing());
+    QCOMPARE(volume_->levelsSet(), QList<double>{1.0});
+  }
+
+  // The phone is asked when the trigger is made: the reason is known before anyone arms, and
+  // no player is made to find out. A phone that cannot be asked is asked again at arming.
+  void phoneWithoutSoundOutputSaysSoBeforeArming() {
+    trigger_.reset();
     players_.emplace(false);
     trigger_.emplace(*fixture_->cubit, TheftAlarmTrigger::Services{*players_, *volume_, haptics_, fixture_->clock});
+    TheftAlarmFixture::settle();
+    QCOMPARE(fixture_->cubit->unavailable(), "noSoundOutput");
+    QVERIFY(!fixture_->cubit->canArm());
+    fixture_->cubit->toggle(true);
+    QVERIFY(!fixture_->cubit->isEnabled());
+    QVERIFY(players_->players().isEmpty());
+
+    trigger_.reset();
+    players_->setFails(true);
+    fixture_->makeCubit();
+    trigger_.emplace(*fixture_->cubit, TheftAlarmTrigger::Services{*players_, *volume_, haptics_, fixture_->clock});
+    TheftAlarmFixture::settle();
+    QVERIFY(fixture_->cubit->canArm());
+    players_->setFails(false);
     fixture_->cubit->toggle(true);
     TheftAlarmFixture::settle();
     QVERIFY(!fixture_->cubit->isEnabled());
@@ -139,8 +170,12 @@ class TestTheftAlarmTrigger : public QObject {
     TheftAlarmFixture::settle();
   }
 
+  // Types the digits and waits for the check, which runs on another thread, to answer.
   void enter(TheftAlarmPinEntry& entry, const char* digits) {
+    QSignalSpy matched(&entry, &TheftAlarmPinEntry::checked);
+    QSignalSpy missed(&entry, &TheftAlarmPinEntry::shake);
     for (const char* digit = digits; *digit; ++digit) entry.pressDigit(*digit - '0');
+    QTRY_VERIFY(!matched.isEmpty() || !missed.isEmpty());
     fixture_->clock.advance(TheftAlarmPinEntry::kShakeDuration);
     TheftAlarmFixture::settle();
   }

@@ -1,5 +1,6 @@
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <stdexcept>
 
@@ -11,8 +12,10 @@
 #include "platform/async/completion_signal.h"
 #include "platform/async/detach.h"
 #include "platform/async/fake_clock.h"
+#include "platform/async/run_in_thread_pool.h"
 #include "platform/async/shared_task.h"
 #include "platform/async/system_clock.h"
+#include "platform/storage/await_task.h"
 #include "runner/test_registry.h"
 
 namespace tst_async {
@@ -126,6 +129,23 @@ class TestAsync : public QObject {
     call(&second, 3);
     QCOMPARE(starts, 2);
     QTRY_COMPARE(results, (QList<int>{1, 1, 3}));
+  }
+
+  // The work runs on another thread while the caller's thread goes on; the result, or the
+  // exception, reaches the caller back on its own thread.
+  void threadPoolWorkLeavesTheCallersThread() {
+    QThread* const caller = QThread::currentThread();
+    QThread* worker = nullptr;
+    QCoro::Task<int> task = runInThreadPool([&worker] {
+      worker = QThread::currentThread();
+      return 42;
+    });
+    QVERIFY(!task.isReady());
+    QCOMPARE(test::awaitTask(std::move(task)), 42);
+    QVERIFY(worker && worker != caller);
+    QCOMPARE(test::thrownMessage<std::runtime_error>([] {
+      test::awaitTask(runInThreadPool([]() -> int { throw std::runtime_error("derivation failed"); }));
+    }), "derivation failed");
   }
 
   void fakeClockFiresDueTimersInOrder() {

@@ -199,6 +199,22 @@ class TestAudioPlayer : public QObject {
     if (!speaker) QVERIFY(runTask(completed(fakePlayer->play())).errorAs<UnavailableException>());
   }
 
+  // The phone answers whether it has a sound output without a player or a sound; without
+  // the host's service the question fails rather than answering.
+  void thePhoneSaysWhetherItHasASoundOutput() {
+    ChannelAudioPlayerFactory app(pair_->appSide(), kPrefix);
+    QVERIFY(runTask(app.hasSoundOutput()).errorAs<MissingPluginException>());
+    for (const bool speaker : {true, false}) {
+      QStringList heard;
+      const auto phone = host({speaker}, std::make_unique<LoggingSpeaker>(heard));
+      QCOMPARE(runTask(app.hasSoundOutput()).value, std::optional<bool>(speaker));
+      QVERIFY(phone->players().isEmpty());
+      QVERIFY(heard.isEmpty());
+      RecordingAudioPlayerFactory fake(speaker);
+      QCOMPARE(runTask(fake.hasSoundOutput()).value, std::optional<bool>(speaker));
+    }
+  }
+
   void theMachinesSpeakerHearsWhatThePhonePlays() {
     QStringList heard;
     const auto phone = host({}, std::make_unique<LoggingSpeaker>(heard));

@@ -8,6 +8,7 @@
 #include "platform/channels/event_channel.h"
 #include "platform/channels/event_stream_handler.h"
 #include "platform/channels/local_messenger_pair.h"
+#include "platform/channels/missing_plugin_exception.h"
 #include "platform/gyroscope/channel_gyroscope.h"
 #include "platform/gyroscope/recording_gyroscope.h"
 #include "platform/gyroscope/simulated_gyroscope.h"
@@ -108,6 +109,20 @@ class TestGyroscope : public QObject {
     auto fakeRates = fake.rotationRates(200ms);
     QSignalSpy fakeUnavailable(fakeRates.get(), &RotationRates::unavailable);
     QTRY_COMPARE(fakeUnavailable.size(), 1);
+  }
+
+  // The phone answers whether it has a gyroscope without starting readings; without the
+  // host's service the question fails rather than answering.
+  void thePhoneSaysWhetherItHasAGyroscope() {
+    ChannelGyroscope app(pair_->appSide(), kPrefix);
+    QVERIFY(runTask(app.isAvailable()).errorAs<MissingPluginException>());
+    for (const bool present : {true, false}) {
+      SimulatedGyroscope host(pair_->hostSide(), kPrefix, GyroscopeDeviceProfile{present}, clock_);
+      QCOMPARE(runTask(app.isAvailable()).value, std::optional<bool>(present));
+      QCOMPARE(host.samplingPeriod(), std::nullopt);
+      RecordingGyroscope fake(present);
+      QCOMPARE(runTask(fake.isAvailable()).value, std::optional<bool>(present));
+    }
   }
 
   void badPeriodsAndMalformedEventsFail() {

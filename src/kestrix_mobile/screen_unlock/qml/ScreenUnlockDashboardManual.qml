@@ -5,7 +5,8 @@ import Kestrix.ScreenUnlock
 
 // The armed tile's instruction card: "Lock your phone without leaving the app", the
 // information button (opens the tutorial through `showTutorial`) and the lock animation
-// (64 x 64), played over 4 s and again 5 s after each end while the card is shown.
+// (64 x 64), played from its start when the card is shown and again 5 s after each end
+// while it stays shown; hidden, it rests.
 Rectangle {
     id: card
     objectName: "screenUnlockManual"
@@ -29,15 +30,19 @@ Rectangle {
             anchors.centerIn: parent
             scale: 64 / 200
             source: "qrc:/assets/lottie/unlock_catcher_dashboard.json"
-            autoPlay: true
+            autoPlay: false
             loops: 1
-            onFinished: replay.restart()
+            onFinished: cycle.finished()
         }
 
-        Timer {
-            id: replay
-            interval: 5000
-            onTriggered: animation.gotoAndPlay(0)
+        AnimationCycle {
+            id: cycle
+            objectName: "screenUnlockAnimationCycle"
+            shown: card.visible && animation.status === LottieAnimation.Ready
+            pause: 5000
+            // Later, so that a play as the animation becomes ready finds its renderer set up.
+            onPlay: Qt.callLater(animation.gotoAndPlay, 0)
+            onStop: animation.stop()
         }
     }
 

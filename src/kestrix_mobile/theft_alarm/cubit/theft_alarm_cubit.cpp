@@ -1,10 +1,13 @@
 #include "kestrix_mobile/theft_alarm/cubit/theft_alarm_cubit.h"
 
 #include <QDebug>
+#include <QPointer>
 #include <cmath>
 
 #include "kestrix_core/theft_alarm/protected_pin.h"
 #include "platform/analytics/active_analytics_service.h"
+#include "platform/async/detach.h"
+#include "platform/async/run_in_thread_pool.h"
 #include "platform/gyroscope/rotation_rates.h"
 
 namespace kestrix::mobile {
@@ -38,6 +41,7 @@ TheftAlarmCubit::TheftAlarmCubit(core::TheftAlarmRepo& repo, DashboardRootCubit&
       });
   services_.lifecycle.listen(this, [this](const AppLifecycleState& lifecycleState) { onLifecycle(lifecycleState); });
   emitState(state().copyWith({.sounds = core::availableAlarmSounds()}));
+  detach(checkGyroscope(), QStringLiteral("gyroscope check"));
 }
 
 TheftAlarmCubit::~TheftAlarmCubit() { services_.appChannel.setMethodCallHandler({}); }
@@ -64,8 +68,19 @@ QString TheftAlarmCubit::unavailable() const {
   return {};
 }
 
+bool TheftAlarmCubit::canArm() const {
+  return state().unavailable != TheftAlarmUnavailable::noGyroscope &&
+         state().unavailable != TheftAlarmUnavailable::noSoundOutput;
+}
+
 void TheftAlarmCubit::toggle(bool enabled) {
-  emitState(state().copyWith({.isEnabled = enabled, .unavailable = TheftAlarmUnavailable::none}));
+  if (enabled && !canArm()) {
+    qWarning("TheftAlarmCubit: this phone cannot run the alarm; it stays disarmed");
+    return;
+  }
+  // What the phone lacks stays known; a failed watch is tried again.
+  const TheftAlarmUnavailable reason = canArm() ? TheftAlarmUnavailable::none : state().unavailable;
+  emitState(state().copyWith({.isEnabled = enabled, .unavailable = reason}));
   if (enabled) {
     watchMotion();
   } else {
@@ -77,8 +92,9 @@ void TheftAlarmCubit::setPin(const QString& digits) {
   emitState(state().copyWith({.pin = core::protected_pin::protect(digits)}));
 }
 
-bool TheftAlarmCubit::pinMatches(const QString& entry) const {
-  return state().pin && core::protected_pin::matches(*state().pin, entry);
+QCoro::Task<bool> TheftAlarmCubit::pinMatches(const QString& entry) const {
+  if (!state().pin) return []() -> QCoro::Task<bool> { co_return false; }();
+  return platform::runInThreadPool([stored = *state().pin, entry] { return core::protected_pin::matches(stored, entry); });
 }
 
 void TheftAlarmCubit::selectSound(const core::AlarmSound& sound) { emitState(state().copyWith({.selectedSound = sound})); }
@@ -160,6 +176,20 @@ void TheftAlarmCubit::onRotation(double x, double y, double z) {
   if (!beyondThreshold(x) && !beyondThreshold(y) && !beyondThreshold(z)) return;
   emitState(state().copyWith({.hasPhoneMoved = true}));
   stopMotionWatch();
+}
+
+// The phone is asked, not the readings started: a phone without a gyroscope shows why
+// before anyone arms. When it cannot be asked, the first arming finds out.
+QCoro::Task<> TheftAlarmCubit::checkGyroscope() {
+  QPointer<TheftAlarmCubit> self(this);
+  platform::Gyroscope& gyroscope = services_.gyroscope;
+  bool present = true;
+  try {
+    present = co_await gyroscope.isAvailable();
+  } catch (const std::exception& error) {
+    qWarning().noquote() << "TheftAlarmCubit: could not ask whether the phone has a gyroscope:" << error.what();
+  }
+  if (!present && self) self->stopWithReason(TheftAlarmUnavailable::noGyroscope);
 }
 
 void TheftAlarmCubit::stopWithReason(TheftAlarmUnavailable reason) {

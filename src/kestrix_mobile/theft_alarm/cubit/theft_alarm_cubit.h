@@ -5,6 +5,8 @@
 #include <chrono>
 #include <memory>
 
+#include <qcoro/qcorotask.h>
+
 #include "kestrix_core/theft_alarm/theft_alarm_repo.h"
 #include "kestrix_mobile/dashboard/dashboard_root_cubit.h"
 #include "kestrix_mobile/theft_alarm/cubit/theft_alarm_state.h"
@@ -20,7 +22,8 @@ namespace kestrix::mobile {
 // sound survive restarts). It answers the host's "deviceLocked" on the app channel, watches
 // the gyroscope while armed, and on the return to the foreground after a lock while armed
 // disarms itself, switches the dashboard to its tiles and raises the PIN lock, which
-// TheftAlarmTrigger answers. One instance lives for the process.
+// TheftAlarmTrigger answers. When made it asks the phone whether it has a gyroscope, so a
+// phone without one says so before the user starts. One instance lives for the process.
 class TheftAlarmCubit : public platform::HydratedCubit<TheftAlarmState> {
   Q_OBJECT
   Q_PROPERTY(bool isEnabled READ isEnabled NOTIFY stateChanged)
@@ -33,6 +36,9 @@ class TheftAlarmCubit : public platform::HydratedCubit<TheftAlarmState> {
   // Why the alarm cannot work on this phone: "", "noGyroscope", "noSoundOutput" or
   // "motionWatchFailed".
   Q_PROPERTY(QString unavailable READ unavailable NOTIFY stateChanged)
+  // False once the phone is known to lack a gyroscope or a sound output: nothing may start
+  // that would end in arming.
+  Q_PROPERTY(bool canArm READ canArm NOTIFY stateChanged)
 
  public:
   using Base = platform::HydratedCubit<TheftAlarmState>;
@@ -59,19 +65,22 @@ class TheftAlarmCubit : public platform::HydratedCubit<TheftAlarmState> {
   QVariantList sounds() const;
   QVariantMap selectedSound() const;
   QString unavailable() const;
+  bool canArm() const;
 
-  // Arms or disarms; arming starts the motion watch, disarming stops it.
+  // Arms or disarms; arming starts the motion watch, disarming stops it. Arming is refused
+  // while canArm() is false.
   Q_INVOKABLE void toggle(bool enabled);
   // Keeps the protected form of `digits` (four digits) as the PIN, replacing any other.
   void setPin(const QString& digits);
-  // Whether `entry` is the PIN; false while none is set.
-  bool pinMatches(const QString& entry) const;
+  // Whether `entry` is the PIN; false while none is set. The derivation runs on a worker
+  // thread, so no check holds up the UI, however many rounds the stored form names.
+  QCoro::Task<bool> pinMatches(const QString& entry) const;
   void selectSound(const core::AlarmSound& sound);
   // The QML form: one of `sounds`.
   Q_INVOKABLE void selectSound(const QVariantMap& sound);
   // Ends the PIN lock: isPinLocked and hasPhoneMoved false in one change.
   Q_INVOKABLE void releaseTheftLock();
-  // The alarm's sound cannot be played on this phone: disarms and says why.
+  // This phone has no sound output for the alarm: disarms, says why and arms no more.
   void reportSoundOutputUnavailable();
   // Sends "AppHiddenTheftAlarmEnabled" once per stay in the background while armed.
   void trySentEvent(platform::AppLifecycleState lifecycleState);
@@ -85,6 +94,7 @@ class TheftAlarmCubit : public platform::HydratedCubit<TheftAlarmState> {
   void stopMotionWatch();
   void onRotation(double x, double y, double z);
   void stopWithReason(TheftAlarmUnavailable reason);
+  QCoro::Task<> checkGyroscope();
 
   core::TheftAlarmRepo& repo_;
   DashboardRootCubit& root_;

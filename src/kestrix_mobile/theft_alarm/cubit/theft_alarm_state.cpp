@@ -1,5 +1,7 @@
 #include "kestrix_mobile/theft_alarm/cubit/theft_alarm_state.h"
 
+#include <QDebug>
+
 #include "kestrix_core/common/type_exception.h"
 #include "kestrix_core/theft_alarm/protected_pin.h"
 
@@ -44,7 +46,14 @@ TheftAlarmState TheftAlarmState::fromJson(const QJsonObject& json) {
   const QJsonValue pin = json.value(QStringLiteral("pin"));
   if (pin.isString()) {
     const QString stored = pin.toString();
-    state.pin = core::protected_pin::isClearPin(stored) ? core::protected_pin::protect(stored) : stored;
+    if (core::protected_pin::isClearPin(stored)) {
+      state.pin = core::protected_pin::protect(stored);
+    } else if (core::protected_pin::isProtected(stored)) {
+      state.pin = stored;
+    } else {
+      // No entry could ever match it, and checking it could take minutes: the user sets a new one.
+      qWarning("TheftAlarmState: the stored PIN cannot be checked and counts as none");
+    }
   } else if (!pin.isNull() && !pin.isUndefined()) {
     throw core::TypeException(QStringLiteral("TheftAlarmState: \"pin\" is neither a string nor null"));
   }

@@ -10,7 +10,8 @@
 
 namespace kestrix::mobile {
 
-// Why the alarm cannot work on this phone, found when it was armed.
+// Why the alarm cannot work on this phone: a part it lacks (asked of the phone when the
+// alarm is made, or refused when used), or a motion watch that failed when armed.
 enum class TheftAlarmUnavailable { none, noGyroscope, noSoundOutput, motionWatchFailed };
 
 // The anti-theft alarm's state. Immutable; copyWith replaces the fields given. Only `pin`
@@ -25,7 +26,8 @@ struct TheftAlarmState {
   bool isEnabled = false;
   // The sounds of the sounds page (the catalogue once the holder is made).
   QList<core::AlarmSound> sounds;
-  // The PIN in protected form (core/theft_alarm/protected_pin.h); absent until one is set.
+  // The PIN in protected form (core/theft_alarm/protected_pin.h), always one that can be
+  // checked; absent until one is set.
   std::optional<QString> pin;
   core::AlarmSound selectedSound = core::availableAlarmSounds().first();
   // The alarm went off (or the locked phone was opened while armed): the PIN page must be
@@ -33,7 +35,8 @@ struct TheftAlarmState {
   bool isPinLocked = false;
   // Motion above the threshold was seen while armed and locked.
   bool hasPhoneMoved = false;
-  // Set when arming found that this phone cannot run the alarm; cleared by the next arming.
+  // Why this phone cannot run the alarm. A part it lacks stays for the process; a failed
+  // motion watch is cleared by the next arming or disarming.
   TheftAlarmUnavailable unavailable = TheftAlarmUnavailable::none;
 
   struct Changes {
@@ -55,7 +58,8 @@ struct TheftAlarmState {
   QJsonObject toJson() const;
   // Restores `pin` and `selectedSound`, every other field at its initial value. "pin" must
   // be a string or null (anything else throws); four digits in clear are taken as the PIN
-  // and protected here. A "selectedSound" that is missing, unreadable or not a catalogue
+  // and protected here; any other string that is not a protected form that can be checked
+  // (protected_pin::isProtected) counts as no PIN. A "selectedSound" that is missing, unreadable or not a catalogue
   // sound gives the first catalogue sound.
   static TheftAlarmState fromJson(const QJsonObject& json);
 };

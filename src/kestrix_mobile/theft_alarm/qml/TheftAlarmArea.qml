@@ -5,8 +5,10 @@ import Kestrix.TheftAlarm
 // The anti-theft alarm's dashboard tile: a card 186 high when disarmed and 240 when armed
 // (the change animates over 200 ms, anchored at the top) with the feature's icon, name and
 // status, the arming switch, and two panels side by side (the instruction panel or the
-// sound panel, and the PIN panel). When arming found that the phone cannot run the alarm,
-// the reason shows under the card. Redrawn on every state of the alarm's state holder;
+// sound panel, and the PIN panel). When the phone cannot run the alarm the reason shows
+// under the card, and on a phone that lacks a part the switch and the PIN panel rest, so
+// that nothing starts that could not end armed. Redrawn on every state of the alarm's
+// state holder;
 // without a feature (gallery scenes) its inputs are set directly.
 Item {
     id: tile
@@ -19,6 +21,7 @@ Item {
     property bool pinSet: cubit ? cubit.isPinSet : false
     property string soundTitle: cubit ? cubit.selectedSound.title : "Alarm"
     property string unavailable: cubit ? cubit.unavailable : ""
+    property bool canArm: cubit ? cubit.canArm : true
 
     implicitWidth: parent ? parent.width : 0
     height: card.height + (notice.visible ? notice.height + 8 : 0)
@@ -75,6 +78,8 @@ Item {
                 objectName: "theftAlarmSwitch"
                 anchors { right: parent.right; verticalCenter: parent.verticalCenter }
                 checked: tile.armed
+                enabled: tile.canArm
+                opacity: enabled ? 1 : 0.4
                 onColor: "#34C759"
                 offColor: "#8E8E93"
                 knobDuration: 150
@@ -109,7 +114,7 @@ Item {
                 texts: tile.texts
                 pinSet: tile.pinSet
                 armed: tile.armed
-                action: function() { screens.changePin(tile) }
+                action: tile.canArm ? function() { screens.changePin(tile) } : null
             }
         }
     }

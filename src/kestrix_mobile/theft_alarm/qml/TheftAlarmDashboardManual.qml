@@ -3,8 +3,8 @@ import Qt.labs.lottieqt
 import Kestrix.SharedUi
 
 // The instruction panel (armed): 134 high, the instruction with the small help button at
-// its end, and the animation below, 4 s of it followed by 5 s still, for as long as the
-// panel is shown.
+// its end, and the animation below: from its start when the panel is shown, then 4 s of it
+// followed by 5 s still for as long as the panel stays shown; hidden, it rests.
 TheftAlarmPanel {
     id: panel
     objectName: "theftAlarmManualPanel"
@@ -41,13 +41,17 @@ TheftAlarmPanel {
         scale: Math.min(panel.contentWidth / 300, 56 / 120)
         transformOrigin: Item.Bottom
         source: "qrc:/assets/lottie/theft_alarm_dashboard.json"
-        autoPlay: true
+        autoPlay: false
         loops: 1
-        onFinished: stillness.restart()
+        onFinished: cycle.finished()
     }
-    Timer {
-        id: stillness
-        interval: 5000
-        onTriggered: if (panel.visible) animation.gotoAndPlay(0)
+    AnimationCycle {
+        id: cycle
+        objectName: "theftAlarmAnimationCycle"
+        shown: panel.visible && animation.status === LottieAnimation.Ready
+        pause: 5000
+        // Later, so that a play as the animation becomes ready finds its renderer set up.
+        onPlay: Qt.callLater(animation.gotoAndPlay, 0)
+        onStop: animation.stop()
     }
 }

@@ -5,7 +5,7 @@ import Kestrix.TheftAlarm
 
 // The alarm's ways between its screens, each opening its screen over `context` (an item of
 // the caller): the arming switch (tutorial once, then the PIN page in set mode when no PIN
-// is set), the PIN panel, the sounds page, the tutorial, the announcement and the trigger's
+// is set; neither on a phone that cannot run the alarm), the PIN panel, the sounds page, the tutorial, the announcement and the trigger's
 // PIN page in check mode (openPinPage, called by TheftAlarmTrigger once attached). Lives as
 // long as the item that made it, which outlives what it opens.
 QtObject {
@@ -29,7 +29,10 @@ QtObject {
             feature.cubit.toggle(false)
             return
         }
+        // A phone that lacks a part of the alarm gets neither the tutorial nor a PIN.
+        if (!feature.cubit.canArm) return
         showTutorial(from, false, function() {
+            if (!feature.cubit.canArm) return
             if (feature.cubit.isPinSet) {
                 feature.cubit.toggle(true)
                 return

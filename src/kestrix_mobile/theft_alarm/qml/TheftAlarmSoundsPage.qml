@@ -6,9 +6,10 @@ import Kestrix.TheftAlarm
 // The sounds page (route "TheftAlarm") on the purple background: the app bar "Sound" and
 // one row per sound in catalogue order. A row's tap selects its sound (stored at once); its
 // button previews the sound once through the page's own player, or pauses the preview.
-// Reports "TheftAlarmSoundsScreenShown" when shown and after every selection. Route
-// arguments: texts, feature. Without a feature (gallery scenes) `sounds`, `selected` and
-// `playing` are set directly.
+// Reports "TheftAlarmSoundsScreenShown" when shown and after every selection. On a phone
+// without sound output (known to the alarm, or found by a preview) the reason shows above
+// the rows and a preview ends at once. Route arguments: texts, feature. Without a feature
+// (gallery scenes) `sounds`, `selected`, `playing` and `unavailable` are set directly.
 Item {
     id: page
     objectName: "TheftAlarmSoundsPage"
@@ -21,6 +22,7 @@ Item {
     property var sounds: feature ? feature.cubit.sounds : []
     property string selected: feature ? feature.cubit.selectedSound.assetPath : ""
     property string playing: preview ? preview.playing : ""
+    property string unavailable: feature ? feature.cubit.unavailable : ""
 
     function shown() { if (feature) feature.track("TheftAlarmSoundsScreenShown") }
     Component.onCompleted: shown()
@@ -42,9 +44,20 @@ Item {
         text: page.texts ? page.texts.theftAlarmSoundTitle : ""
     }
 
+    KitText {
+        id: notice
+        objectName: "theftAlarmSoundsUnavailable"
+        anchors { top: bar.bottom; topMargin: 8; left: parent.left; right: parent.right; leftMargin: 20; rightMargin: 20 }
+        visible: page.unavailable === "noSoundOutput"
+        height: visible ? implicitHeight : 0
+        wrapMode: Text.Wrap
+        textStyle: TextStyles.getLightBold(15)
+        text: page.texts ? page.texts.theftAlarmNoSoundOutput : ""
+    }
+
     ListView {
         objectName: "theftAlarmSounds"
-        anchors { top: bar.bottom; topMargin: 8; left: parent.left; right: parent.right; bottom: parent.bottom; leftMargin: 16; rightMargin: 16 }
+        anchors { top: notice.bottom; topMargin: notice.visible ? 16 : 0; left: parent.left; right: parent.right; bottom: parent.bottom; leftMargin: 16; rightMargin: 16 }
         clip: true
         spacing: 8
         bottomMargin: ScreenLayout.bottomPadding + 16
