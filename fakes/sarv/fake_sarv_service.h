@@ -23,7 +23,7 @@ namespace kestrix::fakes {
 // account (else 401). Bodies are read as JSON whatever their content type says (the App's
 // authorised client sends them as a form). An address without "@" and a dot after it is
 // refused with 400 naming "invalid_value"; adding an address the account already monitors
-// answers its item. A scan finds the seeded breaches (seededBreaches). Codes are 6 digits,
+// answers its item. A scan finds the seeded breaches (seededBreaches). Codes are 4 digits,
 // handed to the code sink (by default written to the log category "kestrix.fakes.sarv");
 // a wrong code is answered 400 "verification_code_is_wrong", a missing one 404
 // "verification_code_not_found".

@@ -131,7 +131,8 @@ std::shared_ptr<AppServices>& installed() {
   return services;
 }
 
-// The first screens' pages; later features replace their placeholders.
+// The pages the first-screen flow opens, by name: the onboarding, the log-in, the progress
+// view, the activation walkthrough and the dashboard's root page.
 QHash<QString, QUrl> firstScreenPages() {
   const QString base = QStringLiteral("qrc:/Kestrix/App/pages/");
   QHash<QString, QUrl> pages;

@@ -226,7 +226,7 @@ QCoro::Task<> bootstrap(core::RemoteConfig remoteConfig) {
   s.adBlockerRepo = std::make_unique<core::AdBlockerRepo>(binding.messenger(), prefix, s.settingsBox);
   // The dashboard over its features, in its order: device check, breach monitor, setup
   // guides, unlock catcher, anti-theft alarm, hidden-app scan, virtual location, shared-login
-  // checker, hidden-camera detector, ad blocker. Each feature adds its line at its place.
+  // checker, hidden-camera detector, ad blocker.
   std::vector<core::BaseDashboardRepo*> dashboardFeatures;
   dashboardFeatures.push_back(s.deviceCheckRepo.get());
   dashboardFeatures.push_back(s.sarvRepo.get());

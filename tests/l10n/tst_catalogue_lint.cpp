@@ -26,10 +26,10 @@ const QMap<QString, QStringList> kSameAsEnglish = {
     {"de",
      {"commonOk", "onboarding2ScanJailbreakName", "onboarding2ScanSpywareName", "theftAlarmSoundAlarm",
       "theftAlarmSoundCockpit", "theftAlarmSoundDigital", "inAppFeatTileHackingTitle", "activationTileHackingTitle",
-      "inAppFeatTileTrackingTitle", "sarvSsnLabel"}},
+      "inAppFeatTileTrackingTitle"}},
     {"es",
      {"onboardingAnswerNo", "onboarding2AnswerNo", "onboarding2ScanJailbreakName", "onboarding2ScanSpywareName",
-      "adBlockerStatusError", "theftAlarmSoundDigital", "sarvSsnLabel"}},
+      "adBlockerStatusError", "theftAlarmSoundDigital"}},
     {"fr",
      {"commonOk", "onboarding2ScanJailbreakName", "screenUnlockPhotos", "spywareScanPermissionContactsTitle",
       "spywareScanPermissionMicrophoneTitle", "theftAlarmSoundAttention", "theftAlarmSoundCockpit",
@@ -37,11 +37,10 @@ const QMap<QString, QStringList> kSameAsEnglish = {
     {"it",
      {"commonOk", "onboardingAnswerNo", "onboarding2AnswerNo", "onboarding2ScanJailbreakName",
       "onboarding2ScanSpywareName", "bottomNavHome", "sarvTypePassword", "loginPasswordHint",
-      "onboarding2BreachPassword", "sarvEmailLabel", "sarvPasswordLabel", "sarvSsnLabel"}},
-    {"pl", {"commonOk", "onboarding2ScanJailbreakName", "theftAlarmSoundAlarm", "sarvSsnLabel"}},
+      "onboarding2BreachPassword", "sarvEmailLabel", "sarvPasswordLabel"}},
+    {"pl", {"commonOk", "onboarding2ScanJailbreakName", "theftAlarmSoundAlarm"}},
     {"pt",
-     {"commonOk", "onboarding2ScanJailbreakName", "onboarding2ScanSpywareName", "theftAlarmSoundDigital",
-      "sarvSsnLabel"}},
+     {"commonOk", "onboarding2ScanJailbreakName", "onboarding2ScanSpywareName", "theftAlarmSoundDigital"}},
 };
 
 // Pairs of keys that read the same text in every language.
@@ -67,6 +66,7 @@ const QMap<QString, QString> kProductNames = {
     {"screenUnlockTutorialInitialBody3", "Kestrix Anti Spy"},
     {"spyCamAndroidStepsLocation", "Kestrix Anti Spy"},
     {"sweepSpywareFindHiddenScansNormal", "Kestrix Anti Spy"},
+    {"onboarding2Page7ResultsTitleIos", "Kestrix Anti Spy"},
     {"adBlockerSetupStep3", "Kestrix DoreZev"},
     {"adBlockerSetupRequiredHint", "Kestrix"},
     {"adBlockerSetupSubtitle", "Kestrix"},
@@ -75,11 +75,17 @@ const QMap<QString, QString> kProductNames = {
 };
 
 // Names that stay in Latin letters wherever the English text has them.
-const QStringList kLatinNames = {"iOS", "iPhone", "Android", "Safari", "Apple", "App Store", "Quorvane"};
+const QStringList kLatinNames = {"iOS", "iPhone", "Android", "Safari", "Apple", "App Store"};
 
 // Texts that open with a percentage; in Arabic they begin with a right-to-left mark.
 const QStringList kPercentOpeners = {"systemCheckTutorialStep1Desc4", "systemCheckTutorialStep1Desc6",
                                      "sweepSpywareNeverKnowPercentBold"};
+
+// The phone's own label for deleting an app from its long-press menu (not the entry that
+// only takes it off the Home Screen), which the hidden-app steps tell the user to tap.
+const QMap<QString, QString> kRemoveAppLabel = {
+    {"ar", "إزالة التطبيق"},   {"de", "App entfernen"}, {"en", "Remove App"},  {"es", "Eliminar app"},
+    {"fr", "Supprimer l’app"}, {"it", "Rimuovi app"},   {"pl", "Usuń aplikację"}, {"pt", "Remover App"}};
 
 // The unit written after the seconds of the resend countdown.
 const QMap<QString, QString> kSecondsUnit = {{"ar", " ثانية"}, {"de", " Sek."}, {"en", " sec"}, {"es", " seg."},
@@ -233,6 +239,13 @@ const QMap<QString, PluralTable> kPluralTables = {
       {"one", "other"},
       {"one", "few", "many", "other"},
       {"few", "many", "other"}}},
+    {"onboarding2Page4LeakedRecordsFound",
+     {{"one", "other"},
+      {"one", "few", "many", "other"},
+      kAll,
+      {"one", "other"},
+      {"one", "few", "many", "other"},
+      {"few", "many", "other"}}},
     {"spywareScanLastScanDaysAgo",
      {{"one", "other"},
       {"one", "few", "many", "other"},
@@ -241,6 +254,7 @@ const QMap<QString, PluralTable> kPluralTables = {
       {"one", "few", "many", "other"},
       {"few", "many", "other"}}},
     {"sarvBreachesWord", {{"one", "other"}, {"one", "few", "many", "other"}, kAll, {}, {}, {}}},
+    {"sarvDataBreachesFoundLabel", {{"one", "other"}, {"one", "few", "many", "other"}, kAll, {}, {}, {}}},
     {"sarvBreachesFoundStatus", {{"one", "other"}, {"one", "few", "many", "other"}, kAll, {}, {}, {}}},
     {"sarvVerifyEmailsTitle", {{"one", "other"}, {"one", "few", "many", "other"}, kAll, {}, {}, {}}},
     {"spywareScanHiddenAppsFound", {{"one", "other"}, {"one", "few", "many", "other"}, kAll, {}, {}, {}}},
@@ -521,6 +535,11 @@ class CatalogueLint : public QObject {
     if (!tapApp.contains(quoted)) violations << "spywareScanStepTapApp: the app name must read " + quoted;
     if (!catalogue.value("controlsNoCodeResend").toString().contains("{seconds}" + kSecondsUnit.value(language))) {
       violations << "controlsNoCodeResend: the seconds must be followed by" + kSecondsUnit.value(language);
+    }
+    QString removeApp = catalogue.value("spywareScanIosStepTapRemoveApp").toString();
+    while (!removeApp.isEmpty() && QStringLiteral("»“\"").contains(removeApp.back())) removeApp.chop(1);
+    if (!removeApp.endsWith(kRemoveAppLabel.value(language))) {
+      violations << "spywareScanIosStepTapRemoveApp: must name " + kRemoveAppLabel.value(language);
     }
     for (const QString& key : QStringList{"systemCheckOsDescCurrentVersion", "systemCheckOsDescLatestVersion"}) {
       if (!catalogue.value(key).toString().startsWith(u'\n')) violations << key + ": must begin with a line break";

@@ -60,6 +60,12 @@ class TestGuideDocuments : public QObject {
       for (const Recommendation& recommendation : area.recommendations) {
         QVERIFY2(recommendation.steps.startsWith(QLatin1String("1. ")), qPrintable(recommendation.name));
         QVERIFY(!recommendation.name.isEmpty());
+        QVERIFY2(recommendation.description && !recommendation.description->isEmpty(), qPrintable(recommendation.name));
+        // Settings lists an app under Apps only from iOS 18 on: a path through it also
+        // says where the app is on iOS 17.
+        if (language == QLatin1String("en") && recommendation.steps.contains(QLatin1String("**Apps**"))) {
+          QVERIFY2(recommendation.steps.contains(QLatin1String("iOS 17")), qPrintable(recommendation.name));
+        }
       }
     }
     QCOMPARE(names.size(), 6);
@@ -89,6 +95,8 @@ class TestGuideDocuments : public QObject {
         const Recommendation& theirs = english[a].recommendations[r];
         QVERIFY2(mine.steps != theirs.steps, qPrintable(mine.name));
         QCOMPARE(mine.description.has_value(), theirs.description.has_value());
+        QVERIFY2(mine.steps.contains(QLatin1String("iOS 17")) == theirs.steps.contains(QLatin1String("iOS 17")),
+                 qPrintable(mine.name));
       }
     }
   }

@@ -150,6 +150,7 @@ SarvAreaWidget {
                                                              << "1 data breach found.";
     QTest::newRow("zero with types") << R"(["password"])" << 0 << QStringList{"Password"} << "0 data breaches found.";
     QTest::newRow("no types: the big number") << "[]" << 4 << QStringList{} << "";
+    QTest::newRow("no types: one breach") << "[]" << 1 << QStringList{} << "";
   }
   void exposedTypes() {
     QFETCH(QString, types);
@@ -171,6 +172,10 @@ SarvAreaWidget {
     QCOMPARE(textsOf(headlines), headline.isEmpty() ? QStringList{} : QStringList{headline});
     QCOMPARE(textsOf(visibleNamed(scene_->root(), "breachCountNumber")),
              headline.isEmpty() ? QStringList{QString::number(count)} : QStringList{});
+    // The words under the big number agree with it.
+    QCOMPARE(textsOf(visibleNamed(scene_->root(), "breachCountLabel")),
+             headline.isEmpty() ? QStringList{count == 1 ? "data breach found." : "data breaches found."}
+                                : QStringList{});
   }
 
   void detailsListTheExposedDataInOrder() {

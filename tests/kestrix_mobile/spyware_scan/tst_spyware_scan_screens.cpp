@@ -220,6 +220,23 @@ class TestSpywareScanScreens : public QObject {
     QCOMPARE(fixture_->repo->getLastScannedApps().first().type, ScanItemType::dangerous);
   }
 
+  // In every language an ignored app's name keeps at least the room of its "Unignore" action
+  // beside it: the action is never so long that it squeezes the name away.
+  void anIgnoredAppKeepsRoomForItsNameInEveryLanguage() {
+    show({"zeta"});
+    QVERIFY(!taskFailure(fixture_->repo->ignoreApp(fixture_->repo->getLastScannedApps().first())));
+    QTRY_VERIFY(scene_->find("section_ignoreList"));
+    QQuickItem* tile = scene_->find("appInfo_com.example.zeta");
+    for (const QString& language : l10n_.supportedLanguages()) {
+      l10n_.setLanguageCode(language);
+      QQuickItem* name = findVisible(tile, QStringLiteral("appInfoName"));
+      QQuickItem* action = findVisible(tile, QStringLiteral("appInfoAction"));
+      QVERIFY(name && action);
+      QCOMPARE(action->property("text").toString(), l10n_.texts()->spywareScanUnignore());
+      QVERIFY2(name->width() >= action->width(), qPrintable(language));
+    }
+  }
+
   // From a help button the first step has no "Scan now"; the steps report their events in
   // order and the last lists the three ignore reasons as bullet lines.
   void tutorialFromAHelpButton() {

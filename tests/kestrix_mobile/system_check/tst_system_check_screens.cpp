@@ -62,6 +62,7 @@ class TestSystemCheckScreens : public QObject {
     records_.reset();
     installAnalyticsService(nullptr);
     RouteAnimator::setDefaultAnimator(nullptr);
+    localization_.setLanguageCode(QStringLiteral("en"));
   }
 
   // A full pass: "Learn more", three "Next", then the final button finishes the tutorial
@@ -163,6 +164,33 @@ class TestSystemCheckScreens : public QObject {
     QVERIFY(events().contains("ButtonSystemCheckScanAgainPressed"));
     QVERIFY(repo_->getLastScanDate().has_value());
     QCOMPARE(feature_->tileLook(), system_check_tile::Look::ProtectedDevice);
+  }
+
+  // The dashboard tile (175 wide on a phone) keeps its "check failed" status on one line in
+  // every language, as the English one is.
+  void theCheckFailedStatusFitsItsLineInEveryLanguage() {
+    versions_ = {"17.5"};
+    detector_.setFails(true);
+    makeFeature("iPhone14,2", "17.5");
+    scene_.emplace();
+    scene_->setContextProperty(QStringLiteral("systemCheck"), feature_.get());
+    scene_->setContextProperty(QStringLiteral("l10n"), &localization_);
+    QVERIFY2(scene_->create(kPage), qPrintable(scene_->errors()));
+    QTRY_COMPARE(feature_->tileLook(), system_check_tile::Look::CheckFailed);
+    scene_.emplace();
+    scene_->setContextProperty(QStringLiteral("systemCheck"), feature_.get());
+    scene_->setContextProperty(QStringLiteral("l10n"), &localization_);
+    QVERIFY2(scene_->create(R"(
+import QtQuick
+import Kestrix.SystemCheck
+SystemCheckArea { width: 175; feature: systemCheck; texts: l10n.texts })"),
+             qPrintable(scene_->errors()));
+    QQuickItem* status = scene_->find(QStringLiteral("systemCheckAreaSubtitle"));
+    for (const QString& language : localization_.supportedLanguages()) {
+      localization_.setLanguageCode(language);
+      QCOMPARE(status->property("text").toString(), localization_.texts()->systemCheckSubtitleCheckFailed());
+      QVERIFY2(status->property("lineCount").toInt() == 1, qPrintable(language));
+    }
   }
 
  private:

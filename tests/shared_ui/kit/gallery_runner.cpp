@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 #include "gallery_entry.h"
 #include "stepped_animation_driver.h"
@@ -102,6 +103,14 @@ int runGallery(int argc, char** argv, const GallerySetup& setup) {
   kestrix::l10n::LocalizationScope rightToLeft(QStringLiteral("ar"));
   engine.rootContext()->setContextProperty(QStringLiteral("l10n"), &english);
   engine.rootContext()->setContextProperty(QStringLiteral("l10nRtl"), &rightToLeft);
+  // Every language by its code, for scenes that set one text side by side in each.
+  std::vector<std::unique_ptr<kestrix::l10n::LocalizationScope>> scopes;
+  QVariantMap languages;
+  for (const QString& code : english.supportedLanguages()) {
+    scopes.push_back(std::make_unique<kestrix::l10n::LocalizationScope>(code));
+    languages.insert(code, QVariant::fromValue<QObject*>(scopes.back().get()));
+  }
+  engine.rootContext()->setContextProperty(QStringLiteral("l10nByLanguage"), languages);
   if (setup.prepareEngine) setup.prepareEngine(engine);
   QString imports;
   for (const QString& module : setup.imports) imports += QStringLiteral("import ") + module + QLatin1Char('\n');

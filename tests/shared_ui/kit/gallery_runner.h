@@ -8,7 +8,8 @@ class QQmlEngine;
 // What a screenshot gallery adds to the kit's scenes: modules its scenes import besides
 // QtQuick, Kestrix.Navigation and Kestrix.SharedUi (registered by `registerTypes`), and the
 // context properties of its scenes (set by `prepareEngine`). Every gallery's scenes see
-// `l10n` (English) and `l10nRtl` (Arabic, for the right-to-left scenes).
+// `l10n` (English), `l10nRtl` (Arabic, for the right-to-left scenes) and `l10nByLanguage`
+// (every supported language's scope by its code, e.g. `l10nByLanguage.de.texts`).
 struct GallerySetup {
   QStringList imports;
   std::function<void()> registerTypes;

@@ -6,7 +6,7 @@ import Kestrix.Dashboard
 //   1 setup guides | hidden-app scan      2 anti-theft alarm
 //   3 system check | hidden-camera detector   4 unlock catcher
 //   5 ad blocker     6 breach monitor | shared-login teaser
-// Each feature adds its tile at its row; the virtual-location feature has none. Tiles read
+// Each feature's tile sits at its row; the virtual-location feature has none. Tiles read
 // what they show from `model` and their own state holders, so they redraw on every score
 // event of the dashboard. The App hands the tiles in as components in `tiles`, by feature
 // (`tiles.sarv`, ...), so this module needs none of the features' modules.

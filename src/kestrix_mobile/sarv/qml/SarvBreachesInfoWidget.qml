@@ -4,7 +4,7 @@ import Kestrix.Sarv
 
 // How many breaches an address has and which kinds of personal data they exposed: with at
 // least one type name (known or not) the count sentence and one row per type; without any,
-// the count alone as a big number over "data breaches found.".
+// the count alone as a big number over "data breaches found." in the count's plural form.
 Item {
     id: widget
     objectName: "sarvBreachesInfoWidget"
@@ -60,11 +60,12 @@ Item {
         }
         Item { width: 1; height: 10 }
         KitText {
+            objectName: "breachCountLabel"
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             textStyle: TextStyles.getLightBold(28)
-            text: widget.texts ? widget.texts.sarvDataBreachesFoundLabel : ""
+            text: widget.texts ? widget.texts.sarvDataBreachesFoundLabel(widget.count) : ""
         }
     }
 }

@@ -51,6 +51,7 @@ Rectangle {
         AppIcon { app: tile.app; width: 58.67; height: 58.67; anchors.verticalCenter: parent.verticalCenter }
 
         KitText {
+            objectName: "appInfoName"
             width: parent.width - 16 - 58.67 - action.width - 3 * 12 - 8
             anchors.verticalCenter: parent.verticalCenter
             text: tile.app ? tile.app.name : ""
