@@ -179,6 +179,6 @@ bool UiDriver::back() {
   return innermost && innermost->maybePop();
 }
 
-bool UiDriver::screenshot(const QString& path) const { return window_.grabWindow().save(path, "PNG"); }
+bool UiDriver::screenshot(QIODevice& file) const { return window_.grabWindow().save(&file, "PNG"); }
 
 }  // namespace kestrix::host

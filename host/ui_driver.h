@@ -4,6 +4,7 @@
 #include <QString>
 #include <QtGlobal>
 
+class QIODevice;
 class QQuickItem;
 class QQuickWindow;
 
@@ -36,7 +37,8 @@ class UiDriver {
   bool typeText(const QString& text);
   // Closes the top page of the innermost navigator that can go back; false when none can.
   bool back();
-  bool screenshot(const QString& path) const;
+  // Writes the window as a PNG picture into `file`, open for writing.
+  bool screenshot(QIODevice& file) const;
 
  private:
   QQuickItem* findVisible(const QString& objectName) const;
