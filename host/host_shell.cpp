@@ -413,9 +413,10 @@ void HostShell::listenForControl() {
     }
     return QJsonValue(items);
   });
-  control_.addCommand("tap", "tap <objectName>", "taps the middle of the first visible item of that name, scrolled into view first (also out from under what floats over its list, such as the bottom bar); true, or an error saying where an item outside the window lies", [=, this](const QString& name) {
+  control_.addAwaitedCommand("tap", "tap <objectName>", "taps the middle of the first visible item of that name once it has stopped moving, scrolled into view first (also out from under what floats over its list, such as the bottom bar); true, or an error saying where an item outside the window lies, what covers it or that it keeps moving", [=, this](QString name) -> QCoro::Task<QJsonValue> {
     requireArgument(name, "object name");
-    return done(ui_->tap(name), "No visible item has that object name");
+    const bool tapped = co_await ui_->tap(name);
+    co_return done(tapped, "No visible item has that object name");
   });
   control_.addCommand("scroll", "scroll <objectName>", "scrolls the first visible list or page of that name to its end; true", [=, this](const QString& name) {
     requireArgument(name, "object name");

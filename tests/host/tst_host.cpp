@@ -1103,7 +1103,8 @@ class TestHost : public QObject {
   // it but no front camera arming fails and the tile says so; with both, a lock and an
   // unlock take one picture with the simulated front camera and send the App away. Back in
   // front, the tile shows the new record, and opening the photo from the history page marks
-  // it reviewed. The picture stays in the App's documents and never reaches the log.
+  // it reviewed (coming back from it asks once for a rating). The picture stays in the App's
+  // documents and never reaches the log.
   void theUnlockCatcherCatchesAnUnlock() {
     QTemporaryDir dir;
     QProcess host;
@@ -1144,7 +1145,13 @@ class TestHost : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"unlockImageTile\""), 10000);
     QVERIFY(ask(control, "tap unlockImageTile"));
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"imageDetailsPhoto\""), 10000);
+    // Back from the photo, the history page asks once for a rating; then back to the tile.
     QVERIFY(ask(control, "tap appReviewBackButton"));
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"reviewLater\""), 10000);
+    QVERIFY(ask(control, "tap reviewLater"));
+    QTRY_VERIFY_WITH_TIMEOUT(!itemsText(control).contains("\"RatingDialogPage\""), 10000);
+    QCOMPARE(topPage(control), QStringLiteral("ScreenUnlockPage"));
+    QVERIFY(ask(control, "back"));
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("1 RECORD"), 10000);
     QDirIterator photos(dir.filePath("device"), QDir::Files, QDirIterator::Subdirectories);
     QStringList stored;
