@@ -9,6 +9,7 @@
 #include <utility>
 #include <stdexcept>
 
+#include "platform/async/detach.h"
 #include "platform/logging/capped_for_log.h"
 
 namespace kestrix::host {
@@ -18,7 +19,7 @@ namespace {
 // pasted line may be megabytes long.
 constexpr qsizetype kUnknownNameShown = 80;
 
-QByteArray answer(bool ok, const QString& key, const QJsonValue& value) {
+QByteArray answerLine(bool ok, const QString& key, const QJsonValue& value) {
   return QJsonDocument(QJsonObject{{"ok", ok}, {key, value}}).toJson(QJsonDocument::Compact);
 }
 
@@ -35,6 +36,14 @@ ControlServer::ControlServer(QObject* parent) : QObject(parent) {
 }
 
 void ControlServer::addCommand(const QString& name, const QString& usage, const QString& answers, Command command) {
+  // Runs at once: a coroutine that never waits answers within the call.
+  addAwaitedCommand(name, usage, answers, [command = std::move(command)](QString argument) -> QCoro::Task<QJsonValue> {
+    co_return command(argument);
+  });
+}
+
+void ControlServer::addAwaitedCommand(const QString& name, const QString& usage, const QString& answers,
+                                      AwaitedCommand command) {
   commands_.insert(name, {usage, answers, std::move(command)});
 }
 
@@ -44,7 +53,7 @@ bool ControlServer::listen(const QString& socketPath) {
   return server_.listen(socketPath);
 }
 
-QByteArray ControlServer::execute(const QString& line) {
+QCoro::Task<QByteArray> ControlServer::execute(QString line) {
   const QString trimmed = line.trimmed();
   const qsizetype space = trimmed.indexOf(' ');
   const QString name = space < 0 ? trimmed : trimmed.left(space);
@@ -53,16 +62,18 @@ QByteArray ControlServer::execute(const QString& line) {
   if (entry == commands_.constEnd()) {
     QStringList usages;
     for (const Entry& known : commands_) usages << known.usage;
-    return answer(false, "error",
-                  QStringLiteral("Unknown command '%1'. Commands: %2")
-                      .arg(platform::cappedForLog(name, kUnknownNameShown), usages.join(QStringLiteral(", "))));
+    co_return answerLine(false, "error",
+                         QStringLiteral("Unknown command '%1'. Commands: %2")
+                             .arg(platform::cappedForLog(name, kUnknownNameShown), usages.join(QStringLiteral(", "))));
   }
+  const QString usage = entry->usage;
   try {
-    return answer(true, "result", entry->command(argument));
+    const QJsonValue result = co_await entry->command(argument);
+    co_return answerLine(true, "result", result);
   } catch (const std::invalid_argument& e) {
-    return answer(false, "error", QString::fromUtf8(e.what()) + QStringLiteral(". Usage: ") + entry->usage);
+    co_return answerLine(false, "error", QString::fromUtf8(e.what()) + QStringLiteral(". Usage: ") + usage);
   } catch (const std::exception& e) {
-    return answer(false, "error", QString::fromUtf8(e.what()));
+    co_return answerLine(false, "error", QString::fromUtf8(e.what()));
   }
 }
 
@@ -72,12 +83,13 @@ void ControlServer::onNewConnection() {
     socket->setReadBufferSize(kReadPieceBytes);
     auto reader = std::make_shared<LineReader>();
     connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-    connect(socket, &QLocalSocket::readyRead, this, [this, socket, reader] { readLines(*socket, *reader); });
+    connect(socket, &QLocalSocket::readyRead, this, [this, socket, reader] { readLines(*socket, reader); });
   }
 }
 
-void ControlServer::readLines(QLocalSocket& socket, LineReader& reader) {
-  while (socket.bytesAvailable() > 0) {
+void ControlServer::readLines(QLocalSocket& socket, const std::shared_ptr<LineReader>& readerPointer) {
+  LineReader& reader = *readerPointer;
+  while (!reader.answering && socket.bytesAvailable() > 0) {
     const QByteArray piece = socket.readLine(kReadPieceBytes);
     const bool ended = piece.endsWith('\n');
     if (!reader.overlong) {
@@ -86,7 +98,7 @@ void ControlServer::readLines(QLocalSocket& socket, LineReader& reader) {
         // Answered at once, and the rest of the line is dropped as it comes.
         reader.overlong = true;
         reader.pending.clear();
-        socket.write(answer(false, "error",
+        socket.write(answerLine(false, "error",
                             QStringLiteral("A command line may have at most %1 bytes; the rest of this "
                                            "line is ignored")
                                 .arg(kMaxLineBytes)) +
@@ -100,7 +112,21 @@ void ControlServer::readLines(QLocalSocket& socket, LineReader& reader) {
     }
     const QString line = QString::fromUtf8(std::exchange(reader.pending, QByteArray()));
     if (line.trimmed().isEmpty()) continue;
-    socket.write(execute(line) + '\n');
+    reader.answering = true;
+    detach(answer(&socket, readerPointer, line), QStringLiteral("control command"));
+  }
+}
+
+QCoro::Task<> ControlServer::answer(QPointer<QLocalSocket> socket, std::shared_ptr<LineReader> reader, QString line) {
+  const QPointer<ControlServer> self = this;
+  const QByteArray answered = co_await execute(line);
+  if (!self || !socket) co_return;
+  socket->write(answered + '\n');
+  reader->answering = false;
+  // What arrived while the command waited is still in the socket. Read on the event loop,
+  // not from here: a command that answered at once returns to the reading loop, which goes on.
+  if (socket->bytesAvailable() > 0) {
+    QMetaObject::invokeMethod(socket, [this, socket, reader] { readLines(*socket, reader); }, Qt::QueuedConnection);
   }
 }
 

@@ -55,12 +55,11 @@
 #include "kestrix_mobile/push_notifications/push_action_table.h"
 #include "lifecycle_feed.h"
 #include "simulated_device.h"
-#include "screenshot_path.h"
+#include "screenshot_file.h"
 #include "tutorial_video_commands.h"
 #include "ui_driver.h"
 #include "platform/engine/engine_binding.h"
 #include "platform/logging/capped_for_log.h"
-#include "platform/paths/private_directory.h"
 #include "platform/secure_store/in_memory_secure_store.h"
 #include "platform/secure_store/keychain_availability.h"
 #include "platform/secure_store/keychain_secure_store.h"
@@ -159,13 +158,6 @@ SimulatedWifi HostShell::joinWifi() {
 }
 
 std::unique_ptr<LocalServices> HostShell::startLocalServices() {
-  trace_->begin(QStringLiteral("data directory"));
-  try {
-    platform::ensurePrivateDirectory(options_.dataDirectory);
-  } catch (const std::exception& e) {
-    err() << "The data directory cannot be used: " << e.what() << '\n';
-  }
-  trace_->end(QStringLiteral("data directory"));
   if (!options_.settingsFile.isEmpty() || startFailure_) return nullptr;
   trace_->begin(QStringLiteral("local services"));
   try {
@@ -422,9 +414,10 @@ void HostShell::listenForControl() {
     }
     return QJsonValue(items);
   });
-  control_.addCommand("tap", "tap <objectName>", "taps the middle of the first visible item of that name, scrolled into view first (also out from under what floats over its list, such as the bottom bar); true, or an error saying where an item outside the window lies", [=, this](const QString& name) {
+  control_.addAwaitedCommand("tap", "tap <objectName>", "taps the middle of the first visible item of that name once it has stopped moving, scrolled into view first (also out from under what floats over its list, such as the bottom bar); true, or an error saying where an item outside the window lies, what covers it or that it keeps moving", [=, this](QString name) -> QCoro::Task<QJsonValue> {
     requireArgument(name, "object name");
-    return done(ui_->tap(name), "No visible item has that object name");
+    const bool tapped = co_await ui_->tap(name);
+    co_return done(tapped, "No visible item has that object name");
   });
   control_.addCommand("scroll", "scroll <objectName>", "scrolls the first visible list or page of that name to its end; true", [=, this](const QString& name) {
     requireArgument(name, "object name");
@@ -435,9 +428,10 @@ void HostShell::listenForControl() {
     return done(ui_->typeText(text), "No item has the keyboard focus");
   });
   control_.addCommand("back", "back", "closes the top page of the innermost navigator that can go back; true", [=, this](const QString&) { return done(ui_->back(), "Nothing to go back from"); });
-  control_.addCommand("screenshot", "screenshot <file.png>", "saves the window as a PNG file (a bare name in the data directory; never into /proc, /sys or /dev); true", [=, this](const QString& path) {
+  control_.addCommand("screenshot", "screenshot <file.png>", "saves the window as a PNG file, mode 0600 (a bare name in the data directory, else an absolute path; never through a symbolic link at the file, nor into /proc, /sys or /dev); true", [=, this](const QString& path) {
     requireArgument(path, "file name");
-    return done(ui_->screenshot(screenshotPath(options_.dataDirectory, path)), "The screenshot could not be saved");
+    const std::unique_ptr<QFile> file = openScreenshotFile(options_.dataDirectory, path);
+    return done(ui_->screenshot(*file), "The screenshot could not be saved");
   });
   addUrlLauncherAndClipboardCommands();
   addSoundAndMotionCommands();

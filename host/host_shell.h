@@ -98,7 +98,7 @@ class HostShell {
   // Reads the device profile and joins the Wi-Fi network it asks for; a profile that cannot
   // be read is reported by start().
   SimulatedWifi joinWifi();
-  // Makes the data directory and, unless a settings file names the servers, the local services.
+  // Unless a settings file names the servers, the local services.
   std::unique_ptr<LocalServices> startLocalServices();
   // Ends the local services' trace step once they run; stops the host when they cannot start.
   QCoro::Task<> watchLocalServices();

@@ -2,7 +2,11 @@
 #include <QGuiApplication>
 #include <QTimer>
 #include <cstdio>
+#include <exception>
+#include <optional>
+#include <utility>
 
+#include "data_directory_lock.h"
 #include "host_options.h"
 #include "host_shell.h"
 #include "termination_signals.h"
@@ -29,10 +33,25 @@ int main(int argc, char** argv) {
   QCoreApplication::setOrganizationName(QStringLiteral("Kestrix"));
   QCoreApplication::setApplicationName(QStringLiteral("kestrix"));
 
+  kestrix::host::HostOptions options = kestrix::host::HostOptions::parse(app);
+  // The data directory is this host's before anything in it is read or written: a second
+  // host on it stops here, leaving the first one's files and control socket as they are.
+  // A directory that cannot be made or locked is only named: the App then says what it
+  // could not store.
+  std::optional<kestrix::host::DataDirectoryLock> dataDirectoryLock;
+  try {
+    dataDirectoryLock.emplace(options.dataDirectory);
+  } catch (const kestrix::host::DataDirectoryInUse& inUse) {
+    std::fprintf(stderr, "The host cannot start: %s\n", inUse.what());
+    return 2;
+  } catch (const std::exception& failure) {
+    std::fprintf(stderr, "The data directory cannot be used: %s\n", failure.what());
+  }
+
   int exitCode = 0;
   {
     const kestrix::host::TerminationSignals terminationSignals;
-    kestrix::host::HostShell shell(kestrix::host::HostOptions::parse(app));
+    kestrix::host::HostShell shell(std::move(options));
     QTimer::singleShot(0, &app, [&shell] { kestrix::detach(shell.start(), QStringLiteral("host start")); });
     exitCode = app.exec();
   }

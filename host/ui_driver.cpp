@@ -1,5 +1,6 @@
 #include "ui_driver.h"
 
+#include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QKeyEvent>
@@ -11,11 +12,16 @@
 #include <functional>
 #include <stdexcept>
 
+#include <qcoro/qcorotimer.h>
+
 #include "platform/navigation/navigator.h"
 #include "shown_items.h"
 
 namespace kestrix::host {
 namespace {
+
+// How often a tap looks for its item again when the one it found went while settling.
+constexpr int kLooks = 5;
 
 // A press and its release at one point, delivered to the window as a finger's tap, so every
 // handler sees a complete press and release. `timestamp` is the last tap's time: each tap is
@@ -76,6 +82,50 @@ QQuickItem* coveringItem(QQuickItem& root, const QQuickItem& item, const QQuickI
   return covering;
 }
 
+// Whether a tap at a point of `item` is taken by it or one of its own tap handlers.
+bool takesTapsOrHandlesThem(const QQuickItem& item) {
+  if (takesTaps(item)) return true;
+  if (!item.isEnabled()) return false;
+  const QList<QObject*> children = item.children();
+  return std::any_of(children.begin(), children.end(), [](const QObject* child) {
+    return child->inherits("QQuickTapHandler") && child->property("enabled").toBool();
+  });
+}
+
+// The topmost shown item at the scene point `at` that would take a tap there, in painting
+// order (children of negative z under their parent, siblings by z), or null.
+QQuickItem* tapTakerAt(QQuickItem& root, QPointF at) {
+  QQuickItem* taker = nullptr;
+  const std::function<void(QQuickItem*)> visit = [&](QQuickItem* current) {
+    if (!isShown(current)) return;
+    const bool inside = current->contains(current->mapFromScene(at));
+    if (current->clip() && !inside) return;
+    QList<QQuickItem*> children = current->childItems();
+    std::stable_sort(children.begin(), children.end(),
+                     [](const QQuickItem* a, const QQuickItem* b) { return a->z() < b->z(); });
+    const auto above = std::find_if(children.begin(), children.end(), [](const QQuickItem* child) { return child->z() >= 0; });
+    std::for_each(children.begin(), above, visit);
+    if (inside && takesTapsOrHandlesThem(*current)) taker = current;
+    std::for_each(above, children.end(), visit);
+  };
+  visit(&root);
+  return taker;
+}
+
+// Whether `item` or one of its ancestors has that object name.
+bool isOrLiesIn(const QQuickItem& item, const QString& objectName) {
+  for (const QQuickItem* current = &item; current; current = current->parentItem()) {
+    if (current->objectName() == objectName) return true;
+  }
+  return false;
+}
+
+// How the host names an item in its answers: its object name, else its type.
+QString describe(const QQuickItem& item) {
+  if (!item.objectName().isEmpty()) return QStringLiteral("'%1'").arg(item.objectName());
+  return QStringLiteral("an item of type %1").arg(QString::fromLatin1(item.metaObject()->className()));
+}
+
 // The innermost list or scrollable page holding `item`, or null.
 QQuickItem* innermostList(const QQuickItem& item) {
   QQuickItem* parent = item.parentItem();
@@ -98,9 +148,14 @@ QQuickItem* UiDriver::findVisible(const QString& objectName) const {
   return findShown(window_.contentItem(), objectName);
 }
 
-bool UiDriver::tap(const QString& objectName) {
-  QQuickItem* item = findVisible(objectName);
-  if (!item) return false;
+QCoro::Task<bool> UiDriver::tap(QString objectName) {
+  // An item that goes while it settles (its page replaced) is looked for again.
+  QPointer<QQuickItem> item;
+  for (int looks = 0; !item || !isShown(item); ++looks) {
+    item = findVisible(objectName);
+    if (!item || looks == kLooks) co_return false;
+    co_await settle(item, objectName);
+  }
   const QPointF middle(item->width() / 2, item->height() / 2);
   const QRectF window(QPointF(0, 0), window_.size());
   const QPointF before = item->mapToScene(middle);
@@ -111,17 +166,45 @@ bool UiDriver::tap(const QString& objectName) {
     scrollIntoView(*item, true);
   }
   const QPointF at = item->mapToScene(middle);
+  const auto where = [&] {
+    return QStringLiteral("at %1,%2").arg(qRound(at.x())).arg(qRound(at.y()));
+  };
   if (!window.contains(at)) {
-    throw std::runtime_error(QStringLiteral("'%1' lies outside the window, at %2,%3 (the window is %4x%5)")
-                                 .arg(objectName)
-                                 .arg(qRound(at.x()))
-                                 .arg(qRound(at.y()))
+    throw std::runtime_error(QStringLiteral("'%1' lies outside the window, %2 (the window is %3x%4)")
+                                 .arg(objectName, where())
                                  .arg(window_.width())
                                  .arg(window_.height())
                                  .toStdString());
   }
+  // The tap goes to whatever takes it topmost there: the item, one inside it, the one it lies
+  // in (a button's label) or another of the same name over it (that of the page pushed over
+  // the page it is on), never another.
+  const QQuickItem* taker = tapTakerAt(*window_.contentItem(), at);
+  if (taker && !taker->isAncestorOf(item) && !isOrLiesIn(*taker, objectName)) {
+    throw std::runtime_error(
+        QStringLiteral("'%1' is covered by %2 %3").arg(objectName, describe(*taker), where()).toStdString());
+  }
   sendClick(window_, at, lastTapTimestamp_);
-  return true;
+  co_return true;
+}
+
+QCoro::Task<> UiDriver::settle(QPointer<QQuickItem> item, QString objectName) {
+  const QDeadlineTimer deadline(kSettleTimeout);
+  const auto middle = [&item] { return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)); };
+  for (;;) {
+    const QPointF before = middle();
+    co_await QCoro::sleepFor(kSettleInterval);
+    if (!item) co_return;
+    const QPointF after = middle();
+    if (after == before) co_return;
+    if (deadline.hasExpired()) {
+      throw std::runtime_error(QStringLiteral("'%1' is still moving, now at %2,%3")
+                                   .arg(objectName)
+                                   .arg(qRound(after.x()))
+                                   .arg(qRound(after.y()))
+                                   .toStdString());
+    }
+  }
 }
 
 void UiDriver::scrollIntoView(QQuickItem& item, bool uncover) {
@@ -179,6 +262,6 @@ bool UiDriver::back() {
   return innermost && innermost->maybePop();
 }
 
-bool UiDriver::screenshot(const QString& path) const { return window_.grabWindow().save(path, "PNG"); }
+bool UiDriver::screenshot(QIODevice& file) const { return window_.grabWindow().save(&file, "PNG"); }
 
 }  // namespace kestrix::host

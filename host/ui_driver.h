@@ -1,9 +1,14 @@
 #pragma once
 
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QtGlobal>
+#include <chrono>
 
+#include <qcoro/qcorotask.h>
+
+class QIODevice;
 class QQuickItem;
 class QQuickWindow;
 
@@ -18,17 +23,23 @@ class UiDriver {
     QString text;
   };
 
+  // About two frames: an item whose middle stays in place this long is not moving.
+  static constexpr std::chrono::milliseconds kSettleInterval{40};
+  static constexpr std::chrono::milliseconds kSettleTimeout{3000};
+
   explicit UiDriver(QQuickWindow& window) : window_(window) {}
 
   // Every visible item with an object name, in painting order, with its "text" if it has one.
   QList<VisibleItem> visibleItems() const;
-  // Clicks the middle of the first visible item of that name; false when there is none. An
-  // item outside the window is first scrolled into view in the lists that hold it; one whose
-  // middle lies under an item painted over it that takes taps and does not scroll with it (a
-  // floating bar) is first brought to the middle of the innermost list that moves it. One
-  // that stays outside is not clicked (a finger could not reach it): std::runtime_error says
-  // where.
-  bool tap(const QString& objectName);
+  // Clicks the middle of the first visible item of that name; false when there is none (or
+  // it went while settling). The item must first settle: its middle must stay in place for
+  // kSettleInterval (a sheet sliding in, a page moving); one still moving after kSettleTimeout
+  // is not clicked. An item outside the window is then scrolled into view in the lists that
+  // hold it; one whose middle lies under an item painted over it that takes taps and does not
+  // scroll with it (a floating bar) is first brought to the middle of the innermost list that
+  // moves it. One that stays outside, or under another item that would take the tap, is not
+  // clicked (a finger could not reach it): std::runtime_error says where, or what covers it.
+  QCoro::Task<bool> tap(QString objectName);
   // Scrolls the first visible list or scrollable page of that name to its end, as a swipe
   // would; a list view makes the rows it then shows. False when there is none.
   bool scrollToEnd(const QString& objectName);
@@ -36,10 +47,14 @@ class UiDriver {
   bool typeText(const QString& text);
   // Closes the top page of the innermost navigator that can go back; false when none can.
   bool back();
-  bool screenshot(const QString& path) const;
+  // Writes the window as a PNG picture into `file`, open for writing.
+  bool screenshot(QIODevice& file) const;
 
  private:
   QQuickItem* findVisible(const QString& objectName) const;
+  // Waits until the middle of `item` keeps its place in the scene for kSettleInterval; throws
+  // std::runtime_error when it still moves after kSettleTimeout. Ends early when it goes.
+  QCoro::Task<> settle(QPointer<QQuickItem> item, QString objectName);
   // Scrolls the lists holding `item` until its middle lies within each; with `uncover`, the
   // innermost list that can move it brings it to its middle, even from within its bounds.
   void scrollIntoView(QQuickItem& item, bool uncover);

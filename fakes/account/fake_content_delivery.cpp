@@ -16,7 +16,7 @@ QString latestVersionPath(const QString& supportArticleId) {
 
 void FakeContentDelivery::serveFilesFrom(const QString& directory) {
   server_.setFallback([this, directory](const RecordedHttpRequest& request) {
-    FakeHttpResponse response = servedFileResponse(directory, request);
+    FakeHttpResponse response = servedFileResponse(directory, request, fileTags_);
     fileRequests_.append({request.method, request.path, response.status});
     return response;
   });

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QUrl>
 
+#include "fakes/account/file_entity_tags.h"
 #include "fakes/http/fake_http_server.h"
 
 namespace kestrix::fakes {
@@ -39,6 +40,7 @@ class FakeContentDelivery {
 
  private:
   FakeHttpServer server_;
+  FileEntityTags fileTags_;
   QList<FileRequest> fileRequests_;
 };
 

@@ -1,6 +1,5 @@
 #include "fakes/account/served_file_response.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -31,9 +30,10 @@ bool namesTag(const QString& header, const QString& etag) {
   return false;
 }
 
-QByteArray contentTypeOf(const QString& path, const QByteArray& content) {
+// From the file's first bytes, else its name.
+QByteArray contentTypeOf(const QString& path, QFile& file) {
   const QMimeDatabase types;
-  QMimeType type = types.mimeTypeForData(content);
+  QMimeType type = types.mimeTypeForData(&file);
   if (type.isDefault()) type = types.mimeTypeForFile(path, QMimeDatabase::MatchExtension);
   return type.name().toUtf8();
 }
@@ -58,26 +58,28 @@ std::optional<std::pair<qint64, qint64>> rangeOf(const QString& header, qint64 s
 
 }  // namespace
 
-FakeHttpResponse servedFileResponse(const QString& directory, const RecordedHttpRequest& request) {
+FakeHttpResponse servedFileResponse(const QString& directory, const RecordedHttpRequest& request,
+                                    FileEntityTags& tags) {
   if (request.method != "GET" && request.method != "HEAD") {
     return FakeHttpResponse{.status = 405, .headers = {{"Allow", "GET, HEAD"}}};
   }
   const std::optional<QString> path = fileUnder(directory, request.path);
   QFile file(path.value_or(QString()));
-  if (!path || !file.open(QIODevice::ReadOnly)) return FakeHttpResponse{.status = 404, .body = "no such file"};
-  const QByteArray content = file.readAll();
-  const QByteArray etag =
-      '"' + QCryptographicHash::hash(content, QCryptographicHash::Sha256).toHex().left(32) + '"';
+  const QByteArray etag = path ? tags.tagOf(*path) : QByteArray();
+  if (!path || etag.isEmpty() || !file.open(QIODevice::ReadOnly)) {
+    return FakeHttpResponse{.status = 404, .body = "no such file"};
+  }
+  const qint64 size = file.size();
   QList<std::pair<QByteArray, QByteArray>> headers{{"ETag", etag}, {"Accept-Ranges", "bytes"}};
   const std::optional<QString> ifNoneMatch = request.headers.value(u"If-None-Match");
   if (ifNoneMatch && namesTag(*ifNoneMatch, QString::fromLatin1(etag))) {
     return FakeHttpResponse{.status = 304, .headers = headers};
   }
-  headers.append({"Content-Type", contentTypeOf(*path, content)});
+  headers.append({"Content-Type", contentTypeOf(*path, file)});
   const std::optional<QString> rangeHeader = request.headers.value(u"Range");
-  const auto range = rangeHeader ? rangeOf(*rangeHeader, content.size()) : std::nullopt;
-  if (!range) return FakeHttpResponse{.status = 200, .headers = headers, .body = content};
-  const QByteArray total = QByteArray::number(content.size());
+  const auto range = rangeHeader ? rangeOf(*rangeHeader, size) : std::nullopt;
+  if (!range) return FakeHttpResponse{.status = 200, .headers = headers, .bodyFile = {{*path, 0, size}}};
+  const QByteArray total = QByteArray::number(size);
   if (range->second == 0) {
     headers.append({"Content-Range", "bytes */" + total});
     return FakeHttpResponse{.status = 416, .reasonPhrase = "Range Not Satisfiable", .headers = headers};
@@ -87,7 +89,7 @@ FakeHttpResponse servedFileResponse(const QString& directory, const RecordedHttp
   return FakeHttpResponse{.status = 206,
                           .reasonPhrase = "Partial Content",
                           .headers = headers,
-                          .body = content.mid(range->first, range->second)};
+                          .bodyFile = {{*path, range->first, range->second}}};
 }
 
 }  // namespace kestrix::fakes

@@ -2,7 +2,9 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QString>
 #include <chrono>
+#include <optional>
 #include <utility>
 
 namespace kestrix::fakes {
@@ -22,10 +24,20 @@ struct FakeHttpResponse {
     unannounced,
   };
 
+  // `length` bytes from `offset` of the file at `path`.
+  struct FilePart {
+    QString path;
+    qint64 offset = 0;
+    qint64 length = 0;
+  };
+
   int status = 200;
   QByteArray reasonPhrase;
   QList<std::pair<QByteArray, QByteArray>> headers;
   QByteArray body;
+  // A body read from a file in place of `body`: sent a piece at a time as the connection
+  // takes it, so it is never held whole; always announced and sent complete.
+  std::optional<FilePart> bodyFile;
   // How long the server waits before answering.
   std::chrono::milliseconds delay{0};
   Ending ending = Ending::complete;

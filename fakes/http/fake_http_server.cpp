@@ -6,8 +6,12 @@
 #include <QTcpSocket>
 #include <unistd.h>
 #include <QTimer>
+#include <algorithm>
 #include <memory>
+#include <optional>
 #include <stdexcept>
+
+#include "fakes/http/file_body_sender.h"
 
 namespace kestrix::fakes {
 
@@ -65,11 +69,15 @@ QByteArray usualReasonPhrase(int status) {
 
 using Ending = FakeHttpResponse::Ending;
 
+// The status line, the headers and, unless the body comes from a file, the body.
 QByteArray serialize(const FakeHttpResponse& response, bool withBody) {
   const QByteArray reason = response.reasonPhrase.isEmpty() ? usualReasonPhrase(response.status)
                                                             : response.reasonPhrase;
   QByteArray bytes = "HTTP/1.1 " + QByteArray::number(response.status) + ' ' + reason + "\r\n";
   for (const auto& [name, value] : response.headers) bytes += name + ": " + value + "\r\n";
+  if (response.bodyFile) {
+    return bytes + "Content-Length: " + QByteArray::number(response.bodyFile->length) + "\r\n\r\n";
+  }
   bytes += response.ending == Ending::unannounced
                ? QByteArray("Connection: close\r\n\r\n")
                : "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n\r\n";
@@ -78,9 +86,14 @@ QByteArray serialize(const FakeHttpResponse& response, bool withBody) {
   return bytes + (cut ? response.body.left(response.body.size() / 2) : response.body);
 }
 
-void answer(QTcpSocket* socket, const QByteArray& bytes, Ending ending) {
+void answer(QTcpSocket* socket, const QByteArray& bytes, Ending ending,
+            const std::optional<FakeHttpResponse::FilePart>& bodyFile) {
   socket->write(bytes);
-  if (ending == Ending::cutAndClosed || ending == Ending::unannounced) socket->disconnectFromHost();
+  if (bodyFile) {
+    FileBodySender::start(*socket, *bodyFile);
+  } else if (ending == Ending::cutAndClosed || ending == Ending::unannounced) {
+    socket->disconnectFromHost();
+  }
 }
 
 }  // namespace
@@ -152,13 +165,18 @@ bool FakeHttpServer::handleRequest(const QHttpServerRequest& request, QTcpSocket
       : fallback_             ? fallback_(recorded)
                               : FakeHttpResponse{.status = 404, .body = "no route"};
 
-  const QByteArray bytes = serialize(response, recorded.method != "HEAD");
+  const bool withBody = recorded.method != "HEAD";
+  const QByteArray bytes = serialize(response, withBody);
+  const std::optional<FakeHttpResponse::FilePart> bodyFile = withBody ? response.bodyFile : std::nullopt;
+  largestBodyHeld_ = std::max(largestBodyHeld_, bodyFile ? std::min(bodyFile->length, FileBodySender::kPieceBytes)
+                                                         : qint64(response.body.size()));
   if (response.delay.count() <= 0) {
-    answer(socket, bytes, response.ending);
+    answer(socket, bytes, response.ending, bodyFile);
   } else {
     // Timed on the socket: the answer is dropped when the connection is gone by then.
-    QTimer::singleShot(response.delay, socket,
-                       [socket, bytes, ending = response.ending] { answer(socket, bytes, ending); });
+    QTimer::singleShot(response.delay, socket, [socket, bytes, ending = response.ending, bodyFile] {
+      answer(socket, bytes, ending, bodyFile);
+    });
   }
   return true;
 }

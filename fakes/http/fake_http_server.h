@@ -52,6 +52,9 @@ class FakeHttpServer : public QAbstractHttpServer {
 
   const QList<RecordedHttpRequest>& requests() const { return requests_; }
   QList<RecordedHttpRequest> requests(const QString& path) const;
+  // The most bytes of one answer's body held in memory at a time so far: a body given as
+  // bytes counts whole, one read from a file a piece (FileBodySender) at most.
+  qint64 largestBodyHeld() const { return largestBodyHeld_; }
 
  protected:
   bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override;
@@ -64,6 +67,7 @@ class FakeHttpServer : public QAbstractHttpServer {
   QHash<QString, Handler> routes_;
   Handler fallback_;
   QList<RecordedHttpRequest> requests_;
+  qint64 largestBodyHeld_ = 0;
 };
 
 }  // namespace kestrix::fakes

@@ -14,9 +14,11 @@
 #include <QTemporaryDir>
 #include <QJsonArray>
 #include <QTest>
+#include <sys/stat.h>
 #include <tuple>
 #include <utility>
 
+#include "platform/support/permissive_umask.h"
 #include "readme_table.h"
 #include "runner/test_paths.h"
 #include "runner/test_registry.h"
@@ -26,6 +28,10 @@ namespace tst_host {
 // Runs the Linux host as a user would, offscreen.
 class TestHost : public QObject {
   Q_OBJECT
+
+  // The hosts run under umask 000, the most permissive a user may set: every file and folder
+  // they make has to set its own mode.
+  const kestrix::testing::PermissiveUmask permissiveUmask_;
 
   struct Run {
     int exitCode = -1;
@@ -88,7 +94,10 @@ class TestHost : public QObject {
     for (;;) {
       const QJsonObject answer = askHost(control, line);
       const bool arriving = line.startsWith("tap ") && answer.value("error").toString().contains("lies outside the window");
-      if (!arriving || deadline.hasExpired()) return answer.value("ok").toBool();
+      if (!arriving || deadline.hasExpired()) {
+        if (!answer.value("ok").toBool()) qWarning("%s: %s", line.left(80).constData(), qPrintable(answer.value("error").toString()));
+        return answer.value("ok").toBool();
+      }
       QTest::qWait(50);
     }
   }
@@ -264,6 +273,23 @@ class TestHost : public QObject {
     return hostLog(host);
   }
 
+  // The entries under `dir` others could read or write, with their modes: every folder (and
+  // socket) must be 0700, every other entry 0600.
+  static QStringList notPrivateUnder(const QString& dir) {
+    QStringList loose;
+    for (QDirIterator it(dir, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                         QDirIterator::Subdirectories);
+         it.hasNext();) {
+      const QString path = it.next();
+      struct stat status {};
+      if (::lstat(QFile::encodeName(path).constData(), &status) != 0) continue;
+      const bool owned = S_ISDIR(status.st_mode) || S_ISSOCK(status.st_mode);
+      const mode_t mode = status.st_mode & 07777;
+      if (mode != (owned ? 0700 : 0600)) loose << QString::number(mode, 8) + u' ' + path;
+    }
+    return loose;
+  }
+
   static Run runHost(const QString& dataDir, const QStringList& options = {}) {
     QProcess host;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -386,13 +412,24 @@ class TestHost : public QObject {
     QVERIFY(host.waitForFinished(30000));
   }
 
-  // Ended by SIGTERM, the host tears down as on quit: its control socket goes.
-  void removesItsControlSocketWhenTerminated() {
+  // A second host on the same data directory stops before touching it: the first keeps its
+  // control socket and still answers on it. Ended by SIGTERM, the host tears down as on quit: its
+  // control socket goes.
+  void aSecondHostLeavesTheFirstReachableAndSIGTERMRemovesTheSocket() {
     QTemporaryDir dir;
     QProcess host;
     QLocalSocket control;
     startAtSignIn(host, control, dir);
     QVERIFY(QFile::exists(dir.filePath("control.sock")));
+    const Run second = runHost(dir.filePath("device"), {"--control", dir.filePath("control.sock")});
+    QVERIFY(second.exitCode != 0);
+    QVERIFY2(second.errors.contains(dir.filePath("device") + " is in use by another host (pid " +
+                                    QString::number(host.processId()) + ")"),
+             qPrintable(second.errors));
+    QLocalSocket again;
+    again.connectToServer(dir.filePath("control.sock"));
+    QVERIFY(again.waitForConnected(5000));
+    QVERIFY(askHost(again, "items").value("ok").toBool());
     host.terminate();
     QVERIFY(host.waitForFinished(30000));
     QCOMPARE(host.exitStatus(), QProcess::NormalExit);
@@ -1066,7 +1103,8 @@ class TestHost : public QObject {
   // it but no front camera arming fails and the tile says so; with both, a lock and an
   // unlock take one picture with the simulated front camera and send the App away. Back in
   // front, the tile shows the new record, and opening the photo from the history page marks
-  // it reviewed. The picture stays in the App's documents and never reaches the log.
+  // it reviewed (coming back from it asks once for a rating). The picture stays in the App's
+  // documents and never reaches the log.
   void theUnlockCatcherCatchesAnUnlock() {
     QTemporaryDir dir;
     QProcess host;
@@ -1107,7 +1145,13 @@ class TestHost : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"unlockImageTile\""), 10000);
     QVERIFY(ask(control, "tap unlockImageTile"));
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"imageDetailsPhoto\""), 10000);
+    // Back from the photo, the history page asks once for a rating; then back to the tile.
     QVERIFY(ask(control, "tap appReviewBackButton"));
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"reviewLater\""), 10000);
+    QVERIFY(ask(control, "tap reviewLater"));
+    QTRY_VERIFY_WITH_TIMEOUT(!itemsText(control).contains("\"RatingDialogPage\""), 10000);
+    QCOMPARE(topPage(control), QStringLiteral("ScreenUnlockPage"));
+    QVERIFY(ask(control, "back"));
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("1 RECORD"), 10000);
     QDirIterator photos(dir.filePath("device"), QDir::Files, QDirIterator::Subdirectories);
     QStringList stored;
@@ -1121,6 +1165,7 @@ class TestHost : public QObject {
     const QString log = quitHost(host, control);
     QVERIFY2(log.contains("analytics: TakePicture"), qPrintable(log));
     QVERIFY(!log.contains("dW1hQGV4YW1wbGUuY29t"));
+    QCOMPARE(notPrivateUnder(dir.filePath("device")), QStringList());
   }
 
   // A keychain that refuses every request costs the stored sign-in for one run, not the
@@ -1200,6 +1245,7 @@ class TestHost : public QObject {
                              10000);
     quitHost(host, control);
     QCOMPARE(host.exitCode(), 0);
+    QCOMPARE(notPrivateUnder(dir.filePath("device")), QStringList());
   }
 
   // The address a user signs up with reaches none of the host's output, debug lines included.
@@ -1400,6 +1446,7 @@ class TestHost : public QObject {
     QCOMPARE(after[0].toObject().value("etag"), first.value("etag"));
     QCOMPARE(contentOf(after[0].toObject()), clip);
     quitHost(host, control);
+    QCOMPARE(notPrivateUnder(dir.filePath("device")), QStringList());
   }
 
   void typesWholeTextAndRefusesUnknownPushActions() {
@@ -1849,8 +1896,12 @@ class TestHost : public QObject {
     QVERIFY(ask(control, "ad-blocker-activation fail timeout"));
     QVERIFY(!askHost(control, "ad-blocker-extension maybe").value("error").toString().isEmpty());
     QVERIFY(!askHost(control, "ad-blocker-activation perhaps").value("error").toString().isEmpty());
+    QVERIFY(ask(control, "screenshot dashboard.png"));
     const QString log = quitHost(host, control);
     QCOMPARE(host.exitCode(), 0);
+    // What the host and the App wrote, the rule file and its folders and the screenshot among
+    // them, is the owner's alone.
+    QCOMPARE(notPrivateUnder(dir.filePath("device")), QStringList());
     QVERIFY2(log.contains("analytics: ButtonEnableAdBlockerPressed"), qPrintable(log));
     QVERIFY(log.contains("analytics: ButtonAdBlockerSetupDonePressed"));
     QVERIFY(log.contains("analytics: AdBlockerToggleFailed"));

@@ -5,13 +5,17 @@
 #include <QTest>
 #include <memory>
 #include <stdexcept>
+#include <variant>
 
 #include "host/ui_driver.h"
+#include "platform/channels/channel_test_support.h"
 #include "runner/test_registry.h"
 
 namespace tst_ui_driver {
 
 using kestrix::host::UiDriver;
+using kestrix::platform::TaskOutcome;
+using kestrix::platform::runTask;
 
 namespace {
 
@@ -26,6 +30,9 @@ Window {
   property int coveredTaps: 0
   property int barTaps: 0
   property int strandedTaps: 0
+  property int shadedTaps: 0
+  property int sheetTaps: 0
+  property bool sliding: false
   Flickable {
     objectName: "list"
     anchors.fill: parent
@@ -50,19 +57,44 @@ Window {
     x: -300; width: 100; height: 40
     TapHandler { onTapped: strandedTaps += 1 }
   }
+  // Under a shade that takes every tap; the sheet starts below the window and slides up over
+  // the bar, taking taps only once it has arrived.
+  Rectangle {
+    objectName: "shadedButton"
+    x: 120; y: 10; width: 60; height: 40
+    TapHandler { onTapped: shadedTaps += 1 }
+  }
+  MouseArea {
+    objectName: "shade"
+    x: 110; y: 0; width: 90; height: 60
+  }
+  Rectangle {
+    objectName: "sheetButton"
+    y: 220; width: 100; height: 40
+    TapHandler { enabled: !slide.running; onTapped: sheetTaps += 1 }
+    NumberAnimation on y { id: slide; running: sliding; to: 60; duration: 400 }
+  }
 }
 )";
 
 }  // namespace
 
 // The host's tap reaches what a finger can reach: items in a list are scrolled into view
-// first, also from under what floats over the list, and an item that stays outside the
-// window is refused with where it lies.
+// first, also from under what floats over the list, an item sliding in is tapped once it has
+// arrived, and an item that stays outside the window or under another that takes the tap is
+// refused with where it lies or what covers it.
 class TestUiDriver : public QObject {
   Q_OBJECT
 
+  // Taps through the driver; answers whether it tapped, or the error it gave.
+  static std::variant<bool, QString> tap(UiDriver& driver, const char* name) {
+    const TaskOutcome<bool> outcome = runTask(driver.tap(QString::fromLatin1(name)));
+    if (const auto error = outcome.errorAs<std::runtime_error>()) return QString::fromUtf8(error->what());
+    return outcome.value.value_or(false);
+  }
+
  private slots:
-  void tapsScrollListsAndRefuseWhatLiesOutside() {
+  void tapsWhatAFingerReaches() {
     QQmlEngine engine;
     QQmlComponent component(&engine);
     component.setData(kScene, QUrl());
@@ -70,23 +102,30 @@ class TestUiDriver : public QObject {
     QVERIFY2(window, qPrintable(component.errorString()));
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     UiDriver driver(*window);
+    using Answer = std::variant<bool, QString>;
 
-    QVERIFY(driver.tap(QStringLiteral("coveredButton")));
+    QCOMPARE(tap(driver, "coveredButton"), Answer(true));
     QTRY_COMPARE(window->property("coveredTaps").toInt(), 1);
     QCOMPARE(window->property("barTaps").toInt(), 0);
 
-    QVERIFY(driver.tap(QStringLiteral("farButton")));
+    QCOMPARE(tap(driver, "farButton"), Answer(true));
     QTRY_COMPARE(window->property("farTaps").toInt(), 1);
     QVERIFY(window->findChild<QQuickItem*>(QStringLiteral("list"))->property("contentY").toReal() > 1500);
 
-    try {
-      driver.tap(QStringLiteral("strandedButton"));
-      QFAIL("a tap outside the window was taken");
-    } catch (const std::runtime_error& error) {
-      QCOMPARE(QString::fromUtf8(error.what()), QStringLiteral("'strandedButton' lies outside the window, at -250,20 (the window is 200x200)"));
-    }
+    QCOMPARE(tap(driver, "strandedButton"),
+             Answer(QStringLiteral("'strandedButton' lies outside the window, at -250,20 (the window is 200x200)")));
     QCOMPARE(window->property("strandedTaps").toInt(), 0);
-    QVERIFY(!driver.tap(QStringLiteral("nothingNamedSo")));
+    QCOMPARE(tap(driver, "nothingNamedSo"), Answer(false));
+
+    QCOMPARE(tap(driver, "shadedButton"), Answer(QStringLiteral("'shadedButton' is covered by 'shade' at 150,30")));
+    QCOMPARE(window->property("shadedTaps").toInt(), 0);
+
+    // Asked while the sheet slides in over the bar: the tap waits for it to arrive.
+    window->setProperty("sliding", true);
+    QTRY_VERIFY(window->findChild<QQuickItem*>(QStringLiteral("sheetButton"))->y() < 200);
+    QCOMPARE(tap(driver, "sheetButton"), Answer(true));
+    QCOMPARE(window->property("sheetTaps").toInt(), 1);
+    QCOMPARE(window->property("barTaps").toInt(), 0);
   }
 };
 

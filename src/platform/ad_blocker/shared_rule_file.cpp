@@ -1,12 +1,12 @@
 #include "platform/ad_blocker/shared_rule_file.h"
 
-#include <QDir>
-#include <QSaveFile>
 #include <stdexcept>
 
 #include "kestrix_ad_blocker/ad_blocker_build_settings.h"
 #include "kestrix_ad_blocker/content_blocker_request_handler.h"
 #include "kestrix_ad_blocker/linux_extension_context.h"
+#include "platform/paths/private_directory.h"
+#include "platform/paths/private_file.h"
 
 namespace kestrix::platform {
 
@@ -23,11 +23,8 @@ SharedRuleFile::SharedRuleFile(const QString& hostDataDirectory, const QString& 
 
 void SharedRuleFile::write(const QByteArray& rules) const {
   if (path_.isEmpty()) throw std::runtime_error("The application group has no shared container");
-  if (!QDir().mkpath(containerPath_)) throw std::runtime_error("The shared container cannot be made");
-  QSaveFile file(path_);
-  if (!file.open(QIODevice::WriteOnly) || file.write(rules) != rules.size() || !file.commit()) {
-    throw std::runtime_error("The rule file cannot be written: " + file.errorString().toStdString());
-  }
+  ensurePrivateDirectory(containerPath_);
+  writePrivateFile(path_, rules);
 }
 
 }  // namespace kestrix::platform

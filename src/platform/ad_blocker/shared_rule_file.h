@@ -16,8 +16,9 @@ class SharedRuleFile {
   // Empty when the group has no container (an identifier that is not one path component).
   const QString& path() const { return path_; }
 
-  // Makes the container when needed and replaces the file by way of a temporary file and a
-  // rename, so the extension never reads half a list. Throws std::runtime_error on failure.
+  // Makes the container (and its missing parents) 0700 when needed and replaces the file,
+  // mode 0600, by way of a temporary file and a rename, so the extension never reads half a
+  // list and no other user can read or rewrite it. Throws std::runtime_error on failure.
   void write(const QByteArray& rules) const;
 
  private:

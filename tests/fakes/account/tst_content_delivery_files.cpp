@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "fakes/account/fake_content_delivery.h"
+#include "fakes/http/file_body_sender.h"
 #include "platform/channels/channel_test_support.h"
 #include "platform/http/network_http_client.h"
 #include "platform/paths/private_file.h"
@@ -12,6 +13,7 @@ namespace tst_content_delivery_files {
 
 using namespace kestrix::platform;
 using kestrix::fakes::FakeContentDelivery;
+using kestrix::fakes::FileBodySender;
 
 class TestContentDeliveryFiles : public QObject {
   Q_OBJECT
@@ -83,6 +85,32 @@ class TestContentDeliveryFiles : public QObject {
     QCOMPARE(outcome.value->headers.value(u"Content-Range").value_or(QString()), contentRange);
     if (status == 200 || status == 206 || status == 304) QCOMPARE(outcome.value->headers.value(u"ETag"), etag);
     QCOMPARE(delivery.fileRequests().last().status, status);
+  }
+
+  // A file larger than the pieces the server sends is streamed: whole or as a range it
+  // arrives intact, and no more than a piece of it is held at a time.
+  void streamsFilesLargerThanAPiece() {
+    QTemporaryDir root;
+    QByteArray content;
+    for (qint64 i = 0; i < 3 * FileBodySender::kPieceBytes + 7; ++i) content.append(char(i * 7 % 251));
+    writePrivateFile(root.filePath("clip.mp4"), content);
+    FakeContentDelivery delivery;
+    delivery.serveFilesFrom(root.path());
+    NetworkHttpClient client;
+    const QUrl url = delivery.server().url("/clip.mp4");
+    const auto whole = runTask(client.get(url));
+    QVERIFY(!whole.error);
+    QCOMPARE(whole.value->statusCode, 200);
+    QCOMPARE(whole.value->body, content);
+    HttpRequest ranged{.method = "GET", .url = url};
+    ranged.headers.set("Range", "bytes=65000-200000");
+    const auto part = runTask(client.send(ranged));
+    QVERIFY(!part.error);
+    QCOMPARE(part.value->statusCode, 206);
+    QCOMPARE(part.value->body, content.mid(65000, 135001));
+    QCOMPARE(part.value->headers.value(u"ETag"), whole.value->headers.value(u"ETag"));
+    QVERIFY(delivery.server().largestBodyHeld() > 0);
+    QVERIFY(delivery.server().largestBodyHeld() <= FileBodySender::kPieceBytes);
   }
 
   // The latest-version files keep their own routes beside the files.

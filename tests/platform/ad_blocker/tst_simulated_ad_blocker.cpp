@@ -1,6 +1,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -19,6 +20,7 @@
 #include "platform/async/fake_clock.h"
 #include "platform/channels/channel_test_support.h"
 #include "platform/channels/local_messenger_pair.h"
+#include "platform/support/permissive_umask.h"
 #include "runner/test_registry.h"
 
 namespace tst_simulated_ad_blocker {
@@ -207,6 +209,16 @@ class TestSimulatedAdBlocker : public QObject {
     const SharedRuleFile nowhere(dir.path(), QStringLiteral("a/b"));
     QVERIFY(nowhere.path().isEmpty());
     QVERIFY_THROWS_EXCEPTION(std::runtime_error, nowhere.write("[]"));
+    // Only the owner can read or rewrite the rules, whatever the umask: the container and
+    // the folder above it are made 0700, the file 0600.
+    {
+      const kestrix::testing::PermissiveUmask umask;
+      SharedRuleFile(dir.path(), kGroup).write("[]");
+    }
+    const QString container = kestrix::ad_blocker::LinuxExtensionContext::groupContainerPath(dir.path(), kGroup);
+    QCOMPARE(kestrix::testing::PermissiveUmask::modeOf(QFileInfo(container).path()), mode_t(0700));
+    QCOMPARE(kestrix::testing::PermissiveUmask::modeOf(container), mode_t(0700));
+    QCOMPARE(kestrix::testing::PermissiveUmask::modeOf(container + QStringLiteral("/adBlockList.json")), mode_t(0600));
     // The extension's own group unless told otherwise.
     QCOMPARE(SharedRuleFile(dir.path()).path(),
              dir.path() + QStringLiteral("/group-containers/") +

@@ -8,33 +8,21 @@
 
 #include "platform/paths/app_paths.h"
 #include "platform/paths/private_file.h"
+#include "platform/support/permissive_umask.h"
 #include "runner/test_registry.h"
 
 namespace tst_app_paths {
 
 using namespace kestrix::platform;
+using kestrix::testing::PermissiveUmask;
 
 namespace {
 
-mode_t modeOf(const QString& path) {
-  struct stat status {};
-  if (::stat(QFile::encodeName(path).constData(), &status) != 0) return 0;
-  return status.st_mode & 07777;
-}
+mode_t modeOf(const QString& path) { return kestrix::testing::PermissiveUmask::modeOf(path); }
 
 void setMode(const QString& path, mode_t mode) {
   QVERIFY(::chmod(QFile::encodeName(path).constData(), mode) == 0);
 }
-
-// Makes the process umask permissive for one test, so modes come from the code under test.
-class PermissiveUmask {
- public:
-  PermissiveUmask() : previous_(::umask(0)) {}
-  ~PermissiveUmask() { ::umask(previous_); }
-
- private:
-  mode_t previous_;
-};
 
 }  // namespace
 

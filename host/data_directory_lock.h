@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <stdexcept>
+
+namespace kestrix::host {
+
+// "<dir> is in use by another host (pid N)".
+class DataDirectoryInUse : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Holds the data directory for this host alone, for as long as the object lives: a lock
+// (flock) on "host.lock" (mode 0600) in the directory, which the directory is first made
+// for (0700) when missing. The lock goes with the process, also when it is killed. Taking it
+// touches nothing else in the directory.
+class DataDirectoryLock {
+ public:
+  // Throws DataDirectoryInUse when another host holds it, and std::system_error when the
+  // directory or the lock file cannot be made.
+  explicit DataDirectoryLock(const QString& dataDirectory);
+  ~DataDirectoryLock();
+  DataDirectoryLock(const DataDirectoryLock&) = delete;
+  DataDirectoryLock& operator=(const DataDirectoryLock&) = delete;
+
+ private:
+  int fd_ = -1;
+};
+
+}  // namespace kestrix::host
