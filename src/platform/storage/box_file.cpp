@@ -261,10 +261,6 @@ std::optional<QString> BoxFile::readFrames(const FrameHandler& handler) {
       damage = QStringLiteral("Damaged record frame at offset %1").arg(position);
       break;
     }
-    if (length == 0) {
-      damage = QStringLiteral("Empty record frame at offset %1").arg(position);
-      break;
-    }
     if (qint64(length) > remaining - kFrameHeaderSize) {
       torn = true;
       break;

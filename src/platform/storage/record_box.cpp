@@ -191,7 +191,7 @@ QCoro::Task<void> RecordBox::removeAll(QList<BoxKey> keys) {
   for (BoxKey& key : keys) {
     if (m_entries.contains(key)) changes.append(Change{std::move(key), std::nullopt});
   }
-  if (!changes.isEmpty()) commit(changes);
+  commit(changes);
   co_return;
 }
 
@@ -285,6 +285,8 @@ void RecordBox::applyChanges(const QList<Change>& changes, const QList<qint64>& 
 
 void RecordBox::commit(const QList<Change>& changes) {
   ensureOpen();
+  // An empty batch changes nothing and leaves the log as it is.
+  if (changes.isEmpty()) return;
   for (const Change& change : changes) {
     if (change.value) checkValueType(change.key, *change.value);
   }

@@ -82,7 +82,7 @@ class RecordBox {
   bool isEmpty() const;
 
   QCoro::Task<void> put(BoxKey key, QVariant value);
-  // All or nothing: one log frame.
+  // All or nothing: one log frame; an empty list writes nothing.
   QCoro::Task<void> putAll(QList<std::pair<BoxKey, QVariant>> entries);
   // Stores under one above the largest integer key in the box (0 when it has none) and
   // answers that key.
