@@ -8,7 +8,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
+#include <QRegularExpression>
+#include <algorithm>
 #include <cerrno>
+#include <tuple>
 
 #include "platform/paths/file_descriptor_io.h"
 #include "platform/storage/storage_error.h"
@@ -97,6 +100,7 @@ QCoro::Task<std::shared_ptr<RecordBox>> RecordStore::openRecordBox(
       throw StorageError(QStringLiteral("Cannot open box '%1': %2 (%3)")
                              .arg(name, *damage, QString::fromUtf8(error.what())));
     }
+    removeOldAsideCopies(name, aside);
     reportDamage(name, *damage, aside);
   }
   makeAsideCopiesPrivate(name);
@@ -151,6 +155,7 @@ QCoro::Task<QString> RecordStore::moveBoxAside(QString name) {
   }
   makePrivate(target);
   syncDirectory(m_directory);
+  removeOldAsideCopies(name, target);
   co_return target;
 }
 
@@ -194,6 +199,33 @@ void RecordStore::makeAsideCopiesPrivate(const QString& name) const {
   const QDir directory(m_directory);
   for (const QString& file : directory.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
     if (file.startsWith(prefix)) makePrivate(directory.filePath(file));
+  }
+}
+
+void RecordStore::removeOldAsideCopies(const QString& name, const QString& newest) const {
+  static const QRegularExpression stamped(QStringLiteral("^(\\d{8}T\\d{9}Z)(?:-(\\d+))?$"));
+  struct Copy {
+    QString stamp;
+    qint64 number;
+    QString file;
+  };
+  const QString prefix = name + kBoxSuffix + kAsideInfix;
+  const QString newestFile = QFileInfo(newest).fileName();
+  const QDir directory(m_directory);
+  QList<Copy> older;
+  for (const QString& file : directory.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+    if (!file.startsWith(prefix) || file == newestFile) continue;
+    const QRegularExpressionMatch match = stamped.match(file.mid(prefix.size()));
+    if (match.hasMatch()) older.append({match.captured(1), match.captured(2).toLongLong(), file});
+  }
+  std::sort(older.begin(), older.end(), [](const Copy& a, const Copy& b) {
+    return std::tie(a.stamp, a.number) > std::tie(b.stamp, b.number);
+  });
+  for (qsizetype i = kKeptAsideCopies - 1; i < older.size(); ++i) {
+    const QString path = directory.filePath(older[i].file);
+    if (::unlink(QFile::encodeName(path).constData()) != 0) {
+      qCWarning(lcRecordStore) << "Cannot remove the old set-aside copy" << path << qt_error_string(errno);
+    }
   }
 }
 

@@ -29,13 +29,16 @@ namespace kestrix::platform {
 //
 // A log damaged before its end (a frame whose checksums fail) opens with the records in
 // front of the damage: the damaged file is set aside (see moveBoxAside), the kept records
-// go to a new file, and the damage is reported to the damage reporter.
+// go to a new file, and the damage is reported to the damage reporter. Only the newest
+// kKeptAsideCopies set-aside copies of a box are kept.
 //
 // Everything runs on the caller's thread; the tasks complete without waiting on the event
 // loop (the file work is small and synchronous). Errors are StorageError.
 class RecordStore {
  public:
   static constexpr qint64 kDefaultCompactionThreshold = 64 * 1024;
+  // Set-aside copies kept per box; older ones go when another is set aside.
+  static constexpr qsizetype kKeptAsideCopies = 3;
   // Told about a box opened past damage; the error names the damage and the set-aside file.
   using DamageReporter = std::function<void(const QString& boxName, const StorageError& damage)>;
 
@@ -108,6 +111,9 @@ class RecordStore {
   // A free name for a set-aside copy of the box file, stamped with the time.
   QString asidePath(const QString& name) const;
   void makeAsideCopiesPrivate(const QString& name) const;
+  // Removes the box's set-aside copies but the newest kKeptAsideCopies, `newest` (the copy
+  // just set aside) always among them. A copy that cannot be removed is logged.
+  void removeOldAsideCopies(const QString& name, const QString& newest) const;
   void reportDamage(const QString& name, const QString& damage, const QString& asideFile) const;
   void ensureInitialised() const;
 

@@ -240,6 +240,21 @@ class TestBoxFileRecovery : public QObject {
     QVERIFY(QDir(m_root.path()).entryList({QStringLiteral("notes.box.aside-*")}).isEmpty());
   }
 
+  // Setting a damaged box aside keeps the newest copies only, the new one among them.
+  void settingADamagedBoxAsideRemovesOlderCopies() {
+    writeThreeNotes();
+    damage(m_path, Damage::FlipByteAt, m_sizes[1] + 20);
+    const QStringList older{QStringLiteral("notes.box.aside-20250101T000000000Z"),
+                            QStringLiteral("notes.box.aside-20250102T000000000Z"),
+                            QStringLiteral("notes.box.aside-20250103T000000000Z")};
+    for (const QString& copy : older) QVERIFY(QFile::copy(m_path, m_root.filePath(copy)));
+
+    QCOMPARE(openNotes().length(), 1);
+    const QStringList aside = QDir(m_root.path()).entryList({QStringLiteral("notes.box.aside-*")});
+    QCOMPARE(aside.size(), RecordStore::kKeptAsideCopies);
+    QCOMPARE(aside.mid(0, 2), older.mid(1));
+  }
+
   void damagedHeaderFailsOpening_data() {
     QTest::addColumn<int>("kind");
     QTest::addColumn<qint64>("offset");
