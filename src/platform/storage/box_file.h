@@ -30,8 +30,8 @@ class BoxFile {
 
   // Opens the file at `path`, creating it (atomically, 0600) when missing; an existing file
   // that others may read is tightened to 0600. Throws
-  // StorageError for a damaged header, a wrong or missing key, a key given for a plain box,
-  // or a file locked by another process.
+  // StorageError for a damaged header, a wrong or missing key or a key given for a plain
+  // box, BoxInUseError for a file locked by another process.
   static std::unique_ptr<BoxFile> open(const QString& path,
                                        const std::optional<QByteArray>& encryptionKey);
   ~BoxFile();

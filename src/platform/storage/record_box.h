@@ -42,8 +42,9 @@ class RecordBox {
  public:
   // Use RecordStore::openRecordBox. Opens (or creates) the log at `path` and reads every
   // record; a record that cannot be read, a wrong key or a record whose type is not
-  // `valueType` (when valid) throws StorageError. A log damaged before its end gives the
-  // records in front of the damage, and damage() says so.
+  // `valueType` (when valid) throws StorageError; a file locked by another process throws
+  // BoxInUseError. A log damaged before its end gives the records in front of the damage,
+  // and damage() says so.
   static std::shared_ptr<RecordBox> open(QString name, QString path, QMetaType valueType,
                                          std::optional<QByteArray> encryptionKey,
                                          std::shared_ptr<const AdapterRegistry> adapters,

@@ -14,6 +14,8 @@
 #include <tuple>
 
 #include "platform/paths/file_descriptor_io.h"
+#include "platform/storage/box_file.h"
+#include "platform/storage/box_in_use_error.h"
 #include "platform/storage/storage_error.h"
 
 Q_LOGGING_CATEGORY(lcRecordStore, "kestrix.storage")
@@ -149,6 +151,18 @@ QCoro::Task<QString> RecordStore::moveBoxAside(QString name) {
     throw StorageError(QStringLiteral("Box '%1' has no file to move aside").arg(name));
   }
   const QString target = asidePath(name);
+  // The box's lock is held across the rename, so a file that another process holds is never
+  // moved from under it. A file this process cannot open at all (another owner's) is moved
+  // without the lock, as it cannot be read either.
+  std::unique_ptr<BoxFile> locked;
+  try {
+    locked = BoxFile::open(path, std::nullopt);
+  } catch (const BoxInUseError& error) {
+    throw BoxInUseError(QStringLiteral("Cannot move box '%1' aside: %2")
+                            .arg(name, QString::fromUtf8(error.what())));
+  } catch (const StorageError& error) {
+    qCWarning(lcRecordStore) << "Moving box" << name << "aside without its lock:" << error.what();
+  }
   if (::rename(QFile::encodeName(path).constData(), QFile::encodeName(target).constData()) != 0) {
     throw StorageError(
         QStringLiteral("Cannot move box '%1' aside: %2").arg(name, qt_error_string(errno)));

@@ -30,7 +30,8 @@ namespace kestrix::platform {
 // A log damaged before its end (a frame whose checksums fail) opens with the records in
 // front of the damage: the damaged file is set aside (see moveBoxAside), the kept records
 // go to a new file, and the damage is reported to the damage reporter. Only the newest
-// kKeptAsideCopies set-aside copies of a box are kept.
+// kKeptAsideCopies set-aside copies of a box are kept. A box file that another process holds
+// is in use (BoxInUseError), never damaged: it is neither read nor set aside.
 //
 // Everything runs on the caller's thread; the tasks complete without waiting on the event
 // loop (the file work is small and synchronous). Errors are StorageError.
@@ -67,7 +68,8 @@ class RecordStore {
   // that is already open answers the same box, provided the type and key match. Throws
   // StorageError: invalid name, store not initialised, unreadable or corrupt box, a record
   // of another type than T, an encrypted box without its key (or a wrong key), a plain box
-  // opened with a key, a key that is not 32 bytes, a box in use by another process.
+  // opened with a key, a key that is not 32 bytes; BoxInUseError for a box in use by
+  // another process.
   template <typename T>
   QCoro::Task<Box<T>> openBox(QString name,
                               std::optional<QByteArray> encryptionKey = std::nullopt) {
@@ -100,7 +102,7 @@ class RecordStore {
   // Closes the box when open and renames its file to
   // "<name>.box.aside-<UTC yyyyMMddTHHmmsszzz>Z" (plus "-<n>" when taken), keeping it for
   // inspection; the box then no longer exists. Answers the new path. Throws StorageError
-  // when the box has no file.
+  // when the box has no file, BoxInUseError when another process holds it (the file stays).
   QCoro::Task<QString> moveBoxAside(QString name);
 
   // Throws StorageError naming the rule that `name` breaks.

@@ -7,6 +7,7 @@
 #include "kestrix_core/common/open_box_and_recreate_if_need.h"
 #include "platform/crash/active_crash_reporter.h"
 #include "platform/crash/recording_crash_reporter.h"
+#include "platform/storage/box_in_use_error.h"
 #include "platform/storage/crc32.h"
 #include "runner/test_registry.h"
 
@@ -119,6 +120,33 @@ class TestOpenBoxAndRecreateIfNeed : public QObject {
     QFile kept(dir.filePath(aside.first()));
     QVERIFY(kept.open(QIODevice::ReadOnly));
     QCOMPARE(kept.readAll(), damagedBytes);
+  }
+
+  // A box that another process holds is in use, not unreadable: the failure reaches the
+  // caller unreported and the file stays where it is.
+  void boxInUseIsLeftAsItIs() {
+    QTemporaryDir dir;
+    writeHealthyBox(dir.path());
+    RecordStore holder;
+    holder.init(dir.path());
+    Box<QString> held = QCoro::waitFor(holder.openBox<QString>("scans"));
+    RecordStore store;
+    store.init(dir.path());
+    bool inUse = false;
+    auto open = [&]() -> QCoro::Task<> {
+      try {
+        co_await openBoxAndRecreateIfNeed<QString>(store, "scans");
+      } catch (const BoxInUseError&) {
+        inUse = true;
+      }
+    };
+    QCoro::waitFor(open());
+    QVERIFY(inUse);
+    QVERIFY(reporter_->events().isEmpty());
+    QVERIFY(QDir(dir.path()).entryList({"scans.box.aside-*"}, QDir::Files).isEmpty());
+    QCOMPARE(held.values(), (QList<QString>{"one", "two"}));
+    holder.closeAll();
+    QCOMPARE(QCoro::waitFor(store.openBox<QString>("scans")).values(), (QList<QString>{"one", "two"}));
   }
 
   // An invalid name fails every step: both reports are made and the last failure surfaces.

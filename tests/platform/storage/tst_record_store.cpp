@@ -8,6 +8,7 @@
 
 #include "platform/async/fake_clock.h"
 #include "platform/storage/await_task.h"
+#include "platform/storage/box_in_use_error.h"
 #include "platform/storage/record_store.h"
 #include "platform/storage/sample_records.h"
 #include "platform/storage/storage_error.h"
@@ -393,13 +394,19 @@ class TestRecordStore : public QObject {
              QStringLiteral("The record store is not initialised"));
   }
 
+  // A box held elsewhere is in use: it neither opens nor moves aside, and its file stays.
   void refusesSecondOpenerProcessWideLock() {
     awaitTask(open<QString>(QStringLiteral("locked")).put("k", QStringLiteral("v")));
     RecordStore other(m_clock);
     other.init(m_directory);
-    QVERIFY(thrownMessage<StorageError>([&] {
+    QVERIFY(thrownMessage<BoxInUseError>([&] {
               awaitTask(other.openBox<QString>("locked"));
             }).contains(QStringLiteral("in use by another process")));
+    QVERIFY(thrownMessage<BoxInUseError>([&] {
+              awaitTask(other.moveBoxAside("locked"));
+            }).contains(QStringLiteral("in use by another process")));
+    QVERIFY(other.boxExists("locked"));
+    QCOMPARE(open<QString>(QStringLiteral("locked")).get("k"), QStringLiteral("v"));
   }
 };
 
