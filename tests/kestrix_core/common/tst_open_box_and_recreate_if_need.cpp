@@ -51,6 +51,21 @@ void breakFirstRecord(QByteArray& bytes) {
   qToLittleEndian(crc32(QByteArrayView(bytes).sliced(frame, 8)), bytes.data() + frame + 8);
 }
 
+// Whether opening `name` with recovery fails with an E.
+template <typename E>
+bool openingFailsWith(RecordStore& store, const QString& name) {
+  bool failed = false;
+  auto open = [&]() -> QCoro::Task<> {
+    try {
+      co_await openBoxAndRecreateIfNeed<QString>(store, name);
+    } catch (const E&) {
+      failed = true;
+    }
+  };
+  QCoro::waitFor(open());
+  return failed;
+}
+
 }  // namespace
 
 class TestOpenBoxAndRecreateIfNeed : public QObject {
@@ -132,16 +147,7 @@ class TestOpenBoxAndRecreateIfNeed : public QObject {
     Box<QString> held = QCoro::waitFor(holder.openBox<QString>("scans"));
     RecordStore store;
     store.init(dir.path());
-    bool inUse = false;
-    auto open = [&]() -> QCoro::Task<> {
-      try {
-        co_await openBoxAndRecreateIfNeed<QString>(store, "scans");
-      } catch (const BoxInUseError&) {
-        inUse = true;
-      }
-    };
-    QCoro::waitFor(open());
-    QVERIFY(inUse);
+    QVERIFY(openingFailsWith<BoxInUseError>(store, "scans"));
     QVERIFY(reporter_->events().isEmpty());
     QVERIFY(QDir(dir.path()).entryList({"scans.box.aside-*"}, QDir::Files).isEmpty());
     QCOMPARE(held.values(), (QList<QString>{"one", "two"}));
@@ -154,16 +160,7 @@ class TestOpenBoxAndRecreateIfNeed : public QObject {
     QTemporaryDir dir;
     RecordStore store;
     store.init(dir.path());
-    bool failed = false;
-    auto open = [&]() -> QCoro::Task<> {
-      try {
-        co_await openBoxAndRecreateIfNeed<QString>(store, "bad/name");
-      } catch (const StorageError&) {
-        failed = true;
-      }
-    };
-    QCoro::waitFor(open());
-    QVERIFY(failed);
+    QVERIFY(openingFailsWith<StorageError>(store, "bad/name"));
     QCOMPARE(reporter_->breadcrumbs(), (QList<std::optional<QString>>{QStringLiteral("Failed open box bad/name"),
                                                                       QStringLiteral("Failed delete box bad/name")}));
   }
