@@ -4,6 +4,7 @@
 
 #include "app/record_adapters.h"
 #include "kestrix_core/common/capture_exception.h"
+#include "kestrix_core/common/open_box_and_recreate_if_need.h"
 
 namespace kestrix::app {
 namespace {
@@ -22,7 +23,9 @@ QCoro::Task<> initHive(platform::AppPaths paths) {
     core::captureException(std::make_exception_ptr(damage), QStringLiteral("Damaged box ") + name);
   });
   registerRecordAdapters(opened->records_);
-  opened->snapshots_ = co_await platform::BoxSnapshotStore::open(opened->records_);
+  platform::Box<QString> snapshots = co_await core::openBoxAndRecreateIfNeed<QString>(
+      opened->records_, QString::fromLatin1(platform::BoxSnapshotStore::kBoxName));
+  opened->snapshots_ = std::make_unique<platform::BoxSnapshotStore>(std::move(snapshots));
   platform::SnapshotStore::setGlobal(opened->snapshots_.get());
   storage = std::move(opened);
 }

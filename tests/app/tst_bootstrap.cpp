@@ -1,3 +1,5 @@
+#include <QDir>
+#include <QFile>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
@@ -30,6 +32,8 @@
 #include "runner/test_registry.h"
 #include "shared_ui/markdown/url_opener.h"
 #include "platform/paths/app_paths.h"
+#include "platform/state/box_snapshot_store.h"
+#include "platform/storage/record_store.h"
 
 namespace tst_bootstrap {
 
@@ -216,6 +220,53 @@ class TestBootstrap : public QObject {
     QCOMPARE(host.record.contains("runApp"), treeStarted);
     QVERIFY(!host.record.contains("analytics RefreshTokenNotExist"));
     QVERIFY(!host.record.contains("unilinks getInitialLink"));
+  }
+
+  // Every step of start-up, over a data directory whose snapshot box cannot be read (a
+  // flipped header byte, an empty file): the box is reported, set aside and started empty,
+  // as every box is, and the App shows its window.
+  void anUnreadableSnapshotBoxNeverStopsStartUp_data() {
+    QTest::addColumn<bool>("empty");
+    QTest::newRow("flipped header byte") << false;
+    QTest::newRow("empty file") << true;
+  }
+  void anUnreadableSnapshotBoxNeverStopsStartUp() {
+    QFETCH(bool, empty);
+    {
+      StartUpHost host;
+      const QString dataDirectory = host.dataDirectory() + QStringLiteral("/device");
+      const QString boxes = platform::AppPaths::applicationSupportDirOf(dataDirectory);
+      {
+        platform::RecordStore store;
+        store.init(boxes);
+        QCoro::waitFor(QCoro::waitFor(store.openBox<QString>(platform::BoxSnapshotStore::kBoxName))
+                           .put("SettingsCubit", "{}"));
+      }
+      QFile file(boxes + QStringLiteral("/hydrated_box.box"));
+      QVERIFY(file.open(QIODevice::ReadWrite));
+      QByteArray bytes = file.readAll();
+      bytes[6] = char(bytes[6] ^ 0x40);
+      QVERIFY(file.resize(0) && file.seek(0));
+      if (!empty) file.write(bytes);
+      file.close();
+
+      const auto outcome = platform::runTask(app::runGuarded(startUpSteps(dataDirectory, host.crashes)),
+                                             std::chrono::seconds(30));
+      QVERIFY(outcome.finished);
+      QCOMPARE(*outcome.value, std::nullopt);
+      QVERIFY(host.record.contains(QStringLiteral("runApp")));
+      // The box's own report (the reporter starts again during start-up, so it is read from
+      // the breadcrumb the event carries), and no other box's.
+      QStringList boxReports;
+      for (const auto& recorded : host.crashes->events()) {
+        const QString crumb = recorded.breadcrumbs.isEmpty() ? QString() : recorded.breadcrumbs.last().value_or(QString());
+        if (crumb.contains(QStringLiteral(" box "))) boxReports << crumb;
+      }
+      QCOMPARE(boxReports, QStringList{QStringLiteral("Failed open box hydrated_box")});
+      QCOMPARE(QDir(boxes).entryList({QStringLiteral("hydrated_box.box.aside-*")}, QDir::Files).size(), 1);
+    }
+    // The next tests start over the storage they started with.
+    QCoro::waitFor(app::initHive(platform::AppPaths::temporary()));
   }
 };
 

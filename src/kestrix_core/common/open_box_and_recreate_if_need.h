@@ -8,6 +8,7 @@
 #include <qcoro/qcorotask.h>
 
 #include "kestrix_core/common/capture_exception.h"
+#include "platform/storage/box_in_use_error.h"
 #include "platform/storage/record_store.h"
 
 namespace kestrix::core {
@@ -22,12 +23,16 @@ QCoro::Task<> setAsideUnreadableBox(platform::RecordStore& store, QString name, 
 // Opens the box `name`. When it cannot be opened, reports "Failed open box <name>", moves
 // the unreadable file aside (reporting "Failed delete box <name>" when that fails) and
 // opens the box again, now empty; only a failure of that second opening reaches the caller.
+// A box that another process holds is in use, not unreadable: its BoxInUseError reaches the
+// caller at once, unreported, and the file stays as it is.
 template <typename T>
 QCoro::Task<platform::Box<T>> openBoxAndRecreateIfNeed(platform::RecordStore& store, QString name,
                                                        std::optional<QByteArray> encryptionKey = std::nullopt) {
   std::exception_ptr openFailure;
   try {
     co_return co_await store.openBox<T>(name, encryptionKey);
+  } catch (const platform::BoxInUseError&) {
+    throw;
   } catch (...) {
     openFailure = std::current_exception();
   }

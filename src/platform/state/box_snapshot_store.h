@@ -5,24 +5,20 @@
 
 namespace kestrix::platform {
 
-class RecordStore;
-
 // The snapshot store of the running app: one record box of JSON texts, "hydrated_box",
-// keyed by the state holder's name.
+// keyed by the state holder's name. The box is opened by the caller, which decides how an
+// unreadable one is recovered.
 class BoxSnapshotStore final : public SnapshotStore {
  public:
   static constexpr auto kBoxName = "hydrated_box";
 
-  // Opens the box in `store` (without encryption).
-  static QCoro::Task<std::unique_ptr<BoxSnapshotStore>> open(RecordStore& store);
+  explicit BoxSnapshotStore(Box<QString> box) : box_(std::move(box)) {}
 
   std::optional<QString> read(const QString& key) const override;
   QCoro::Task<> write(const QString& key, const QString& json) override;
   QCoro::Task<> remove(const QString& key) override;
 
  private:
-  explicit BoxSnapshotStore(Box<QString> box) : box_(std::move(box)) {}
-
   Box<QString> box_;
 };
 

@@ -14,6 +14,7 @@
 
 #include "platform/paths/file_descriptor_io.h"
 #include "platform/storage/box_cipher.h"
+#include "platform/storage/box_in_use_error.h"
 #include "platform/storage/crc32.h"
 #include "platform/storage/storage_error.h"
 
@@ -91,7 +92,7 @@ void lockOrThrow(int fd) {
     const int error = errno;
     ::close(fd);
     if (error == EWOULDBLOCK) {
-      throw StorageError(QStringLiteral("Box file is in use by another process"));
+      throw BoxInUseError(QStringLiteral("Box file is in use by another process"));
     }
     throw StorageError(systemError(QStringLiteral("Cannot lock box file"), error));
   }
@@ -259,10 +260,6 @@ std::optional<QString> BoxFile::readFrames(const FrameHandler& handler) {
         break;
       }
       damage = QStringLiteral("Damaged record frame at offset %1").arg(position);
-      break;
-    }
-    if (length == 0) {
-      damage = QStringLiteral("Empty record frame at offset %1").arg(position);
       break;
     }
     if (qint64(length) > remaining - kFrameHeaderSize) {

@@ -16,7 +16,8 @@ class BoxCipher;
 // Layout: a header ("KXRB", version 1, flags with bit 0 = encrypted, two zero bytes; for an
 // encrypted box a sealed empty block that proves the key; CRC-32 of all of it), then
 // frames: body length (4 bytes LE), CRC-32 of the body, CRC-32 of those 8 bytes, body. The
-// body is the payload, sealed with AES-256-GCM in an encrypted box.
+// body is the payload, sealed with AES-256-GCM in an encrypted box. A plain frame with an
+// empty body (earlier versions wrote one for an empty batch) is an empty payload.
 //
 // An append is durable (fdatasync) when it returns; a failed append is cut off again. On
 // reading, an incomplete last frame (or a zero-filled tail) is a write that never finished:
@@ -29,8 +30,8 @@ class BoxFile {
 
   // Opens the file at `path`, creating it (atomically, 0600) when missing; an existing file
   // that others may read is tightened to 0600. Throws
-  // StorageError for a damaged header, a wrong or missing key, a key given for a plain box,
-  // or a file locked by another process.
+  // StorageError for a damaged header, a wrong or missing key or a key given for a plain
+  // box, BoxInUseError for a file locked by another process.
   static std::unique_ptr<BoxFile> open(const QString& path,
                                        const std::optional<QByteArray>& encryptionKey);
   ~BoxFile();

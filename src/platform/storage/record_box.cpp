@@ -8,6 +8,7 @@
 #include "platform/storage/binary_reader.h"
 #include "platform/storage/binary_writer.h"
 #include "platform/storage/box_file.h"
+#include "platform/storage/box_in_use_error.h"
 #include "platform/storage/storage_error.h"
 
 Q_LOGGING_CATEGORY(lcRecordBox, "kestrix.storage")
@@ -60,6 +61,9 @@ std::shared_ptr<RecordBox> RecordBox::open(QString name, QString path, QMetaType
     box->m_file = BoxFile::open(box->m_path, encryptionKey);
     box->m_open = true;
     box->load();
+  } catch (const BoxInUseError& error) {
+    throw BoxInUseError(QStringLiteral("Cannot open box '%1': %2")
+                            .arg(box->m_name, QString::fromUtf8(error.what())));
   } catch (const std::exception& error) {
     throw StorageError(QStringLiteral("Cannot open box '%1': %2")
                            .arg(box->m_name, QString::fromUtf8(error.what())));
@@ -191,7 +195,7 @@ QCoro::Task<void> RecordBox::removeAll(QList<BoxKey> keys) {
   for (BoxKey& key : keys) {
     if (m_entries.contains(key)) changes.append(Change{std::move(key), std::nullopt});
   }
-  if (!changes.isEmpty()) commit(changes);
+  commit(changes);
   co_return;
 }
 
@@ -285,6 +289,8 @@ void RecordBox::applyChanges(const QList<Change>& changes, const QList<qint64>& 
 
 void RecordBox::commit(const QList<Change>& changes) {
   ensureOpen();
+  // An empty batch changes nothing and leaves the log as it is.
+  if (changes.isEmpty()) return;
   for (const Change& change : changes) {
     if (change.value) checkValueType(change.key, *change.value);
   }

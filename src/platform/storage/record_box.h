@@ -42,8 +42,9 @@ class RecordBox {
  public:
   // Use RecordStore::openRecordBox. Opens (or creates) the log at `path` and reads every
   // record; a record that cannot be read, a wrong key or a record whose type is not
-  // `valueType` (when valid) throws StorageError. A log damaged before its end gives the
-  // records in front of the damage, and damage() says so.
+  // `valueType` (when valid) throws StorageError; a file locked by another process throws
+  // BoxInUseError. A log damaged before its end gives the records in front of the damage,
+  // and damage() says so.
   static std::shared_ptr<RecordBox> open(QString name, QString path, QMetaType valueType,
                                          std::optional<QByteArray> encryptionKey,
                                          std::shared_ptr<const AdapterRegistry> adapters,
@@ -82,7 +83,7 @@ class RecordBox {
   bool isEmpty() const;
 
   QCoro::Task<void> put(BoxKey key, QVariant value);
-  // All or nothing: one log frame.
+  // All or nothing: one log frame; an empty list writes nothing.
   QCoro::Task<void> putAll(QList<std::pair<BoxKey, QVariant>> entries);
   // Stores under one above the largest integer key in the box (0 when it has none) and
   // answers that key.

@@ -8,9 +8,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
+#include <QRegularExpression>
+#include <algorithm>
 #include <cerrno>
+#include <tuple>
 
 #include "platform/paths/file_descriptor_io.h"
+#include "platform/storage/box_file.h"
+#include "platform/storage/box_in_use_error.h"
 #include "platform/storage/storage_error.h"
 
 Q_LOGGING_CATEGORY(lcRecordStore, "kestrix.storage")
@@ -97,6 +102,7 @@ QCoro::Task<std::shared_ptr<RecordBox>> RecordStore::openRecordBox(
       throw StorageError(QStringLiteral("Cannot open box '%1': %2 (%3)")
                              .arg(name, *damage, QString::fromUtf8(error.what())));
     }
+    removeOldAsideCopies(name, aside);
     reportDamage(name, *damage, aside);
   }
   makeAsideCopiesPrivate(name);
@@ -145,12 +151,25 @@ QCoro::Task<QString> RecordStore::moveBoxAside(QString name) {
     throw StorageError(QStringLiteral("Box '%1' has no file to move aside").arg(name));
   }
   const QString target = asidePath(name);
+  // The box's lock is held across the rename, so a file that another process holds is never
+  // moved from under it. A file this process cannot open at all (another owner's) is moved
+  // without the lock, as it cannot be read either.
+  std::unique_ptr<BoxFile> locked;
+  try {
+    locked = BoxFile::open(path, std::nullopt);
+  } catch (const BoxInUseError& error) {
+    throw BoxInUseError(QStringLiteral("Cannot move box '%1' aside: %2")
+                            .arg(name, QString::fromUtf8(error.what())));
+  } catch (const StorageError& error) {
+    qCWarning(lcRecordStore) << "Moving box" << name << "aside without its lock:" << error.what();
+  }
   if (::rename(QFile::encodeName(path).constData(), QFile::encodeName(target).constData()) != 0) {
     throw StorageError(
         QStringLiteral("Cannot move box '%1' aside: %2").arg(name, qt_error_string(errno)));
   }
   makePrivate(target);
   syncDirectory(m_directory);
+  removeOldAsideCopies(name, target);
   co_return target;
 }
 
@@ -194,6 +213,33 @@ void RecordStore::makeAsideCopiesPrivate(const QString& name) const {
   const QDir directory(m_directory);
   for (const QString& file : directory.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
     if (file.startsWith(prefix)) makePrivate(directory.filePath(file));
+  }
+}
+
+void RecordStore::removeOldAsideCopies(const QString& name, const QString& newest) const {
+  static const QRegularExpression stamped(QStringLiteral("^(\\d{8}T\\d{9}Z)(?:-(\\d+))?$"));
+  struct Copy {
+    QString stamp;
+    qint64 number;
+    QString file;
+  };
+  const QString prefix = name + kBoxSuffix + kAsideInfix;
+  const QString newestFile = QFileInfo(newest).fileName();
+  const QDir directory(m_directory);
+  QList<Copy> older;
+  for (const QString& file : directory.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+    if (!file.startsWith(prefix) || file == newestFile) continue;
+    const QRegularExpressionMatch match = stamped.match(file.mid(prefix.size()));
+    if (match.hasMatch()) older.append({match.captured(1), match.captured(2).toLongLong(), file});
+  }
+  std::sort(older.begin(), older.end(), [](const Copy& a, const Copy& b) {
+    return std::tie(a.stamp, a.number) > std::tie(b.stamp, b.number);
+  });
+  for (qsizetype i = kKeptAsideCopies - 1; i < older.size(); ++i) {
+    const QString path = directory.filePath(older[i].file);
+    if (::unlink(QFile::encodeName(path).constData()) != 0) {
+      qCWarning(lcRecordStore) << "Cannot remove the old set-aside copy" << path << qt_error_string(errno);
+    }
   }
 }
 

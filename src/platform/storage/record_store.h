@@ -29,13 +29,17 @@ namespace kestrix::platform {
 //
 // A log damaged before its end (a frame whose checksums fail) opens with the records in
 // front of the damage: the damaged file is set aside (see moveBoxAside), the kept records
-// go to a new file, and the damage is reported to the damage reporter.
+// go to a new file, and the damage is reported to the damage reporter. Only the newest
+// kKeptAsideCopies set-aside copies of a box are kept. A box file that another process holds
+// is in use (BoxInUseError), never damaged: it is neither read nor set aside.
 //
 // Everything runs on the caller's thread; the tasks complete without waiting on the event
 // loop (the file work is small and synchronous). Errors are StorageError.
 class RecordStore {
  public:
   static constexpr qint64 kDefaultCompactionThreshold = 64 * 1024;
+  // Set-aside copies kept per box; older ones go when another is set aside.
+  static constexpr qsizetype kKeptAsideCopies = 3;
   // Told about a box opened past damage; the error names the damage and the set-aside file.
   using DamageReporter = std::function<void(const QString& boxName, const StorageError& damage)>;
 
@@ -64,7 +68,8 @@ class RecordStore {
   // that is already open answers the same box, provided the type and key match. Throws
   // StorageError: invalid name, store not initialised, unreadable or corrupt box, a record
   // of another type than T, an encrypted box without its key (or a wrong key), a plain box
-  // opened with a key, a key that is not 32 bytes, a box in use by another process.
+  // opened with a key, a key that is not 32 bytes; BoxInUseError for a box in use by
+  // another process.
   template <typename T>
   QCoro::Task<Box<T>> openBox(QString name,
                               std::optional<QByteArray> encryptionKey = std::nullopt) {
@@ -97,7 +102,7 @@ class RecordStore {
   // Closes the box when open and renames its file to
   // "<name>.box.aside-<UTC yyyyMMddTHHmmsszzz>Z" (plus "-<n>" when taken), keeping it for
   // inspection; the box then no longer exists. Answers the new path. Throws StorageError
-  // when the box has no file.
+  // when the box has no file, BoxInUseError when another process holds it (the file stays).
   QCoro::Task<QString> moveBoxAside(QString name);
 
   // Throws StorageError naming the rule that `name` breaks.
@@ -108,6 +113,9 @@ class RecordStore {
   // A free name for a set-aside copy of the box file, stamped with the time.
   QString asidePath(const QString& name) const;
   void makeAsideCopiesPrivate(const QString& name) const;
+  // Removes the box's set-aside copies but the newest kKeptAsideCopies, `newest` (the copy
+  // just set aside) always among them. A copy that cannot be removed is logged.
+  void removeOldAsideCopies(const QString& name, const QString& newest) const;
   void reportDamage(const QString& name, const QString& damage, const QString& asideFile) const;
   void ensureInitialised() const;
 

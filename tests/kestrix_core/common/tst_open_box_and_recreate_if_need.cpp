@@ -7,6 +7,7 @@
 #include "kestrix_core/common/open_box_and_recreate_if_need.h"
 #include "platform/crash/active_crash_reporter.h"
 #include "platform/crash/recording_crash_reporter.h"
+#include "platform/storage/box_in_use_error.h"
 #include "platform/storage/crc32.h"
 #include "runner/test_registry.h"
 
@@ -48,6 +49,21 @@ void breakFirstRecord(QByteArray& bytes) {
   const quint32 length = qFromLittleEndian<quint32>(bytes.constData() + frame);
   qToLittleEndian(crc32(QByteArrayView(bytes).sliced(body, length)), bytes.data() + frame + 4);
   qToLittleEndian(crc32(QByteArrayView(bytes).sliced(frame, 8)), bytes.data() + frame + 8);
+}
+
+// Whether opening `name` with recovery fails with an E.
+template <typename E>
+bool openingFailsWith(RecordStore& store, const QString& name) {
+  bool failed = false;
+  auto open = [&]() -> QCoro::Task<> {
+    try {
+      co_await openBoxAndRecreateIfNeed<QString>(store, name);
+    } catch (const E&) {
+      failed = true;
+    }
+  };
+  QCoro::waitFor(open());
+  return failed;
 }
 
 }  // namespace
@@ -121,21 +137,30 @@ class TestOpenBoxAndRecreateIfNeed : public QObject {
     QCOMPARE(kept.readAll(), damagedBytes);
   }
 
+  // A box that another process holds is in use, not unreadable: the failure reaches the
+  // caller unreported and the file stays where it is.
+  void boxInUseIsLeftAsItIs() {
+    QTemporaryDir dir;
+    writeHealthyBox(dir.path());
+    RecordStore holder;
+    holder.init(dir.path());
+    Box<QString> held = QCoro::waitFor(holder.openBox<QString>("scans"));
+    RecordStore store;
+    store.init(dir.path());
+    QVERIFY(openingFailsWith<BoxInUseError>(store, "scans"));
+    QVERIFY(reporter_->events().isEmpty());
+    QVERIFY(QDir(dir.path()).entryList({"scans.box.aside-*"}, QDir::Files).isEmpty());
+    QCOMPARE(held.values(), (QList<QString>{"one", "two"}));
+    holder.closeAll();
+    QCOMPARE(QCoro::waitFor(store.openBox<QString>("scans")).values(), (QList<QString>{"one", "two"}));
+  }
+
   // An invalid name fails every step: both reports are made and the last failure surfaces.
   void failedSecondOpeningReachesTheCaller() {
     QTemporaryDir dir;
     RecordStore store;
     store.init(dir.path());
-    bool failed = false;
-    auto open = [&]() -> QCoro::Task<> {
-      try {
-        co_await openBoxAndRecreateIfNeed<QString>(store, "bad/name");
-      } catch (const StorageError&) {
-        failed = true;
-      }
-    };
-    QCoro::waitFor(open());
-    QVERIFY(failed);
+    QVERIFY(openingFailsWith<StorageError>(store, "bad/name"));
     QCOMPARE(reporter_->breadcrumbs(), (QList<std::optional<QString>>{QStringLiteral("Failed open box bad/name"),
                                                                       QStringLiteral("Failed delete box bad/name")}));
   }

@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QTemporaryDir>
 #include <QFloat16>  // complete for QTest's comparisons next to JSON values
 #include <QTest>
@@ -62,10 +63,7 @@ class TestApplicationsScanRepo : public QObject {
   void init() {
     dir_.emplace();
     QVERIFY(dir_->isValid());
-    store_.emplace(clock_);
-    store_->init(dir_->path());
-    store_->registerAdapter(std::make_shared<BaseDashboardSettingsAdapter>());
-    registerSpywareScanAdapters(*store_);
+    openStore();
     launcher_.setOpenableSchemes({});
     launcher_.setFails(false);
     reports_.emplace();
@@ -100,6 +98,26 @@ class TestApplicationsScanRepo : public QObject {
     drainEvents();
     QVERIFY(pushed.isEmpty());
     QVERIFY(repo->getLastScannedApps().isEmpty());
+  }
+
+  // A scan that finds nothing leaves the results readable: an app found by the next scan is
+  // still there after a restart, and nothing is reported or set aside.
+  void aFindingAfterAnEmptyScanSurvivesARestart() {
+    {
+      auto repo = makeRepo(launcher_);
+      QVERIFY(!taskFailure(repo->scan()));
+      QVERIFY(repo->getLastScannedApps().isEmpty());
+      launcher_.setOpenableSchemes({"zeta"});
+      QVERIFY(!taskFailure(repo->scan()));
+    }
+    openStore();
+    QStringList damaged;
+    store_->setDamageReporter([&damaged](const QString& name, const StorageError&) { damaged << name; });
+
+    QCOMPARE(names(makeRepo(launcher_)->getLastScannedApps()), (QStringList{"zeta:dangerous"}));
+    QVERIFY(damaged.isEmpty());
+    QVERIFY(reports_->crashEventNames().isEmpty());
+    QCOMPARE(QDir(dir_->path()).entryList({"*.aside-*"}, QDir::Files), QStringList());
   }
 
   // A failed detection keeps the last results: the full scan reports it and still records
@@ -269,6 +287,15 @@ class TestApplicationsScanRepo : public QObject {
   }
 
  private:
+  // A new store over the test's directory, as at a start of the App.
+  void openStore() {
+    store_.reset();
+    store_.emplace(clock_);
+    store_->init(dir_->path());
+    store_->registerAdapter(std::make_shared<BaseDashboardSettingsAdapter>());
+    registerSpywareScanAdapters(*store_);
+  }
+
   std::unique_ptr<ApplicationsScanRepo> makeRepo(UrlLauncher& launcher) {
     QList<IosScanItemsDataModel> catalogue = {catalogueEntry("zeta", "dangerous"), catalogueEntry("kid", "parental"),
                                               catalogueEntry("alpha", "other")};

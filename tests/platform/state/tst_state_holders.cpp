@@ -129,16 +129,16 @@ class TestStateHolders : public QObject {
     {
       RecordStore records;
       records.init(dir.path());
-      auto store = QCoro::waitFor(BoxSnapshotStore::open(records));
-      StoredCounter counter(store.get());
+      BoxSnapshotStore store(QCoro::waitFor(records.openBox<QString>(BoxSnapshotStore::kBoxName)));
+      StoredCounter counter(&store);
       counter.set(3);
       counter.set(4);
     }
     RecordStore records;
     records.init(dir.path());
     QVERIFY(records.boxExists("hydrated_box"));
-    auto store = QCoro::waitFor(BoxSnapshotStore::open(records));
-    StoredCounter counter(store.get());
+    BoxSnapshotStore store(QCoro::waitFor(records.openBox<QString>(BoxSnapshotStore::kBoxName)));
+    StoredCounter counter(&store);
     QCOMPARE(counter.state().value, 4);
   }
 

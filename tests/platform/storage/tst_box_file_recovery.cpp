@@ -8,6 +8,7 @@
 #include <csignal>
 
 #include "platform/storage/await_task.h"
+#include "platform/storage/box_file.h"
 #include "platform/storage/record_store.h"
 #include "platform/storage/sample_records.h"
 #include "platform/storage/storage_error.h"
@@ -185,6 +186,73 @@ class TestBoxFileRecovery : public QObject {
     QCOMPARE(box.length(), kept + 1);
     QCOMPARE(box.get(9), sampleNote(9));
     QCOMPARE(QDir(m_root.path()).entryList({QStringLiteral("notes.box.aside-*")}), aside);
+  }
+
+  // An empty batch writes nothing; the empty frame that earlier versions wrote for one reads
+  // as an empty batch, not as damage, so the records after it stay.
+  void anEmptyBatchCostsNoRecord_data() {
+    QTest::addColumn<bool>("encrypted");
+    QTest::addColumn<bool>("writtenByEarlierVersion");
+    QTest::newRow("plain") << false << false;
+    QTest::newRow("encrypted") << true << false;
+    QTest::newRow("plain, empty frame of an earlier version") << false << true;
+    QTest::newRow("encrypted, empty frame of an earlier version") << true << true;
+  }
+
+  void anEmptyBatchCostsNoRecord() {
+    QFETCH(bool, encrypted);
+    QFETCH(bool, writtenByEarlierVersion);
+    const std::optional<QByteArray> key =
+        encrypted ? std::optional(QByteArray(32, '\x5c')) : std::nullopt;
+    QStringList reports;
+    auto open = [&] {
+      m_store->setDamageReporter(
+          [&reports](const QString& name, const StorageError&) { reports.append(name); });
+      return awaitTask(m_store->openBox<Note>(QStringLiteral("notes"), key));
+    };
+    Box<Note> box = open();
+    awaitTask(box.put(1, sampleNote(1)));
+    const qint64 sizeBefore = fileSize(m_path);
+
+    if (writtenByEarlierVersion) {
+      m_store->closeBox(QStringLiteral("notes"));
+      if (encrypted) {
+        // The sealed empty payload, as the frame writer has always made it.
+        BoxFile::open(m_path, key)->append(QByteArray());
+      } else {
+        QFile file(m_path);
+        QVERIFY(file.open(QIODevice::Append));
+        // Length 0, CRC-32 of no bytes, CRC-32 of those 8 bytes.
+        file.write(QByteArray::fromHex("00000000" "00000000" "69df2265"));
+      }
+      box = open();
+    } else {
+      awaitTask(box.putAll({}));
+      QCOMPARE(fileSize(m_path), sizeBefore);
+    }
+    awaitTask(box.put(2, sampleNote(2)));
+
+    restart();
+    box = open();
+    QCOMPARE(box.keys(), (QList<BoxKey>{1, 2}));
+    QCOMPARE(box.get(2), sampleNote(2));
+    QVERIFY(reports.isEmpty());
+    QVERIFY(QDir(m_root.path()).entryList({QStringLiteral("notes.box.aside-*")}).isEmpty());
+  }
+
+  // Setting a damaged box aside keeps the newest copies only, the new one among them.
+  void settingADamagedBoxAsideRemovesOlderCopies() {
+    writeThreeNotes();
+    damage(m_path, Damage::FlipByteAt, m_sizes[1] + 20);
+    const QStringList older{QStringLiteral("notes.box.aside-20250101T000000000Z"),
+                            QStringLiteral("notes.box.aside-20250102T000000000Z"),
+                            QStringLiteral("notes.box.aside-20250103T000000000Z")};
+    for (const QString& copy : older) QVERIFY(QFile::copy(m_path, m_root.filePath(copy)));
+
+    QCOMPARE(openNotes().length(), 1);
+    const QStringList aside = QDir(m_root.path()).entryList({QStringLiteral("notes.box.aside-*")});
+    QCOMPARE(aside.size(), RecordStore::kKeptAsideCopies);
+    QCOMPARE(aside.mid(0, 2), older.mid(1));
   }
 
   void damagedHeaderFailsOpening_data() {

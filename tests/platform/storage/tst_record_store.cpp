@@ -8,6 +8,7 @@
 
 #include "platform/async/fake_clock.h"
 #include "platform/storage/await_task.h"
+#include "platform/storage/box_in_use_error.h"
 #include "platform/storage/record_store.h"
 #include "platform/storage/sample_records.h"
 #include "platform/storage/storage_error.h"
@@ -260,6 +261,45 @@ class TestRecordStore : public QObject {
             }).contains(QStringLiteral("no file")));
   }
 
+  // Moving a box aside keeps its newest copies (by their stamps, numbered ones after the
+  // plain one) and always the new one, even when the clock went back. Other boxes' copies and
+  // files without a stamp are left alone.
+  void movingABoxAsideRemovesOlderCopies() {
+    const QString prefix = QStringLiteral("broken.box.aside-");
+    const QStringList untouched{QStringLiteral("broken.box.aside-notes.txt"),
+                                QStringLiteral("other.box.aside-20200101T000000000Z")};
+    const QStringList stamped{prefix + QStringLiteral("20250101T000000000Z-2"),
+                              prefix + QStringLiteral("20250101T000000000Z"),
+                              prefix + QStringLiteral("20240101T000000000Z"),
+                              prefix + QStringLiteral("20250101T000000000Z-10")};
+    for (const QString& file : untouched + stamped) {
+      QFile copy(m_directory + QLatin1Char('/') + file);
+      QVERIFY(copy.open(QIODevice::WriteOnly));
+    }
+    auto asideCopies = [this, &prefix] {
+      QStringList copies = QDir(m_directory).entryList({QStringLiteral("*.aside-*")}, QDir::Files);
+      copies.removeIf([&prefix](const QString& file) { return !file.startsWith(prefix); });
+      return copies;
+    };
+
+    m_clock.setNow(QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7, 89), Qt::UTC));
+    awaitTask(open<QString>(QStringLiteral("broken")).put("k", QStringLiteral("v")));
+    awaitTask(m_store->moveBoxAside(QStringLiteral("broken")));
+    QCOMPARE(asideCopies(), (QStringList{prefix + QStringLiteral("20250101T000000000Z-10"),
+                                         prefix + QStringLiteral("20250101T000000000Z-2"),
+                                         prefix + QStringLiteral("20260304T050607089Z"),
+                                         QStringLiteral("broken.box.aside-notes.txt")}));
+
+    m_clock.setNow(QDateTime(QDate(2023, 1, 1), QTime(0, 0), Qt::UTC));
+    awaitTask(open<QString>(QStringLiteral("broken")).put("k", QStringLiteral("v")));
+    awaitTask(m_store->moveBoxAside(QStringLiteral("broken")));
+    QCOMPARE(asideCopies(), (QStringList{prefix + QStringLiteral("20230101T000000000Z"),
+                                         prefix + QStringLiteral("20250101T000000000Z-10"),
+                                         prefix + QStringLiteral("20260304T050607089Z"),
+                                         QStringLiteral("broken.box.aside-notes.txt")}));
+    QVERIFY(QFile::exists(m_directory + QStringLiteral("/other.box.aside-20200101T000000000Z")));
+  }
+
   // Boxes and set-aside copies written before files were made 0600 are tightened when the
   // box opens; a copy set aside later is private too.
   void tightensLooseBoxFilesOnOpen() {
@@ -354,13 +394,19 @@ class TestRecordStore : public QObject {
              QStringLiteral("The record store is not initialised"));
   }
 
+  // A box held elsewhere is in use: it neither opens nor moves aside, and its file stays.
   void refusesSecondOpenerProcessWideLock() {
     awaitTask(open<QString>(QStringLiteral("locked")).put("k", QStringLiteral("v")));
     RecordStore other(m_clock);
     other.init(m_directory);
-    QVERIFY(thrownMessage<StorageError>([&] {
+    QVERIFY(thrownMessage<BoxInUseError>([&] {
               awaitTask(other.openBox<QString>("locked"));
             }).contains(QStringLiteral("in use by another process")));
+    QVERIFY(thrownMessage<BoxInUseError>([&] {
+              awaitTask(other.moveBoxAside("locked"));
+            }).contains(QStringLiteral("in use by another process")));
+    QVERIFY(other.boxExists("locked"));
+    QCOMPARE(open<QString>(QStringLiteral("locked")).get("k"), QStringLiteral("v"));
   }
 };
 
