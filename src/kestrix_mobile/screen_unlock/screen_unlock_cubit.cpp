@@ -9,6 +9,7 @@
 #include "kestrix_core/common/capture_exception.h"
 #include "kestrix_core/common/date_text.h"
 #include "kestrix_core/common/tutorial_video_url.h"
+#include "kestrix_core/screen_unlock/photo_file_names.h"
 #include "kestrix_core/screen_unlock/unlock_catcher_log.h"
 #include "kestrix_core/screen_unlock/unlock_catcher_repo.h"
 #include "platform/analytics/active_analytics_service.h"
@@ -233,11 +234,13 @@ shared_ui::PendingFilePath* ScreenUnlockCubit::tutorialVideo(const QString& path
 QUrl ScreenUnlockCubit::imageUrl(const QString& path) const { return QUrl::fromLocalFile(path); }
 
 QString ScreenUnlockCubit::imageHumanReadDate(const QString& path) const {
-  return core::toTimeSinceString(core::getDateFromPath(path), services_.clock.now());
+  const std::optional<QDateTime> savedAt = core::photoSavedAt(path);
+  return savedAt ? core::toTimeSinceString(*savedAt, services_.clock.now()) : QString();
 }
 
 QString ScreenUnlockCubit::imageDateTime(const QString& path) const {
-  return core::getDateFromPath(path).toString(QStringLiteral("yyyy/MM/dd, HH:mm:ss"));
+  const std::optional<QDateTime> savedAt = core::photoSavedAt(path);
+  return savedAt ? savedAt->toString(QStringLiteral("yyyy/MM/dd, HH:mm:ss")) : QString();
 }
 
 }  // namespace kestrix::mobile

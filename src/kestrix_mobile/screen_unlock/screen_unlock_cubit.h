@@ -104,7 +104,7 @@ class ScreenUnlockCubit : public platform::HydratedCubit<ScreenUnlockState> {
   Q_INVOKABLE kestrix::shared_ui::PendingFilePath* tutorialVideo(const QString& path, QObject* owner);
 
   // For the screens: the photo's address, its age ("5 minutes ago") and its time as
-  // "yyyy/MM/dd, HH:mm:ss", both from its file name.
+  // "yyyy/MM/dd, HH:mm:ss", both from its file name (empty when the name holds no real date).
   Q_INVOKABLE QUrl imageUrl(const QString& path) const;
   Q_INVOKABLE QString imageHumanReadDate(const QString& path) const;
   Q_INVOKABLE QString imageDateTime(const QString& path) const;

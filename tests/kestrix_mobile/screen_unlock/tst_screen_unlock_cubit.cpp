@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QJsonDocument>
 #include <QTest>
 
@@ -190,6 +191,37 @@ class TestScreenUnlockCubit : public QObject {
     QCOMPARE(cubit.state().unreviewedPictures, QStringList{newNew});
     QCOMPARE(cubit.pictureRows().at(0).toMap().value("url").toUrl(), QUrl::fromLocalFile(newNew));
     QCOMPARE(cubit.imageDateTime(newNew), QStringLiteral("2024/03/05, 12:00:00"));
+  }
+
+  // Nothing QML reads or calls throws: names of a photo's shape without a real date are left
+  // out of the lists and reported once each however often the folder is listed, their dates
+  // read empty, and reviewing a photo when the score cannot be worked out stays quiet.
+  void nothingThrowsIntoQml() {
+    ScreenUnlockWorld world;
+    const QString photo = world.photoAt(QDateTime(QDate(2024, 3, 5), QTime(12, 0)), false);
+    const QString folder = world.repo->getUnlockImagesDirectory();
+    const QStringList noRealDate{"2024-02-30 10:00:00", "2024-13-01 10:00:00", "2024-03-05 24:00:00"};
+    for (const QString& name : noRealDate) {
+      QFile file(folder + name);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    ScreenUnlockCubit& cubit = world.open();
+    QCOMPARE(cubit.state().allPictures, QStringList{photo});
+    QCOMPARE(cubit.pictureRows().size(), 1);
+    world.repo->updateScore();
+    for (const QString& name : noRealDate) {
+      QCOMPARE(cubit.imageDateTime(folder + name), QString());
+      QCOMPARE(cubit.imageHumanReadDate(folder + name), QString());
+    }
+    QCOMPARE(world.reports.reporter->events().size(), std::size_t(noRealDate.size()));
+
+    // The photos folder turns into a file: the score cannot be worked out.
+    QVERIFY(QDir().rename(folder, folder.chopped(1) + "-moved"));
+    QFile blocker(folder.chopped(1));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    cubit.reviewedPicture(photo);
+    world.settle();
+    QVERIFY(QFile::exists(kestrix::core::UnlockCatcherRepo::getReviewedFilePath(photo)));
   }
 
   // The photo lists notify on their own, after the new state is set, and not for the
