@@ -20,6 +20,21 @@
 #include "shared_ui/video/pending_file_path.h"
 
 namespace kestrix::mobile {
+namespace {
+
+// Runs one of the photo step's closing steps: a failure is reported and answers false, so
+// the photo step always ends.
+QCoro::Task<bool> reportingFailure(QCoro::Task<> step) {
+  try {
+    co_await std::move(step);
+    co_return true;
+  } catch (...) {
+    core::captureException(std::current_exception());
+  }
+  co_return false;
+}
+
+}  // namespace
 
 using platform::AppLifecycleState;
 
@@ -96,9 +111,13 @@ QCoro::Task<> ScreenUnlockCubit::makePhoto() {
                                       {"unreviewedPicturesCount", std::to_string(state().unreviewedPictures.size())}};
   detach(updatePictures(), QStringLiteral("reloading the unlock photos"));
   platform::trackEvent(QStringLiteral("TakePicture"), counts);
-  co_await disarm();
-  co_await services_.deviceLock.sendToBackground();
+  co_await reportingFailure(disarm());
+  // Sent away, the App's lifecycle change lifts the white cover; still in front, the step does.
+  if (!co_await reportingFailure(services_.deviceLock.sendToBackground())) {
+    emitState(state().copyWith({.isWhiteScreen = false}));
+  }
 }
+
 
 QCoro::Task<std::optional<QString>> ScreenUnlockCubit::capturePhoto() {
   try {

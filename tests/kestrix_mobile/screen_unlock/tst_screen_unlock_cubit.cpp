@@ -139,6 +139,34 @@ class TestScreenUnlockCubit : public QObject {
     QCOMPARE(world.events("TakePicture"), QStringList{R"({"allPicturesCount":"0","unreviewedPicturesCount":"0"})"});
   }
 
+  // The App that cannot be sent to the background stays in front: the photo step still ends,
+  // reported, with the catcher disarmed, the white cover gone and the absence's event reset,
+  // whether it ran at a resume or for a lock restored at creation.
+  void aFailedTripToTheBackgroundStillEndsTheStep_data() {
+    QTest::addColumn<bool>("restored");
+    QTest::newRow("at a resume") << false;
+    QTest::newRow("restored at creation") << true;
+  }
+  void aFailedTripToTheBackgroundStillEndsTheStep() {
+    QFETCH(bool, restored);
+    ScreenUnlockWorld world;
+    world.deviceLock.setSendFails(true);
+    if (restored) {
+      QCoro::waitFor(world.snapshots.write(ScreenUnlockCubit::kStorageName,
+                                           R"({"unreviewedPictures":"[]","isEnabled":true,"isScreenLocked":true})"));
+    }
+    ScreenUnlockCubit& cubit = world.open();
+    if (!restored) {
+      world.arm();
+      world.lockAndUnlock();
+    }
+    QCOMPARE(world.camera.pictures().size(), 1);
+    QVERIFY(!cubit.state().isEnabled);
+    QVERIFY(!cubit.state().isWhiteScreen);
+    QVERIFY(!cubit.state().isEventSent);
+    QCOMPARE(world.reports.reporter->events().size(), std::size_t(1));
+  }
+
   void refusedCameraAccessKeepsItDisarmed() {
     ScreenUnlockWorld world;
     ScreenUnlockCubit& cubit = world.open();
