@@ -46,13 +46,20 @@ ScreenUnlockCubit::ScreenUnlockCubit(Services services, platform::SnapshotStore*
   connect(this, &ScreenUnlockCubit::stateChanged, this, [this] {
     if (std::exchange(picturesChanging_, false)) emit picturesChanged();
   });
+  // The current status comes first: signed in, it starts the photo step a process that
+  // ended after a lock left behind; a later sign-in starts one that waited for the account.
   services_.accounts.listenStatus(this, [this](core::AuthStatus status) {
-    if (status == core::AuthStatus::authenticated) detach(updatePictures(), QStringLiteral("reloading the unlock photos"));
+    if (status != core::AuthStatus::authenticated) return;
+    detach(updatePictures(), QStringLiteral("reloading the unlock photos"));
+    detach(makePhotoIfEnabled(), QStringLiteral("the unlock catcher's photo"));
   });
+  if (!services_.accountChecked.isCompleted()) {
+    connect(&services_.accountChecked, &platform::CompletionSignal::completed, this,
+            [this] { detach(makePhotoIfEnabled(), QStringLiteral("the unlock catcher's photo")); });
+  }
   services_.lifecycle.listen(this, [this](const AppLifecycleState& state) {
     detach(onLifecycleChange(state), QStringLiteral("the unlock catcher's lifecycle step"));
   });
-  detach(makePhotoIfEnabled(), QStringLiteral("the unlock catcher's photo"));
   detach(updatePictures(), QStringLiteral("reloading the unlock photos"));
 }
 
@@ -87,8 +94,12 @@ QCoro::Task<> ScreenUnlockCubit::onLifecycleChange(AppLifecycleState lifecycle) 
   if (locked.value_or(false) && state().isEnabled) emitState(state().copyWith({.isScreenLocked = true}));
 }
 
+bool ScreenUnlockCubit::accountKnown() const {
+  return services_.accountChecked.isCompleted() && services_.accounts.getAccountInfo().has_value();
+}
+
 QCoro::Task<> ScreenUnlockCubit::makePhotoIfEnabled() {
-  if (!state().isEnabled || !state().isScreenLocked || photoStepRunning_) co_return;
+  if (!state().isEnabled || !state().isScreenLocked || photoStepRunning_ || !accountKnown()) co_return;
   photoStepRunning_ = true;
   try {
     co_await makePhoto();

@@ -8,6 +8,7 @@
 #include "kestrix_mobile/screen_unlock/screen_unlock_state.h"
 #include "kestrix_mobile/screen_unlock/screen_unlock_tutorial_cubit.h"
 #include "platform/async/broadcast.h"
+#include "platform/async/completion_signal.h"
 #include "platform/device_lock/device_lock.h"
 #include "platform/file_cache/file_cache.h"
 #include "platform/lifecycle/app_lifecycle_state.h"
@@ -28,8 +29,11 @@ namespace kestrix::mobile {
 // The unlock catcher's persisted state holder ("ScreenUnlockCubit"). Armed (with camera
 // access), it notes a lock screen seen while the App is away; back in the foreground after
 // such a lock it covers the history page with white, takes one photo with the front camera,
-// stores it, disarms and sends the App to the background. It keeps the account's photo
-// lists for the screens, reloaded on every sign-in. One instance lives for the process.
+// stores it, disarms and sends the App to the background. A photo is only ever taken for a
+// known account: once the account's start-up check has run, while someone is signed in; a
+// lock seen (or restored from a process that ended) before that waits for it. It keeps the
+// account's photo lists for the screens, reloaded on every sign-in. One instance lives for
+// the process.
 class ScreenUnlockCubit : public platform::HydratedCubit<ScreenUnlockState> {
   Q_OBJECT
   Q_MOC_INCLUDE("shared_ui/js_bridge/pending_action.h")
@@ -60,6 +64,9 @@ class ScreenUnlockCubit : public platform::HydratedCubit<ScreenUnlockState> {
     platform::Clock& clock;
     // Where the tutorial videos are kept once fetched from the tutorial-video host.
     platform::FileCache& videos;
+    // Completes once the account's start-up check (AccountRepository::init) has run: before,
+    // the stored sign-in may still be dropped.
+    const platform::CompletionSignal& accountChecked;
   };
 
   explicit ScreenUnlockCubit(Services services, platform::SnapshotStore* store = nullptr, QObject* parent = nullptr);
@@ -119,7 +126,10 @@ class ScreenUnlockCubit : public platform::HydratedCubit<ScreenUnlockState> {
 
  private:
   QCoro::Task<> onLifecycleChange(platform::AppLifecycleState state);
+  // Takes the photo when armed after a lock, for a known account.
   QCoro::Task<> makePhotoIfEnabled();
+  // The account's start-up check has run and someone is signed in.
+  bool accountKnown() const;
   QCoro::Task<> makePhoto();
   QCoro::Task<std::optional<QString>> capturePhoto();
   QCoro::Task<> disarm();

@@ -123,6 +123,43 @@ class TestScreenUnlockCubit : public QObject {
     QVERIFY(!ScreenUnlockState::fromJson(stored).isEnabled);
   }
 
+  // A lock restored from a process that ended waits for the account's start-up check, so a
+  // photo is never filed before the account is known: kept signed in, the photo is the
+  // owner's once the check has run; signed out by the check, the lock and the arming wait for
+  // the next sign-in, and nothing is ever filed under the signed-out folder.
+  void aRestoredLockWaitsForTheAccount_data() {
+    QTest::addColumn<bool>("signedOutByTheCheck");
+    QTest::newRow("the check keeps the sign-in") << false;
+    QTest::newRow("the check signs out") << true;
+  }
+  void aRestoredLockWaitsForTheAccount() {
+    QFETCH(bool, signedOutByTheCheck);
+    ScreenUnlockWorld world;
+    QCoro::waitFor(world.snapshots.write(ScreenUnlockCubit::kStorageName,
+                                         R"({"unreviewedPictures":"[]","isEnabled":true,"isScreenLocked":true})"));
+    world.accountCheckRunning = true;
+    ScreenUnlockCubit& cubit = world.open();
+    QVERIFY(world.camera.pictures().isEmpty());
+    if (signedOutByTheCheck) world.signOut();
+    world.accountChecked.complete();
+    world.settle();
+    if (signedOutByTheCheck) {
+      QVERIFY(world.camera.pictures().isEmpty());
+      QVERIFY(cubit.state().isEnabled && cubit.state().isScreenLocked);
+      world.change(Lifecycle::resumed);
+      QVERIFY(world.camera.pictures().isEmpty());
+      QVERIFY(QCoro::waitFor(world.repo->getPictures()).isEmpty());
+      world.signIn();
+      world.settle();
+    }
+    QCOMPARE(world.camera.pictures().size(), 1);
+    const QStringList photos = QCoro::waitFor(world.repo->getPictures());
+    QCOMPARE(photos.size(), 1);
+    QVERIFY(photos.first().contains(QStringLiteral("/b3duZXJAZXhhbXBsZS5jb20=/unlocked_images/")));
+    QVERIFY(!cubit.state().isScreenLocked);
+    QVERIFY(!cubit.state().isEnabled);
+  }
+
   // A capture that fails is reported; the rest of the step still runs and the lock stays.
   void aFailedCaptureStillDisarmsAndLeaves() {
     ScreenUnlockWorld world;
