@@ -218,6 +218,13 @@ void ScreenUnlockCubit::setNoFrontCamera(bool value) {
 
 shared_ui::PendingAction* ScreenUnlockCubit::switchPressed() {
   return shared_ui::PendingAction::start([](ScreenUnlockCubit* self) -> QCoro::Task<QVariant> {
+    if (!self->isEnabled()) {
+      // Before any camera access is asked for: no tutorial or settings page can give a
+      // phone the front camera it lacks.
+      const bool hasFront = co_await self->camera_.hasFrontCamera();
+      self->setNoFrontCamera(!hasFront);
+      if (!hasFront) co_return QStringLiteral("noFrontCamera");
+    }
     const bool granted = co_await self->isCameraPermissionGranted();
     if (!granted) co_return QStringLiteral("tutorial");
     co_await self->toggleNotingCamera();

@@ -46,7 +46,8 @@ class ScreenUnlockCubit : public platform::HydratedCubit<ScreenUnlockState> {
   Q_PROPERTY(QStringList unreviewedPictures READ unreviewedPictures NOTIFY picturesChanged)
   // allPictures for the screens: [{path, url, dateTime, unreviewed}].
   Q_PROPERTY(QVariantList pictureRows READ pictureRows NOTIFY picturesChanged)
-  // The last arming failed because the device has no front camera (cleared by an arming).
+  // The device has no front camera, as the last switching on or arming found (cleared by a
+  // switching on that finds one, or by an arming).
   Q_PROPERTY(bool noFrontCamera READ noFrontCamera NOTIFY noFrontCameraChanged)
 
  public:
@@ -92,8 +93,10 @@ class ScreenUnlockCubit : public platform::HydratedCubit<ScreenUnlockState> {
   // Sends "AppHiddenScreenUnlockEnabled" once per absence of an armed App.
   void trySentEvent(platform::AppLifecycleState state);
 
-  // The tile's switch: answers "tutorial" when camera access is missing (the tutorial with
-  // its camera steps opens instead), otherwise toggles and answers "toggled".
+  // The tile's switch: switching on a phone without a front camera answers "noFrontCamera"
+  // at once (noted for the tile; nothing is asked or opened); otherwise answers "tutorial"
+  // when camera access is missing (the tutorial with its camera steps opens instead), else
+  // toggles and answers "toggled".
   Q_INVOKABLE kestrix::shared_ui::PendingAction* switchPressed();
   // The tutorial's camera steps: toggle, answering its result (false also for no front camera).
   Q_INVOKABLE kestrix::shared_ui::PendingAction* toggleFromTutorial();

@@ -214,25 +214,36 @@ class TestScreenUnlockCubit : public QObject {
   }
 
   // Without a front camera arming fails with the device's "unavailable" and the setting
-  // stays; the switch's path notes it for the tile, and the next successful arming clears it.
+  // stays. The switch says so at once, before camera access is asked for or the tutorial
+  // (whose settings page could never help) opens; a switching on that finds one clears it.
   void noFrontCameraFailsTheArming() {
     ScreenUnlockWorld world;
     ScreenUnlockCubit& cubit = world.open();
-    world.permissions.setStatus(Permission::camera, PermissionStatus::granted);
     world.camera.setCameras({{QStringLiteral("0"), CameraLensDirection::back}});
+    const auto press = [&] {
+      auto* pending = cubit.switchPressed();
+      QVariant answer = pending->result();
+      QObject::connect(pending, &kestrix::shared_ui::PendingAction::finished, [&answer](const QVariant& result) { answer = result; });
+      world.settle();
+      return answer.toString();
+    };
+    QCOMPARE(press(), QStringLiteral("noFrontCamera"));
+    QVERIFY(cubit.noFrontCamera());
+    QVERIFY(world.permissions.journal().isEmpty());
+
+    world.permissions.setStatus(Permission::camera, PermissionStatus::granted);
     try {
       std::rethrow_exception(taskFailure(cubit.toggle()));
     } catch (const UnavailableException&) {
     }
     QVERIFY(!cubit.isEnabled());
-    cubit.switchPressed();
-    world.settle();
-    QVERIFY(cubit.noFrontCamera());
     world.camera.setCameras({{QStringLiteral("1"), CameraLensDirection::front}});
-    cubit.switchPressed();
-    world.settle();
-    QVERIFY(cubit.isEnabled());
+    world.permissions.setStatus(Permission::camera, PermissionStatus::denied);
+    QCOMPARE(press(), QStringLiteral("tutorial"));
     QVERIFY(!cubit.noFrontCamera());
+    world.permissions.setStatus(Permission::camera, PermissionStatus::granted);
+    QCOMPARE(press(), QStringLiteral("toggled"));
+    QVERIFY(cubit.isEnabled());
   }
 
   // Awaiting review first, newest first within each group; the lists come in one change.
