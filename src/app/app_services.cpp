@@ -334,7 +334,7 @@ mobile::ScreenUnlockCubit* AppServices::screenUnlockCubit() {
   if (!screenUnlockCubit_) {
     screenUnlockCubit_ = std::make_unique<mobile::ScreenUnlockCubit>(mobile::ScreenUnlockCubit::Services{
         *unlockCatcherRepo, *accountRepository, *camera, *permissionService, *deviceLock,
-        platform::applicationStateObserver().stream(), platform::Clock::system(), *fileCache});
+        platform::applicationStateObserver().stream(), platform::Clock::system(), *fileCache, accountChecked});
   }
   return screenUnlockCubit_.get();
 }

@@ -13,6 +13,7 @@
 #include "kestrix_mobile/dashboard/dashboard_model.h"
 #include "kestrix_mobile/dashboard/dashboard_root_cubit.h"
 #include "l10n/localization_scope.h"
+#include "platform/async/completion_signal.h"
 #include "platform/channels/event_stream.h"
 #include "platform/storage/box.h"
 
@@ -213,6 +214,8 @@ class AppServices : public QObject {
   std::unique_ptr<core::ApplicationsScanRepo> applicationsScanRepo;
   std::shared_ptr<core::ApiHelper> apiHelper;
   std::unique_ptr<core::AccountRepository> accountRepository;
+  // Completes once bootstrap's start-up check of the account (its init) has run.
+  platform::CompletionSignal accountChecked;
   // The app's own settings (the interface language among them), for the whole process.
   std::unique_ptr<mobile::SettingsCubit> settingsCubit;
   // The setup guides and their state holder, made at start-up (it follows the language).

@@ -263,6 +263,7 @@ QCoro::Task<> bootstrap(core::RemoteConfig remoteConfig) {
     stopIfTornDown();
   }
   co_await s.accountRepository->init();
+  s.accountChecked.complete();
 }
 
 }  // namespace kestrix::app

@@ -1099,7 +1099,8 @@ class TestHost : public QObject {
     QVERIFY(log.contains("analytics: ButtonDonePressed"));
   }
 
-  // The unlock catcher by touch. Without camera access the switch opens the tutorial; with
+  // The unlock catcher by touch. On a phone without a front camera the switch says so at once,
+  // before camera access is asked for; without camera access it opens the tutorial; with
   // it but no front camera arming fails and the tile says so; with both, a lock and an
   // unlock take one picture with the simulated front camera and send the App away. Back in
   // front, the tile shows the new record, and opening the photo from the history page marks
@@ -1113,8 +1114,14 @@ class TestHost : public QObject {
     signUpToTheDashboard(host, control, "uma@example.com");
     QVERIFY(ask(control, "scroll dashboardList"));
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"screenUnlockSwitch\""), 10000);
+    QVERIFY(ask(control, "camera back"));
+    QVERIFY(ask(control, "tap screenUnlockSwitch"));
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("This phone has no front camera"), 10000);
+    QVERIFY(!itemsText(control).contains("\"screenUnlockTutorial\""));
+    QVERIFY(ask(control, "camera frontAndBack"));
     QVERIFY(ask(control, "tap screenUnlockSwitch"));
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"screenUnlockTutorial\""), 10000);
+    QVERIFY(!itemsText(control).contains("This phone has no front camera"));
     QVERIFY(ask(control, "tap screenUnlockTutorialClose"));
     QTRY_VERIFY_WITH_TIMEOUT(!itemsText(control).contains("\"screenUnlockTutorial\""), 10000);
 

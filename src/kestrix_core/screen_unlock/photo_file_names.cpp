@@ -2,6 +2,9 @@
 
 #include <QRegularExpression>
 
+#include "kestrix_core/common/date_text.h"
+#include "kestrix_core/common/format_exception.h"
+
 namespace kestrix::core {
 namespace {
 
@@ -14,6 +17,14 @@ QString photoFileName(const QDateTime& savedAt) { return savedAt.toLocalTime().t
 bool isPhotoFileName(const QString& name) {
   static const QRegularExpression shape(QStringLiteral("^\\d{4}-\\d{2}-\\d{2} \\d{2}:\\d{2}:\\d{2}$"));
   return shape.match(name).hasMatch();
+}
+
+std::optional<QDateTime> photoSavedAt(const QString& path) {
+  try {
+    return getDateFromPath(path);
+  } catch (const FormatException&) {
+    return std::nullopt;
+  }
 }
 
 }  // namespace kestrix::core

@@ -7,6 +7,8 @@
 #include <system_error>
 
 #include "kestrix_core/account/account_repository/account_repository.h"
+#include "kestrix_core/common/capture_exception.h"
+#include "kestrix_core/common/format_exception.h"
 #include "kestrix_core/screen_unlock/photo_file_names.h"
 #include "kestrix_core/screen_unlock/unlock_catcher_log.h"
 #include "platform/paths/private_directory.h"
@@ -17,13 +19,6 @@ namespace {
 
 const QString kPhotosFolder = QStringLiteral("unlocked_images");
 const QString kReviewedFolder = QStringLiteral("reviewed_images");
-
-QStringList photoNames(const QString& folder) {
-  QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name | QDir::Reversed);
-  names.erase(std::remove_if(names.begin(), names.end(), [](const QString& name) { return !isPhotoFileName(name); }),
-              names.end());
-  return names;
-}
 
 }  // namespace
 
@@ -47,6 +42,24 @@ QString UnlockCatcherRepo::accountFolder(const QString& leaf) const {
 QString UnlockCatcherRepo::getUnlockImagesDirectory() const { return accountFolder(kPhotosFolder); }
 
 QString UnlockCatcherRepo::getReviewedImagesDirectory() const { return accountFolder(kReviewedFolder); }
+
+QStringList UnlockCatcherRepo::photoNames(const QString& folder) const {
+  QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name | QDir::Reversed);
+  names.erase(std::remove_if(names.begin(), names.end(),
+                             [this](const QString& name) { return !isPhotoFileName(name) || !hasRealDate(name); }),
+              names.end());
+  return names;
+}
+
+bool UnlockCatcherRepo::hasRealDate(const QString& name) const {
+  if (photoSavedAt(name)) return true;
+  if (!unreadableNames_.contains(name)) {
+    unreadableNames_.insert(name);
+    qCWarning(lcUnlockCatcher).noquote() << "Skipping a photo whose name holds no real date:" << name;
+    captureException(std::make_exception_ptr(FormatException(QStringLiteral("A photo's name holds no real date: ") + name)));
+  }
+  return false;
+}
 
 qsizetype UnlockCatcherRepo::photoCount(const QString& folder) const { return photoNames(folder).size(); }
 
@@ -81,12 +94,12 @@ void UnlockCatcherRepo::markPictureAsReviewed(const QString& photoPath) {
     const QString marker = getReviewedFilePath(photoPath);
     platform::ensurePrivateDirectory(QFileInfo(marker).absolutePath());
     if (!QFileInfo::exists(marker)) platform::writePrivateFile(marker, {});
+    // The score looks the photos folder up again, which can fail as well.
+    updateScore();
   } catch (const std::system_error& error) {
     qCDebug(lcUnlockCatcher).noquote() << "Error marking picture as reviewed:" << name
                                        << QString::fromStdString(error.code().message());
-    return;
   }
-  updateScore();
 }
 
 bool UnlockCatcherRepo::isPictureAwaitingReview(const QString& photoPath) const {

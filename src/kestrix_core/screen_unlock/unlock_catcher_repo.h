@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -17,7 +18,8 @@ class AccountRepository;
 // has looked at (an empty marker of the same name in a sibling folder). The account's folder
 // key is the standard Base64 of its first e-mail address ("empty" when nobody is signed in),
 // computed afresh on every call, so another account sees only its own photos. Folders are
-// private (0700) and photos 0600; only files named like photos are listed or counted.
+// private (0700) and photos 0600; only files named like photos, with a real date, are
+// listed or counted.
 class UnlockCatcherRepo final : public BaseDashboardRepo {
   Q_OBJECT
 
@@ -49,8 +51,8 @@ class UnlockCatcherRepo final : public BaseDashboardRepo {
   QCoro::Task<QStringList> getPictures() const;
   // The marker's path: the photo's with "unlocked_images" replaced by "reviewed_images".
   static QString getReviewedFilePath(const QString& photoPath);
-  // Creates the photo's marker (its folder too), then announces the score; a failure is
-  // logged and the score left alone.
+  // Creates the photo's marker (its folder too), then announces the score; a failure of
+  // either is logged, never thrown.
   void markPictureAsReviewed(const QString& photoPath);
   // True while the photo's marker does not exist; false when it cannot be checked.
   bool isPictureAwaitingReview(const QString& photoPath) const;
@@ -61,6 +63,10 @@ class UnlockCatcherRepo final : public BaseDashboardRepo {
 
  private:
   QString accountFolder(const QString& leaf) const;
+  // The photo names in `folder`, newest first: names of a photo's shape whose date is real.
+  QStringList photoNames(const QString& folder) const;
+  // Whether the photo name holds a real date; one that does not is reported once per name.
+  bool hasRealDate(const QString& name) const;
   qsizetype photoCount(const QString& folder) const;
   // Whether the photos, `photos` of them when the caller has counted them already, differ
   // in number from the markers; false, and logged, when a folder cannot be made.
@@ -69,6 +75,8 @@ class UnlockCatcherRepo final : public BaseDashboardRepo {
   QString documentsPath_;
   AccountRepository& accounts_;
   platform::PermissionService& permissions_;
+  // The names reported for holding no real date.
+  mutable QSet<QString> unreadableNames_;
 };
 
 }  // namespace kestrix::core

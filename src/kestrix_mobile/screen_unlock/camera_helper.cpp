@@ -11,17 +11,30 @@ using core::lcUnlockCatcher;
 
 CameraHelper::CameraHelper(platform::Camera& camera, platform::Clock& clock) : camera_(camera), clock_(clock) {}
 
+namespace {
+
+QList<platform::CameraDescription>::const_iterator firstFront(const QList<platform::CameraDescription>& cameras) {
+  return std::find_if(cameras.cbegin(), cameras.cend(), [](const platform::CameraDescription& camera) {
+    return camera.lensDirection == platform::CameraLensDirection::front;
+  });
+}
+
+}  // namespace
+
 QCoro::Task<> CameraHelper::initializeCamera() {
   if (controller_) co_return;
   QList<platform::CameraDescription> cameras = co_await camera_.availableCameras();
   cameras_ = cameras;
   if (cameras.isEmpty()) co_return;
-  const auto front = std::find_if(cameras.cbegin(), cameras.cend(), [](const platform::CameraDescription& camera) {
-    return camera.lensDirection == platform::CameraLensDirection::front;
-  });
+  const auto front = firstFront(cameras);
   if (front == cameras.cend()) throw platform::UnavailableException(QStringLiteral("The device has no front camera"));
   controller_ = *front;
   qCDebug(lcUnlockCatcher) << "Camera initialized";
+}
+
+QCoro::Task<bool> CameraHelper::hasFrontCamera() {
+  const QList<platform::CameraDescription> cameras = co_await camera_.availableCameras();
+  co_return firstFront(cameras) != cameras.cend();
 }
 
 QCoro::Task<> CameraHelper::disposeCamera() {

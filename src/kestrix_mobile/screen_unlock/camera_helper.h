@@ -25,6 +25,9 @@ class CameraHelper {
   // taken, and none taken when the device has no camera at all. Throws
   // platform::UnavailableException when the device's cameras include no front one.
   QCoro::Task<> initializeCamera();
+  // Whether the device lists a camera facing the front; asks the device afresh and takes
+  // nothing, so it needs no camera access.
+  QCoro::Task<bool> hasFrontCamera();
   // Releases the camera and forgets the list.
   QCoro::Task<> disposeCamera();
   // Initialises, lets the camera settle, and answers one picture's bytes. Throws

@@ -9,6 +9,7 @@
 #include "kestrix_core/common/capture_exception.h"
 #include "kestrix_core/common/date_text.h"
 #include "kestrix_core/common/tutorial_video_url.h"
+#include "kestrix_core/screen_unlock/photo_file_names.h"
 #include "kestrix_core/screen_unlock/unlock_catcher_log.h"
 #include "kestrix_core/screen_unlock/unlock_catcher_repo.h"
 #include "platform/analytics/active_analytics_service.h"
@@ -19,6 +20,21 @@
 #include "shared_ui/video/pending_file_path.h"
 
 namespace kestrix::mobile {
+namespace {
+
+// Runs one of the photo step's closing steps: a failure is reported and answers false, so
+// the photo step always ends.
+QCoro::Task<bool> reportingFailure(QCoro::Task<> step) {
+  try {
+    co_await std::move(step);
+    co_return true;
+  } catch (...) {
+    core::captureException(std::current_exception());
+  }
+  co_return false;
+}
+
+}  // namespace
 
 using platform::AppLifecycleState;
 
@@ -30,13 +46,20 @@ ScreenUnlockCubit::ScreenUnlockCubit(Services services, platform::SnapshotStore*
   connect(this, &ScreenUnlockCubit::stateChanged, this, [this] {
     if (std::exchange(picturesChanging_, false)) emit picturesChanged();
   });
+  // The current status comes first: signed in, it starts the photo step a process that
+  // ended after a lock left behind; a later sign-in starts one that waited for the account.
   services_.accounts.listenStatus(this, [this](core::AuthStatus status) {
-    if (status == core::AuthStatus::authenticated) detach(updatePictures(), QStringLiteral("reloading the unlock photos"));
+    if (status != core::AuthStatus::authenticated) return;
+    detach(updatePictures(), QStringLiteral("reloading the unlock photos"));
+    detach(makePhotoIfEnabled(), QStringLiteral("the unlock catcher's photo"));
   });
+  if (!services_.accountChecked.isCompleted()) {
+    connect(&services_.accountChecked, &platform::CompletionSignal::completed, this,
+            [this] { detach(makePhotoIfEnabled(), QStringLiteral("the unlock catcher's photo")); });
+  }
   services_.lifecycle.listen(this, [this](const AppLifecycleState& state) {
     detach(onLifecycleChange(state), QStringLiteral("the unlock catcher's lifecycle step"));
   });
-  detach(makePhotoIfEnabled(), QStringLiteral("the unlock catcher's photo"));
   detach(updatePictures(), QStringLiteral("reloading the unlock photos"));
 }
 
@@ -71,8 +94,12 @@ QCoro::Task<> ScreenUnlockCubit::onLifecycleChange(AppLifecycleState lifecycle) 
   if (locked.value_or(false) && state().isEnabled) emitState(state().copyWith({.isScreenLocked = true}));
 }
 
+bool ScreenUnlockCubit::accountKnown() const {
+  return services_.accountChecked.isCompleted() && services_.accounts.getAccountInfo().has_value();
+}
+
 QCoro::Task<> ScreenUnlockCubit::makePhotoIfEnabled() {
-  if (!state().isEnabled || !state().isScreenLocked || photoStepRunning_) co_return;
+  if (!state().isEnabled || !state().isScreenLocked || photoStepRunning_ || !accountKnown()) co_return;
   photoStepRunning_ = true;
   try {
     co_await makePhoto();
@@ -95,9 +122,13 @@ QCoro::Task<> ScreenUnlockCubit::makePhoto() {
                                       {"unreviewedPicturesCount", std::to_string(state().unreviewedPictures.size())}};
   detach(updatePictures(), QStringLiteral("reloading the unlock photos"));
   platform::trackEvent(QStringLiteral("TakePicture"), counts);
-  co_await disarm();
-  co_await services_.deviceLock.sendToBackground();
+  co_await reportingFailure(disarm());
+  // Sent away, the App's lifecycle change lifts the white cover; still in front, the step does.
+  if (!co_await reportingFailure(services_.deviceLock.sendToBackground())) {
+    emitState(state().copyWith({.isWhiteScreen = false}));
+  }
 }
+
 
 QCoro::Task<std::optional<QString>> ScreenUnlockCubit::capturePhoto() {
   try {
@@ -187,6 +218,13 @@ void ScreenUnlockCubit::setNoFrontCamera(bool value) {
 
 shared_ui::PendingAction* ScreenUnlockCubit::switchPressed() {
   return shared_ui::PendingAction::start([](ScreenUnlockCubit* self) -> QCoro::Task<QVariant> {
+    if (!self->isEnabled()) {
+      // Before any camera access is asked for: no tutorial or settings page can give a
+      // phone the front camera it lacks.
+      const bool hasFront = co_await self->camera_.hasFrontCamera();
+      self->setNoFrontCamera(!hasFront);
+      if (!hasFront) co_return QStringLiteral("noFrontCamera");
+    }
     const bool granted = co_await self->isCameraPermissionGranted();
     if (!granted) co_return QStringLiteral("tutorial");
     co_await self->toggleNotingCamera();
@@ -233,11 +271,13 @@ shared_ui::PendingFilePath* ScreenUnlockCubit::tutorialVideo(const QString& path
 QUrl ScreenUnlockCubit::imageUrl(const QString& path) const { return QUrl::fromLocalFile(path); }
 
 QString ScreenUnlockCubit::imageHumanReadDate(const QString& path) const {
-  return core::toTimeSinceString(core::getDateFromPath(path), services_.clock.now());
+  const std::optional<QDateTime> savedAt = core::photoSavedAt(path);
+  return savedAt ? core::toTimeSinceString(*savedAt, services_.clock.now()) : QString();
 }
 
 QString ScreenUnlockCubit::imageDateTime(const QString& path) const {
-  return core::getDateFromPath(path).toString(QStringLiteral("yyyy/MM/dd, HH:mm:ss"));
+  const std::optional<QDateTime> savedAt = core::photoSavedAt(path);
+  return savedAt ? savedAt->toString(QStringLiteral("yyyy/MM/dd, HH:mm:ss")) : QString();
 }
 
 }  // namespace kestrix::mobile

@@ -8,6 +8,7 @@
 #include "kestrix_mobile/screen_unlock/screen_unlock_state.h"
 #include "kestrix_mobile/screen_unlock/screen_unlock_tutorial_cubit.h"
 #include "platform/async/broadcast.h"
+#include "platform/async/completion_signal.h"
 #include "platform/device_lock/device_lock.h"
 #include "platform/file_cache/file_cache.h"
 #include "platform/lifecycle/app_lifecycle_state.h"
@@ -28,8 +29,11 @@ namespace kestrix::mobile {
 // The unlock catcher's persisted state holder ("ScreenUnlockCubit"). Armed (with camera
 // access), it notes a lock screen seen while the App is away; back in the foreground after
 // such a lock it covers the history page with white, takes one photo with the front camera,
-// stores it, disarms and sends the App to the background. It keeps the account's photo
-// lists for the screens, reloaded on every sign-in. One instance lives for the process.
+// stores it, disarms and sends the App to the background. A photo is only ever taken for a
+// known account: once the account's start-up check has run, while someone is signed in; a
+// lock seen (or restored from a process that ended) before that waits for it. It keeps the
+// account's photo lists for the screens, reloaded on every sign-in. One instance lives for
+// the process.
 class ScreenUnlockCubit : public platform::HydratedCubit<ScreenUnlockState> {
   Q_OBJECT
   Q_MOC_INCLUDE("shared_ui/js_bridge/pending_action.h")
@@ -42,7 +46,8 @@ class ScreenUnlockCubit : public platform::HydratedCubit<ScreenUnlockState> {
   Q_PROPERTY(QStringList unreviewedPictures READ unreviewedPictures NOTIFY picturesChanged)
   // allPictures for the screens: [{path, url, dateTime, unreviewed}].
   Q_PROPERTY(QVariantList pictureRows READ pictureRows NOTIFY picturesChanged)
-  // The last arming failed because the device has no front camera (cleared by an arming).
+  // The device has no front camera, as the last switching on or arming found (cleared by a
+  // switching on that finds one, or by an arming).
   Q_PROPERTY(bool noFrontCamera READ noFrontCamera NOTIFY noFrontCameraChanged)
 
  public:
@@ -60,6 +65,9 @@ class ScreenUnlockCubit : public platform::HydratedCubit<ScreenUnlockState> {
     platform::Clock& clock;
     // Where the tutorial videos are kept once fetched from the tutorial-video host.
     platform::FileCache& videos;
+    // Completes once the account's start-up check (AccountRepository::init) has run: before,
+    // the stored sign-in may still be dropped.
+    const platform::CompletionSignal& accountChecked;
   };
 
   explicit ScreenUnlockCubit(Services services, platform::SnapshotStore* store = nullptr, QObject* parent = nullptr);
@@ -85,8 +93,10 @@ class ScreenUnlockCubit : public platform::HydratedCubit<ScreenUnlockState> {
   // Sends "AppHiddenScreenUnlockEnabled" once per absence of an armed App.
   void trySentEvent(platform::AppLifecycleState state);
 
-  // The tile's switch: answers "tutorial" when camera access is missing (the tutorial with
-  // its camera steps opens instead), otherwise toggles and answers "toggled".
+  // The tile's switch: switching on a phone without a front camera answers "noFrontCamera"
+  // at once (noted for the tile; nothing is asked or opened); otherwise answers "tutorial"
+  // when camera access is missing (the tutorial with its camera steps opens instead), else
+  // toggles and answers "toggled".
   Q_INVOKABLE kestrix::shared_ui::PendingAction* switchPressed();
   // The tutorial's camera steps: toggle, answering its result (false also for no front camera).
   Q_INVOKABLE kestrix::shared_ui::PendingAction* toggleFromTutorial();
@@ -104,7 +114,7 @@ class ScreenUnlockCubit : public platform::HydratedCubit<ScreenUnlockState> {
   Q_INVOKABLE kestrix::shared_ui::PendingFilePath* tutorialVideo(const QString& path, QObject* owner);
 
   // For the screens: the photo's address, its age ("5 minutes ago") and its time as
-  // "yyyy/MM/dd, HH:mm:ss", both from its file name.
+  // "yyyy/MM/dd, HH:mm:ss", both from its file name (empty when the name holds no real date).
   Q_INVOKABLE QUrl imageUrl(const QString& path) const;
   Q_INVOKABLE QString imageHumanReadDate(const QString& path) const;
   Q_INVOKABLE QString imageDateTime(const QString& path) const;
@@ -119,7 +129,10 @@ class ScreenUnlockCubit : public platform::HydratedCubit<ScreenUnlockState> {
 
  private:
   QCoro::Task<> onLifecycleChange(platform::AppLifecycleState state);
+  // Takes the photo when armed after a lock, for a known account.
   QCoro::Task<> makePhotoIfEnabled();
+  // The account's start-up check has run and someone is signed in.
+  bool accountKnown() const;
   QCoro::Task<> makePhoto();
   QCoro::Task<std::optional<QString>> capturePhoto();
   QCoro::Task<> disarm();

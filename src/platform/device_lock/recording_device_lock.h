@@ -5,7 +5,7 @@
 namespace kestrix::platform {
 
 // A device lock for tests: answers the lock state it is given and counts the App's trips to
-// the background.
+// the background; sending it there fails with PlatformException after setSendFails(true).
 class RecordingDeviceLock final : public DeviceLock {
  public:
   QCoro::Task<std::optional<bool>> isLocked() override;
@@ -13,6 +13,7 @@ class RecordingDeviceLock final : public DeviceLock {
 
   // What isLocked() answers from now on (nullopt: the device cannot tell).
   void setLocked(std::optional<bool> locked) { locked_ = locked; }
+  void setSendFails(bool fails) { sendFails_ = fails; }
   int lockQueries() const { return lockQueries_; }
   int timesSentToBackground() const { return timesSentToBackground_; }
 
@@ -20,6 +21,7 @@ class RecordingDeviceLock final : public DeviceLock {
   std::optional<bool> locked_ = false;
   int lockQueries_ = 0;
   int timesSentToBackground_ = 0;
+  bool sendFails_ = false;
 };
 
 }  // namespace kestrix::platform

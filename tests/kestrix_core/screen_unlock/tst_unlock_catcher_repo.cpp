@@ -97,8 +97,9 @@ class TestUnlockCatcherRepo : public QObject {
     QCOMPARE(scores, (QList<double>{35.0, 100.0 - 0.037, 100.0 - 0.037}));
   }
 
-  // Newest first; a save in the same second replaces; only photo-named files count, so a
-  // subfolder or a staging file left by an interrupted write is neither listed nor counted.
+  // Newest first; a save in the same second replaces; only photo-named files with a real date
+  // count, so a subfolder, a staging file left by an interrupted write or a name of a photo's
+  // shape holding no real date is neither listed nor counted.
   void listsOnlyPhotosNewestFirst() {
     clock_.setNow(QDateTime(QDate(2024, 3, 4), QTime(23, 59, 59)));
     const QString older = QCoro::waitFor(repo_->savePicture("older"));
@@ -109,6 +110,8 @@ class TestUnlockCatcherRepo : public QObject {
     QVERIFY(QDir(folder).mkdir(QStringLiteral("2024-03-06 10:00:00")));
     QFile staging(folder + ".2024-03-06 11:00:00.XyZ123");
     QVERIFY(staging.open(QIODevice::WriteOnly));
+    QFile noRealDate(folder + "2024-02-30 10:00:00");
+    QVERIFY(noRealDate.open(QIODevice::WriteOnly));
     QCOMPARE(QCoro::waitFor(repo_->getPictures()), (QStringList{newer, older}));
     QFile stored(newer);
     QVERIFY(stored.open(QIODevice::ReadOnly));

@@ -21,7 +21,8 @@
 
 // The unlock catcher over recording devices: photos in a temporary documents directory, a
 // fake clock (the camera's settling time passes only when the test moves it), and every
-// analytics event and crash report recorded.
+// analytics event and crash report recorded. The owner is signed in, and the account's
+// start-up check has run by the time the state holder is made unless the test holds it.
 struct ScreenUnlockWorld {
   using Lifecycle = kestrix::platform::AppLifecycleState;
 
@@ -36,12 +37,16 @@ struct ScreenUnlockWorld {
   kestrix::platform::Broadcast<Lifecycle> lifecycle;
   kestrix::platform::InMemorySnapshotStore snapshots;
   kestrix::platform::RecordingFileCache videos;
+  kestrix::platform::CompletionSignal accountChecked;
+  // Set before open(): the account's start-up check is still running when the holder is made.
+  bool accountCheckRunning = false;
   std::unique_ptr<kestrix::core::UnlockCatcherRepo> repo;
   std::unique_ptr<kestrix::mobile::ScreenUnlockCubit> cubit;
 
   ScreenUnlockWorld() {
     store.init(dir.filePath(QStringLiteral("support")));
     registerDashboardAdapters(store);
+    signIn();
     repo = std::make_unique<kestrix::core::UnlockCatcherRepo>(
         openBoxNow<kestrix::core::BaseDashboardSettings>(store, QStringLiteral("repos_settings_key")),
         dir.filePath(QStringLiteral("documents")), accounts, permissions, clock);
@@ -53,11 +58,24 @@ struct ScreenUnlockWorld {
 
   // The state holder, made now (reading what `snapshots` holds).
   kestrix::mobile::ScreenUnlockCubit& open() {
+    if (!accountCheckRunning) accountChecked.complete();
     cubit = std::make_unique<kestrix::mobile::ScreenUnlockCubit>(
-        kestrix::mobile::ScreenUnlockCubit::Services{*repo, accounts, camera, permissions, deviceLock, lifecycle, clock, videos},
+        kestrix::mobile::ScreenUnlockCubit::Services{*repo, accounts, camera, permissions, deviceLock, lifecycle, clock,
+                                                     videos, accountChecked},
         &snapshots);
     settle();
     return *cubit;
+  }
+
+  void signIn() {
+    kestrix::core::AccountInfo owner;
+    owner.emails = {QStringLiteral("owner@example.com")};
+    accounts.accountInfo = owner;
+    accounts.report(kestrix::core::AuthStatus::authenticated);
+  }
+  void signOut() {
+    accounts.accountInfo.reset();
+    accounts.report(kestrix::core::AuthStatus::unauthenticated);
   }
 
   // Runs what is due, letting the camera settle as often as asked.

@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QJsonDocument>
 #include <QTest>
 
@@ -122,6 +123,43 @@ class TestScreenUnlockCubit : public QObject {
     QVERIFY(!ScreenUnlockState::fromJson(stored).isEnabled);
   }
 
+  // A lock restored from a process that ended waits for the account's start-up check, so a
+  // photo is never filed before the account is known: kept signed in, the photo is the
+  // owner's once the check has run; signed out by the check, the lock and the arming wait for
+  // the next sign-in, and nothing is ever filed under the signed-out folder.
+  void aRestoredLockWaitsForTheAccount_data() {
+    QTest::addColumn<bool>("signedOutByTheCheck");
+    QTest::newRow("the check keeps the sign-in") << false;
+    QTest::newRow("the check signs out") << true;
+  }
+  void aRestoredLockWaitsForTheAccount() {
+    QFETCH(bool, signedOutByTheCheck);
+    ScreenUnlockWorld world;
+    QCoro::waitFor(world.snapshots.write(ScreenUnlockCubit::kStorageName,
+                                         R"({"unreviewedPictures":"[]","isEnabled":true,"isScreenLocked":true})"));
+    world.accountCheckRunning = true;
+    ScreenUnlockCubit& cubit = world.open();
+    QVERIFY(world.camera.pictures().isEmpty());
+    if (signedOutByTheCheck) world.signOut();
+    world.accountChecked.complete();
+    world.settle();
+    if (signedOutByTheCheck) {
+      QVERIFY(world.camera.pictures().isEmpty());
+      QVERIFY(cubit.state().isEnabled && cubit.state().isScreenLocked);
+      world.change(Lifecycle::resumed);
+      QVERIFY(world.camera.pictures().isEmpty());
+      QVERIFY(QCoro::waitFor(world.repo->getPictures()).isEmpty());
+      world.signIn();
+      world.settle();
+    }
+    QCOMPARE(world.camera.pictures().size(), 1);
+    const QStringList photos = QCoro::waitFor(world.repo->getPictures());
+    QCOMPARE(photos.size(), 1);
+    QVERIFY(photos.first().contains(QStringLiteral("/b3duZXJAZXhhbXBsZS5jb20=/unlocked_images/")));
+    QVERIFY(!cubit.state().isScreenLocked);
+    QVERIFY(!cubit.state().isEnabled);
+  }
+
   // A capture that fails is reported; the rest of the step still runs and the lock stays.
   void aFailedCaptureStillDisarmsAndLeaves() {
     ScreenUnlockWorld world;
@@ -138,6 +176,34 @@ class TestScreenUnlockCubit : public QObject {
     QCOMPARE(world.events("TakePicture"), QStringList{R"({"allPicturesCount":"0","unreviewedPicturesCount":"0"})"});
   }
 
+  // The App that cannot be sent to the background stays in front: the photo step still ends,
+  // reported, with the catcher disarmed, the white cover gone and the absence's event reset,
+  // whether it ran at a resume or for a lock restored at creation.
+  void aFailedTripToTheBackgroundStillEndsTheStep_data() {
+    QTest::addColumn<bool>("restored");
+    QTest::newRow("at a resume") << false;
+    QTest::newRow("restored at creation") << true;
+  }
+  void aFailedTripToTheBackgroundStillEndsTheStep() {
+    QFETCH(bool, restored);
+    ScreenUnlockWorld world;
+    world.deviceLock.setSendFails(true);
+    if (restored) {
+      QCoro::waitFor(world.snapshots.write(ScreenUnlockCubit::kStorageName,
+                                           R"({"unreviewedPictures":"[]","isEnabled":true,"isScreenLocked":true})"));
+    }
+    ScreenUnlockCubit& cubit = world.open();
+    if (!restored) {
+      world.arm();
+      world.lockAndUnlock();
+    }
+    QCOMPARE(world.camera.pictures().size(), 1);
+    QVERIFY(!cubit.state().isEnabled);
+    QVERIFY(!cubit.state().isWhiteScreen);
+    QVERIFY(!cubit.state().isEventSent);
+    QCOMPARE(world.reports.reporter->events().size(), std::size_t(1));
+  }
+
   void refusedCameraAccessKeepsItDisarmed() {
     ScreenUnlockWorld world;
     ScreenUnlockCubit& cubit = world.open();
@@ -148,25 +214,36 @@ class TestScreenUnlockCubit : public QObject {
   }
 
   // Without a front camera arming fails with the device's "unavailable" and the setting
-  // stays; the switch's path notes it for the tile, and the next successful arming clears it.
+  // stays. The switch says so at once, before camera access is asked for or the tutorial
+  // (whose settings page could never help) opens; a switching on that finds one clears it.
   void noFrontCameraFailsTheArming() {
     ScreenUnlockWorld world;
     ScreenUnlockCubit& cubit = world.open();
-    world.permissions.setStatus(Permission::camera, PermissionStatus::granted);
     world.camera.setCameras({{QStringLiteral("0"), CameraLensDirection::back}});
+    const auto press = [&] {
+      auto* pending = cubit.switchPressed();
+      QVariant answer = pending->result();
+      QObject::connect(pending, &kestrix::shared_ui::PendingAction::finished, [&answer](const QVariant& result) { answer = result; });
+      world.settle();
+      return answer.toString();
+    };
+    QCOMPARE(press(), QStringLiteral("noFrontCamera"));
+    QVERIFY(cubit.noFrontCamera());
+    QVERIFY(world.permissions.journal().isEmpty());
+
+    world.permissions.setStatus(Permission::camera, PermissionStatus::granted);
     try {
       std::rethrow_exception(taskFailure(cubit.toggle()));
     } catch (const UnavailableException&) {
     }
     QVERIFY(!cubit.isEnabled());
-    cubit.switchPressed();
-    world.settle();
-    QVERIFY(cubit.noFrontCamera());
     world.camera.setCameras({{QStringLiteral("1"), CameraLensDirection::front}});
-    cubit.switchPressed();
-    world.settle();
-    QVERIFY(cubit.isEnabled());
+    world.permissions.setStatus(Permission::camera, PermissionStatus::denied);
+    QCOMPARE(press(), QStringLiteral("tutorial"));
     QVERIFY(!cubit.noFrontCamera());
+    world.permissions.setStatus(Permission::camera, PermissionStatus::granted);
+    QCOMPARE(press(), QStringLiteral("toggled"));
+    QVERIFY(cubit.isEnabled());
   }
 
   // Awaiting review first, newest first within each group; the lists come in one change.
@@ -190,6 +267,37 @@ class TestScreenUnlockCubit : public QObject {
     QCOMPARE(cubit.state().unreviewedPictures, QStringList{newNew});
     QCOMPARE(cubit.pictureRows().at(0).toMap().value("url").toUrl(), QUrl::fromLocalFile(newNew));
     QCOMPARE(cubit.imageDateTime(newNew), QStringLiteral("2024/03/05, 12:00:00"));
+  }
+
+  // Nothing QML reads or calls throws: names of a photo's shape without a real date are left
+  // out of the lists and reported once each however often the folder is listed, their dates
+  // read empty, and reviewing a photo when the score cannot be worked out stays quiet.
+  void nothingThrowsIntoQml() {
+    ScreenUnlockWorld world;
+    const QString photo = world.photoAt(QDateTime(QDate(2024, 3, 5), QTime(12, 0)), false);
+    const QString folder = world.repo->getUnlockImagesDirectory();
+    const QStringList noRealDate{"2024-02-30 10:00:00", "2024-13-01 10:00:00", "2024-03-05 24:00:00"};
+    for (const QString& name : noRealDate) {
+      QFile file(folder + name);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    ScreenUnlockCubit& cubit = world.open();
+    QCOMPARE(cubit.state().allPictures, QStringList{photo});
+    QCOMPARE(cubit.pictureRows().size(), 1);
+    world.repo->updateScore();
+    for (const QString& name : noRealDate) {
+      QCOMPARE(cubit.imageDateTime(folder + name), QString());
+      QCOMPARE(cubit.imageHumanReadDate(folder + name), QString());
+    }
+    QCOMPARE(world.reports.reporter->events().size(), std::size_t(noRealDate.size()));
+
+    // The photos folder turns into a file: the score cannot be worked out.
+    QVERIFY(QDir().rename(folder, folder.chopped(1) + "-moved"));
+    QFile blocker(folder.chopped(1));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    cubit.reviewedPicture(photo);
+    world.settle();
+    QVERIFY(QFile::exists(kestrix::core::UnlockCatcherRepo::getReviewedFilePath(photo)));
   }
 
   // The photo lists notify on their own, after the new state is set, and not for the

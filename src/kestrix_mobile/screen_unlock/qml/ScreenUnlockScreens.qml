@@ -39,7 +39,8 @@ QtObject {
     function openTutorialWithCameraSteps(context) { return showSheet(context, true) }
 
     // The switch: with camera access the catcher toggles, without it the tutorial with its
-    // camera steps opens (in both directions).
+    // camera steps opens (in both directions). Switching on a phone without a front camera
+    // opens nothing: the tile says so.
     function toggle(context) {
         if (!cubit) return
         const pending = cubit.switchPressed()

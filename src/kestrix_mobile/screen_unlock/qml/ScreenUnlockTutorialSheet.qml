@@ -173,7 +173,9 @@ Item {
     }
 
     // The camera explanation: "Got it" arms (asking for camera access) under the blocking
-    // layer, then closes the sheet when armed or moves on to the camera-access step.
+    // layer, then closes the sheet when armed or moves on to the camera-access step. A phone
+    // without a front camera closes it as well: camera access cannot help there, and the
+    // tile says why.
     property Component finalStep: Component {
         TutorialScrollColumn {
             id: finalStep
@@ -197,9 +199,10 @@ Item {
                         ScreenUnlockAnalytics.track("EnableCameraButtonClick")
                         if (!sheet.cubit) return
                         const tutorial = sheet.tutorial
-                        sheet.blockWhile(sheet.cubit.toggleFromTutorial(), function(armed) {
+                        const cubit = sheet.cubit
+                        sheet.blockWhile(cubit.toggleFromTutorial(), function(armed) {
                             tutorial.setTutorialFinished()
-                            if (armed) sheet.close(true)
+                            if (armed || cubit.noFrontCamera) sheet.close(armed)
                             else tutorial.nextPage()
                         })
                     }
@@ -213,8 +216,11 @@ Item {
             texts: sheet.texts
             openSettings: function() {
                 if (!sheet.cubit) return
-                const pending = sheet.cubit.openSettingsThenToggle()
-                const answered = function(toggled) { if (toggled === true) sheet.close(true) }
+                const cubit = sheet.cubit
+                const pending = cubit.openSettingsThenToggle()
+                const answered = function(toggled) {
+                    if (toggled === true || cubit.noFrontCamera) sheet.close(toggled === true)
+                }
                 if (pending.settled) answered(pending.result)
                 else pending.finished.connect(answered)
             }
