@@ -11,6 +11,7 @@
 #include "kestrix_core/common/tutorial_video_url.h"
 #include "kestrix_core/screen_unlock/unlock_catcher_log.h"
 #include "kestrix_core/screen_unlock/unlock_catcher_repo.h"
+#include "l10n/app_localizations.h"
 #include "platform/analytics/active_analytics_service.h"
 #include "platform/async/detach.h"
 #include "platform/channels/unavailable_exception.h"
@@ -232,8 +233,10 @@ shared_ui::PendingFilePath* ScreenUnlockCubit::tutorialVideo(const QString& path
 
 QUrl ScreenUnlockCubit::imageUrl(const QString& path) const { return QUrl::fromLocalFile(path); }
 
-QString ScreenUnlockCubit::imageHumanReadDate(const QString& path) const {
-  return core::toTimeSinceString(core::getDateFromPath(path), services_.clock.now());
+QString ScreenUnlockCubit::imageHumanReadDate(const QString& path, QObject* texts) const {
+  const auto* localizations = qobject_cast<const l10n::AppLocalizations*>(texts);
+  if (!localizations) return {};
+  return core::toTimeSinceString(*localizations, core::getDateFromPath(path), services_.clock.now());
 }
 
 QString ScreenUnlockCubit::imageDateTime(const QString& path) const {
