@@ -5,7 +5,8 @@ import Kestrix.SharedUi
 // padding 16, 4 above and below) holding a row of the step number (numbered lists only;
 // a zero-size box otherwise), a gap of 16 and the entry's content. Without: a plain list
 // with "1." or bullet markers in the paragraphs' font. Under LayoutMirroring the number or
-// marker stands at the right, the content left of it.
+// marker stands at the right, the content left of it. Numbers and markers stand beside the
+// entry's first line, however many lines the entry takes.
 Column {
     id: list
 
@@ -14,6 +15,14 @@ Column {
     readonly property bool cards: view !== null && view.listCards
     readonly property var paragraphStyle: view && view.paragraphStyle !== undefined ? view.paragraphStyle : null
     readonly property bool mirrored: LayoutMirroring.enabled
+    readonly property real lineHeight: view ? view.lineHeight : 1
+    // The height of the entries' first line, in the paragraphs' font.
+    readonly property real firstLineHeight: firstLine.height * lineHeight
+
+    FontMetrics {
+        id: firstLine
+        font: list.paragraphStyle ? list.paragraphStyle.font : Qt.font({ pixelSize: 14 })
+    }
 
     Repeater {
         model: list.block.items
@@ -46,14 +55,15 @@ Column {
                 x: list.cards ? 16 : 0
                 y: list.cards ? 20 : 0
                 width: parent.width - 2 * x
-                height: Math.max(content.height, leading.height)
+                height: Math.max(content.y + content.height, leading.y + leading.height)
 
                 Item {
                     id: leading
                     x: list.mirrored ? row.width - width : 0
                     width: list.cards ? (list.block.ordered ? 24 : 0) : marker.implicitWidth
                     height: list.cards ? width : marker.implicitHeight
-                    anchors.verticalCenter: parent.verticalCenter
+                    // A number disc centred on the first line; a marker laid out as that line.
+                    y: list.cards ? Math.max(0, (list.firstLineHeight - height) / 2) : 0
 
                     StepNumber {
                         visible: list.cards && list.block.ordered
@@ -69,6 +79,7 @@ Column {
                         font.pixelSize: list.paragraphStyle ? list.paragraphStyle.size : 14
                         font.weight: list.paragraphStyle ? list.paragraphStyle.weight : Font.Normal
                         color: list.paragraphStyle ? list.paragraphStyle.color : "black"
+                        lineHeight: list.lineHeight
                     }
                 }
 
@@ -76,7 +87,8 @@ Column {
                     id: content
                     readonly property real indent: leading.width + (list.cards ? 16 : 6)
                     x: list.mirrored ? 0 : indent
-                    anchors.verticalCenter: parent.verticalCenter
+                    // A first line lower than the disc is centred on it.
+                    y: list.cards ? Math.max(0, (leading.height - list.firstLineHeight) / 2) : 0
                     // Only the width is set: the entry's blocks give the height.
                     width: row.width - indent
                     source: "MarkdownBlockColumn.qml"
