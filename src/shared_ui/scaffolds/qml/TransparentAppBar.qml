@@ -16,6 +16,8 @@ Item {
     property color backgroundColor: bar.KitTheme.theme.appBarBackground
     property color foregroundColor: bar.KitTheme.theme.appBarForeground
     property var titleStyle: bar.KitTheme.theme.appBarTitleStyle
+    // Room between the actions and the bar's end (the screen edge).
+    property real actionsInset: 0
     // What shows through the bar where it is not opaque; transparent: not known.
     property color surfaceColor: "transparent"
     readonly property color drawnOn: backgroundColor.a >= 1 ? backgroundColor : surfaceColor
@@ -65,7 +67,7 @@ Item {
         Text {
             objectName: "appBarTitle"
             anchors.centerIn: parent
-            width: parent.width - 2 * Math.max(56, actionRow.width)
+            width: parent.width - 2 * Math.max(56, actionRow.width + bar.actionsInset)
             height: parent.height
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
@@ -81,7 +83,7 @@ Item {
         Row {
             id: actionRow
             objectName: "appBarActions"
-            anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+            anchors { right: parent.right; rightMargin: bar.actionsInset; verticalCenter: parent.verticalCenter }
         }
     }
 }
