@@ -146,9 +146,11 @@ Item {
   }
   void markersStandBesideTheFirstLine() {
     QFETCH(bool, cards);
+    // In the plain list the second entry's inline picture makes its line taller than the marker's.
     const QString markdown = QStringLiteral(
         "1. Open Settings, then scroll down until you find the app, tap it and look at every permission it "
-        "has been given over the years\n2. Done");
+        "has been given over the years\n2. Open %1**Settings**")
+                                 .arg(cards ? QString() : QStringLiteral("![drawing](assets/icons/ios/settings.png) "));
     KitScene scene;
     const QString view = cards ? QStringLiteral("StepsWidget") : QStringLiteral("CustomMarkdownWidget");
     const bool created = scene.create(
@@ -157,7 +159,7 @@ import QtQuick
 import Kestrix.SharedUi
 Item {
     width: 400; height: 800
-    %1 { width: 300; text: %2; paragraphStyle: TextStyles.getDark(16); lineHeight: 1.2 }
+    %1 { width: 300; text: %2; paragraphStyle: TextStyles.getDark(16); lineHeight: 1.2; imageHeight: 28 }
 }
 )")
             .arg(view, QString::fromUtf8(QJsonDocument(QJsonArray{markdown}).toJson(QJsonDocument::Compact))

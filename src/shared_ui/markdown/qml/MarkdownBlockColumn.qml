@@ -3,6 +3,7 @@ import Kestrix.SharedUi
 
 // The blocks of a Markdown text or of one list entry, one under the other, each with
 // `blockMargin` above and below. `view` is the CustomMarkdownWidget whose style applies.
+// Its baselineOffset is the first line's baseline when the first block is text.
 Column {
     id: column
 
@@ -42,6 +43,7 @@ Column {
                     id: textBlock
 
                     Text {
+                        id: textItem
                         objectName: "markdownText"
                         readonly property bool heading: blockItem.modelData.kind === "heading"
                         width: loader.width
@@ -63,6 +65,13 @@ Column {
                         lineHeight: column.view ? column.view.lineHeight : 1
                         linkColor: column.view ? column.view.linkColor : "#0645AD"
                         onLinkActivated: link => column.view.document.openLink(link)
+
+                        Binding {
+                            target: column
+                            property: "baselineOffset"
+                            value: column.blockMargin + textItem.baselineOffset
+                            when: blockItem.index === 0
+                        }
                     }
                 }
 

@@ -17,10 +17,10 @@ Column {
     readonly property bool mirrored: LayoutMirroring.enabled
     readonly property real lineHeight: view ? view.lineHeight : 1
     // The height of the entries' first line, in the paragraphs' font.
-    readonly property real firstLineHeight: firstLine.height * lineHeight
+    readonly property real firstLineHeight: lineMetrics.height * lineHeight
 
     FontMetrics {
-        id: firstLine
+        id: lineMetrics
         font: list.paragraphStyle ? list.paragraphStyle.font : Qt.font({ pixelSize: 14 })
     }
 
@@ -62,8 +62,10 @@ Column {
                     x: list.mirrored ? row.width - width : 0
                     width: list.cards ? (list.block.ordered ? 24 : 0) : marker.implicitWidth
                     height: list.cards ? width : marker.implicitHeight
-                    // A number disc centred on the first line; a marker laid out as that line.
-                    y: list.cards ? Math.max(0, (list.firstLineHeight - height) / 2) : 0
+                    // A number disc centred on the first line; a marker on its baseline (a line
+                    // with an inline picture stands taller than the marker's).
+                    y: list.cards ? Math.max(0, (list.firstLineHeight - height) / 2)
+                                  : Math.max(0, content.firstBaseline - marker.baselineOffset)
 
                     StepNumber {
                         visible: list.cards && list.block.ordered
@@ -79,7 +81,6 @@ Column {
                         font.pixelSize: list.paragraphStyle ? list.paragraphStyle.size : 14
                         font.weight: list.paragraphStyle ? list.paragraphStyle.weight : Font.Normal
                         color: list.paragraphStyle ? list.paragraphStyle.color : "black"
-                        lineHeight: list.lineHeight
                     }
                 }
 
@@ -88,7 +89,9 @@ Column {
                     readonly property real indent: leading.width + (list.cards ? 16 : 6)
                     x: list.mirrored ? 0 : indent
                     // A first line lower than the disc is centred on it.
-                    y: list.cards ? Math.max(0, (leading.height - list.firstLineHeight) / 2) : 0
+                    readonly property real firstBaseline: item ? item.baselineOffset : 0
+                    y: list.cards ? Math.max(0, (leading.height - list.firstLineHeight) / 2)
+                                  : Math.max(0, marker.baselineOffset - firstBaseline)
                     // Only the width is set: the entry's blocks give the height.
                     width: row.width - indent
                     source: "MarkdownBlockColumn.qml"
