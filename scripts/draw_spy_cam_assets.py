@@ -104,9 +104,11 @@ RED = (255, 126, 126, 255)
 GREY = (142, 142, 147, 255)
 
 
-def eye(colour, size=64):
-    c = size / 2
-    return [ellipse(c, c, size * 0.46, size * 0.28, WHITE), circle(c, c, size * 0.2, colour), circle(c, c, size * 0.09, NAVY)]
+def eye(colour, size=64, cx=None, cy=None):
+    cx = size / 2 if cx is None else cx
+    cy = size / 2 if cy is None else cy
+    return [ellipse(cx, cy, size * 0.46, size * 0.28, WHITE), circle(cx, cy, size * 0.2, colour),
+            circle(cx, cy, size * 0.09, NAVY)]
 
 
 def camera(cx, cy, s, colour):
@@ -129,7 +131,8 @@ def main():
     pictures = [camera(147, 110, 60, PURPLE),
                 wifi(147, 170, 120, PURPLE),
                 [rect(97, 30, 197, 200, NAVY, 16), rect(107, 50, 187, 170, WHITE, 4)] + camera(147, 110, 24, PURPLE),
-                [rect(47, 60, 247, 90, TEAL, 12), rect(47, 110, 247, 140, RED, 12)] + eye(PURPLE, 40),
+                # The eye over the two device rows it sorts, centred above them.
+                eye(PURPLE, 72, 147, 48) + [rect(47, 96, 247, 126, TEAL, 12), rect(47, 146, 247, 176, RED, 12)],
                 [circle(147, 110, 80, (72, 63, 221, 40))] + wifi(147, 150, 70, PURPLE)]
     for number, shapes in enumerate(pictures, start=1):
         png(f"assets/images/spy_cam_detector/spy_cam_tutorial_{number}.png", 295, 220, shapes)

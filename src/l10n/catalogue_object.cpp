@@ -3,6 +3,6 @@
 namespace kestrix::l10n {
 
 CatalogueObject::CatalogueObject(std::shared_ptr<const MessageCatalogue> catalogue, QObject* parent)
-    : QObject(parent), m_catalogue(std::move(catalogue)) {}
+    : QObject(parent), m_catalogue(std::move(catalogue)), m_digits(m_catalogue->localeName()) {}
 
 }  // namespace kestrix::l10n

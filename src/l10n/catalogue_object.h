@@ -5,6 +5,7 @@
 #include <memory>
 #include <span>
 
+#include "l10n/locale_digits.h"
 #include "l10n/message_catalogue.h"
 
 namespace kestrix::l10n {
@@ -21,6 +22,12 @@ class CatalogueObject : public QObject {
   // The canonical language code of the catalogue, which also picks its plural rules.
   QString localeName() const { return m_catalogue->localeName(); }
 
+  // Numbers the screens show, in the language's digits (LocaleDigits): every count of a
+  // message goes through number() as well.
+  Q_INVOKABLE QString number(qint64 value) const { return m_digits.number(value); }
+  Q_INVOKABLE QString digits(const QString& text) const { return m_digits.digits(text); }
+  const LocaleDigits& localeDigits() const { return m_digits; }
+
  protected:
   QString text(int id) const { return m_catalogue->text(id); }
   QString format(int id, std::span<const QString> args) const { return m_catalogue->format(id, args); }
@@ -30,6 +37,7 @@ class CatalogueObject : public QObject {
 
  private:
   std::shared_ptr<const MessageCatalogue> m_catalogue;
+  LocaleDigits m_digits;
 };
 
 }  // namespace kestrix::l10n

@@ -161,10 +161,10 @@ class AppLocalizationsTest : public QObject {
       const QStringList lines = t->onboarding2ScanOsOutdatedDescription("16.1", "17.2").split(u'\n');
       QCOMPARE(lines.size(), 3);
       QVERIFY2(lines[1].contains("16.1") && lines[2].contains("17.2"), qPrintable(lines.join(u'|') + where));
-      QVERIFY2(t->sarvBreachesCount(123456).contains("123456"), qPrintable(where));
-      QVERIFY2(t->screenUnlockRecordsCount(12).contains("12"), qPrintable(where));
-      QVERIFY2(t->onboardingCtaAntiSpyScore(42).contains("42%"), qPrintable(where));
-      QVERIFY2(t->spyCamUnknownDeviceName(7).contains(u'7'), qPrintable(where));
+      QVERIFY2(t->sarvBreachesCount(123456).contains(t->number(123456)), qPrintable(where));
+      QVERIFY2(t->screenUnlockRecordsCount(12).contains(t->number(12)), qPrintable(where));
+      QVERIFY2(t->onboardingCtaAntiSpyScore(42).contains(t->number(42) + u'%'), qPrintable(where));
+      QVERIFY2(t->spyCamUnknownDeviceName(7).contains(t->number(7)), qPrintable(where));
     }
   }
 
@@ -173,6 +173,31 @@ class AppLocalizationsTest : public QObject {
     QCOMPARE(ar->screenUnlockRecordCount(1), ar->screenUnlockRecordsCount(1));
     QVERIFY(ar->sweepSpywareNeverKnowPercentBold().startsWith(QChar(0x200F)));
     QVERIFY(ar->spywareScanStepTapApp("Notes").contains("\"Notes\""));
+  }
+
+  // Numbers follow the language's digits, in the counts of messages as in the numbers and
+  // dates the screens write, so that no screen mixes two digit systems.
+  void numbersUseTheLanguagesDigits_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("count");     // number(1234)
+    QTest::addColumn<QString>("version");   // digits("2026.12.1")
+    QTest::addColumn<QString>("breaches");  // sarvBreachesCount(52)
+    QTest::newRow("en") << "en" << "1234" << "2026.12.1" << "52";
+    QTest::newRow("pl") << "pl" << "1234" << "2026.12.1" << "52";
+    QTest::newRow("ar") << "ar" << QString::fromUtf8("١٢٣٤") << QString::fromUtf8("٢٠٢٦.١٢.١")
+                        << QString::fromUtf8("٥٢");
+  }
+  void numbersUseTheLanguagesDigits() {
+    QFETCH(QString, language);
+    QFETCH(QString, count);
+    QFETCH(QString, version);
+    QFETCH(QString, breaches);
+    const auto t = lookupAppLocalizations(QLocale(language));
+    QCOMPARE(t->number(1234), count);
+    QCOMPARE(t->digits(QStringLiteral("2026.12.1")), version);
+    QVERIFY2(t->sarvBreachesCount(52).contains(breaches), qPrintable(t->sarvBreachesCount(52)));
+    const QString date = t->localeDigits().date(QDate(2026, 12, 15), QStringLiteral("d MMM yyyy"));
+    QVERIFY2(date.startsWith(t->number(15)) && date.endsWith(t->number(2026)), qPrintable(date));
   }
 };
 

@@ -5,6 +5,7 @@
 
 #include "catalogue_files.h"
 #include "l10n/app_localizations_lookup.h"
+#include "l10n/locale_digits.h"
 #include "l10n/plural_message.h"
 #include "l10n/plural_rules.h"
 #include "runner/test_registry.h"
@@ -30,7 +31,8 @@ PluralMessage namedForms(const QStringList& categories) {
 // The text a catalogue file gives for one form of a plural message and a count.
 QString formText(const QString& language, const QString& key, const QString& form, int count) {
   QString text = catalogueFile(language).value(key).toObject().value(form).toString();
-  return text.replace(QStringLiteral("{count}"), QString::number(count));
+  // The count in the language's digits.
+  return text.replace(QStringLiteral("{count}"), LocaleDigits(language).number(count));
 }
 
 }  // namespace

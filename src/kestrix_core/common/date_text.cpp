@@ -4,15 +4,9 @@
 #include <QRegularExpression>
 
 #include "kestrix_core/common/format_exception.h"
+#include "l10n/app_localizations.h"
 
 namespace kestrix::core {
-namespace {
-
-QString ago(qint64 n, const char* unit) {
-  return QStringLiteral("%1 %2%3 ago").arg(n).arg(QLatin1String(unit)).arg(n == 1 ? QLatin1String("") : QLatin1String("s"));
-}
-
-}  // namespace
 
 QDateTime getDateFromString(const QString& text) {
   static const QRegularExpression pattern(
@@ -34,18 +28,18 @@ QDateTime getDateFromPath(const QString& path) {
   return getDateFromString(QFileInfo(path).fileName());
 }
 
-QString toTimeSinceString(const QDateTime& date, const QDateTime& now) {
+QString toTimeSinceString(const l10n::AppLocalizations& texts, const QDateTime& date, const QDateTime& now) {
   const qint64 milliseconds = date.msecsTo(now);
   const qint64 seconds = milliseconds / 1000;
   const qint64 minutes = milliseconds / 60'000;
   const qint64 hours = milliseconds / 3'600'000;
   const qint64 days = milliseconds / 86'400'000;
-  if (seconds < 60) return QStringLiteral("1 minute ago");
-  if (minutes < 60) return ago(minutes, "minute");
-  if (hours < 24) return ago(hours, "hour");
-  if (days < 30) return ago(days, "day");
-  if (days < 365) return ago(days / 30, "month");
-  return ago(days / 365, "year");
+  if (seconds < 60) return texts.screenUnlockPhotoAgeMinutes(1);
+  if (minutes < 60) return texts.screenUnlockPhotoAgeMinutes(int(minutes));
+  if (hours < 24) return texts.screenUnlockPhotoAgeHours(int(hours));
+  if (days < 30) return texts.screenUnlockPhotoAgeDays(int(days));
+  if (days < 365) return texts.screenUnlockPhotoAgeMonths(int(days / 30));
+  return texts.screenUnlockPhotoAgeYears(int(days / 365));
 }
 
 }  // namespace kestrix::core

@@ -3,6 +3,10 @@
 #include <QDateTime>
 #include <QString>
 
+namespace kestrix::l10n {
+class AppLocalizations;
+}
+
 namespace kestrix::core {
 
 // Parses a local date-time written "yyyy-MM-dd HH:mm:ss" at the start of `text`;
@@ -15,11 +19,11 @@ QDateTime getDateFromString(const QString& text);
 // 1 May 2024 10:20:30 local time.
 QDateTime getDateFromPath(const QString& path);
 
-// The English age of `date` seen from `now`: "1 minute ago" under a minute (and for dates
-// in the future), then "<n> minute(s)", "hour(s)", "day(s)" ago; from 30 days on
-// "<days / 30> month(s) ago", from 365 days on "<days / 365> year(s) ago". Units are
-// whole and truncated.
-QString toTimeSinceString(const QDateTime& date,
+// The age of `date` seen from `now` in the language of `texts`: "1 minute ago" under a
+// minute (and for dates in the future), then "<n> minutes", "hours", "days" ago; from 30
+// days on "<days / 30> months ago", from 365 days on "<days / 365> years ago", each with the
+// language's plural form and digits. Units are whole and truncated.
+QString toTimeSinceString(const l10n::AppLocalizations& texts, const QDateTime& date,
                           const QDateTime& now = QDateTime::currentDateTime());
 
 }  // namespace kestrix::core

@@ -8,6 +8,7 @@
 
 #include "kestrix_core/ad_blocker/ad_blocker_exception.h"
 #include "kestrix_core/ad_blocker/ad_blocker_repo.h"
+#include "l10n/locale_digits.h"
 #include "platform/analytics/active_analytics_service.h"
 #include "platform/async/detach.h"
 #include "shared_ui/js_bridge/pending_action.h"
@@ -67,8 +68,8 @@ QString AdBlockerCubit::statusName() const {
 
 QString AdBlockerCubit::rulesUpdatedText(const QString& localeName) const {
   if (!state().rulesUpdatedAt) return {};
-  const QLocale locale(localeName);
-  return locale.toString(state().rulesUpdatedAt->date(), mediumDateFormat(locale));
+  const l10n::LocaleDigits digits(localeName);
+  return digits.date(state().rulesUpdatedAt->date(), mediumDateFormat(digits.locale()));
 }
 
 void AdBlockerCubit::publish(AdBlockerState next) {

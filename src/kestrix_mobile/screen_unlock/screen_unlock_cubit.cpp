@@ -12,6 +12,7 @@
 #include "kestrix_core/screen_unlock/photo_file_names.h"
 #include "kestrix_core/screen_unlock/unlock_catcher_log.h"
 #include "kestrix_core/screen_unlock/unlock_catcher_repo.h"
+#include "l10n/app_localizations.h"
 #include "platform/analytics/active_analytics_service.h"
 #include "platform/async/detach.h"
 #include "platform/channels/unavailable_exception.h"
@@ -270,9 +271,11 @@ shared_ui::PendingFilePath* ScreenUnlockCubit::tutorialVideo(const QString& path
 
 QUrl ScreenUnlockCubit::imageUrl(const QString& path) const { return QUrl::fromLocalFile(path); }
 
-QString ScreenUnlockCubit::imageHumanReadDate(const QString& path) const {
+QString ScreenUnlockCubit::imageHumanReadDate(const QString& path, QObject* texts) const {
+  const auto* localizations = qobject_cast<const l10n::AppLocalizations*>(texts);
   const std::optional<QDateTime> savedAt = core::photoSavedAt(path);
-  return savedAt ? core::toTimeSinceString(*savedAt, services_.clock.now()) : QString();
+  if (!localizations || !savedAt) return {};
+  return core::toTimeSinceString(*localizations, *savedAt, services_.clock.now());
 }
 
 QString ScreenUnlockCubit::imageDateTime(const QString& path) const {

@@ -113,10 +113,11 @@ class ScreenUnlockCubit : public platform::HydratedCubit<ScreenUnlockState> {
   // the Video widget; owned by `owner`. The media back end here plays files, not streams.
   Q_INVOKABLE kestrix::shared_ui::PendingFilePath* tutorialVideo(const QString& path, QObject* owner);
 
-  // For the screens: the photo's address, its age ("5 minutes ago") and its time as
-  // "yyyy/MM/dd, HH:mm:ss", both from its file name (empty when the name holds no real date).
+  // For the screens: the photo's address, its age ("5 minutes ago" in the language of
+  // `texts`, the AppLocalizations in force) and its time as "yyyy/MM/dd, HH:mm:ss", both
+  // from its file name (empty when the name holds no real date).
   Q_INVOKABLE QUrl imageUrl(const QString& path) const;
-  Q_INVOKABLE QString imageHumanReadDate(const QString& path) const;
+  Q_INVOKABLE QString imageHumanReadDate(const QString& path, QObject* texts) const;
   Q_INVOKABLE QString imageDateTime(const QString& path) const;
 
  signals:

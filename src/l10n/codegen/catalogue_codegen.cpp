@@ -72,7 +72,7 @@ QString parameterList(const Message& message) {
 QString argumentArray(const Message& message) {
   QStringList values;
   for (const Argument& arg : message.args) {
-    values << (arg.isInt ? QStringLiteral("QString::number(%1)").arg(arg.name) : arg.name);
+    values << (arg.isInt ? QStringLiteral("localeDigits().number(%1)").arg(arg.name) : arg.name);
   }
   return values.join(QStringLiteral(", "));
 }

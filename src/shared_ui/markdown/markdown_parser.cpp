@@ -247,7 +247,10 @@ class Builder {
       if (natural.isValid() && natural.height() > 0) width = qRound(double(natural.width()) * height / natural.height());
       tag += QStringLiteral(" width=\"%1\" height=\"%2\"").arg(width).arg(height);
     }
-    return tag + QLatin1Char('>');
+    // A no-break space on each side keeps the picture off the words around it and on their
+    // line. Written as an entity: styled text folds a space character next to a picture
+    // into the picture's own room.
+    return QStringLiteral("&nbsp;") + tag + QStringLiteral(">&nbsp;");
   }
 
   const MarkdownParser::Options& options_;

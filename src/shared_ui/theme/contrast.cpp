@@ -67,4 +67,10 @@ QColor readableColor(const QColor& text, const QList<QColor>& backgrounds, doubl
   return target;
 }
 
+QColor contrastingColor(const QColor& preferred, const QColor& background, double size, int weight) {
+  if (isReadable(preferred, {background}, size, weight)) return preferred;
+  const QColor white(Qt::white);
+  return isReadable(white, {background}, size, weight) ? white : QColor(Qt::black);
+}
+
 }  // namespace kestrix::shared_ui::contrast

@@ -24,5 +24,8 @@ bool isReadable(const QColor& text, const QList<QColor>& backgrounds, double siz
 // the opaque colour mixed in steps of 1/100 towards black (on light backgrounds) or white
 // (on dark ones).
 QColor readableColor(const QColor& text, const QList<QColor>& backgrounds, double size, int weight);
+// For text and icons over a coloured header: `preferred` when it is readable on the
+// background, otherwise white, or black where white is not readable either.
+QColor contrastingColor(const QColor& preferred, const QColor& background, double size, int weight);
 
 }  // namespace kestrix::shared_ui::contrast

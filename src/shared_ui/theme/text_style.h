@@ -29,6 +29,12 @@ class TextStyle {
   QColor color = Qt::black;
 
   QFont font() const;
+  // The font to draw `text` in: font(), but where the text holds letters of a script that
+  // joins them (Arabic and its kin) without letter spacing, which would tear the joins
+  // apart, and no lighter than regular, the lightest weight with those letters.
+  Q_INVOKABLE QFont fontFor(const QString& text) const;
+  // Whether `text` holds a letter of a joining script.
+  static bool hasJoiningScript(const QString& text);
   Q_INVOKABLE kestrix::shared_ui::TextStyle withColor(const QColor& newColor) const;
   Q_INVOKABLE kestrix::shared_ui::TextStyle withWeight(int newWeight) const;
 

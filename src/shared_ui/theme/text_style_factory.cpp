@@ -22,6 +22,11 @@ TextStyle TextStyleFactory::readableOn(const TextStyle& style, const QColor& bac
   return style.withColor(contrast::readableColor(style.color, {background}, style.size, style.weight));
 }
 
+TextStyle TextStyleFactory::contrastingOn(const TextStyle& style, const QColor& surface) const {
+  if (surface.alpha() == 0) return style;
+  return style.withColor(contrast::contrastingColor(style.color, surface, style.size, style.weight));
+}
+
 TextStyle TextStyleFactory::make(double size, int weight, const QColor& color) const {
   TextStyle style;
   style.size = size;

@@ -29,6 +29,11 @@ class TextStyleFactory : public QObject {
   // for colours a screen picks itself.
   Q_INVOKABLE kestrix::shared_ui::TextStyle readableOn(const kestrix::shared_ui::TextStyle& style,
                                                        const QColor& background) const;
+  // `style` over a coloured surface (a page's header): in its own colour where that is
+  // readable there, else white (contrast::contrastingColor). A fully transparent surface
+  // tells nothing and keeps the style.
+  Q_INVOKABLE kestrix::shared_ui::TextStyle contrastingOn(const kestrix::shared_ui::TextStyle& style,
+                                                          const QColor& surface) const;
   // A style of the system font "Moderat" in any size, weight and colour (letter spacing 0).
   Q_INVOKABLE kestrix::shared_ui::TextStyle make(double size, int weight, const QColor& color) const;
 };

@@ -94,6 +94,22 @@ class TestTextContrast : public QObject {
         << "ImageTextDialogBody { width: 358; routeArguments: ({ title: \"What is jailbreak?\", subtitle: \"A "
            "jailbreak removes the phone's own protections.\", subtitleStyle: TextStyles.getDark(16, 0.5) }) }"
         << "dialogSubtitle" << QList<QColor>{kWhite};
+    // App bars over purple page tops, title and back arrow, in the newer theme (navy bars)
+    // of the pages that push them.
+    const auto pushed = [](const char* page, const char* arguments) {
+      return QStringLiteral(
+                 "Navigator { id: nav; anchors.fill: parent; KitTheme.theme: KitThemes.lightNew(390); "
+                 "initialRoute: \"blank\"; routes: ({ blank: blank }); Component { id: blank; Item {} } "
+                 "Component { id: page; %1 } "
+                 "Component.onCompleted: Qt.callLater(function() { nav.pushPage(page, \"Page\", (%2)) }) }")
+          .arg(QLatin1String(page), QLatin1String(arguments));
+    };
+    QTest::newRow("scanning page's app bar")
+        << pushed("FeatureScanPage {}", "{ title: \"Device system check\", steps: [\"Checking\"], totalTime: 3000 }")
+        << "featureScanAppBar" << purplePage;
+    QTest::newRow("steps page's app bar (Update iOS manually)")
+        << pushed("FutureStepsPage { title: \"Update iOS manually\"; steps: \"1. Open **Settings**\" }", "{}")
+        << "animatedAppBar" << QList<QColor>{kPurple};
   }
   void drawnTextIsReadable() {
     QFETCH(QString, scene);
@@ -102,19 +118,21 @@ class TestTextContrast : public QObject {
     KitScene kit;
     kit.setContextProperty(QStringLiteral("l10n"), &l10n_);
     const QString qml = QStringLiteral(
-                            "import QtQuick\nimport Kestrix.SharedUi\nimport Kestrix.LoginFlow\nimport Kestrix.Sarv\n"
+                            "import QtQuick\nimport Kestrix.Navigation\nimport Kestrix.SharedUi\nimport Kestrix.LoginFlow\nimport Kestrix.Sarv\n"
                             "import Kestrix.SpywareScan\nimport Kestrix.SystemCheck\nItem { width: 390; height: 400; %1 }\n")
                             .arg(scene);
     QVERIFY2(kit.create(qml.toUtf8()), qPrintable(kit.errors()));
     kit.window().show();
     QVERIFY(QTest::qWaitForWindowExposed(&kit.window()));
+    // Pages pushed on a navigator come a turn of the event loop later.
+    QTRY_VERIFY2(kit.find(objectName), qPrintable(objectName));
     QQuickItem* holder = kit.find(objectName);
-    QVERIFY2(holder, qPrintable(objectName));
     QList<QQuickItem*> texts;
     collectTexts(holder, texts);
+    // An app bar without a title still draws its back arrow.
+    texts.removeIf([](const QQuickItem* text) { return text->property("text").toString().isEmpty(); });
     QVERIFY(!texts.isEmpty());
     for (const QQuickItem* text : texts) {
-      QVERIFY(!text->property("text").toString().isEmpty());
       const QFont font = text->property("font").value<QFont>();
       const double required = requiredRatio(font.pixelSize(), font.weight());
       for (const QColor& colour : drawnColours(text)) {

@@ -106,8 +106,8 @@ class TestSpywareScanScreens : public QObject {
     QTest::addColumn<QString>("shown");
     QTest::newRow("en today") << "en" << 0 << "today, 12:00";
     QTest::newRow("en a day later") << "en" << 1 << "1 day ago";
-    QTest::newRow("ar today") << "ar" << 0 << QString::fromUtf8("اليوم، 12:00");
-    QTest::newRow("ar three days later") << "ar" << 3 << QString::fromUtf8("منذ 3 أيام");
+    QTest::newRow("ar today") << "ar" << 0 << QString::fromUtf8("اليوم، ١٢:٠٠");
+    QTest::newRow("ar three days later") << "ar" << 3 << QString::fromUtf8("منذ ٣ أيام");
     QTest::newRow("de three days later") << "de" << 3 << "vor 3 Tagen";
     QTest::newRow("pl five days later") << "pl" << 5 << "5 dni temu";
   }

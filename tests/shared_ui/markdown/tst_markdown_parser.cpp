@@ -112,8 +112,8 @@ class TestMarkdownParser : public QObject {
     options.imageHeight = 24;
     const auto blocks = MarkdownParser(options).parse(QStringLiteral("Tap ![drawing](assets/icons/ios/settings.png) now"));
     QCOMPARE(describe(blocks),
-             QStringLiteral("p(Tap <img src=\"qrc:/assets/icons/ios/settings.png\" align=\"middle\" width=\"24\" "
-                            "height=\"24\"> now)"));
+             QStringLiteral("p(Tap &nbsp;<img src=\"qrc:/assets/icons/ios/settings.png\" align=\"middle\" "
+                            "width=\"24\" height=\"24\">&nbsp; now)"));
 
     // A known asset keeps its aspect ratio at the given height.
     QTemporaryDir dir;

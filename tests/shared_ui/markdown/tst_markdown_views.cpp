@@ -137,6 +137,60 @@ Item {
     }
   }
 
+  // An entry of several lines keeps its number or marker beside its first line, in plain
+  // lists (same baseline) and in the step cards (the disc centred on that line).
+  void markersStandBesideTheFirstLine_data() {
+    QTest::addColumn<bool>("cards");
+    QTest::newRow("plain list") << false;
+    QTest::newRow("step cards") << true;
+  }
+  void markersStandBesideTheFirstLine() {
+    QFETCH(bool, cards);
+    // In the plain list the second entry's inline picture makes its line taller than the marker's.
+    const QString markdown = QStringLiteral(
+        "1. Open Settings, then scroll down until you find the app, tap it and look at every permission it "
+        "has been given over the years\n2. Open %1**Settings**")
+                                 .arg(cards ? QString() : QStringLiteral("![drawing](assets/icons/ios/settings.png) "));
+    KitScene scene;
+    const QString view = cards ? QStringLiteral("StepsWidget") : QStringLiteral("CustomMarkdownWidget");
+    const bool created = scene.create(
+        QString::fromUtf8(R"(
+import QtQuick
+import Kestrix.SharedUi
+Item {
+    width: 400; height: 800
+    %1 { width: 300; text: %2; paragraphStyle: TextStyles.getDark(16); lineHeight: 1.2; imageHeight: 28 }
+}
+)")
+            .arg(view, QString::fromUtf8(QJsonDocument(QJsonArray{markdown}).toJson(QJsonDocument::Compact))
+                           .mid(1)
+                           .chopped(1))
+            .toUtf8());
+    QVERIFY2(created, qPrintable(scene.errors()));
+    scene.window().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&scene.window()));
+    const auto texts = findAll(scene.root(), QStringLiteral("markdownText"));
+    QCOMPARE(texts.size(), 2);
+    QVERIFY(texts[0]->property("lineCount").toInt() >= 3);
+    const auto markers = findAll(scene.root(), cards ? QStringLiteral("stepNumberText") : QStringLiteral("markdownListMarker"));
+    QCOMPARE(markers.size(), 2);
+    for (qsizetype i = 0; i < 2; ++i) {
+      const qreal textTop = texts[i]->mapToScene(QPointF(0, 0)).y();
+      const qreal firstLine = texts[i]->property("contentHeight").toReal() / texts[i]->property("lineCount").toInt();
+      if (cards) {
+        const QQuickItem* disc = markers[i]->parentItem();
+        const qreal discMiddle = disc->mapToScene(QPointF(0, disc->height() / 2)).y();
+        QVERIFY2(qAbs(discMiddle - (textTop + firstLine / 2)) <= 2.0,
+                 qPrintable(QStringLiteral("disc middle %1, first line %2 to %3").arg(discMiddle).arg(textTop).arg(textTop + firstLine)));
+      } else {
+        const qreal markerBaseline = markers[i]->mapToScene(QPointF(0, markers[i]->baselineOffset())).y();
+        const qreal textBaseline = texts[i]->mapToScene(QPointF(0, texts[i]->baselineOffset())).y();
+        QVERIFY2(qAbs(markerBaseline - textBaseline) <= 0.5,
+                 qPrintable(QStringLiteral("marker baseline %1, text %2").arg(markerBaseline).arg(textBaseline)));
+      }
+    }
+  }
+
   void paragraphsAreSeparatedByBothMargins() {
     kestrix::platform::RecordingUrlLauncher launcher;
     kestrix::shared_ui::UrlOpener opener(launcher);

@@ -101,6 +101,13 @@ KitText {
     QCOMPARE(font.weight(), QFont::Bold);
     QVERIFY(qAbs(font.letterSpacing() - -0.42) <= 1.0 / 64);
     QCOMPARE(scene.root()->property("color").value<QColor>(), kit_colors::navy());
+
+    // The same style on Arabic text keeps the letters joined: no spacing, and back with Latin.
+    scene.root()->setProperty("text", QStringLiteral("درجة مكافحة التجسس"));
+    QCOMPARE(scene.root()->property("font").value<QFont>().letterSpacing(), 0.0);
+    QCOMPARE(scene.root()->property("font").value<QFont>().pixelSize(), 18);
+    scene.root()->setProperty("text", QStringLiteral("Score"));
+    QVERIFY(qAbs(scene.root()->property("font").value<QFont>().letterSpacing() - -0.42) <= 1.0 / 64);
   }
 
   void moderatResolvesToTheStandInWithAnArabicFallback() {

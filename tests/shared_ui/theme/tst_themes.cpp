@@ -35,6 +35,37 @@ class TestThemes : public QObject {
     QVERIFY(qAbs(TextStyles::getDarkBold(size).font().letterSpacing() - spacing) <= 1.0 / 64);
   }
 
+  // Letter spacing would tear the joins of Arabic letters apart ("مكا فحة"): text with
+  // letters of a joining script is drawn without it, in every style that has some.
+  void joiningScriptsGetNoLetterSpacing_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("spaced");
+    QTest::newRow("English") << QStringLiteral("Anti-Spy Score") << true;
+    QTest::newRow("Arabic") << QStringLiteral("درجة مكافحة التجسس") << false;
+    QTest::newRow("Arabic with digits and Latin") << QStringLiteral("52 Kestrix درجة") << false;
+    QTest::newRow("Arabic presentation forms") << QStringLiteral("\uFEEB\uFEE0") << false;
+    QTest::newRow("Syriac") << QStringLiteral("\u0710\u0712") << false;
+    QTest::newRow("Polish") << QStringLiteral("Zażółć gęślą jaźń") << true;
+    QTest::newRow("empty") << QString() << true;
+  }
+  void joiningScriptsGetNoLetterSpacing() {
+    QFETCH(QString, text);
+    QFETCH(bool, spaced);
+    for (const TextStyle& style : {TextStyles::getDarkBold(18), TextStyles::getDark(14), TextStyles::getLight(28),
+                                   KestrixThemeNew::lightNew(390).textTheme.titleLarge}) {
+      QVERIFY(style.letterSpacing != 0.0);
+      const QFont font = style.fontFor(text);
+      QCOMPARE(font.letterSpacing(), spaced ? style.font().letterSpacing() : 0.0);
+      QCOMPARE(font.pixelSize(), style.font().pixelSize());
+      QCOMPARE(font.weight(), style.font().weight());
+    }
+    // Light text keeps its weight in Latin; Arabic letters come in regular at the lightest,
+    // as every letter of a word must come from one face to join.
+    TextStyle light = TextStyles::getDark(14);
+    light.weight = QFont::Light;
+    QCOMPARE(light.fontFor(text).weight(), spaced ? QFont::Light : QFont::Normal);
+  }
+
   void factoryColoursAndWeights_data() {
     QTest::addColumn<TextStyle>("style");
     QTest::addColumn<QColor>("color");

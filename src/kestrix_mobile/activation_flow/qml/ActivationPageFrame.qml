@@ -3,7 +3,9 @@ import Kestrix.Navigation
 import Kestrix.SharedUi
 
 // The frame of the walkthrough's pages in the new light theme: the title at the top, the
-// content between, and one button at the bottom above the safe inset.
+// content between, and one button at the bottom above the safe inset. A page pushed over
+// another (the threats page, each feature page) has the back button above its title, which
+// returns to the page before.
 Rectangle {
     id: frame
 
@@ -18,11 +20,17 @@ Rectangle {
     KitTheme.theme: KitThemes.lightNew(width)
     color: KitTheme.theme.scaffoldBackground
 
+    TransparentAppBar {
+        id: bar
+        objectName: frame.objectName + "AppBar"
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+    }
+
     KitText {
         id: heading
         objectName: frame.objectName + "Title"
         anchors { left: parent.left; right: parent.right; top: parent.top; margins: 24
-                  topMargin: ScreenLayout.topPadding + 24 }
+                  topMargin: bar.showsBackButton ? bar.height : ScreenLayout.topPadding + 24 }
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
         textStyle: TextStyles.getDarkBold(24)

@@ -76,6 +76,7 @@ Rectangle {
                 fillMode: Image.PreserveAspectFit
                 source: "qrc:/assets/images/cta_in_app_2.png"
             }
+            Item { width: 1; height: 16 }
             KitText {
                 objectName: "ctaScore"
                 x: 16
@@ -105,7 +106,8 @@ Rectangle {
                         anchors.centerIn: parent
                         KitText { anchors.horizontalCenter: parent.horizontalCenter; textStyle: TextStyles.getDark(14, 0.7)
                                   text: page.texts ? page.texts.onboardingCtaStopped : "" }
-                        KitText { anchors.horizontalCenter: parent.horizontalCenter; textStyle: TextStyles.getDarkBold(28); text: "2646" }
+                        KitText { anchors.horizontalCenter: parent.horizontalCenter; textStyle: TextStyles.getDarkBold(28)
+                                  text: page.texts ? page.texts.number(2646) : "2646" }
                         KitText { anchors.horizontalCenter: parent.horizontalCenter; textStyle: TextStyles.getDark(14, 0.7)
                                   text: page.texts ? page.texts.onboardingCtaTrackers : "" }
                     }

@@ -45,7 +45,7 @@ Rectangle {
                 horizontalAlignment: Text.AlignHCenter
                 textStyle: TextStyles.getDarkBold(35)
                 color: tile.warning ? tile.accent : textStyle.color
-                text: (tile.info.percent || 0) + " %"
+                text: (tile.texts ? tile.texts.number(tile.info.percent || 0) : (tile.info.percent || 0)) + " %"
             }
             Rectangle {
                 anchors.horizontalCenter: parent.horizontalCenter

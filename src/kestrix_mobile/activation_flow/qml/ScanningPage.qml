@@ -54,10 +54,14 @@ Rectangle {
             clip: true
             readonly property real pageWidth: width * 0.8
 
-            // The carousel runs the same way in both directions: its offset counts from the left.
+            // The next step comes in from the reading end: from the right, under LayoutMirroring
+            // from the left (the steps run right to left and the row moves rightwards).
+            readonly property bool rightToLeft: LayoutMirroring.enabled
             Row {
                 LayoutMirroring.enabled: false
-                x: (carousel.width - carousel.pageWidth) / 2 - scan.currentStep * carousel.pageWidth
+                layoutDirection: carousel.rightToLeft ? Qt.RightToLeft : Qt.LeftToRight
+                x: (carousel.width - carousel.pageWidth) / 2
+                   - (carousel.rightToLeft ? scan.steps.length - 1 - scan.currentStep : scan.currentStep) * carousel.pageWidth
                 height: parent.height
                 Behavior on x { NumberAnimation { duration: scan.transitionDuration; easing.type: Easing.InOutQuad } }
 

@@ -183,9 +183,9 @@ Rectangle {
                     Repeater {
                         model: {
                             if (!page.cubit || !page.texts) return []
-                            const rows = [{ label: page.texts.adBlockerRulesCountLabel, value: String(page.cubit.rulesCount) }]
+                            const rows = [{ label: page.texts.adBlockerRulesCountLabel, value: page.texts.number(page.cubit.rulesCount) }]
                             if (page.cubit.rulesVersion !== "")
-                                rows.push({ label: page.texts.adBlockerRulesVersionLabel, value: page.cubit.rulesVersion })
+                                rows.push({ label: page.texts.adBlockerRulesVersionLabel, value: page.texts.digits(page.cubit.rulesVersion) })
                             const updated = page.cubit.rulesUpdatedText(page.texts.localeName)
                             if (updated !== "") rows.push({ label: page.texts.adBlockerRulesUpdatedLabel, value: updated })
                             return rows

@@ -103,15 +103,17 @@ Item {
                         color: tab.tint
                     }
 
-                    // Long labels ("Email support" in some languages) take a second line
-                    // and, if they must, a smaller size; they are never cut.
+                    // Long labels ("Email support" in some languages, "الإعدادات") take a
+                    // second line and, if they must, a smaller size; they are never cut, and
+                    // they stay inside the selection circle behind them.
                     KitText {
                         objectName: "bottomBarLabel"
                         anchors.horizontalCenter: parent.horizontalCenter
-                        width: bar.tabWidth - 6
+                        width: 44
                         height: 24
                         horizontalAlignment: Text.AlignHCenter
-                        wrapMode: Text.Wrap
+                        // Whole words: a word too long shrinks rather than breaks.
+                        wrapMode: Text.WordWrap
                         lineHeight: 0.9
                         fontSizeMode: Text.Fit
                         minimumPixelSize: 7

@@ -46,13 +46,13 @@ Rectangle {
 
                 KitText {
                     objectName: "scoreValue"
-                    text: card.score.toFixed(0)
+                    text: card.texts ? card.texts.digits(card.score.toFixed(0)) : card.score.toFixed(0)
                     textStyle: TextStyles.getDarkBold(36)
                 }
 
                 KitText {
                     anchors.baseline: parent.children[0].baseline
-                    text: "/100"
+                    text: card.texts ? card.texts.digits("/100") : "/100"
                     // Half-transparent navy, as far as it stays readable on the card.
                     textStyle: TextStyles.readableOn(TextStyles.withColor(TextStyles.getDarkBold(16),
                                                                           KitColors.withAlpha(KitColors.navy, 0.5)),

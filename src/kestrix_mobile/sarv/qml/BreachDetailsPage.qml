@@ -105,8 +105,9 @@ ChatScaffold {
 
                     Column {
                         id: infoLines
-                        x: 20
-                        anchors.verticalCenter: parent.verticalCenter
+                        // Anchored, so that a mirrored layout puts the lines at the right and
+                        // the picture, at the other end, leaves them whole.
+                        anchors { left: parent.left; leftMargin: 20; verticalCenter: parent.verticalCenter }
                         width: parent.width - 20 - 112
                         spacing: 2
                         Repeater {

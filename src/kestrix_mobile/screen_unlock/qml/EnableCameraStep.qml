@@ -24,7 +24,11 @@ TutorialScrollColumn {
         parts: [{ text: step.texts ? step.texts.screenUnlockNoCameraAccessBodyIos : "", fontWeight: 400 }]
     }
     Item { width: 1; height: 12 }
+    // The steps are the same English lines in every language: they read left to right, with
+    // their numbers at the left, in mirrored layouts too.
     TutorialMarkdown {
+        LayoutMirroring.enabled: false
+        LayoutMirroring.childrenInherit: true
         text: "1. Open the ![drawing](assets/icons/ios/settings.png) **Settings** app\n"
               + "2. Tap ![drawing](assets/icons/ios/privacy.png) **Privacy & Security**\n"
               + "3. Tap ![drawing](assets/icons/ios/camera.png) **Camera**\n"

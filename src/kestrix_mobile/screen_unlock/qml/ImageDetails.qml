@@ -44,7 +44,7 @@ Rectangle {
                     elide: Text.ElideRight
                     textStyle: TextStyles.getLightBold(18)
                     // Read again at every tick of the widget.
-                    text: age.now && page.cubit ? page.cubit.imageHumanReadDate(page.picture.path) : (page.picture.age || "")
+                    text: age.now && page.cubit ? page.cubit.imageHumanReadDate(page.picture.path, page.routeArguments.texts) : (page.picture.age || "")
                 }
             }
         }
@@ -55,7 +55,8 @@ Rectangle {
         objectName: "imageDetailsDateTime"
         anchors { top: bar.bottom; topMargin: 8; horizontalCenter: parent.horizontalCenter }
         textStyle: TextStyles.getLight(16, 0.85)
-        text: page.picture.dateTime || ""
+        text: page.routeArguments.texts ? page.routeArguments.texts.digits(page.picture.dateTime || "")
+                                        : (page.picture.dateTime || "")
     }
 
     Image {

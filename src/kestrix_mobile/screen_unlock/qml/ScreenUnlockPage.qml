@@ -96,7 +96,7 @@ Rectangle {
                     visible: page.hasPhotos
                     pictures: page.pictures
                     screenWidth: page.width
-                    ageOf: page.cubit ? function(path, now) { return page.cubit.imageHumanReadDate(path) } : null
+                    ageOf: page.cubit ? function(path, now) { return page.cubit.imageHumanReadDate(path, page.texts) } : null
                     open: function(picture) { page.screens.openImage(page, picture) }
                 }
 

@@ -139,7 +139,7 @@ Item {
                 font.family: linkStyle.family
                 font.pixelSize: linkStyle.size
                 font.weight: linkStyle.weight
-                font.letterSpacing: linkStyle.letterSpacing
+                font.letterSpacing: linkStyle.fontFor(text).letterSpacing
                 font.underline: true
                 color: linkStyle.color
                 text: sheet.url

@@ -44,7 +44,6 @@ Rectangle {
     Row {
         anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; leftMargin: 12; rightMargin: 12 }
         spacing: 12
-        layoutDirection: Qt.application.layoutDirection === Qt.RightToLeft ? Qt.RightToLeft : Qt.LeftToRight
 
         CircleStatusWidget { status: "critical"; size: 16; anchors.verticalCenter: parent.verticalCenter }
 

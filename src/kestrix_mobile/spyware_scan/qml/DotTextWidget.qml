@@ -1,7 +1,7 @@
 import QtQuick
 import Kestrix.SharedUi
 
-// A bullet line: "• " and the text (taking the rest of the width) in one style, 2 above
+// A bullet line: "•" and the text (taking the rest of the width) in one style, 2 above
 // and below.
 Item {
     id: line
@@ -15,14 +15,17 @@ Item {
     KitText {
         id: bullet
         y: 2
-        text: "• "
+        // Anchored, so that a mirrored layout puts it at the right with the text left of it.
+        anchors.left: parent.left
+        text: "•"
         textStyle: line.textStyle
     }
 
     KitText {
         id: body
         y: 2
-        anchors { left: bullet.right; right: parent.right }
+        // The gap as a margin, which mirrors with the layout (a trailing blank would not).
+        anchors { left: bullet.right; right: parent.right; leftMargin: 5 }
         text: line.text
         textStyle: line.textStyle
         wrapMode: Text.Wrap

@@ -12,7 +12,7 @@ Row {
     property var texts: null
     readonly property int daysAgo: cubit ? cubit.lastScanDaysAgo : -1
     readonly property string date: !texts || daysAgo < 0 ? ""
-                                   : daysAgo === 0 ? texts.spywareScanLastScanToday(cubit.lastScanTime)
+                                   : daysAgo === 0 ? texts.spywareScanLastScanToday(texts.digits(cubit.lastScanTime))
                                    : texts.spywareScanLastScanDaysAgo(daysAgo)
 
     spacing: 4

@@ -87,7 +87,7 @@ SheetFrame {
                     // An address reads left to right in every language.
                     LayoutMirroring.enabled: false
                     text: page.model ? page.model.address : ""
-                    font: TextStyles.getDarkBold(16).font
+                    font: TextStyles.getDarkBold(16).fontFor(text)
                     color: page.navy
                 }
             }

@@ -15,7 +15,10 @@ TheftAlarmPanel {
     height: armed ? 134 : 80
 
     Column {
-        anchors { left: parent.left; right: parent.right; verticalCenter: panel.armed ? undefined : parent.verticalCenter; top: panel.armed ? parent.top : undefined }
+        // At the top above the picture when armed, else centred: placed by y, as anchors
+        // switched between the two would keep the old one for a moment.
+        width: parent.width
+        y: panel.armed ? 0 : (parent.height - height) / 2
         spacing: 2
         KitText {
             width: parent.width

@@ -134,7 +134,7 @@ Rectangle {
                     objectName: "ratingFeedbackInput"
                     anchors { fill: parent; margins: 16 }
                     wrapMode: TextEdit.Wrap
-                    font: page.look.feedbackHintStyle.font
+                    font: page.look.feedbackHintStyle.fontFor(text)
                     color: page.look.feedbackHintStyle.color
                 }
                 KitText {

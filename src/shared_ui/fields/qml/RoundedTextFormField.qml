@@ -61,7 +61,7 @@ Item {
             clip: true
             inputMethodHints: field.inputMethodHints
             echoMode: field.echoMode
-            font: TextStyles.getDark(16).font
+            font: TextStyles.getDark(16).fontFor(text)
             color: TextStyles.getDark(16, activeFocus ? 1.0 : 0.25).color
             selectByMouse: true
             validator: FormattingValidator {

@@ -38,6 +38,7 @@ AnimatedAppBarScaffold {
             width: scroll.width
 
             Rectangle {
+                id: headerBox
                 objectName: "futureStepsHeader"
                 width: parent.width
                 height: header.height
@@ -71,6 +72,10 @@ AnimatedAppBarScaffold {
                         text: page.description
                     }
 
+                    // Room for the lowest marks of the last line (Arabic reaches below the
+                    // line box) above the pale band.
+                    Item { width: 1; height: 12 }
+
                     Item {
                         width: parent.width
                         height: Math.max(33, support.height)
@@ -96,7 +101,8 @@ AnimatedAppBarScaffold {
             Rectangle {
                 objectName: "futureStepsBody"
                 width: parent.width
-                height: body.height + 32
+                // Down to the page's bottom when the steps are short.
+                height: Math.max(body.height + 32, scroll.height - scroll.topMargin - headerBox.height)
                 color: "#F2F2FB"
 
                 Column {

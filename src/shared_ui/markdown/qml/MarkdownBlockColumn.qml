@@ -3,6 +3,7 @@ import Kestrix.SharedUi
 
 // The blocks of a Markdown text or of one list entry, one under the other, each with
 // `blockMargin` above and below. `view` is the CustomMarkdownWidget whose style applies.
+// Its baselineOffset is the first line's baseline when the first block is text.
 Column {
     id: column
 
@@ -42,23 +43,35 @@ Column {
                     id: textBlock
 
                     Text {
+                        id: textItem
                         objectName: "markdownText"
                         readonly property bool heading: blockItem.modelData.kind === "heading"
                         width: loader.width
                         textFormat: Text.StyledText
                         wrapMode: Text.Wrap
-                        text: blockItem.modelData.html
+                        // Follows the layout, not the script of the text's first word.
+                        horizontalAlignment: Text.AlignLeft
+                        // A mirrored layout reads its paragraphs right to left also where they
+                        // start with a Latin word, so "Settings > Apps" points the reading way.
+                        text: (column.LayoutMirroring.enabled ? "\u200F" : "") + blockItem.modelData.html
                         font.family: blockItem.modelData.kind === "code" ? "monospace"
                                      : (column.paragraphStyle ? column.paragraphStyle.family : "")
                         font.pixelSize: heading ? [24, 20, 18, 16, 14, 12][blockItem.modelData.level - 1]
                                                 : (column.paragraphStyle ? column.paragraphStyle.size : 14)
                         font.weight: heading ? Font.Bold
                                              : (column.paragraphStyle ? column.paragraphStyle.weight : Font.Normal)
-                        font.letterSpacing: column.paragraphStyle ? column.paragraphStyle.letterSpacing : 0
+                        font.letterSpacing: column.paragraphStyle ? column.paragraphStyle.fontFor(text).letterSpacing : 0
                         color: column.paragraphStyle ? column.paragraphStyle.color : "black"
                         lineHeight: column.view ? column.view.lineHeight : 1
                         linkColor: column.view ? column.view.linkColor : "#0645AD"
                         onLinkActivated: link => column.view.document.openLink(link)
+
+                        Binding {
+                            target: column
+                            property: "baselineOffset"
+                            value: column.blockMargin + textItem.baselineOffset
+                            when: blockItem.index === 0
+                        }
                     }
                 }
 

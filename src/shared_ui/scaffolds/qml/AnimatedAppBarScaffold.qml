@@ -4,10 +4,12 @@ import Kestrix.SharedUi
 // A pale (#F2F2FB) page whose app bar turns from transparent to purple #483FDD over the
 // first 60 points of vertical scrolling of any scrollable in the body (nested ones
 // included); horizontal scrolling leaves it alone and is passed on to listeners above.
-// The body extends behind the bar.
+// The body extends behind the bar, whose title and back arrow are drawn for the body's top,
+// `headerColor` (the purple header of the pages that use it).
 Item {
     id: scaffold
 
+    property color headerColor: "#483FDD"
     default property alias body: listener.data
     readonly property color appBarColor: listener.color
 
@@ -26,5 +28,6 @@ Item {
         objectName: "animatedAppBar"
         anchors { left: parent.left; right: parent.right; top: parent.top }
         backgroundColor: listener.color
+        surfaceColor: scaffold.headerColor
     }
 }

@@ -26,5 +26,6 @@ Item {
         id: appBar
         objectName: "chatScaffoldAppBar"
         anchors { left: parent.left; right: parent.right; top: parent.top }
+        actionsInset: 16
     }
 }

@@ -45,7 +45,7 @@ Item {
         KitText {
             objectName: "shadowAppBarTitle"
             anchors.centerIn: parent
-            width: parent.width - 2 * Math.max(56, leadingLoader.width, actionRow.width)
+            width: parent.width - 2 * Math.max(56, leadingLoader.width, actionRow.width + actionRow.anchors.rightMargin)
             height: parent.height
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
@@ -57,7 +57,8 @@ Item {
 
         Row {
             id: actionRow
-            anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+            // Clear of the screen edge, as the back button at the other end.
+            anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }
         }
     }
 }

@@ -5,7 +5,8 @@ import Kestrix.SharedUi
 // An app bar in the app-bar theme: the title `text` (empty when unset), `actions` at the
 // end, and the back button while the navigator can pop, unless `backButtonVisible` is
 // false. It covers the status bar area above its 56-point toolbar, whose height the title
-// keeps to.
+// keeps to. Over a coloured page top (`surfaceColor`, e.g. a purple header) the title and
+// the back arrow keep the theme's colour where it reads there and turn white where it does not.
 Item {
     id: bar
 
@@ -15,6 +16,14 @@ Item {
     property color backgroundColor: bar.KitTheme.theme.appBarBackground
     property color foregroundColor: bar.KitTheme.theme.appBarForeground
     property var titleStyle: bar.KitTheme.theme.appBarTitleStyle
+    // Room between the actions and the bar's end (the screen edge).
+    property real actionsInset: 0
+    // What shows through the bar where it is not opaque; transparent: not known.
+    property color surfaceColor: "transparent"
+    readonly property color drawnOn: backgroundColor.a >= 1 ? backgroundColor : surfaceColor
+    readonly property var shownTitleStyle: TextStyles.contrastingOn(titleStyle, drawnOn)
+    readonly property color shownForeground: TextStyles.contrastingOn(TextStyles.make(24, 400, foregroundColor),
+                                                                      drawnOn).color
     readonly property real toolbarHeight: 56
     property Navigator navigator: null
     readonly property bool showsBackButton: backButtonVisible && navigator !== null && navigator.canPop
@@ -48,7 +57,7 @@ Item {
                 anchors.centerIn: parent
                 codePoint: 0xE093
                 size: 24
-                color: bar.foregroundColor
+                color: bar.shownForeground
                 matchTextDirection: true
             }
         }
@@ -58,7 +67,7 @@ Item {
         Text {
             objectName: "appBarTitle"
             anchors.centerIn: parent
-            width: parent.width - 2 * Math.max(56, actionRow.width)
+            width: parent.width - 2 * Math.max(56, actionRow.width + bar.actionsInset)
             height: parent.height
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
@@ -67,14 +76,14 @@ Item {
             fontSizeMode: Text.Fit
             minimumPixelSize: 12
             text: bar.text
-            font: bar.titleStyle.font
-            color: bar.titleStyle.color
+            font: bar.shownTitleStyle.fontFor(text)
+            color: bar.shownTitleStyle.color
         }
 
         Row {
             id: actionRow
             objectName: "appBarActions"
-            anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+            anchors { right: parent.right; rightMargin: bar.actionsInset; verticalCenter: parent.verticalCenter }
         }
     }
 }

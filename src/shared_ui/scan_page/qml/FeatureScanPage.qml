@@ -27,6 +27,8 @@ Item {
         objectName: "featureScanAppBar"
         anchors { left: parent.left; right: parent.right; top: parent.top }
         text: page.routeArguments.title || ""
+        // The page stands on the purple gradient: its lighter end, the harder one for white.
+        surfaceColor: "#7249CE"
     }
 
     Item {
@@ -70,10 +72,17 @@ Item {
                 height: 60
                 clip: true
                 readonly property real pageWidth: width * 0.8
+                // The next step comes in from the reading end: from the right, under
+                // LayoutMirroring from the left (the steps run right to left, the row moves right).
+                readonly property bool rightToLeft: LayoutMirroring.enabled
 
                 Row {
                     objectName: "featureScanStepRow"
-                    x: (carousel.width - carousel.pageWidth) / 2 - scan.currentStep * carousel.pageWidth
+                    LayoutMirroring.enabled: false
+                    layoutDirection: carousel.rightToLeft ? Qt.RightToLeft : Qt.LeftToRight
+                    x: (carousel.width - carousel.pageWidth) / 2
+                       - (carousel.rightToLeft ? scan.shownSteps.length - 1 - scan.currentStep : scan.currentStep)
+                         * carousel.pageWidth
                     height: parent.height
 
                     // Only the advances slide; the first layout places the row at once.

@@ -17,7 +17,7 @@ Text {
     textFormat: Text.RichText
     horizontalAlignment: Text.AlignHCenter
     wrapMode: Text.Wrap
-    font: textStyle.font
+    font: textStyle.fontFor(text)
     color: textStyle.color
     text: model.html
 }

@@ -1,9 +1,11 @@
 import QtQuick
+import QtQuick.Controls.Basic
 import Kestrix.SharedUi
 
 // The body of a tutorial step: its content scrolls in a column inset `inset` left and
 // right and `topInset` from the top, with the step's bottom bar (TutorialBottom, holding
-// `bottomBar`) laid over the column's lower edge and blurring what scrolls under it.
+// `bottomBar`) laid over the column's lower edge and blurring what scrolls under it. While
+// more of the column waits below, a scroll indicator at the end edge says so.
 Item {
     id: body
 
@@ -21,6 +23,11 @@ Item {
         contentWidth: width
         contentHeight: body.topInset + column.height
         boundsBehavior: Flickable.StopAtBounds
+
+        ScrollIndicator.vertical: ScrollIndicator {
+            objectName: "tutorialScrollHint"
+            active: flickable.moving || (flickable.contentHeight > flickable.height + 1 && !flickable.atYEnd)
+        }
 
         Column {
             id: column

@@ -54,7 +54,7 @@ Column {
                 horizontalAlignment: TextInput.AlignHCenter
                 verticalAlignment: TextInput.AlignVCenter
                 inputMethodHints: Qt.ImhDigitsOnly
-                font: TextStyles.getDarkBold(32).font
+                font: TextStyles.getDarkBold(32).fontFor(text)
                 color: widget.navy
                 cursorDelegate: Rectangle { width: 2; height: 36; color: widget.navy; visible: parent.activeFocus }
                 text: codeModel.digits[index]

@@ -50,7 +50,7 @@ Column {
         placeholderTextColor: Qt.rgba(0, 0, 0, 0.6)
         leftPadding: 24
         rightPadding: 24
-        font: TextStyles.getDark(16).font
+        font: TextStyles.getDark(16).fontFor(text)
         color: widget.navy
         onActiveFocusChanged: if (!activeFocus && text !== "") emailCheck.validate(text)
         background: Rectangle {

@@ -60,7 +60,7 @@ Column {
         placeholderTextColor: Qt.rgba(0, 0, 0, 0.6)
         leftPadding: 24
         rightPadding: 24 + eye.width
-        font: TextStyles.getDark(16).font
+        font: TextStyles.getDark(16).fontFor(text)
         color: widget.navy
         onTextEdited: rules.textChanged(text)
         onActiveFocusChanged: if (!activeFocus && text !== "") rules.validate(text)
