@@ -30,7 +30,7 @@ QtObject {
         const route = navigator.pushPage(Qt.resolvedUrl("ImageDetails.qml"), "ImageDetails",
                                          { cubit: cubit, texts: texts, picture: picture, review: review })
         const reviewer = cubit
-        if (route && reviewer) route.whenCompleted(context, function() { reviewer.reviewedPicture(picture.path) })
+        if (route && reviewer) route.whenCompleted(reviewer, function() { reviewer.reviewedPicture(picture.path) })
         return route
     }
 
