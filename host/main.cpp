@@ -9,6 +9,7 @@
 #include "data_directory_lock.h"
 #include "host_options.h"
 #include "host_shell.h"
+#include "qml_fault_log.h"
 #include "termination_signals.h"
 #include "platform/async/detach.h"
 #include "platform/engine/desktop_web_engine.h"
@@ -26,6 +27,7 @@ void chooseDisplay() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  kestrix::host::installQmlFaultLog();
   chooseDisplay();
   // The web engine itself loads only when a camera's page opens.
   kestrix::platform::prepareDesktopWebEngine();

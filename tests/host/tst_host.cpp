@@ -290,6 +290,10 @@ class TestHost : public QObject {
     return loose;
   }
 
+  QString faultLogPath() const { return faultDir_.filePath(QStringLiteral("qml-faults.txt")); }
+
+  QTemporaryDir faultDir_;
+
   static Run runHost(const QString& dataDir, const QStringList& options = {}) {
     QProcess host;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -305,6 +309,20 @@ class TestHost : public QObject {
   }
 
  private slots:
+  // Every host a test starts appends the QML faults it logs to one file (see the README);
+  // a test function whose hosts logged any fails.
+  void initTestCase() {
+    QVERIFY(faultDir_.isValid());
+    qputenv("KESTRIX_QML_FAULT_LOG", faultLogPath().toLocal8Bit());
+  }
+
+  void cleanup() {
+    QFile log(faultLogPath());
+    const QByteArray faults = log.open(QIODevice::ReadOnly) ? log.readAll() : QByteArray();
+    log.remove();
+    QVERIFY2(faults.isEmpty(), qPrintable("The host logged QML faults:\n" + QString::fromUtf8(faults)));
+  }
+
   void startsTheAppAndShowsItsFirstScreen() {
     QTemporaryDir dir;
     const Run run = runHost(dir.filePath("device"));
@@ -1089,6 +1107,8 @@ class TestHost : public QObject {
     QVERIFY(ask(control, "back"));
     QVERIFY(ask(control, "back"));
     QTRY_COMPARE_WITH_TIMEOUT(topPage(control), QStringLiteral("DashboardPage"), 10000);
+    // The praise outlives the steps page that asked for it only for its own 3 seconds.
+    QTRY_VERIFY_WITH_TIMEOUT(!itemsText(control).contains("\"praiseBar\""), 10000);
     QVERIFY(ask(control, "push open_recommendation_page"));
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"AntiSpySetupPage\""), 10000);
 

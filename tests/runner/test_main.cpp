@@ -12,6 +12,7 @@
 
 #include "platform/engine/desktop_web_engine.h"
 
+#include "runner/qml_fault_guard.h"
 #include "runner/test_registry.h"
 #include "runner/test_shard.h"
 
@@ -25,11 +26,29 @@ int usage(const char* program) {
   return 2;
 }
 
+// QTest::qExec with the QML fault guard over QTest's message handler, which qInit installs.
+int execute(QObject* object, int argc, char** argv) {
+  QTest::qInit(object, argc, argv);
+  int result = 0;
+  int outsideTests = 0;
+  {
+    const kestrix::test_runner::QmlFaultGuard guard;
+    result = QTest::qRun();
+    outsideTests = guard.faultsOutsideTests();
+  }
+  QTest::qCleanup();
+  if (outsideTests > 0) {
+    std::fprintf(stderr, "%s: %d QML fault(s) logged outside the test functions\n", argv[0], outsideTests);
+    if (result == 0) result = 1;
+  }
+  return result;
+}
+
 // Runs the class with QTest's options; a shard adds the names of its test functions to them.
 int run(const kestrix::test_runner::TestClass& test, int argc, char** argv,
         const std::optional<kestrix::test_runner::TestShard>& shard) {
   const auto object = test.create();
-  if (!shard) return QTest::qExec(object.get(), argc, argv);
+  if (!shard) return execute(object.get(), argc, argv);
   const QStringList functions = shard->select(*object->metaObject());
   if (functions.isEmpty()) {
     // More shards than test functions: a part that runs nothing must not pass as run.
@@ -40,7 +59,7 @@ int run(const kestrix::test_runner::TestClass& test, int argc, char** argv,
   for (const QString& function : functions) names.push_back(function.toLatin1());
   std::vector<char*> arguments(argv, argv + argc);
   for (QByteArray& name : names) arguments.push_back(name.data());
-  return QTest::qExec(object.get(), static_cast<int>(arguments.size()), arguments.data());
+  return execute(object.get(), static_cast<int>(arguments.size()), arguments.data());
 }
 
 }  // namespace

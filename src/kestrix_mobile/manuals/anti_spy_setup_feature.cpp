@@ -52,6 +52,7 @@ const QString AntiSpySetupFeature::stepsRoute = QStringLiteral("Category");
 
 QUrl AntiSpySetupFeature::areasPageUrl() { return QUrl(QStringLiteral("qrc:/Kestrix/Manuals/AntiSpySetupPage.qml")); }
 QUrl AntiSpySetupFeature::areaPageUrl() { return QUrl(QStringLiteral("qrc:/Kestrix/Manuals/ManualCategoriesPage.qml")); }
+QUrl AntiSpySetupFeature::praiseBarUrl() { return QUrl(QStringLiteral("qrc:/Kestrix/Manuals/PraiseBar.qml")); }
 QUrl AntiSpySetupFeature::stepsPageUrl() { return QUrl(QStringLiteral("qrc:/Kestrix/Manuals/ManualStepsPage.qml")); }
 QUrl AntiSpySetupFeature::tutorialUrl() {
   return QUrl(QStringLiteral("qrc:/Kestrix/Manuals/AntiSpySetupRootTutorialPage.qml"));
@@ -187,8 +188,8 @@ QCoro::Task<> AntiSpySetupFeature::markAsDone(QQuickItem* pageItem, Area area, R
     co_return;
   }
   if (!self) co_return;
-  if (isDone && !cubit_.isAllDone() && !cubit_.isAreaFinished(area) && page) {
-    QMetaObject::invokeMethod(page, "showPraise");
+  if (isDone && !cubit_.isAllDone() && !cubit_.isAreaFinished(area) && page && navigator) {
+    showPraise(*navigator, texts);
   }
   setButton(page, shared_ui::ButtonState::disabled);
   if (page) page->setProperty("isButtonUndo", isDone);
@@ -208,6 +209,15 @@ QCoro::Task<> AntiSpySetupFeature::markAsDone(QQuickItem* pageItem, Area area, R
   co_await showFinishDialog(*navigator, area, texts.value<QObject*>());
   if (!self || !navigator || !opener || !areaFinished) co_return;
   if (platform::Route* openerRoute = navigator->routeOf(opener)) navigator->removeRoute(openerRoute);
+}
+
+void AntiSpySetupFeature::showPraise(platform::Navigator& navigator, const QVariant& texts) {
+  QPointer<QQuickItem> bar = navigator.showOverlay(praiseBarUrl(), {{QStringLiteral("texts"), texts}});
+  if (!bar) return;
+  QPointer<platform::Navigator> owner(&navigator);
+  clock_.singleShot(kPraiseShown, bar, [owner, bar] {
+    if (owner && bar) owner->closeOverlay(bar);
+  });
 }
 
 QCoro::Task<bool> AntiSpySetupFeature::showFinishDialog(platform::Navigator& navigator, const Area& area,

@@ -50,6 +50,8 @@ class AntiSpySetupFeature : public QObject {
   static const QString stepsRoute;
   // How long the Done / Undo button rests disabled after a tap.
   static constexpr std::chrono::milliseconds kButtonRest{300};
+  // How long the praise bar shows (unless closed before).
+  static constexpr std::chrono::milliseconds kPraiseShown{3000};
   using UsaCheck = std::function<QCoro::Task<bool>()>;
 
   // The tutorial's video is the one at `tutorialVideoUrl`, played from its copy in `videos`.
@@ -71,7 +73,8 @@ class AntiSpySetupFeature : public QObject {
   Q_INVOKABLE void openArea(QQuickItem* from, int area, QObject* texts);
   Q_INVOKABLE void openRecommendation(QQuickItem* from, int area, int recommendation, QObject* texts);
   // The steps page's Done / Undo: drives the page's `doneButtonState` and `isButtonUndo`,
-  // asks the page's `showPraise()` for the praise bar, closes the page and shows the
+  // shows the praise bar in the overlay layer of the page's navigator for kPraiseShown (it
+  // stays when the page closes meanwhile), closes the page and shows the
   // completion popup as the marking asks; a finished area closes the page's `opener` (the
   // item that opened it, the area page) too. The page and its navigator are held weakly: when
   // they go away meanwhile, the sequence stops. A failed marking enables the button again
@@ -90,6 +93,7 @@ class AntiSpySetupFeature : public QObject {
   static QUrl stepsPageUrl();
   static QUrl tutorialUrl();
   static QUrl allDonePageUrl();
+  static QUrl praiseBarUrl();
 
  signals:
   void changed();
@@ -100,6 +104,7 @@ class AntiSpySetupFeature : public QObject {
   QVariantMap tutorialProperties(bool openFeaturePageButton, QObject* texts);
   // The popup the marking earned, if any: true when one was shown.
   QCoro::Task<bool> showFinishDialog(platform::Navigator& navigator, const Area& area, QObject* texts);
+  void showPraise(platform::Navigator& navigator, const QVariant& texts);
 
   AreasCubit& cubit_;
   core::DashboardRepo& dashboard_;

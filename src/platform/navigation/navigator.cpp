@@ -15,6 +15,8 @@ namespace kestrix::platform {
 
 namespace {
 const QUrl kFrameUrl(QStringLiteral("qrc:/Kestrix/Navigation/RouteFrame.qml"));
+// Above every route frame (those stay at 0).
+constexpr qreal kOverlayZ = 1000;
 }
 
 template <typename Notify>
@@ -123,6 +125,47 @@ Route* Navigator::routeOf(QQuickItem* item) const {
     if (page && (page == item || page->isAncestorOf(item))) return route;
   }
   return nullptr;
+}
+
+QQuickItem* Navigator::showOverlay(const QUrl& file, const QVariantMap& properties) {
+  QQmlEngine* engine = qmlEngine(this);
+  if (!engine) {
+    qmlWarning(this) << "No QML engine for the overlay " << file.toString();
+    return nullptr;
+  }
+  QPointer<QQmlComponent>& component = overlayComponents_[file];
+  if (!component) component = new QQmlComponent(engine, file, QQmlComponent::PreferSynchronous, this);
+  if (!component->isReady()) {
+    qmlWarning(this) << "The overlay " << file.toString() << " cannot be made: " << component->errorString();
+    return nullptr;
+  }
+  std::erase_if(overlays_, [](const auto& overlay) { return overlay.second.isNull(); });
+  const auto shown = std::ranges::find_if(overlays_, [&](const auto& overlay) { return overlay.first == file; });
+  if (shown != overlays_.end()) closeOverlay(shown->second);
+  auto* item = qobject_cast<QQuickItem*>(component->beginCreate(engine->rootContext()));
+  if (!item) {
+    qmlWarning(this) << "The overlay " << file.toString() << " is not an item";
+    return nullptr;
+  }
+  QQmlEngine::setObjectOwnership(item, QQmlEngine::CppOwnership);
+  item->setParent(this);
+  item->setParentItem(this);
+  item->setZ(kOverlayZ);
+  component->setInitialProperties(item, properties);
+  component->completeCreate();
+  overlays_.emplace_back(file, item);
+  return item;
+}
+
+bool Navigator::closeOverlay(QQuickItem* overlay) {
+  const auto found = std::ranges::find_if(overlays_, [&](const auto& shown) { return shown.second == overlay; });
+  if (!overlay || found == overlays_.end()) return false;
+  overlays_.erase(found);
+  overlay->setVisible(false);
+  overlay->setParentItem(nullptr);
+  // Deleted later: the overlay's own handler may be the one closing it.
+  overlay->deleteLater();
+  return true;
 }
 
 Route* Navigator::pushPage(const QVariant& page, const QString& name, const QVariant& arguments) {

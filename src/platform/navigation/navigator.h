@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QHash>
 #include <QPointer>
+#include <QUrl>
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QStringList>
@@ -8,6 +10,7 @@
 #include <QVariantMap>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include <qcoro/qcorotask.h>
@@ -85,9 +88,18 @@ class Navigator : public QQuickItem {
   // The route in the history whose page holds `item`; null when there is none.
   Q_INVOKABLE kestrix::platform::Route* routeOf(QQuickItem* item) const;
 
+  // The overlay layer: items drawn above every route (bars), made from the QML file `file`
+  // with the initial `properties` in the engine's root context, never in a page's, so that
+  // one outlives the page that asked for it with its timers and handlers alive. One per
+  // file: showing a file again replaces the item still shown. Null (and a warning) when the
+  // file cannot be made. The navigator owns the item until closeOverlay() or its own end.
+  Q_INVOKABLE QQuickItem* showOverlay(const QUrl& file, const QVariantMap& properties = {});
+  // Takes `overlay` away; false when it is not one of this navigator's overlays.
+  Q_INVOKABLE bool closeOverlay(QQuickItem* overlay);
+
   // The QML forms of the pushes: they answer the route (or throw a JavaScript error), whose
-  // completed(result) signal tells when it leaves. Connect with the page as receiver
-  // (route.completed.connect(page, handler)) so that a closed page is never called.
+  // completed(result) signal tells when it leaves. A page listens with
+  // route.whenCompleted(page, handler), so that a closed page is never called.
   Q_INVOKABLE kestrix::platform::Route* pushPage(const QVariant& page, const QString& name,
                                                  const QVariant& arguments = {});
   Q_INVOKABLE kestrix::platform::Route* pushNamedPage(const QString& name, const QVariant& arguments = {});
@@ -154,6 +166,9 @@ class Navigator : public QQuickItem {
   std::vector<RouteObserver*> observers_;
   std::shared_ptr<RouteAnimator> animator_;
   QPointer<QQmlComponent> frameComponent_;
+  // The overlays shown, each with the file it was made from, and the files' components.
+  std::vector<std::pair<QUrl, QPointer<QQuickItem>>> overlays_;
+  QHash<QUrl, QPointer<QQmlComponent>> overlayComponents_;
   QString initialRoute_;
   QVariantMap routeMap_;
   QString registryName_;

@@ -1,11 +1,22 @@
 #include "platform/navigation/route.h"
 
+#include <QJSEngine>
+
+#include "platform/navigation/owned_js_callback.h"
+
 namespace kestrix::platform {
 
 Route::Route(RouteSettings settings, RoutePage page, Options options)
     : settings_(std::move(settings)), pageSource_(std::move(page)), options_(std::move(options)) {}
 
 Route::~Route() { result_->complete({}); }
+
+void Route::whenCompleted(QObject* owner, const QJSValue& callback) {
+  QJSEngine* engine = qjsEngine(owner);
+  connectOwnedCallback(this, &Route::completed, owner, callback, [engine](const QVariant& result) {
+    return QJSValueList{engine ? engine->toScriptValue(result) : QJSValue()};
+  });
+}
 
 void Route::complete(const QVariant& result, bool notify) {
   if (result_->isCompleted()) return;

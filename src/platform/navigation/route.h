@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QJSValue>
 #include <QObject>
 #include <QPointer>
 #include <QQuickItem>
@@ -57,6 +58,10 @@ class Route : public QObject {
   // True while the route is in its navigator's history: pushed and not yet popped, removed
   // or replaced.
   bool isActive() const { return status_ == Status::active; }
+
+  // For QML: calls `callback(result)` when the route leaves the history, unless `owner` (the
+  // item the callback belongs to) is gone by then.
+  Q_INVOKABLE void whenCompleted(QObject* owner, const QJSValue& callback);
 
   // Asked by `Navigator::maybePop`: false keeps the route. Unset, the route may be popped.
   void setWillPop(std::function<bool()> willPop) { willPop_ = std::move(willPop); }

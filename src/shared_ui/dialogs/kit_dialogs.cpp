@@ -28,6 +28,23 @@ Route* push(Navigator* navigator, std::unique_ptr<Route> route) {
   return pushed;
 }
 
+// A surface opened from a page closes when that page leaves (its route leaves the history)
+// or the item that asked for it goes: what it shows may come from the page's components,
+// whose handlers stop with the page. Queued, so a navigator is never re-entered from its own
+// change.
+Route* closeWithAsker(QQuickItem* context, Route* surface) {
+  if (!context || !surface) return surface;
+  const auto close = [surface = QPointer<Route>(surface)] {
+    if (!surface || !surface->isActive()) return;
+    if (auto* navigator = qobject_cast<Navigator*>(surface->parent())) navigator->removeRoute(surface);
+  };
+  QObject::connect(context, &QObject::destroyed, surface, close, Qt::QueuedConnection);
+  Navigator* own = Navigator::of(context);
+  Route* asker = own ? own->routeOf(context) : nullptr;
+  if (asker && asker != surface) QObject::connect(asker, &Route::completed, surface, close, Qt::QueuedConnection);
+  return surface;
+}
+
 Route* pushAlert(QQuickItem* context, const QString& popupName, QVariantMap arguments) {
   Navigator* root = Navigator::of(context, true);
   if (!root) return nullptr;
@@ -38,7 +55,7 @@ Route* pushAlert(QQuickItem* context, const QString& popupName, QVariantMap argu
     arguments.insert(QStringLiteral("theme"), QVariant::fromValue(scope->theme()));
     arguments.insert(QStringLiteral("moduleThemes"), scope->moduleThemes());
   }
-  return push(root, DialogRoutes::alertDialog(kitPage("AlertDialogPage.qml"), popupName, arguments));
+  return closeWithAsker(context, push(root, DialogRoutes::alertDialog(kitPage("AlertDialogPage.qml"), popupName, arguments)));
 }
 
 QCoro::Task<> removeOwnRoute(QPointer<Navigator> navigator, QPointer<Route> route) {
@@ -89,6 +106,16 @@ Route* KitDialogs::showImageDialog(QQuickItem* context, const QString& image, QQ
                               {QStringLiteral("body"), QVariant::fromValue(content)}});
 }
 
+Route* KitDialogs::showImageDialogFile(QQuickItem* context, const QString& image, const QUrl& body,
+                                       const QVariantMap& properties, const QString& popupName,
+                                       const QVariant& imageWidth) {
+  return showImageDialogWith(context, popupName,
+                             {{QStringLiteral("image"), image},
+                              {QStringLiteral("imageWidth"), imageWidth},
+                              {QStringLiteral("bodyUrl"), body.toString()},
+                              {QStringLiteral("bodyProperties"), properties}});
+}
+
 Route* KitDialogs::showImageTextDialog(QQuickItem* context, const QString& image, const QString& buttonText,
                                        const QString& popupName, const QJSValue& buttonCallback,
                                        const QString& subtitle, const QString& title, const QVariant& subtitleStyle) {
@@ -120,7 +147,7 @@ Route* KitDialogs::showRoundedModalBottomSheet(QQuickItem* context, QQmlComponen
                                                  {QStringLiteral("heightFactor"), height.isValid() ? height : 0.9}}));
   // Connected before the caller can connect, so the event precedes the caller's handling.
   if (route) connect(route, &Route::completed, [] { PopupEvents::track(PopupEvents::sheetClosedName()); });
-  return route;
+  return closeWithAsker(context, route);
 }
 
 QCoro::Task<QVariant> KitDialogs::showRoundedModalBottomSheet(Navigator& navigator, const QUrl& content,
@@ -156,8 +183,9 @@ Route* KitDialogs::showCustomDialog(QQuickItem* context, QQmlComponent* builder)
   const SharedTheme shared = scope ? scope->shared() : SharedTheme{};
   QVariantMap arguments{{QStringLiteral("content"), QVariant::fromValue(builder)}};
   if (shared.dialogBlur) arguments.insert(QStringLiteral("blur"), QVariant::fromValue(*shared.dialogBlur));
-  return push(Navigator::of(context, true),
-              DialogRoutes::customDialog(kitPage("CustomDialogPage.qml"), arguments, shared.dialogBlur.has_value()));
+  return closeWithAsker(context, push(Navigator::of(context, true),
+                                     DialogRoutes::customDialog(kitPage("CustomDialogPage.qml"), arguments,
+                                                                shared.dialogBlur.has_value())));
 }
 
 void KitDialogs::backClicked(const QString& popupName) const {

@@ -36,6 +36,9 @@ namespace kestrix::shared_ui {
 //   tracked when it closes, however, before the caller hears of it.
 // - The blocking page covers the screen of the sheet's navigator until `operation` (a promise, a
 //   PendingAction, or a C++ task) ends, successfully or not, then removes its own route.
+// - Dialogs and sheets close when the page that asked for them leaves (its route leaves the
+//   history) or the asking item goes: the content a page hands over is made in the page's
+//   context and stops working with it.
 // - The custom dialog follows the shared theme: with a dialog blur, a transparent barrier,
 //   a 300 ms transition and the page over the blurred, tinted backdrop; without, a plain
 //   dialog.
@@ -52,6 +55,12 @@ class KitDialogs : public QObject {
   Q_INVOKABLE kestrix::platform::Route* showImageDialog(QQuickItem* context, const QString& image,
                                                         QQmlComponent* content, const QString& popupName,
                                                         const QVariant& imageWidth = QVariant());
+  // The image dialog with its body made from the QML file `body` with the initial
+  // `properties`, in the dialog's own context: it keeps working when the caller goes.
+  Q_INVOKABLE kestrix::platform::Route* showImageDialogFile(QQuickItem* context, const QString& image,
+                                                            const QUrl& body, const QVariantMap& properties,
+                                                            const QString& popupName,
+                                                            const QVariant& imageWidth = QVariant());
   Q_INVOKABLE kestrix::platform::Route* showImageTextDialog(QQuickItem* context, const QString& image,
                                                             const QString& buttonText, const QString& popupName,
                                                             const QJSValue& buttonCallback, const QString& subtitle,

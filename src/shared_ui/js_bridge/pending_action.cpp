@@ -4,6 +4,7 @@
 #include <QQmlEngine>
 
 #include "platform/async/detach.h"
+#include "platform/navigation/owned_js_callback.h"
 
 namespace kestrix::shared_ui {
 namespace {
@@ -43,6 +44,15 @@ QCoro::Task<> PendingAction::run(QCoro::Task<QVariant> task) {
   } else {
     settle(false, std::move(value), {});
   }
+}
+
+void PendingAction::whenSettled(QObject* owner, const QJSValue& callback) {
+  if (!settled_) {
+    platform::connectOwnedCallback(this, &PendingAction::settledChanged, owner, callback, [] { return QJSValueList{}; });
+    return;
+  }
+  QJSValue call = callback;
+  if (owner && call.isCallable()) platform::callJsCallback(call, {});
 }
 
 void PendingAction::settle(bool failed, QVariant result, QString failure) {

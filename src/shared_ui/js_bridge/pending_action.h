@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QJSValue>
 #include <QObject>
 #include <QString>
 #include <QVariant>
@@ -28,6 +29,11 @@ class PendingAction : public QObject {
   bool hasFailed() const { return failed_; }
   QVariant result() const { return result_; }
   QString failure() const { return failure_; }
+
+  // For QML: calls `callback()` once the action has settled (at once when it has), unless
+  // `owner` (the item the callback belongs to) is gone by then; the callback reads
+  // `settled`, `hasFailed` and `result`.
+  Q_INVOKABLE void whenSettled(QObject* owner, const QJSValue& callback);
 
  signals:
   void finished(const QVariant& result);

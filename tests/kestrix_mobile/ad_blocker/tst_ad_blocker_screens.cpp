@@ -205,6 +205,20 @@ class TestAdBlockerScreens : public QObject {
     QTRY_COMPARE(text("adBlockerMessageText"),
                  QStringLiteral("Safari couldn't load the blocking rules. Please try again in a minute."));
     QVERIFY(analytics_->tracked().back().name == QLatin1String("AdBlockerToggleFailed"));
+
+    // A guide closed before its switch has settled is not called when it settles.
+    fixture_->extensionOn = false;
+    fixture_->failure.reset();
+    fixture_->host.held = true;
+    tap("adBlockerSetupDone");
+    QTRY_VERIFY(fixture_->cubit->isBusy());
+    QVERIFY(navigator_->pop());
+    QTRY_COMPARE(navigator_->depth(), 1);
+    KitScene::deleteLaterNow();
+    QVERIFY(!scene_->find(QStringLiteral("AdBlockerSetupPage")));
+    fixture_->host.release();
+    QTRY_VERIFY(!fixture_->cubit->isBusy());
+    QTest::qWait(20);
   }
 
  private:

@@ -50,12 +50,16 @@ Item {
             property bool settled: false
             property bool hasFailed: false
             property var result: null
+            function whenSettled(owner, callback) {
+                if (settled) callback()
+                else settledChanged.connect(callback)
+            }
         }
         function userLocation() { return lookup }
         function setHasLocationIssue() { locationIssues += 1 }
         function scanEmail(email) {
             checked = checked.concat([email])
-            return { settled: true, hasFailed: false,
+            return { settled: true, hasFailed: false, whenSettled: function(owner, callback) { callback() },
                      result: { outcome: emailOutcome, breachesCount: 3, visibleItems: ["PASSWORD", "cc_number", "cc_last_four", "zodiac"] } }
         }
         function emailIsNotStored() { return true }

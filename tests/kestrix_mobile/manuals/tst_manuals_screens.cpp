@@ -1,4 +1,5 @@
 #include <QFile>
+#include <QPointer>
 #include <QFloat16>  // complete for QTest's comparisons next to JSON values
 #include <QQuickItem>
 #include <QTest>
@@ -144,6 +145,33 @@ class TestManualsScreens : public QObject {
     QVERIFY(!repo_->areAllAreasFinished());
   }
 
+  // The praise bar outlives the steps page that asked for it and still goes by its own close
+  // button or after its 3 seconds; a second praise replaces the first.
+  void thePraiseOutlivesItsPage_data() {
+    QTest::addColumn<bool>("byButton");
+    QTest::newRow("close button") << true;
+    QTest::newRow("3 seconds") << false;
+  }
+  void thePraiseOutlivesItsPage() {
+    QFETCH(bool, byButton);
+    QPointer<QQuickItem> page = openSteps(0, 0);
+    QVERIFY(page);
+    tap("manualStepsDone");
+    QTRY_VERIFY(scene_->find(QStringLiteral("praiseBar")));
+    clock_.advance(AntiSpySetupFeature::kButtonRest);
+    QTRY_VERIFY((KitScene::deleteLaterNow(), page.isNull()));
+    QQuickItem* bar = scene_->find(QStringLiteral("praiseBar"));
+    QVERIFY(bar && bar->isVisible());
+    QVERIFY(!scene_->find(QStringLiteral("praiseText"))->property("text").toString().isEmpty());
+    if (byButton) {
+      tap("praiseClose");
+    } else {
+      clock_.advance(AntiSpySetupFeature::kPraiseShown - AntiSpySetupFeature::kButtonRest);
+      KitScene::deleteLaterNow();
+    }
+    QVERIFY(!scene_->find(QStringLiteral("praiseBar")));
+  }
+
   // The very last guide shows the general popup, without the celebration.
   void theLastGuideOfAllShowsTheGeneralPopup() {
     for (qint64 id : {1, 2}) QCoro::waitFor(repo_->setFinished({id, {}, {}, {}}));
@@ -234,7 +262,7 @@ Item {
 
   void closePraise() {
     if (QQuickItem* bar = scene_->find(QStringLiteral("praiseBar"))) {
-      bar->deleteLater();
+      navigator_->closeOverlay(bar);
       KitScene::deleteLaterNow();
     }
   }

@@ -278,6 +278,17 @@ class TestSarvNavigation : public QObject {
     QVERIFY(monitor_->firstPopupShown);
   }
 
+  // The popup asking to verify addresses goes with the list that showed it, when the list
+  // is taken away from under it (a push action opening another page).
+  void theVerifyPopupGoesWithItsList() {
+    monitor_->list << address("a", false, true);
+    detachOpen(screens_->openEmailsListPage(*navigator_, SarvScreens::ListMode::verifyEmail));
+    QTRY_VERIFY(scene_->find("letsVerifyOk"));
+    QCOMPARE(navigator_->currentRouteName(), QStringLiteral("LetsVerifySarv"));
+    QVERIFY(navigator_->removeRoute(navigator_->routeOf(scene_->find("EmailsListPage"))));
+    QTRY_COMPARE(navigator_->routeNames(), QStringList{"DashboardRoot"});
+  }
+
   // "Remove" removes the address and closes the confirmation, leaving the e-mail list.
   void removingAnAddressClosesTheConfirmation() {
     monitor_->list << address("a", true, false);

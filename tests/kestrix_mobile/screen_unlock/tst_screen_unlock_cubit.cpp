@@ -6,6 +6,7 @@
 #include "kestrix_core/common/tutorial_video_url.h"
 #include "kestrix_mobile/screen_unlock/screen_unlock_tutorial_cubit.h"
 #include "platform/channels/unavailable_exception.h"
+#include "l10n/app_localizations_lookup.h"
 #include "runner/test_registry.h"
 #include "screen_unlock_world.h"
 #include "shared_ui/js_bridge/pending_action.h"
@@ -285,9 +286,11 @@ class TestScreenUnlockCubit : public QObject {
     QCOMPARE(cubit.state().allPictures, QStringList{photo});
     QCOMPARE(cubit.pictureRows().size(), 1);
     world.repo->updateScore();
+    const auto texts = kestrix::l10n::lookupAppLocalizations(QLocale(QStringLiteral("en")));
+    QVERIFY(!cubit.imageHumanReadDate(photo, texts.get()).isEmpty());
     for (const QString& name : noRealDate) {
       QCOMPARE(cubit.imageDateTime(folder + name), QString());
-      QCOMPARE(cubit.imageHumanReadDate(folder + name), QString());
+      QCOMPARE(cubit.imageHumanReadDate(folder + name, texts.get()), QString());
     }
     QCOMPARE(world.reports.reporter->events().size(), std::size_t(noRealDate.size()));
 

@@ -148,7 +148,11 @@ Item {
             readonly property real bottomPadding: ScreenLayout.bottomPadding
             function openDetails(id) {
                 const route = Navigation.of(home).pushNamedPage("details", { id: id })
-                route.completed.connect(home, function(result) { home.received = result })
+                route.whenCompleted(home, function(result) { home.received = result })
+                // A listener whose owner has gone is not called.
+                const owner = Qt.createQmlObject("import QtQml; QtObject {}", home)
+                route.whenCompleted(owner, function() { home.received = "from a gone owner" })
+                owner.destroy()
             }
             function openMissing() {
                 try { Navigation.of(home).pushNamedPage("missing") } catch (e) { home.error = e.message }
@@ -170,6 +174,7 @@ Item {
     QCOMPARE(page->property("shownId").toInt(), 5);
 
     // The page closes itself from its own function; it goes only after that call returns.
+    NavigationScene::deleteLaterNow();
     QVERIFY(QMetaObject::invokeMethod(page, "close", Q_ARG(QVariant, "picked")));
     QCOMPARE(navigator->routeNames(), QStringList{"home"});
     QCOMPARE(home->property("received"), QVariant("picked"));

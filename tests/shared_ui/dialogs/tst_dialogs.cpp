@@ -1,4 +1,5 @@
 #include <QJSValue>
+#include <QPointer>
 #include <QQmlComponent>
 #include <QSignalSpy>
 #include <QTest>
@@ -154,18 +155,7 @@ class TestDialogs : public QObject {
     QFETCH(QString, button);
     QFETCH(QVariant, result);
     scene_->root()->setProperty("themed", surface == QLatin1String("blurredCustom"));
-    auto* closing = scene_->root()->property("closing").value<QQmlComponent*>();
-    Route* route = nullptr;
-    if (surface == QLatin1String("alert")) {
-      route = dialogs_.showAlertDialog(caller_, closing, QStringLiteral("Plain"));
-    } else if (surface == QLatin1String("image")) {
-      route = dialogs_.showImageDialog(caller_, QStringLiteral("assets/icons/jailbreak.png"), closing,
-                                       QStringLiteral("Picture"));
-    } else if (surface == QLatin1String("sheet")) {
-      route = dialogs_.showRoundedModalBottomSheet(caller_, closing, 0.5);
-    } else {
-      route = dialogs_.showCustomDialog(caller_, closing);
-    }
+    Route* route = show(surface, caller_, scene_->root()->property("closing").value<QQmlComponent*>());
     QVERIFY(route);
     QSignalSpy completed(route, &Route::completed);
     QQuickItem* pressed = nullptr;
@@ -176,6 +166,33 @@ class TestDialogs : public QObject {
     QCOMPARE(root_->depth(), 1);
     QCOMPARE(inner_->depth(), 1);
     QVERIFY(scene_->find("caller"));
+  }
+
+  // A surface closes when the page that asked for it leaves its navigator (here taken out
+  // from under the surface), on whichever navigator the surface stands: what a page hands
+  // over is made in its context and would stop working with it.
+  void eachSurfaceClosesWhenItsPageLeaves_data() {
+    QTest::addColumn<QString>("surface");
+    QTest::newRow("alert dialog") << "alert";
+    QTest::newRow("image dialog") << "image";
+    QTest::newRow("bottom sheet") << "sheet";
+    QTest::newRow("custom dialog") << "custom";
+  }
+  void eachSurfaceClosesWhenItsPageLeaves() {
+    QFETCH(QString, surface);
+    auto* content = scene_->root()->property("content").value<QQmlComponent*>();
+    Route::Options options;
+    QPointer<Route> asker;
+    (void)inner_->push(std::make_unique<Route>(RouteSettings{QStringLiteral("asker"), {}}, content, options));
+    asker = inner_->currentRoute();
+    QVERIFY(asker && asker->page());
+    Route* route = show(surface, asker->page(), content);
+    QVERIFY(route);
+    QSignalSpy completed(route, &Route::completed);
+    QVERIFY(inner_->removeRoute(asker));
+    QTRY_COMPARE(completed.size(), 1);
+    QCOMPARE(root_->routeNames(), QStringList{QStringLiteral("shell")});
+    QCOMPARE(inner_->routeNames(), QStringList{QStringLiteral("tab")});
   }
 
   void aTapOutsideAnAlertDismissesItWithoutAValue() {
@@ -340,6 +357,17 @@ class TestDialogs : public QObject {
   }
 
  private:
+  // Opens the named kind of surface from `context` with `content`.
+  Route* show(const QString& surface, QQuickItem* context, QQmlComponent* content) {
+    if (surface == QLatin1String("alert")) return dialogs_.showAlertDialog(context, content, QStringLiteral("Plain"));
+    if (surface == QLatin1String("image")) {
+      return dialogs_.showImageDialog(context, QStringLiteral("assets/icons/jailbreak.png"), content,
+                                      QStringLiteral("Picture"));
+    }
+    if (surface == QLatin1String("sheet")) return dialogs_.showRoundedModalBottomSheet(context, content, 0.5);
+    return dialogs_.showCustomDialog(context, content);
+  }
+
   // Presses at `from`, moves `distance` down in ten steps, runs `beforeRelease`, releases.
   // A half-high sheet starts at 400, or lower while it slides in: press below 600.
   void dragDown(QPoint from, int distance, const std::function<void()>& beforeRelease) {

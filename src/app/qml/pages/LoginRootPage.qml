@@ -37,7 +37,7 @@ Item {
                                                      "InAppOnboardingPage2",
                                                      { onboarding: AppServices.inAppOnboarding,
                                                        texts: AppServices.localization.texts })
-            questionnaire.completed.connect(page, function() {
+            questionnaire.whenCompleted(page, function() {
                 const own = navigator.routeOf(page)
                 if (own) navigator.removeRoute(own)
             })

@@ -151,7 +151,7 @@ Rectangle {
         text: page.texts ? page.texts.supportEmailAction : ""
         action: function() {
             const sheet = page.support ? page.support.open(page) : null
-            if (sheet) sheet.completed.connect(page, function() { page.close() })
+            if (sheet) sheet.whenCompleted(page, function() { page.close() })
             else page.close()
         }
     }

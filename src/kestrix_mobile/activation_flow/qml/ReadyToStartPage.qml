@@ -24,7 +24,7 @@ ActivationPageFrame {
             screenName: "ActivationFlowScanning",
             steps: ActivationFeatures.scanningSteps(page.texts)
         })
-        route.completed.connect(page, function() { if (page.flow) page.flow.finish(page) })
+        route.whenCompleted(page, function() { if (page.flow) page.flow.finish(page) })
     }
 
     Image {

@@ -20,8 +20,7 @@ Rectangle {
 
     // Calls `onResult` with the action's value once it has settled (false when it failed).
     function whenSettled(action, onResult) {
-        if (action.settled) onResult(action.hasFailed ? false : action.result)
-        else action.settledChanged.connect(function() { onResult(action.hasFailed ? false : action.result) })
+        action.whenSettled(page, function() { onResult(action.hasFailed ? false : action.result) })
     }
 
     color: "#F2F2FB"

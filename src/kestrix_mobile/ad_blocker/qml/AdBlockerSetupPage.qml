@@ -121,8 +121,7 @@ Rectangle {
                 if (status === "extensionOff") messageBar.show(page.texts.adBlockerSetupStillOff)
                 else if (status !== "enabled") messageBar.show(page.texts.adBlockerSetupLoadFailed)
             }
-            if (action.settled) settled()
-            else action.settledChanged.connect(settled)
+            action.whenSettled(page, settled)
         }
     }
 

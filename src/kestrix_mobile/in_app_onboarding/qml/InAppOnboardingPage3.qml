@@ -23,7 +23,7 @@ ChoicePage {
             screenName: "InAppOnboardingScanning",
             steps: ActivationFeatures.scanningSteps(page.texts)
         })
-        scanning.completed.connect(page, function() { page.afterScan(navigator) })
+        scanning.whenCompleted(page, function() { page.afterScan(navigator) })
     }
 
     function afterScan(navigator) {

@@ -48,8 +48,7 @@ Rectangle {
         if (scanFlow) {
             // The lookup goes once it has answered: its answer is kept here.
             const lookup = scanFlow.userLocation()
-            if (lookup.settled) locate(lookup)
-            else lookup.settledChanged.connect(page, function() { page.locate(lookup) })
+            lookup.whenSettled(page, function() { page.locate(lookup) })
         }
         timer.start()
     }
@@ -66,14 +65,14 @@ Rectangle {
         if (!located) return
         if (onboarding) onboarding.track("ShowLocationQuestionPopup")
         const route = Dialogs.showCustomDialog(page, locationQuestion)
-        if (route) route.completed.connect(page, function(answer) { timer.answerLocation(answer === true) })
+        if (route) route.whenCompleted(page, function(answer) { timer.answerLocation(answer === true) })
         else timer.answerLocation(false)
     }
 
     function askEmail() {
         if (onboarding) onboarding.track("EmailQuestionPopupShown")
         const route = Dialogs.showCustomDialog(page, emailQuestion)
-        if (route) route.completed.connect(page, function(answer) { timer.answerEmail(answer === true) })
+        if (route) route.whenCompleted(page, function(answer) { timer.answerEmail(answer === true) })
         else timer.answerEmail(false)
     }
 

@@ -26,8 +26,7 @@ Rectangle {
         if (!scanFlow) return undefined
         checkFailed = false
         const action = scanFlow.scanEmail(email)
-        if (action.settled) answered(action.result)
-        else action.finished.connect(page, function(result) { page.answered(result) })
+        action.whenSettled(page, function() { if (!action.hasFailed) page.answered(action.result) })
         return action
     }
 

@@ -58,8 +58,10 @@ Rectangle {
                 elide: Text.ElideRight
                 textStyle: TextStyles.getDarkBold(13)
                 // White reads on the primary colour only; on the secondary and the error colour the
-                // primary colour does (contrast).
-                color: card.row.status === "blue" ? card.scheme.onPrimaryContainer : card.scheme.primary
+                // primary colour does (contrast). A theme without onPrimaryContainer (the base
+                // one, seen while the card is not under its page) gives onPrimary.
+                color: card.row.status === "blue" ? (card.scheme.onPrimaryContainer || card.scheme.onPrimary)
+                                                  : card.scheme.primary
                 text: card.row.statusText || ""
             }
         }

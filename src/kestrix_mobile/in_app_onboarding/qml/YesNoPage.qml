@@ -16,6 +16,7 @@ OnboardingFrame {
     Component.onCompleted: if (onboarding) onboarding.track(objectName + "Shown")
 
     Column {
+        id: cards
         anchors { fill: parent; leftMargin: 20; rightMargin: 20 }
         spacing: 12
         Repeater {
@@ -23,7 +24,8 @@ OnboardingFrame {
                                  { value: "No", label: page.texts.onboardingAnswerNo }] : []
             OptionCard {
                 required property var modelData
-                width: parent.width
+                // The column's, not the parent's: a card taken out as the page goes has none.
+                width: cards.width
                 height: 70
                 value: modelData.value
                 label: modelData.label

@@ -11,7 +11,7 @@ function open(navigator, name, from, extra) {
 // Page 9, then the feature summary with the questionnaire's prefix once it has closed.
 function processThenSummary(navigator, from) {
     const processing = open(navigator, "InAppOnboardingPageProcessing", from)
-    processing.completed.connect(from, function() { showFeature(navigator, from, "InAppOnboardingFeature", 0) })
+    processing.whenCompleted(from, function() { showFeature(navigator, from, "InAppOnboardingFeature", 0) })
 }
 
 // The feature summary's card `index`: its event, then its page under its analytics name.

@@ -23,8 +23,7 @@ Item {
     Component.onCompleted: {
         if (!feature) return
         const answer = feature.isUserInUsa()
-        if (answer.settled) holder.shown = answer.result === true
-        else answer.finished.connect(function(result) { holder.shown = result === true })
+        answer.whenSettled(holder, function() { holder.shown = !answer.hasFailed && answer.result === true })
     }
 
     ChatButton {

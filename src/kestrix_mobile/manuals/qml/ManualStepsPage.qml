@@ -7,7 +7,7 @@ import Kestrix.Manuals
 // on the pale body "How to check this:", the Markdown steps, the hint and the Done / Undo
 // button, with the support button for users in the United States at the end. The button's
 // sequence (marking, praise bar, closing, completion popups) runs in AntiSpySetupFeature,
-// which sets `doneButtonState` and `isButtonUndo` and calls showPraise().
+// which sets `doneButtonState` and `isButtonUndo` and shows the praise bar over the navigator.
 AnimatedAppBarScaffold {
     id: page
     objectName: "ManualStepsPage"
@@ -33,16 +33,6 @@ AnimatedAppBarScaffold {
     // Fixed when the page is made; the button's sequence changes it.
     property bool isButtonUndo: false
     Component.onCompleted: isButtonUndo = recommendation.done === true
-
-    // The praise bar over the navigator's pages for 3 s, so it stays when this page closes;
-    // the tap's sequence goes on.
-    function showPraise() {
-        praise.createObject(Navigation.of(page) || page, { texts: page.texts })
-    }
-    Component {
-        id: praise
-        PraiseBar {}
-    }
 
     Rectangle {
         width: page.width

@@ -2,10 +2,10 @@ import QtQuick
 import Kestrix.Navigation
 import Kestrix.SharedUi
 
-// The praise after a marking: a navy bar floating at the top for 3 seconds with the
-// green-blue check, one of the six praise texts (picked at random) and a white close
-// button; swiping it up or down dismisses it too. An overlay item over the pages, so
-// closing the steps page below leaves it in place.
+// The praise after a marking: a navy bar floating at the top with the green-blue check,
+// one of the six praise texts (picked at random) and a white close button; swiping it up
+// or down dismisses it too. Shown in the navigator's overlay layer, which it leaves through
+// close(); whoever shows it closes it after its 3 seconds.
 Rectangle {
     id: bar
     objectName: "praiseBar"
@@ -21,17 +21,16 @@ Rectangle {
     radius: 12
     color: "#E5141C51"
 
-    Timer {
-        running: true
-        interval: 3000
-        onTriggered: bar.destroy()
+    function close() {
+        const navigator = Navigation.of(bar)
+        if (navigator) navigator.closeOverlay(bar)
     }
 
     DragHandler {
         target: null
         yAxis.enabled: true
         xAxis.enabled: false
-        onActiveChanged: if (!active && Math.abs(centroid.scenePosition.y - centroid.scenePressPosition.y) > 20) bar.destroy()
+        onActiveChanged: if (!active && Math.abs(centroid.scenePosition.y - centroid.scenePressPosition.y) > 20) bar.close()
     }
 
     Image {
@@ -44,17 +43,17 @@ Rectangle {
     KitText {
         id: label
         objectName: "praiseText"
-        anchors { left: check.right; leftMargin: 12; right: close.left; rightMargin: 8; verticalCenter: parent.verticalCenter }
+        anchors { left: check.right; leftMargin: 12; right: closeButton.left; rightMargin: 8; verticalCenter: parent.verticalCenter }
         wrapMode: Text.Wrap
         textStyle: TextStyles.getLightBold(15)
         text: bar.texts ? bar.texts["manualsSnackMessage" + bar.message] : ""
     }
     RoundIconButton {
-        id: close
+        id: closeButton
         objectName: "praiseClose"
         anchors { right: parent.right; rightMargin: 12; verticalCenter: parent.verticalCenter }
         codePoint: 0xF7EB
         background: "transparent"
-        action: function() { bar.destroy() }
+        action: function() { bar.close() }
     }
 }

@@ -43,7 +43,7 @@ ChatScaffold {
         if (page.firstBreachPopupShown) { close(); return }
         const popup = SarvPopups.showFirstBreachPopup(page, page.texts)
         if (!popup) { close(); return }
-        popup.completed.connect(page, function() {
+        popup.whenCompleted(page, function() {
             if (page.firstBreachPopupClosed) page.firstBreachPopupClosed()
             close()
         })

@@ -44,7 +44,7 @@ Item {
         cards.setItems([])
         count = verifiedCount()
         loading = true
-        Pending.whenDone(loadBreaches ? loadBreaches() : [], function(items) {
+        Pending.whenDone(loadBreaches ? loadBreaches() : [], page, function(items) {
             if (!page) return
             cards.setItems(items || [])
             count = cards.count
@@ -54,7 +54,7 @@ Item {
 
     function openList(mode) {
         const before = verifiedCount()
-        Pending.whenDone(openEmailsList ? openEmailsList(mode, Navigation.of(page)) : undefined, function() {
+        Pending.whenDone(openEmailsList ? openEmailsList(mode, Navigation.of(page)) : undefined, page, function() {
             if (!page) return
             if (verifiedCount() !== before) init()
             unverified = hasUnverifiedEmails ? hasUnverifiedEmails() : false
@@ -65,7 +65,7 @@ Item {
         if (breaches.length === 0) return undefined
         let settle = null
         const finished = new Promise(function(resolve) { settle = resolve })
-        Pending.whenDone(fixBreaches ? fixBreaches(breaches) : [], function(fixedKeys) {
+        Pending.whenDone(fixBreaches ? fixBreaches(breaches) : [], page, function(fixedKeys) {
             if (page) {
                 cards.finishFix(fixedKeys || [])
                 count = cards.count
@@ -84,7 +84,7 @@ Item {
     function tapCard(key) {
         if (cards.selectionMode) { cards.toggle(key); return }
         const breach = cards.breachOf(key)
-        Pending.whenDone(openDetails ? openDetails(breach, Navigation.of(page)) : false, function(fixed) {
+        Pending.whenDone(openDetails ? openDetails(breach, Navigation.of(page)) : false, page, function(fixed) {
             if (page && fixed === true) fix(cards.startFix([key]))
         })
     }
@@ -93,7 +93,7 @@ Item {
         SarvAnalytics.track("ShowBreachPageSettings")
         const route = Dialogs.showRoundedModalBottomSheet(page, selectModeSheet, 0.3)
         if (!route) return
-        route.completed.connect(page, function(result) {
+        route.whenCompleted(page, function(result) {
             const answer = result === undefined || result === null ? -1 : result
             SarvAnalytics.track("ModalPopupClosed",
                                 { result: answer < 0 ? "null" : "ModalPopupResponse." + ["close", "select", "selectAll"][answer] })

@@ -48,13 +48,10 @@ ChatScaffold {
 
     Component.onCompleted: if (notVerifiedEmails.length > 0) Qt.callLater(showLetsVerify)
 
+    // The body is made from its file in the dialog's context, not from a component of this page.
     function showLetsVerify() {
-        Dialogs.showImageDialog(page, "assets/sarv/lets_verify.png", letsVerifyBody, "LetsVerifySarv", 138)
-    }
-
-    Component {
-        id: letsVerifyBody
-        LetsVerifyContent { emails: page.notVerifiedEmails; texts: page.texts }
+        Dialogs.showImageDialogFile(page, "assets/sarv/lets_verify.png", Qt.resolvedUrl("LetsVerifyContent.qml"),
+                                    { emails: page.notVerifiedEmails, texts: page.texts }, "LetsVerifySarv", 138)
     }
 
     Column {

@@ -16,7 +16,7 @@ EmailsListPage {
     addEmail: function(email) {
         page.errorText = undefined
         const pending = screens.addEmail(email)
-        Pending.whenDone(pending, function(result) {
+        Pending.whenDone(pending, page, function(result) {
             if (!result) return
             if (result.refusal) { page.errorText = result.refusal; return }
             page.emailInput.text = ""

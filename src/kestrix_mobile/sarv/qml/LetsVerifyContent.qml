@@ -5,7 +5,7 @@ import Kestrix.SharedUi
 // The body of the popup that asks to verify addresses (shown by the image dialog with
 // "assets/sarv/lets_verify.png", popup name "LetsVerifySarv"): the title in the singular or
 // plural form, one line per address, why verification is needed, and OK, which closes the
-// popup. The caller's Component sets `emails` and `texts`.
+// popup. Made from this file with `emails` and `texts`.
 Column {
     id: body
     objectName: "LetsVerifyContent"

@@ -35,8 +35,7 @@ function showStopMonitoringPopup(context, texts, email, remove) {
         const pending = remove()
         if (pending && typeof pending.then === "function") return pending.then(done, done)
         if (pending && pending.settled !== undefined) {
-            if (pending.settled) done()
-            else pending.settledChanged.connect(done)
+            pending.whenSettled(dialog, done)
             return pending
         }
         done()

@@ -30,7 +30,7 @@ QtObject {
         const route = navigator.pushPage(Qt.resolvedUrl("ImageDetails.qml"), "ImageDetails",
                                          { cubit: cubit, texts: texts, picture: picture, review: review })
         const reviewer = cubit
-        if (route && reviewer) route.completed.connect(function() { reviewer.reviewedPicture(picture.path) })
+        if (route && reviewer) route.whenCompleted(reviewer, function() { reviewer.reviewedPicture(picture.path) })
         return route
     }
 
@@ -45,8 +45,7 @@ QtObject {
         if (!cubit) return
         const pending = cubit.switchPressed()
         const answered = function(result) { if (result === "tutorial") openTutorialWithCameraSteps(context) }
-        if (pending.settled) answered(pending.result)
-        else pending.finished.connect(answered)
+        pending.whenSettled(context, function() { if (!pending.hasFailed) answered(pending.result) })
     }
 
     property bool sheetWithCameraSteps: false

@@ -34,12 +34,7 @@ Item {
     // hears whether the setting took effect.
     function blockWhile(pending, done) {
         Dialogs.showDisableScreenDialog(sheet, function() { return pending })
-        const answered = function(result) { done(result === true) }
-        if (pending.settled) answered(pending.result)
-        else {
-            pending.finished.connect(answered)
-            pending.failed.connect(function() { done(false) })
-        }
+        pending.whenSettled(sheet, function() { done(!pending.hasFailed && pending.result === true) })
     }
 
     Component.onCompleted: if (tutorial) tutorial.setCameraStepIfNeed()
@@ -218,11 +213,10 @@ Item {
                 if (!sheet.cubit) return
                 const cubit = sheet.cubit
                 const pending = cubit.openSettingsThenToggle()
-                const answered = function(toggled) {
-                    if (toggled === true || cubit.noFrontCamera) sheet.close(toggled === true)
-                }
-                if (pending.settled) answered(pending.result)
-                else pending.finished.connect(answered)
+                pending.whenSettled(sheet, function() {
+                    const toggled = !pending.hasFailed && pending.result === true
+                    if (toggled || cubit.noFrontCamera) sheet.close(toggled)
+                })
             }
         }
     }

@@ -120,7 +120,7 @@ Item {
             analyticOptions: page.analyticOptions
             action: function(navigator) {
                 const route = page.openInstructions(navigator)
-                route.completed.connect(function() { details.uninstallInProgress = true })
+                route.whenCompleted(page, function() { details.uninstallInProgress = true })
             }
         }
 

@@ -33,9 +33,7 @@ Rectangle {
                 busy = false
                 return
             }
-            const done = function() { tile.busy = false }
-            pending.finished.connect(done)
-            pending.failed.connect(done)
+            pending.whenSettled(tile, function() { tile.busy = false })
         } else {
             opener.open(navigator, app)
         }

@@ -72,11 +72,7 @@ Item {
                         sheet.feature.track("TheftAlarmAnounceScreenClick")
                         sheet.close()
                     }
-                    if (recorded.settled) {
-                        done()
-                    } else {
-                        recorded.settledChanged.connect(done)
-                    }
+                    recorded.whenSettled(sheet, done)
                 }
             }
         ]

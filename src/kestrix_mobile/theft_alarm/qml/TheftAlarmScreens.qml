@@ -88,17 +88,13 @@ QtObject {
             if (then) then()
             return null
         }
-        route.completed.connect(function(result) {
+        route.whenCompleted(screens, function(result) {
             if (result !== true) {
                 if (then) then()
                 return
             }
             const recorded = feature.setTutorialCompleted()
-            if (recorded.settled) {
-                if (then) then()
-            } else {
-                recorded.settledChanged.connect(function() { if (then) then() })
-            }
+            recorded.whenSettled(screens, function() { if (then) then() })
         })
         return route
     }

@@ -51,7 +51,7 @@ Item {
             onClicked: {
                 const cubit = widget.cubit
                 const route = widget.showDeleteAccountDialog()
-                route.completed.connect(function(answer) {
+                route.whenCompleted(widget, function(answer) {
                     if (answer === true && cubit) cubit.startDeleteAccount()
                 })
             }

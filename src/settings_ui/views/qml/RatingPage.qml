@@ -32,8 +32,7 @@ Rectangle {
             router.pop()
             if (snackBars) snackBars.showInfo(thanks)
         }
-        if (rating.settled) done()
-        else rating.settledChanged.connect(done)
+        rating.whenSettled(page, done)
     }
 
     TransparentAppBar {

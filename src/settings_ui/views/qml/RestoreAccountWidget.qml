@@ -57,8 +57,7 @@ Item {
                     router.pop()
                     if (snackBars) snackBars.showInfo(success)
                 }
-                if (restoring.settled) done()
-                else restoring.settledChanged.connect(done)
+                restoring.whenSettled(widget, done)
             }
         }
         Item { width: 1; height: 8 }

@@ -21,7 +21,7 @@ SettingsMenuItem {
     action: function() {
         button.isSharing = true
         const route = Dialogs.showRoundedModalBottomSheet(button, shareSheet)
-        route.completed.connect(button, function() {
+        route.whenCompleted(button, function() {
             button.services.track("ShareAppClicked")
             button.isSharing = false
         })
@@ -62,8 +62,7 @@ SettingsMenuItem {
                         sheet.copied = !copying.hasFailed
                         if (sheet.copied) closing.start()
                     }
-                    if (copying.settled) done()
-                    else copying.settledChanged.connect(sheet, done)
+                    copying.whenSettled(sheet, done)
                 }
             }
         }

@@ -2,7 +2,8 @@ import QtQuick
 import Kestrix.Navigation
 import Kestrix.SharedUi
 
-// The image dialog's content: the caller's body 222 points below the top, under a purple
+// The image dialog's content: the caller's body (a component, or the file
+// routeArguments.bodyUrl made with routeArguments.bodyProperties) 222 points below the top, under a purple
 // half-circle header (222 high) holding the picture (as wide as routeArguments.imageWidth,
 // else its natural width), and a close icon in the top-right corner that tracks
 // popup name + "BackClicked" and closes the dialog with false.
@@ -14,14 +15,24 @@ Item {
 
     implicitHeight: 222 + (body.item ? body.item.implicitHeight : 0)
 
+    // The arguments arrive after creation when the alert page hands them over.
+    function loadBody() {
+        if (routeArguments.bodyUrl !== undefined) {
+            if (body.source.toString() !== routeArguments.bodyUrl.toString())
+                body.setSource(routeArguments.bodyUrl, routeArguments.bodyProperties || {})
+        } else if (routeArguments.body !== undefined && body.sourceComponent !== routeArguments.body) {
+            body.sourceComponent = routeArguments.body
+        }
+    }
+    onRouteArgumentsChanged: loadBody()
+    Component.onCompleted: loadBody()
+
     Loader {
         id: body
         objectName: "imageDialogBody"
         y: 222
         width: content.width
         height: item ? item.implicitHeight : 0
-        sourceComponent: content.routeArguments.body !== undefined ? content.routeArguments.body : undefined
-        source: content.routeArguments.bodyUrl !== undefined ? content.routeArguments.bodyUrl : ""
         onLoaded: {
             if (item.hasOwnProperty("routeArguments")) item.routeArguments = content.routeArguments
             // A binding: the body may load before the alert page has handed this content its dialog.
