@@ -49,7 +49,6 @@ Item {
         objectName: "theftAlarmSoundsUnavailable"
         anchors { top: bar.bottom; topMargin: 8; left: parent.left; right: parent.right; leftMargin: 20; rightMargin: 20 }
         visible: page.unavailable === "noSoundOutput"
-        height: visible ? implicitHeight : 0
         wrapMode: Text.Wrap
         textStyle: TextStyles.getLightBold(15)
         text: page.texts ? page.texts.theftAlarmNoSoundOutput : ""
@@ -57,7 +56,7 @@ Item {
 
     ListView {
         objectName: "theftAlarmSounds"
-        anchors { top: notice.bottom; topMargin: notice.visible ? 16 : 0; left: parent.left; right: parent.right; bottom: parent.bottom; leftMargin: 16; rightMargin: 16 }
+        anchors { top: notice.visible ? notice.bottom : bar.bottom; topMargin: notice.visible ? 16 : 0; left: parent.left; right: parent.right; bottom: parent.bottom; leftMargin: 16; rightMargin: 16 }
         clip: true
         spacing: 8
         bottomMargin: ScreenLayout.bottomPadding + 16
