@@ -7,6 +7,8 @@
 
 #include <qcoro/qcorotask.h>
 
+#include "kestrix_core/device_check/check_finding.h"
+
 namespace kestrix::core {
 
 class HardwareProvider;
@@ -33,6 +35,8 @@ class OsUpdateScanner : public QObject {
   // Whether the last completed check could not read the latest version: it then counts as
   // "no update due" with the version kUnknownVersion, which is not the same as up to date.
   bool lastCheckFailed() const { return lastCheckFailed_; }
+  // Whether an update is due, nothing while the last check could not read the latest version.
+  CheckFinding updateDue() const { return lastCheckFailed_ ? CheckFinding{} : CheckFinding{needUpdateOs_}; }
 
   // A model outside the table sends "UnsupportedOsUpdateDevice" {"machineName"} and fetches
   // nothing (the results stay); otherwise the fetched version (kUnknownVersion when it
