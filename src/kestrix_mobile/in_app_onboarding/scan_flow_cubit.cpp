@@ -49,7 +49,7 @@ QList<ScanItem> ScanFlowCubit::getScanItems(const l10n::AppLocalizations& t) con
   const QString osName = QStringLiteral("OS update");
   const core::CheckFinding updateDue = os.updateDue();
   if (!updateDue) {
-    rows.append({t.onboarding2ScanOsUpdateName(), t.systemCheckOsDescCheckFailed(), t.systemCheckOsHeaderCheckFailed(),
+    rows.append({t.onboarding2ScanOsUpdateName(), t.systemCheckOsDescCheckFailed(), t.onboarding2ScanStatusNotChecked(),
                  ScanStatus::blue, osName});
   } else if (*updateDue) {
     rows.append({t.onboarding2ScanOsUpdateName(),
@@ -65,7 +65,7 @@ QList<ScanItem> ScanFlowCubit::getScanItems(const l10n::AppLocalizations& t) con
   const core::CheckFinding jailbroken = jailbreak.finding();
   if (!jailbroken) {
     rows.append({t.onboarding2ScanJailbreakName(), t.systemCheckJailbreakDescCheckFailed(),
-                 t.systemCheckJailbreakHeaderCheckFailed(), ScanStatus::blue, jailbreakName});
+                 t.onboarding2ScanStatusNotChecked(), ScanStatus::blue, jailbreakName});
   } else if (*jailbroken) {
     rows.append({t.onboarding2ScanJailbreakName(), t.onboarding2ScanJailbrokenDescription(),
                  t.onboarding2ScanStatusDeviceJailbroken(), ScanStatus::red, jailbreakName});

@@ -76,7 +76,7 @@ class TestScanFlowCubit : public QObject {
     const QList<ScanItem> items = cubit.getScanItems(*texts_);
     QCOMPARE(items[0].description,
              QStringLiteral("Your device's operating system is out-of-date.\nYour OS version: 17.5\nThe latest OS version: 17.6"));
-    QCOMPARE(rows(cubit), (QStringList{"OS update|Not installed|red", "Jailbreak|The jailbreak check couldn’t be done.|blue",
+    QCOMPARE(rows(cubit), (QStringList{"OS update|Not installed|red", "Jailbreak|Couldn’t be checked|blue",
                                        "Spyware|1 dangerous app found|red", "Location|Possible exposure|blue",
                                        "Data leaks|Scan recommended|blue"}));
   }
@@ -88,11 +88,11 @@ class TestScanFlowCubit : public QObject {
     QTest::addColumn<int>("jailbreak");  // 0: answers "no", 1: fails, 2: no answer
     QTest::addColumn<QStringList>("deviceRows");
     QTest::newRow("OS-update file cannot be read")
-        << false << 0 << QStringList{"OS update|The iOS version couldn’t be checked.|blue", "Jailbreak|Not detected|green"};
+        << false << 0 << QStringList{"OS update|Couldn’t be checked|blue", "Jailbreak|Not detected|green"};
     QTest::newRow("jailbreak check fails")
-        << true << 1 << QStringList{"OS update|Installed|green", "Jailbreak|The jailbreak check couldn’t be done.|blue"};
+        << true << 1 << QStringList{"OS update|Installed|green", "Jailbreak|Couldn’t be checked|blue"};
     QTest::newRow("jailbreak check gets no answer")
-        << true << 2 << QStringList{"OS update|Installed|green", "Jailbreak|The jailbreak check couldn’t be done.|blue"};
+        << true << 2 << QStringList{"OS update|Installed|green", "Jailbreak|Couldn’t be checked|blue"};
   }
   void aCheckThatCouldNotBeDoneSaysSo() {
     QFETCH(bool, fileReadable);
