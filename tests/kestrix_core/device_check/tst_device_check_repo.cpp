@@ -211,6 +211,18 @@ class TestDeviceCheckRepo : public QObject {
     QCOMPARE(repo_->getAdditionalChatData(), Json::parse(facts.toStdString()));
   }
 
+  // An OS-update check that could not read the latest version is no verdict either: an
+  // update found due before stays due for the score (the tiles and facts say unknown).
+  void aFailedOsCheckKeepsTheAnswerBefore() {
+    versions_.files["HT213781"] = "17.6";
+    makeRepo("iPhone14,2", "17.5");
+    QCOMPARE(repo_->getScore(), 30.0);
+    versions_.files["HT213781"] = std::nullopt;
+    QVERIFY(taskFailure(repo_->scan()));
+    QCOMPARE(repo_->getScore(), 30.0);
+    QVERIFY(!repo_->osUpdateScanner().updateDue().has_value());
+  }
+
   // A jailbreak check that cannot be done is no verdict: the scanner marks it failed (the
   // answer before it stays, but reads as unknown), the scan ends with the failure before its
   // date is recorded, the score is announced so the screens redraw, and the next check that
