@@ -1,6 +1,7 @@
 #include "app/app_services.h"
 
 #include "app/repo_sarv_monitor.h"
+#include "platform/async/completion_signal.h"
 #include "platform/navigation/after_first_frame.h"
 #include "kestrix_mobile/sarv/sarv_screens.h"
 
@@ -9,6 +10,8 @@
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <stdexcept>
+
+#include <qcoro/qcorosignal.h>
 
 #include "app/account_email_adapter.h"
 #include "app/create_settings_theme.h"
@@ -152,6 +155,17 @@ QCoro::Task<> finishActivation(AppServices& services, QPointer<platform::Navigat
   if (!navigator) co_return;
   detach(mobile::pushDashboardRootAndRemove(*navigator, firstScreenPages().value(QStringLiteral("DashboardRootPage"))),
          QStringLiteral("dashboard root page"));
+}
+
+// The dashboard's offer of the call-to-action, once the first frame of `root` is on screen.
+QCoro::Task<> offerCtaOnceDrawn(AppServices& services, QPointer<QQuickItem> root,
+                                std::shared_ptr<platform::CompletionSignal> drawn) {
+  if (!drawn->isCompleted()) co_await qCoro(drawn.get(), &platform::CompletionSignal::completed);
+  platform::Navigator* navigator = root ? platform::Navigator::of(root) : nullptr;
+  if (!navigator) co_return;
+  co_await services.ctaOffer().show(*navigator, QStringLiteral("InApp3Page"),
+                                    mobile::ChatCommentMessages::customerSawCtaButCameLaterToChatInApp3,
+                                    services.ctaPageArguments());
 }
 
 }  // namespace
@@ -308,7 +322,10 @@ mobile::AppReview* AppServices::appReview() {
 }
 
 mobile::DashboardRootCubit* AppServices::dashboardRootCubit() {
-  if (!dashboardRootCubit_) dashboardRootCubit_ = std::make_unique<mobile::DashboardRootCubit>();
+  if (!dashboardRootCubit_) {
+    dashboardRootCubit_ = std::make_unique<mobile::DashboardRootCubit>();
+    dashboardRootCubit_->followAccount(*accountRepository);
+  }
   return dashboardRootCubit_.get();
 }
 
@@ -456,21 +473,22 @@ mobile::CtaOffer& AppServices::ctaOffer() {
 }
 
 QVariantMap AppServices::ctaPageArguments() {
-  // The score line shows the whole number of the total, fractions dropped.
-  return {{QStringLiteral("score"), int(dashboardRepo->getScore())},
+  // The score line follows the dashboard: its total once no scan of all features runs.
+  return {{QStringLiteral("dashboard"), QVariant::fromValue<QObject*>(dashboardModel())},
           {QStringLiteral("texts"), QVariant::fromValue<QObject*>(localization()->texts())},
           {QStringLiteral("support"), QVariant::fromValue<QObject*>(emailSupport())}};
 }
 
-void AppServices::offerSupportCtaFromDashboard(QQuickItem* from) {
-  if (!from) return;
-  platform::afterFirstFrame(*from, [this, root = QPointer<QQuickItem>(from)] {
-    platform::Navigator* navigator = root ? platform::Navigator::of(root) : nullptr;
-    if (!navigator) return;
-    detach(ctaOffer().show(*navigator, QStringLiteral("InApp3Page"),
-                           mobile::ChatCommentMessages::customerSawCtaButCameLaterToChatInApp3, ctaPageArguments()),
-           QStringLiteral("the support call-to-action"));
-  });
+shared_ui::PendingAction* AppServices::offerSupportCtaFromDashboard(QQuickItem* from) {
+  auto drawn = std::make_shared<platform::CompletionSignal>();
+  if (from) {
+    platform::afterFirstFrame(*from, [drawn] { drawn->complete(); });
+    // A page that goes before its first frame ends the offer.
+    QObject::connect(from, &QObject::destroyed, drawn.get(), &platform::CompletionSignal::complete);
+  } else {
+    drawn->complete();
+  }
+  return shared_ui::PendingAction::start(offerCtaOnceDrawn(*this, from, std::move(drawn)));
 }
 
 mobile::ActivationFlow* AppServices::activationFlow() {

@@ -344,8 +344,9 @@ class AppServices : public QObject {
   // texts and the support sheet's opener.
   QVariantMap ctaPageArguments();
   // Offers the call-to-action from the dashboard ("InApp3Page") once the first frame of
-  // `from` is on screen.
-  Q_INVOKABLE void offerSupportCtaFromDashboard(QQuickItem* from);
+  // `from` is on screen; settles once the offer is over (the page closed, or it was not due),
+  // so that nothing else opens on top of it.
+  Q_INVOKABLE kestrix::shared_ui::PendingAction* offerSupportCtaFromDashboard(QQuickItem* from);
   // The first-run onboarding over this tree: the variant, the scan of all features, the
   // found apps and the sign-in flow; created on first use.
   mobile::InAppOnboarding* inAppOnboarding();

@@ -708,8 +708,11 @@ class TestHost : public QObject {
   // With the onboarding on (remote flag "is_in_app_flow_enabled"), a signed-out user starts
   // on its first page, whose "Log in" only organic installs see. "Sign up" goes through the
   // questionnaire (the scan between pages 3 and 4 finds no apps here: page 5 follows), the
-  // processing page and the six feature cards to the sign-up page; the scan of all features
-  // has run, so a new account then opens the dashboard.
+  // processing page and the six feature cards to the sign-up page. Signed out, that scan's
+  // breach check could not run, so it is no first full scan: the new account goes through the
+  // walkthrough, whose call-to-action shows the score once its scan has finished, the score
+  // the dashboard then shows. Signed out from the Settings tab and in again, the App opens
+  // on Home.
   void aFirstRunUserGoesThroughTheQuestionnaireToSignUp_data() {
     QTest::addColumn<QByteArray>("attribution");
     QTest::addColumn<bool>("loginButton");
@@ -722,7 +725,8 @@ class TestHost : public QObject {
     QFETCH(QByteArray, attribution);
     QFETCH(bool, loginButton);
     QTemporaryDir dir;
-    const QString values = writeRemoteConfig(dir, R"({"is_in_app_flow_enabled": true})");
+    const QString values =
+        writeRemoteConfig(dir, R"({"is_in_app_flow_enabled": true, "customer_support_cta_2_1_enabled": true})");
     QVERIFY(!values.isEmpty());
     QStringList options{"--remote-config", values};
     if (!attribution.isEmpty()) {
@@ -756,8 +760,37 @@ class TestHost : public QObject {
     QVERIFY(ask(control, "tap option_Yes"));
     goThroughTheFeatureCards(control);
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"LegalText\""), 10000);
+    QVERIFY(ask(control, "geo-country US"));
     enterByCode(host, control, "quinn@example.com");
+    QTRY_COMPARE_WITH_TIMEOUT(topPage(control), QStringLiteral("ActivationFlowPage"), 20000);
+    walkToTheReadyPage(control);
+    QVERIFY(ask(control, "tap activationStartScanButton"));
+    QTRY_COMPARE_WITH_TIMEOUT(topPage(control), QStringLiteral("CtaPage"), 30000);
+    const auto textOf = [&control](const char* name) {
+      for (const QJsonValue item : askHost(control, "items").value("result").toArray()) {
+        if (item.toObject().value("objectName").toString() == QLatin1String(name)) return item.toObject().value("text").toString();
+      }
+      return QString();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(!textOf("ctaScore").isEmpty(), 30000);
+    const QString ctaScore = textOf("ctaScore");
+    QVERIFY(ask(control, "tap ctaClose"));
+    QTRY_COMPARE_WITH_TIMEOUT(topPage(control), QStringLiteral("DashboardPage"), 10000);
+    passTheAlarmAnnouncement(control);
+    QCOMPARE(ctaScore, QStringLiteral("Your Anti-spy score is %1%").arg(textOf("scoreValue")));
+    // Signed out on the Settings tab, then in again: Home.
+    QVERIFY(ask(control, "tap bottomBarSettings"));
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"settingsRow_settingsLogOutRow\""), 10000);
+    QVERIFY(ask(control, "tap settingsRow_settingsLogOutRow"));
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"logOutPopup\""), 10000);
+    QVERIFY(ask(control, "tap settingsAlertConfirm"));
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"onboardingLogInButton\""), 20000);
+    QVERIFY(ask(control, "tap onboardingLogInButton"));
+    // The last address used fills the field.
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("quinn@example.com"), 10000);
+    enterByCode(host, control, {});
     QTRY_COMPARE_WITH_TIMEOUT(topPage(control), QStringLiteral("DashboardPage"), 20000);
+    QVERIFY(!itemsText(control).contains("\"dashboardSettingsTab\""));
     const QString log = quitHost(host, control);
     QCOMPARE(host.exitCode(), 0);
     for (const char* event : {"InAppOnboardingPage1Shown", "InAppOnboardingGetStarted",
@@ -774,7 +807,8 @@ class TestHost : public QObject {
   // With the scan-flow iteration among the install's attribution, "Sign up" opens the scan
   // flow: the timed scanning page asks the location and the e-mail questions, the e-mail
   // check of a signed-out user could not run and says so, "Skip" leads through processing to
-  // the results and the feature summary, which ends in the sign-up.
+  // the results and the feature summary, which ends in the sign-up. The flow's scan could not
+  // run its breach check signed out: the new account starts on the walkthrough.
   void aFirstRunUserGoesThroughTheScanFlowToSignUp() {
     QTemporaryDir dir;
     const QString values = writeRemoteConfig(dir, R"({"is_in_app_flow_enabled": true})");
@@ -805,7 +839,7 @@ class TestHost : public QObject {
     goThroughTheFeatureCards(control);
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"LegalText\""), 10000);
     enterByCode(host, control, "quinn@example.com");
-    QTRY_COMPARE_WITH_TIMEOUT(topPage(control), QStringLiteral("DashboardPage"), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(topPage(control), QStringLiteral("ActivationFlowPage"), 20000);
     const QString log = quitHost(host, control);
     QCOMPARE(host.exitCode(), 0);
     for (const char* event : {"InAppOnboardingGetStarted", "InAppScanFlowPage2Shown", "ShowLocationQuestionPopup",

@@ -53,13 +53,30 @@ double DashboardRepo::getScore() const {
 ScoreBand DashboardRepo::scoreStatus() const { return scoreBandOf(getScore()); }
 
 QCoro::Task<> DashboardRepo::scan() {
+  co_await scan_.run([this] { return scanAllFeatures(); });
+}
+
+QCoro::Task<> DashboardRepo::scanAllFeatures() {
+  setScanRunning(true);
   std::exception_ptr firstFailure;
   std::vector<QCoro::Task<>> scans;
   scans.reserve(features_.size());
   for (BaseDashboardRepo* feature : features_) scans.push_back(scanKeepingFirstFailure(*feature, firstFailure));
   for (QCoro::Task<>& scan : scans) co_await std::move(scan);
+  if (!firstFailure) {
+    try {
+      co_await BaseDashboardRepo::scan();
+    } catch (...) {
+      firstFailure = std::current_exception();
+    }
+  }
+  setScanRunning(false);
   if (firstFailure) std::rethrow_exception(firstFailure);
-  co_await BaseDashboardRepo::scan();
+}
+
+void DashboardRepo::setScanRunning(bool running) {
+  scanRunning_ = running;
+  emit scanRunningChanged();
 }
 
 bool DashboardRepo::hasScanResults() const { return getLastScanDate().has_value(); }

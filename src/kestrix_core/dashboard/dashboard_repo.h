@@ -8,6 +8,7 @@
 #include "kestrix_core/dashboard/dashboard_settings.h"
 #include "kestrix_core/dashboard/score_band.h"
 #include "kestrix_core/remote_config/scan_results_source.h"
+#include "platform/async/shared_task.h"
 
 namespace kestrix::platform {
 class RecordStore;
@@ -54,9 +55,13 @@ class DashboardRepo final : public BaseDashboardRepo, public ScanResultsSource {
   ScoreBand scoreStatus() const;
 
   // Starts every feature's scan, in list order, before awaiting any; once all have ended,
-  // records the dashboard's own scan (the base scan under "__"). When any failed, the first
-  // failure to happen reaches the caller after all have ended and nothing is recorded.
+  // records the dashboard's own scan (the base scan under "__"). When any failed (a check that
+  // could not be done), the first failure to happen reaches the caller after all have ended
+  // and nothing is recorded. One scan of all features runs at a time: a call while one runs
+  // joins it and gets its outcome.
   QCoro::Task<> scan() override;
+  // Whether a scan of all features is running: the total is not its outcome yet.
+  bool isScanRunning() const { return scanRunning_; }
   // Whether a scan of all features has been recorded.
   bool hasScanResults() const override;
 
@@ -83,7 +88,12 @@ class DashboardRepo final : public BaseDashboardRepo, public ScanResultsSource {
   // call: 3000 x (1 + 0.2 r) with r uniform in [0, 1), so 3000 up to (not including) 3600.
   double calculateAnimationTime() const;
 
+ signals:
+  void scanRunningChanged();
+
  private:
+  QCoro::Task<> scanAllFeatures();
+  void setScanRunning(bool running);
   // Whether the first feature of `type` was never scanned or `span` has passed since.
   bool scanOlderThan(FeatureType type, std::chrono::milliseconds span) const;
   // The stored record, or a new default one (not stored).
@@ -92,6 +102,8 @@ class DashboardRepo final : public BaseDashboardRepo, public ScanResultsSource {
 
   std::vector<BaseDashboardRepo*> features_;
   platform::Box<DashboardSettings> dashboardBox_;
+  platform::SharedTaskSlot<void> scan_;
+  bool scanRunning_ = false;
 };
 
 }  // namespace kestrix::core

@@ -1,5 +1,7 @@
 #include "kestrix_core/device_check/device_check_repo.h"
 
+#include <stdexcept>
+
 #include "platform/async/detach.h"
 
 namespace kestrix::core {
@@ -24,18 +26,18 @@ DeviceCheckRepo::DeviceCheckRepo(const HardwareProvider& hardware,
 
 double DeviceCheckRepo::getScore() const { return osUpdateScanner_->needUpdateOs() ? 30.0 : getFinishedScore(); }
 
-// After a jailbreak check that could not be done the answer is unknown: null, never the
-// "not jailbroken" of the answer kept from before.
+// After a check that could not be done its answer is unknown: null, never the "no update
+// due" or "not jailbroken" of a check that failed or of the answer kept from before.
 nlohmann::ordered_json DeviceCheckRepo::getAdditionalChatData() const {
-  nlohmann::ordered_json jailbroken = nullptr;
-  if (!jailbreakScanner_->lastCheckFailed()) jailbroken = jailbreakScanner_->isJailbroken();
-  return {{"needUpdateOs", osUpdateScanner_->needUpdateOs()}, {"isJailbroken", jailbroken}};
+  return {{"needUpdateOs", findingToJson(osUpdateScanner_->updateDue())},
+          {"isJailbroken", findingToJson(jailbreakScanner_->finding())}};
 }
 
 QCoro::Task<> DeviceCheckRepo::scan() {
   co_await osUpdateScanner_->startScan();
-  // A failing jailbreak check ends the scan here: it is no completed scan, so no date.
+  // A check that could not be done ends the scan: it is no completed scan, so no date.
   co_await jailbreakScanner_->startScan();
+  if (osUpdateScanner_->lastCheckFailed()) throw std::runtime_error("The OS-update check could not be done");
   co_await BaseDashboardRepo::scan();
 }
 

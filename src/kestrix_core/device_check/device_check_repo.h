@@ -22,12 +22,12 @@ class DeviceCheckRepo final : public BaseDashboardRepo {
   // 30.0 while an OS update is due, else the finished score; the jailbreak does not count
   // (nor a jailbreak check that could not be done: the screens say so instead).
   double getScore() const override;
-  // {"needUpdateOs", "isJailbroken"}, read now; "isJailbroken" is null while the last
-  // jailbreak check could not be done.
+  // {"needUpdateOs", "isJailbroken"}, read now; each is null while its last check could not
+  // be done.
   nlohmann::ordered_json getAdditionalChatData() const override;
-  // The OS-update check, the jailbreak check, then the base scan (the last-scan date). A
-  // failing jailbreak check reaches the caller before the date is recorded: the scan did not
-  // complete (the scanner keeps its answer and marks the check failed). No analytics events.
+  // The OS-update check, the jailbreak check, then the base scan (the last-scan date). When
+  // either check could not be done the scan did not complete: the failure reaches the caller
+  // before the date is recorded (the scanners mark their check failed). No analytics events.
   QCoro::Task<> scan() override;
 
   JailbreakScanner& jailbreakScanner() const { return *jailbreakScanner_; }

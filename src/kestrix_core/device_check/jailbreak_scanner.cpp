@@ -1,6 +1,7 @@
 #include "kestrix_core/device_check/jailbreak_scanner.h"
 
 #include <QPointer>
+#include <stdexcept>
 
 #include "platform/analytics/active_analytics_service.h"
 
@@ -15,6 +16,7 @@ QCoro::Task<bool> JailbreakScanner::startScan() {
   try {
     const std::optional<bool> reply = co_await detector_.isJailbroken();
     answer = reply;
+    if (!answer) throw std::runtime_error("The device gave no answer to the jailbreak check");
   } catch (...) {
     if (self) {
       lastCheckFailed_ = true;
@@ -22,7 +24,7 @@ QCoro::Task<bool> JailbreakScanner::startScan() {
     }
     throw;
   }
-  const bool jailbroken = answer.value_or(true);
+  const bool jailbroken = *answer;
   if (!self) co_return jailbroken;
   isJailbroken_ = jailbroken;
   lastCheckFailed_ = false;

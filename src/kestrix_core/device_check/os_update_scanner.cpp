@@ -27,7 +27,8 @@ QCoro::Task<bool> OsUpdateScanner::startScan() {
     if (!self) co_return false;
     lastCheckFailed_ = !latest.has_value();
     newVersion_ = latest.value_or(QString::fromLatin1(kUnknownVersion));
-    needUpdateOs_ = isNewerOsVersion(newVersion_, currentVersion_);
+    // A check that could not be done is no verdict: the answer before it (and the score) stays.
+    if (latest) needUpdateOs_ = isNewerOsVersion(newVersion_, currentVersion_);
   }
   emit status(needUpdateOs_);
   co_return needUpdateOs_;

@@ -7,6 +7,8 @@
 
 #include <qcoro/qcorotask.h>
 
+#include "kestrix_core/device_check/check_finding.h"
+
 namespace kestrix::core {
 
 class HardwareProvider;
@@ -30,13 +32,16 @@ class OsUpdateScanner : public QObject {
   const QString& currentVersion() const { return currentVersion_; }
   bool needUpdateOs() const { return needUpdateOs_; }
   const QString& newVersion() const { return newVersion_; }
-  // Whether the last completed check could not read the latest version: it then counts as
-  // "no update due" with the version kUnknownVersion, which is not the same as up to date.
+  // Whether the last completed check could not read the latest version: newVersion is then
+  // kUnknownVersion and needUpdateOs keeps the answer before it (no verdict either way).
   bool lastCheckFailed() const { return lastCheckFailed_; }
+  // Whether an update is due, nothing while the last check could not read the latest version.
+  CheckFinding updateDue() const { return lastCheckFailed_ ? CheckFinding{} : CheckFinding{needUpdateOs_}; }
 
   // A model outside the table sends "UnsupportedOsUpdateDevice" {"machineName"} and fetches
   // nothing (the results stay); otherwise the fetched version (kUnknownVersion when it
-  // could not be read) becomes newVersion and decides needUpdateOs. Emits and returns it.
+  // could not be read) becomes newVersion and, when read, decides needUpdateOs. Emits and
+  // returns needUpdateOs.
   QCoro::Task<bool> startScan();
   // startScan(), then "OperationSystemUpdateStatus" {"needUpdate", "newVersion", "currentVersion"}.
   QCoro::Task<> startScanWithEvent();

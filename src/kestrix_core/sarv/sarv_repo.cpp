@@ -1,5 +1,7 @@
 #include "kestrix_core/sarv/sarv_repo.h"
 
+#include <stdexcept>
+
 #include "kestrix_core/account/account_repository/account_repository.h"
 #include "kestrix_core/account/authorized_http_client/authorized_http_client.h"
 #include "kestrix_core/common/open_box_and_recreate_if_need.h"
@@ -54,7 +56,10 @@ void SarvRepo::followAccount(AuthStatus status) {
 }
 
 QCoro::Task<> SarvRepo::scan() {
-  co_await impl_->reInit();
+  const bool reloaded = co_await impl_->reInit();
+  // A breach check that could not be done (signed out, the service failing) is no completed
+  // scan: no date, and the scan of all features does not count.
+  if (!reloaded) throw std::runtime_error("The breach check could not be done");
   co_await BaseDashboardRepo::scan();
 }
 

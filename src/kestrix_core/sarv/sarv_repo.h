@@ -45,7 +45,7 @@ class SarvRepo final : public BaseDashboardRepo {
   // The reload, then the base scan (scan date, score now and again later).
   QCoro::Task<> scan() override;
 
-  QCoro::Task<> reInit() { return impl_->reInit(); }
+  QCoro::Task<bool> reInit() { return impl_->reInit(); }
   QCoro::Task<> init(QList<EmailSarvDataModel> items) { return impl_->init(std::move(items)); }
   QCoro::Task<std::shared_ptr<EmailSarvModel>> addEmail(QString email) { return impl_->addEmail(std::move(email)); }
   QCoro::Task<> remove(std::shared_ptr<EmailSarvModel> model) { return impl_->remove(std::move(model)); }

@@ -54,7 +54,7 @@ nlohmann::ordered_json SarvRepoImpl::getAdditionalChatData() const {
   return Json{{"total", getTotalBreachesCount()}, {"fixed", getFixedBreachesCount()}};
 }
 
-QCoro::Task<> SarvRepoImpl::reInit() {
+QCoro::Task<bool> SarvRepoImpl::reInit() {
   // The reload runs in the background: the repository may go (the App closes) while it waits.
   const QPointer<SarvRepoImpl> self(this);
   const quint64 generation = statusGeneration_;
@@ -62,23 +62,24 @@ QCoro::Task<> SarvRepoImpl::reInit() {
   std::exception_ptr failure;
   try {
     const QList<EmailSarvDataModel> items = co_await getAllScanItemsWithRetry();
-    if (!self) co_return;
+    if (!self) co_return false;
     if (!current()) {
       qCDebug(lcSarvRepo) << "Reload dropped: the account changed meanwhile";
-      co_return;
+      co_return false;
     }
     co_await collection_->reInit(items, current);
-    if (!current()) co_return;
+    if (!current()) co_return false;
     co_await updateHasDangerousBreaches();
-    if (!self) co_return;
+    if (!self) co_return false;
     co_await scanDefaultEmail();
-    if (!self) co_return;
+    if (!self) co_return false;
     track("SarvInitFinished", totalAnalytics());
     enableMonitoringIfNeed(items);
   } catch (...) {
     failure = std::current_exception();
   }
   if (failure && self) co_await captureExceptionWithEventAsync(failure, QStringLiteral("SarvInitFailed"));
+  co_return !failure;
 }
 
 QCoro::Task<> SarvRepoImpl::init(QList<EmailSarvDataModel> items) {

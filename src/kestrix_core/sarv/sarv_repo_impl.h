@@ -51,7 +51,9 @@ class SarvRepoImpl final : public BaseDashboardRepo {
   // A new account status: later results of runs started before are dropped.
   void startStatusGeneration() { ++statusGeneration_; }
   // Reloads everything from the service; reports a failure as "SarvInitFailed", never throws.
-  QCoro::Task<> reInit();
+  // True once the reload has finished; false when it failed or was dropped (the account
+  // changed meanwhile, or the repository went).
+  QCoro::Task<bool> reInit();
   // Replaces the collection with `items` and recomputes the dangerous-breaches flag.
   QCoro::Task<> init(QList<EmailSarvDataModel> items);
   // Signed out: empties the list and the box, clears the flag, reports the score.

@@ -45,7 +45,7 @@ QCoro::Task<QList<HostWithStatus>> SpyCamDetectorRepo::getConnectedDevicesList()
   for (const platform::IcmpHost& host : hosts) {
     const auto subnet = platform::Subnet24::of(host.address);
     const platform::ProbeOutcome outcome = co_await services_.prober.fetchStatus(subnet, host.number);
-    devices.append(HostWithStatus{host, outcome.status == 200});
+    devices.append(HostWithStatus{host, outcome.status == 200, services_.prober.port()});
   }
   co_return devices;
 }

@@ -15,11 +15,14 @@ DashboardModel::DashboardModel(core::DashboardRepo& repo, QObject* parent) : QOb
     qCDebug(lcDashboardAreasList) << "Score changed";
     emit scoreChanged();
   });
+  connect(&repo_, &core::DashboardRepo::scanRunningChanged, this, &DashboardModel::scanRunningChanged);
 }
 
 double DashboardModel::score() const { return repo_.getScore(); }
 
 core::ScoreBand DashboardModel::band() const { return repo_.scoreStatus(); }
+
+bool DashboardModel::scanRunning() const { return repo_.isScanRunning(); }
 
 void DashboardModel::trackOpened() const {
   nlohmann::ordered_json properties = repo_.getGeneralChatInfo();

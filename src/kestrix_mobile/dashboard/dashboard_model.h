@@ -13,17 +13,20 @@ namespace kestrix::mobile {
 // The dashboard page's view of the dashboard repository: the total and its band, read
 // anew on every score event of the repository (also when the total stayed the same, so
 // the score card and the tiles redraw and "Score changed" is logged each time), and the
-// page's "DashboardOpened" event. The repository must outlive it.
+// page's "DashboardOpened" event, and whether a scan of all features runs (the total is not
+// its outcome yet). The repository must outlive it.
 class DashboardModel : public QObject {
   Q_OBJECT
   Q_PROPERTY(double score READ score NOTIFY scoreChanged)
   Q_PROPERTY(kestrix::core::ScoreBand band READ band NOTIFY scoreChanged)
+  Q_PROPERTY(bool scanRunning READ scanRunning NOTIFY scanRunningChanged)
 
  public:
   explicit DashboardModel(core::DashboardRepo& repo, QObject* parent = nullptr);
 
   double score() const;
   core::ScoreBand band() const;
+  bool scanRunning() const;
 
   // Tracks "DashboardOpened": the repository's chat info ("score", then each feature's
   // facts) followed by "scoreStatus" with the band's English status name. Sent each time
@@ -32,6 +35,7 @@ class DashboardModel : public QObject {
 
  signals:
   void scoreChanged();
+  void scanRunningChanged();
 
  private:
   core::DashboardRepo& repo_;

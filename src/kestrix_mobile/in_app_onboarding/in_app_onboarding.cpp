@@ -13,7 +13,8 @@ namespace kestrix::mobile {
 InAppOnboarding::InAppOnboarding(Actions actions, QObject* parent) : QObject(parent), actions_(std::move(actions)) {}
 
 void InAppOnboarding::startScan() {
-  if (!actions_.scan) return;
+  // One scan at a time: a call while it runs joins it, and scanRunning stays true until it ends.
+  if (!actions_.scan || scanRunning_) return;
   scanRunning_ = true;
   emit scanRunningChanged();
   detach(runScan(), QStringLiteral("the onboarding's scan"));

@@ -36,7 +36,7 @@ class InAppOnboarding : public QObject {
 
   bool isScanFlowEnabled() const { return actions_.scanFlowEnabled; }
   bool isScanRunning() const { return scanRunning_; }
-  // Starts the scan of all features, not awaited.
+  // Starts the scan of all features, not awaited; while one started here runs, it joins that one.
   Q_INVOKABLE void startScan();
   // The found apps for the apps-found page: the dangerous ones first, then the others, each
   // group in the scan's order.

@@ -44,20 +44,29 @@ QCoro::Task<ScanEmailResult> ScanFlowCubit::scanEmail(QString email) {
 
 QList<ScanItem> ScanFlowCubit::getScanItems(const l10n::AppLocalizations& t) const {
   QList<ScanItem> rows;
+  // A device check that could not be done reads as such (blue, neither safe nor at risk).
   const auto& os = deviceCheck_.osUpdateScanner();
-  rows.append(os.needUpdateOs()
-                  ? ScanItem{t.onboarding2ScanOsUpdateName(),
-                             t.onboarding2ScanOsOutdatedDescription(os.currentVersion(), os.newVersion()),
-                             t.onboarding2ScanStatusNotInstalled(), ScanStatus::red, QStringLiteral("OS update")}
-                  : ScanItem{t.onboarding2ScanOsUpdateName(), t.onboarding2ScanOsUpToDateDescription(),
-                             t.onboarding2ScanStatusInstalled(), ScanStatus::green, QStringLiteral("OS update")});
+  const QString osName = QStringLiteral("OS update");
+  const core::CheckFinding updateDue = os.updateDue();
+  if (!updateDue) {
+    rows.append({t.onboarding2ScanOsUpdateName(), t.systemCheckOsDescCheckFailed(), t.onboarding2ScanStatusNotChecked(),
+                 ScanStatus::blue, osName});
+  } else if (*updateDue) {
+    rows.append({t.onboarding2ScanOsUpdateName(),
+                 t.onboarding2ScanOsOutdatedDescription(os.currentVersion(), os.newVersion()),
+                 t.onboarding2ScanStatusNotInstalled(), ScanStatus::red, osName});
+  } else {
+    rows.append({t.onboarding2ScanOsUpdateName(), t.onboarding2ScanOsUpToDateDescription(),
+                 t.onboarding2ScanStatusInstalled(), ScanStatus::green, osName});
+  }
 
   const auto& jailbreak = deviceCheck_.jailbreakScanner();
   const QString jailbreakName = QStringLiteral("Jailbreak");
-  if (jailbreak.lastCheckFailed()) {
+  const core::CheckFinding jailbroken = jailbreak.finding();
+  if (!jailbroken) {
     rows.append({t.onboarding2ScanJailbreakName(), t.systemCheckJailbreakDescCheckFailed(),
-                 t.systemCheckJailbreakHeaderCheckFailed(), ScanStatus::blue, jailbreakName});
-  } else if (jailbreak.isJailbroken()) {
+                 t.onboarding2ScanStatusNotChecked(), ScanStatus::blue, jailbreakName});
+  } else if (*jailbroken) {
     rows.append({t.onboarding2ScanJailbreakName(), t.onboarding2ScanJailbrokenDescription(),
                  t.onboarding2ScanStatusDeviceJailbroken(), ScanStatus::red, jailbreakName});
   } else {

@@ -22,8 +22,8 @@ namespace kestrix::mobile {
 // location, data leaks), built afresh from the state and the repositories on every call.
 // One for the process; not persisted.
 //
-// Rows never read as safe for a check that could not run: a jailbreak check that failed
-// says so; the hidden-apps row reads the last finished hidden-app scan; an e-mail check that
+// Rows never read as safe for a check that could not run: an OS-update or jailbreak check
+// that could not be done says so; the hidden-apps row reads the last finished hidden-app scan; an e-mail check that
 // failed (refused, or answered none by the repository) leaves the data-leak row as it was
 // ("Scan recommended" at first).
 class ScanFlowCubit : public platform::Cubit<ScanFlowState> {

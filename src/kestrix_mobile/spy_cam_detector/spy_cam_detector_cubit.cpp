@@ -41,7 +41,8 @@ QVariantList SpyCamDetectorCubit::devices(bool suspicious) const {
   for (const core::HostWithStatus& device : state().connectedDevicesList) {
     if (device.isSuspicious != suspicious) continue;
     group.append(QVariantMap{{QStringLiteral("number"), group.size() + 1},
-                             {QStringLiteral("address"), device.host.address}});
+                             {QStringLiteral("address"), device.host.address},
+                             {QStringLiteral("url"), device.pageUrl().toString()}});
   }
   return group;
 }

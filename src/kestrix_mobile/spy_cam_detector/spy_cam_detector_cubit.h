@@ -19,7 +19,8 @@ class SpyCamDetectorCubit : public platform::Cubit<SpyCamDetectorState> {
   // "results".
   Q_PROPERTY(QString view READ view NOTIFY stateChanged)
   Q_PROPERTY(QString networkName READ networkName NOTIFY stateChanged)
-  // The devices of each group as [{number, address}], numbered from 1 in sweep order.
+  // The devices of each group as [{number, address, url}] (url: the device's own page),
+  // numbered from 1 in sweep order.
   Q_PROPERTY(QVariantList trustedDevices READ trustedDevices NOTIFY stateChanged)
   Q_PROPERTY(QVariantList suspiciousDevices READ suspiciousDevices NOTIFY stateChanged)
 

@@ -18,7 +18,10 @@ bool SystemCheckCubit::needUpdateOs() const { return osUpdateScanner_.needUpdate
 bool SystemCheckCubit::isJailbroken() const { return jailbreakScanner_.isJailbroken(); }
 QString SystemCheckCubit::newVersion() const { return osUpdateScanner_.newVersion(); }
 QString SystemCheckCubit::currentVersion() const { return osUpdateScanner_.currentVersion(); }
-int SystemCheckCubit::getIssuesCount() const { return (needUpdateOs() ? 1 : 0) + (isJailbroken() ? 1 : 0); }
+int SystemCheckCubit::getIssuesCount() const {
+  // A check that could not be done is no issue (nor a clean result): its tile says so.
+  return (osUpdateScanner_.updateDue() == true ? 1 : 0) + (jailbreakScanner_.finding() == true ? 1 : 0);
+}
 bool SystemCheckCubit::osCheckFailed() const { return osUpdateScanner_.lastCheckFailed(); }
 bool SystemCheckCubit::jailbreakCheckFailed() const { return jailbreakScanner_.lastCheckFailed(); }
 bool SystemCheckCubit::safeFromJailbreaks() const { return isJailbreakSafeVersion(currentVersion()); }

@@ -38,7 +38,8 @@ class SystemCheckCubit : public platform::Cubit<SystemCheckState> {
   bool isJailbroken() const;
   QString newVersion() const;
   QString currentVersion() const;
-  // 1 for an update due plus 1 for a jailbroken device.
+  // 1 for an update due plus 1 for a jailbroken device, each by its last check that could
+  // be done.
   int getIssuesCount() const;
   // The last OS-update check could not read the latest version.
   bool osCheckFailed() const;

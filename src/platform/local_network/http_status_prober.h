@@ -22,6 +22,8 @@ class HttpStatusProber {
   // Opens a connection to host `number` of `subnet` and closes it at once, sending nothing:
   // an empty outcome when it opened, else the failure.
   virtual QCoro::Task<ProbeOutcome> tryConnect(Subnet24 subnet, int number) = 0;
+  // The port every probe goes to, where a device that answered serves its page.
+  virtual quint16 port() const = 0;
 };
 
 }  // namespace kestrix::platform

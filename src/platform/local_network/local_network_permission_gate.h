@@ -19,6 +19,7 @@ class LocalNetworkPermissionGate final : public IcmpSweeper, public HttpStatusPr
   QCoro::Task<QList<IcmpHost>> sweep(IcmpSweepRequest request) override;
   QCoro::Task<ProbeOutcome> fetchStatus(Subnet24 subnet, int number) override;
   QCoro::Task<ProbeOutcome> tryConnect(Subnet24 subnet, int number) override;
+  quint16 port() const override { return prober_.port(); }
 
  private:
   QCoro::Task<bool> granted();

@@ -13,6 +13,7 @@ class RecordingHttpStatusProber final : public HttpStatusProber {
  public:
   void setOutcome(int number, ProbeOutcome outcome) { outcomes_.insert(number, outcome); }
   const QStringList& calls() const { return calls_; }
+  void setPort(quint16 port) { port_ = port; }
 
   QCoro::Task<ProbeOutcome> fetchStatus(Subnet24 subnet, int number) override {
     co_return answer(QStringLiteral("fetch "), subnet, number);
@@ -20,6 +21,7 @@ class RecordingHttpStatusProber final : public HttpStatusProber {
   QCoro::Task<ProbeOutcome> tryConnect(Subnet24 subnet, int number) override {
     co_return answer(QStringLiteral("connect "), subnet, number);
   }
+  quint16 port() const override { return port_; }
 
  private:
   ProbeOutcome answer(const QString& call, const Subnet24& subnet, int number) {
@@ -29,6 +31,7 @@ class RecordingHttpStatusProber final : public HttpStatusProber {
 
   QHash<int, ProbeOutcome> outcomes_;
   QStringList calls_;
+  quint16 port_ = 80;
 };
 
 }  // namespace kestrix::platform

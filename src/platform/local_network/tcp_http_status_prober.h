@@ -27,6 +27,7 @@ class TcpHttpStatusProber final : public HttpStatusProber {
 
   QCoro::Task<ProbeOutcome> fetchStatus(Subnet24 subnet, int number) override;
   QCoro::Task<ProbeOutcome> tryConnect(Subnet24 subnet, int number) override;
+  quint16 port() const override { return port_; }
 
  private:
   QCoro::Task<ProbeOutcome> exchange(QHostAddress address, bool readStatus);

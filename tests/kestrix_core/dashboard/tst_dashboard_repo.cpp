@@ -173,9 +173,14 @@ class TestDashboardRepo : public QObject {
     dashboard().listenScore(&listener, [&](double total) { totals.append(total); });
     QVERIFY(!dashboard().hasScanResults());
 
+    // A second caller while the scan runs joins it: every feature is scanned once.
     QCoro::Task<> scan = dashboard().scan();
+    QVERIFY(dashboard().isScanRunning());
+    QCoro::Task<> joined = dashboard().scan();
     clock_.advance(30ms);
     QCOMPARE(taskFailure(std::move(scan)), std::exception_ptr());
+    QCOMPARE(taskFailure(std::move(joined)), std::exception_ptr());
+    QVERIFY(!dashboard().isScanRunning());
     QCOMPARE(journal, (QStringList{"start Device system check", "start Data breach monitor", "end Data breach monitor",
                                    "end Device system check"}));
     QVERIFY(dashboard().hasScanResults());

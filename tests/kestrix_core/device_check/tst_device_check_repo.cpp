@@ -137,12 +137,11 @@ class TestDeviceCheckRepo : public QObject {
         << R"({"needUpdateOs":false,"isJailbroken":false})";
     QTest::newRow("file cannot be read") << "iPhone12,1" << "17.5" << QVariant() << QVariant(false) << usual
                                          << R"({"needUpdate":false,"newVersion":"1.0.0","currentVersion":"17.5"})"
-                                         << 99.962 << true << R"({"needUpdateOs":false,"isJailbroken":false})";
+                                         << 99.962 << true << R"({"needUpdateOs":null,"isJailbroken":false})";
     QTest::newRow("jailbreak: no answer")
-        << "iPhone12,1" << "17.5" << QVariant("17.5") << QVariant()
-        << QStringList{"DeviceJailbroken", "OperationSystemUpdateStatus"}
+        << "iPhone12,1" << "17.5" << QVariant("17.5") << QVariant() << QStringList{"OperationSystemUpdateStatus"}
         << R"({"needUpdate":false,"newVersion":"17.5","currentVersion":"17.5"})" << 99.962 << false
-        << R"({"needUpdateOs":false,"isJailbroken":true})";
+        << R"({"needUpdateOs":false,"isJailbroken":null})";
   }
   void theFirstChecks() {
     QFETCH(QString, machine);
@@ -188,6 +187,40 @@ class TestDeviceCheckRepo : public QObject {
     QCOMPARE(analytics_->tracked().size(), eventsBefore);
     QVERIFY(repo_->jailbreakScanner().isJailbroken());
     QVERIFY(repo_->getLastScanDate().has_value());
+  }
+
+  // A scan whose OS-update check could not be done, or whose jailbreak check got no answer,
+  // is no completed scan either: the failure reaches the caller and no date is recorded.
+  void aCheckWithoutAnAnswerIsNoCompletedScan_data() {
+    QTest::addColumn<bool>("fileReadable");
+    QTest::addColumn<bool>("jailbreakAnswers");
+    QTest::addColumn<QString>("facts");
+    QTest::newRow("OS-update file cannot be read") << false << true << R"({"needUpdateOs":null,"isJailbroken":false})";
+    QTest::newRow("jailbreak: no answer") << true << false << R"({"needUpdateOs":false,"isJailbroken":null})";
+  }
+  void aCheckWithoutAnAnswerIsNoCompletedScan() {
+    QFETCH(bool, fileReadable);
+    QFETCH(bool, jailbreakAnswers);
+    QFETCH(QString, facts);
+    versions_.files["HT213781"] = "17.5";
+    makeRepo("iPhone14,2", "17.5");
+    if (!fileReadable) versions_.files["HT213781"] = std::nullopt;
+    if (!jailbreakAnswers) detector_->setAnswer(std::nullopt);
+    QVERIFY(taskFailure(repo_->scan()));
+    QVERIFY(!repo_->getLastScanDate().has_value());
+    QCOMPARE(repo_->getAdditionalChatData(), Json::parse(facts.toStdString()));
+  }
+
+  // An OS-update check that could not read the latest version is no verdict either: an
+  // update found due before stays due for the score (the tiles and facts say unknown).
+  void aFailedOsCheckKeepsTheAnswerBefore() {
+    versions_.files["HT213781"] = "17.6";
+    makeRepo("iPhone14,2", "17.5");
+    QCOMPARE(repo_->getScore(), 30.0);
+    versions_.files["HT213781"] = std::nullopt;
+    QVERIFY(taskFailure(repo_->scan()));
+    QCOMPARE(repo_->getScore(), 30.0);
+    QVERIFY(!repo_->osUpdateScanner().updateDue().has_value());
   }
 
   // A jailbreak check that cannot be done is no verdict: the scanner marks it failed (the

@@ -39,7 +39,8 @@ struct SarvRepoWorld : SarvWorld {
 
   // Runs `task` to its end, moving the fake clock on by 5 s whenever the task waits on it
   // (a timer is pending); answers how much time it moved.
-  std::chrono::milliseconds runAdvancing(QCoro::Task<> task) {
+  template <typename T>
+  std::chrono::milliseconds runAdvancing(QCoro::Task<T> task) {
     bool done = false;
     auto run = [&]() -> QCoro::Task<> {
       co_await std::move(task);

@@ -43,6 +43,15 @@ Json listJson(const QList<EmailSarvDataModel>& items) {
 
 int countOf(const QStringList& names, const char* name) { return int(names.count(QString::fromLatin1(name))); }
 
+// The repository's scan; `completed` turns true when it ended without a failure.
+QCoro::Task<> scanOf(core::SarvRepo& repo, bool& completed) {
+  try {
+    co_await repo.scan();
+    completed = true;
+  } catch (const std::exception&) {
+  }
+}
+
 }  // namespace
 
 class TestSarvRepo : public QObject {
@@ -121,7 +130,8 @@ class TestSarvRepo : public QObject {
   }
 
   // The list is fetched up to three times: 403 waits 5 s first, other statuses retry at once,
-  // anything but a server answer ends the reload at once.
+  // anything but a server answer ends the reload at once. A scan whose reload failed is no
+  // completed scan: it fails and records no date.
   void fetchRetries_data() {
     QTest::addColumn<QList<FakeHttpResponse>>("answers");
     QTest::addColumn<int>("waitedSeconds");
@@ -144,10 +154,13 @@ class TestSarvRepo : public QObject {
     w.account.accountInfo.reset();
     w.start(AuthStatus::unauthenticated);
     w.service.answerNext("GET", kList, answers);
-    const auto waited = w.runAdvancing(w.repo->reInit());
+    bool completed = false;
+    const auto waited = w.runAdvancing(scanOf(*w.repo, completed));
     QCOMPARE(waited, std::chrono::milliseconds(std::chrono::seconds(waitedSeconds)));
     QCOMPARE(countOf(w.trackedNames(), "SarvInitFinished"), succeeds ? 1 : 0);
     QCOMPARE(w.reports(), succeeds ? QStringList() : QStringList{"SarvInitFailed"});
+    QCOMPARE(completed, succeeds);
+    QCOMPARE(w.repo->getLastScanDate().has_value(), succeeds);
   }
 
   // A reload whose account signed out meanwhile never refills the box.

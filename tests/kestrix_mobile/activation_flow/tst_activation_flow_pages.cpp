@@ -35,6 +35,11 @@ Item {
     id: scene
     width: 390; height: 844
     readonly property var navigator: navigator
+    // The dashboard's total as the call-to-action reads it.
+    property QtObject dashboard: QtObject {
+        property real score: 55
+        property bool scanRunning: false
+    }
     // The walkthrough's end as the pages see it: what they asked for.
     property QtObject flow: QtObject {
         property int scans: 0
@@ -43,10 +48,10 @@ Item {
         function showReadyPage(from, texts) { readyPages += 1 }
         function finish(from) {}
     }
-    function openScanning() {
+    function openScanning(steps) {
         return navigator.pushPage("qrc:/Kestrix/ActivationFlow/ScanningPage.qml", "ActivationFlowScanning", {
             flow: scene.flow, title: "Scanning your device...", screenName: "ActivationFlowScanning",
-            steps: ["1", "2", "3", "4", "5"] })
+            steps: steps || ["1", "2", "3", "4", "5"] })
     }
     function openFeature(index) {
         return navigator.pushPage("qrc:/Kestrix/ActivationFlow/ThirdPage.qml", "ActivationFlowThird",
@@ -65,9 +70,11 @@ Item {
 
 QCoro::Task<bool> answer(bool value) { co_return value; }
 
-// Offers the call-to-action from the walkthrough; `done` once it has closed.
-QCoro::Task<> showThenMark(CtaOffer& cta, Navigator& navigator, bool& done) {
-  const QVariantMap arguments{{QString::fromLatin1("score"), 64}};
+// Offers the call-to-action from the walkthrough over `dashboard` in English; `done` once it
+// has closed.
+QCoro::Task<> showThenMark(CtaOffer& cta, Navigator& navigator, QObject* dashboard, QObject* texts, bool& done) {
+  const QVariantMap arguments{{QString::fromLatin1("dashboard"), QVariant::fromValue(dashboard)},
+                              {QString::fromLatin1("texts"), QVariant::fromValue(texts)}};
   co_await cta.show(navigator, QString::fromLatin1("Web"), ChatCommentMessages::customerSawCtaButCameLaterToChatWeb,
                     arguments);
   done = true;
@@ -105,7 +112,7 @@ class TestActivationFlowPages : public QObject {
   // The scanning page starts the scan once, moves on every 1.5 s and closes itself 1.5 s
   // after the fourth move of its five steps, whatever the scan does.
   void theScanningPageClosesAfterItsTimedSteps() {
-    QVERIFY(QMetaObject::invokeMethod(scene_->root(), "openScanning"));
+    QVERIFY(QMetaObject::invokeMethod(scene_->root(), "openScanning", Q_ARG(QVariant, QVariant())));
     auto* scan = scene_->find<ScanningPageController>(QStringLiteral("scanningPageController"));
     QVERIFY(scan);
     QCOMPARE(scene_->root()->property("flow").value<QObject*>()->property("scans").toInt(), 1);
@@ -123,11 +130,22 @@ class TestActivationFlowPages : public QObject {
     QCOMPARE(scene_->root()->property("flow").value<QObject*>()->property("scans").toInt(), 1);
   }
 
+  // The animation plays once over 2.2 s per step: its 330 frames at the rate that fits.
+  void theScanningAnimationLastsItsComputedDuration() {
+    QVERIFY(QMetaObject::invokeMethod(scene_->root(), "openScanning", Q_ARG(QVariant, QVariant(QStringList{"1", "2", "3"}))));
+    auto* scan = scene_->find<ScanningPageController>(QStringLiteral("scanningPageController"));
+    QVERIFY(scan);
+    QCOMPARE(scan->animationDuration(), 6600);
+    QQuickItem* animation = nullptr;
+    QTRY_VERIFY((animation = scene_->find("scanAnimation")) && animation->property("endFrame").toInt() > 0);
+    QTRY_COMPARE(animation->property("frameRate").toInt(), 50);
+  }
+
   // A scanning page left before its end closes nothing later: the route that is then on top
   // stays.
   void aScanningPageThatWasLeftClosesNothing() {
     navigator_->pushNamedPage(QStringLiteral("other"));
-    QVERIFY(QMetaObject::invokeMethod(scene_->root(), "openScanning"));
+    QVERIFY(QMetaObject::invokeMethod(scene_->root(), "openScanning", Q_ARG(QVariant, QVariant())));
     clock_->advance(milliseconds(3000));
     navigator_->pop();
     KitScene::deleteLaterNow();
@@ -179,7 +197,7 @@ class TestActivationFlowPages : public QObject {
     QCOMPARE(QCoro::waitFor(offer.needShow()), due);
 
     bool closed = false;
-    kestrix::detach(showThenMark(offer, *navigator_, closed), QStringLiteral("call-to-action"));
+    kestrix::detach(showThenMark(offer, *navigator_, dashboard(), localization_.texts(), closed), QStringLiteral("call-to-action"));
     if (!due) {
       QTRY_VERIFY(closed);
       QCOMPARE(navigator_->routeNames(), QStringList{"home"});
@@ -197,7 +215,31 @@ class TestActivationFlowPages : public QObject {
     QCOMPARE(events(), (QStringList{"CTAWebShown", "CTAWebClosePressed"}));
   }
 
+  // The score line shows the total of a finished scan: while the scan of all features still
+  // runs it waits, then shows that scan's total (fractions dropped).
+  void theCallToActionShowsTheScoreOfAFinishedScan() {
+    InMemorySnapshotStore store;
+    SettingsCubit settings(&store);
+    CtaOffer offer({true, settings, [] { return answer(true); }},
+                   QUrl(QStringLiteral("qrc:/Kestrix/ActivationFlow/CtaPage.qml")));
+    dashboard()->setProperty("scanRunning", true);
+    bool closed = false;
+    kestrix::detach(showThenMark(offer, *navigator_, dashboard(), localization_.texts(), closed), QStringLiteral("call-to-action"));
+    QTRY_COMPARE(navigator_->currentRouteName(), CtaOffer::kRouteName);
+    QTRY_VERIFY(scene_->find("ctaScoreWaiting") && scene_->find("ctaScoreWaiting")->isVisible());
+    QVERIFY(!scene_->find("ctaScore")->isVisible());
+    dashboard()->setProperty("score", 10.7);
+    dashboard()->setProperty("scanRunning", false);
+    QVERIFY(scene_->find("ctaScore")->isVisible());
+    QVERIFY(!scene_->find("ctaScoreWaiting")->isVisible());
+    QCOMPARE(scene_->find("ctaScore")->property("text").toString(), QStringLiteral("Your Anti-spy score is 10%"));
+    tap("ctaClose");
+    QTRY_VERIFY(closed);
+  }
+
  private:
+  QObject* dashboard() const { return scene_->root()->property("dashboard").value<QObject*>(); }
+
   void tap(const char* objectName) {
     QQuickItem* item = nullptr;
     QTRY_VERIFY((item = scene_->find(QString::fromLatin1(objectName))) && item->isVisible());

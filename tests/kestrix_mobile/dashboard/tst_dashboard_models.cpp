@@ -2,6 +2,7 @@
 #include <QTest>
 
 #include "kestrix_core/common/log_capture.h"
+#include "kestrix_mobile/app/fake_account_repository.h"
 #include "kestrix_mobile/dashboard/dashboard_fixture.h"
 #include "kestrix_mobile/dashboard/bottom_bar_chat_model.h"
 #include "kestrix_mobile/dashboard/dashboard_model.h"
@@ -47,6 +48,26 @@ class TestDashboardModels : public QObject {
     QCOMPARE(cubit.state(), DashboardRootState::areas);
     QCOMPARE(dashboardRootStateName(cubit.state()), QStringLiteral("DashboardRootState.areas"));
     QCOMPARE(DashboardRootCubit::navigatorName(), QStringLiteral("dashboard"));
+  }
+
+  // The tab belongs to the session: signing out, or deleting the account, puts it back on
+  // Home, so the next sign-in opens there; while signed in it stays where the user left it.
+  void theTabReturnsHomeWhenTheSessionEnds_data() {
+    QTest::addColumn<AuthStatus>("next");
+    QTest::newRow("signed out") << AuthStatus::unauthenticated;
+    QTest::newRow("account being deleted") << AuthStatus::deletingAccount;
+  }
+  void theTabReturnsHomeWhenTheSessionEnds() {
+    QFETCH(AuthStatus, next);
+    FakeAccountRepository account;
+    account.report(AuthStatus::authenticated);
+    DashboardRootCubit cubit;
+    cubit.followAccount(account);
+    cubit.emitState(DashboardRootState::settings);
+    QCoreApplication::processEvents();
+    QCOMPARE(cubit.state(), DashboardRootState::settings);
+    account.report(next);
+    QTRY_COMPARE(cubit.state(), DashboardRootState::areas);
   }
 
   // Home and Settings switch the root tab; the support tab only reports and asks for the

@@ -1,9 +1,12 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <qcoro/qcorosignal.h>
+
 #include "kestrix_mobile/in_app_onboarding/in_app_features.h"
 #include "kestrix_mobile/in_app_onboarding/in_app_onboarding.h"
 #include "kestrix_mobile/in_app_onboarding/option_selection.h"
+#include "platform/async/completion_signal.h"
 #include "runner/test_registry.h"
 
 namespace tst_in_app_onboarding {
@@ -58,6 +61,27 @@ class TestInAppOnboarding : public QObject {
     QStringList order;
     for (const auto& found : apps) order << found.bundleId;
     QCOMPARE(order, (QStringList{"b.dangerous", "d.dangerous", "a.parental", "c.ok"}));
+  }
+
+  // "Next" pressed again while the scan runs joins it: one scan, and the page waits until
+  // that scan has ended (scanRunning turns false once, at its end).
+  void aSecondStartJoinsTheRunningScan() {
+    kestrix::platform::CompletionSignal finish;
+    int started = 0;
+    InAppOnboarding::Actions actions;
+    actions.scan = [&]() -> QCoro::Task<> {
+      ++started;
+      co_await qCoro(&finish, &kestrix::platform::CompletionSignal::completed);
+    };
+    InAppOnboarding onboarding(std::move(actions));
+    QSignalSpy running(&onboarding, &InAppOnboarding::scanRunningChanged);
+    onboarding.startScan();
+    onboarding.startScan();
+    QCOMPARE(started, 1);
+    QVERIFY(onboarding.isScanRunning());
+    finish.complete();
+    QTRY_VERIFY(!onboarding.isScanRunning());
+    QCOMPARE(running.size(), 2);
   }
 
   void summaryCardsAndTheirNames() {

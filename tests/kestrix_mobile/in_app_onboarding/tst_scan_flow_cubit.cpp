@@ -23,8 +23,8 @@ using namespace kestrix::platform;
 
 namespace {
 
-// The latest OS version the content service names.
-QString latestVersion;
+// The latest OS version the content service names; none: it cannot be read.
+std::optional<QString> latestVersion;
 
 QCoro::Task<std::optional<QString>> latest(QString) { co_return latestVersion; }
 
@@ -43,6 +43,8 @@ class TestScanFlowCubit : public QObject {
  private slots:
   void init() {
     latestVersion = QStringLiteral("17.5");
+    detector_.setFails(false);
+    detector_.setAnswer(false);
     store_.emplace(clock_);
     registerDashboardAdapters(*store_);
     deviceCheck_ = std::make_unique<DeviceCheckRepo>(
@@ -74,9 +76,36 @@ class TestScanFlowCubit : public QObject {
     const QList<ScanItem> items = cubit.getScanItems(*texts_);
     QCOMPARE(items[0].description,
              QStringLiteral("Your device's operating system is out-of-date.\nYour OS version: 17.5\nThe latest OS version: 17.6"));
-    QCOMPARE(rows(cubit), (QStringList{"OS update|Not installed|red", "Jailbreak|The jailbreak check couldn’t be done.|blue",
+    QCOMPARE(rows(cubit), (QStringList{"OS update|Not installed|red", "Jailbreak|Couldn’t be checked|blue",
                                        "Spyware|1 dangerous app found|red", "Location|Possible exposure|blue",
                                        "Data leaks|Scan recommended|blue"}));
+  }
+
+  // A device check that could not be done reads as such, never as safe: the OS-update file
+  // that cannot be read, a jailbreak check that fails or gets no answer.
+  void aCheckThatCouldNotBeDoneSaysSo_data() {
+    QTest::addColumn<bool>("fileReadable");
+    QTest::addColumn<int>("jailbreak");  // 0: answers "no", 1: fails, 2: no answer
+    QTest::addColumn<QStringList>("deviceRows");
+    QTest::newRow("OS-update file cannot be read")
+        << false << 0 << QStringList{"OS update|Couldn’t be checked|blue", "Jailbreak|Not detected|green"};
+    QTest::newRow("jailbreak check fails")
+        << true << 1 << QStringList{"OS update|Installed|green", "Jailbreak|Couldn’t be checked|blue"};
+    QTest::newRow("jailbreak check gets no answer")
+        << true << 2 << QStringList{"OS update|Installed|green", "Jailbreak|Couldn’t be checked|blue"};
+  }
+  void aCheckThatCouldNotBeDoneSaysSo() {
+    QFETCH(bool, fileReadable);
+    QFETCH(int, jailbreak);
+    QFETCH(QStringList, deviceRows);
+    if (!fileReadable) latestVersion = std::nullopt;
+    detector_.setFails(jailbreak == 1);
+    if (jailbreak == 2) detector_.setAnswer(std::nullopt);
+    QVERIFY(!taskFailure(deviceCheck_->osUpdateScanner().startScan()));
+    QCOMPARE(bool(taskFailure(deviceCheck_->jailbreakScanner().startScan())), jailbreak != 0);
+    SpywareScanFixture apps(clock_, {});
+    ScanFlowCubit cubit(*deviceCheck_, *apps.repo, refuse);
+    QCOMPARE(rows(cubit).mid(0, 2), deviceRows);
   }
 
   // A refused check (signed out) or one the repository answered with none changes nothing;

@@ -37,8 +37,10 @@ Item {
         property bool scanFlowEnabled: true
         property var events: []
         property int scans: 0
+        property bool scanRunning: false
         function track(name, properties) { events = events.concat([name]) }
         function startScan() { scans += 1 }
+        function foundApps() { return [] }
         function openSignIn(from, signUp) {}
     }
     property QtObject scanFlow: QtObject {
@@ -281,6 +283,21 @@ class TestScanFlowPages : public QObject {
     QVERIFY(scene_->tap(QStringLiteral("InAppScanFlowPage3SkipButton")));
     QTRY_COMPARE(navigator_->currentRouteName(), QStringLiteral("InAppScanFlowPage6"));
     QVERIFY(events().contains(QStringLiteral("InAppScanFlowPage3Skip")));
+  }
+
+  // Questionnaire page 3, when the scanning page has closed before the scan ended: the page
+  // shows that it waits (and takes no touch); the scan's end opens the next page.
+  void questionnairePage3ShowsThatItWaitsForTheScan() {
+    QObject* onboarding = scene_->root()->property("onboarding").value<QObject*>();
+    onboarding->setProperty("scanRunning", true);
+    open("InAppOnboardingPage3");
+    QVERIFY(!scene_->shows(QStringLiteral("onboardingScanWaiting")));
+    QObject* page = scene_->find<QQuickItem>(QStringLiteral("InAppOnboardingPage3"));
+    QVERIFY(QMetaObject::invokeMethod(page, "afterScan", Q_ARG(QVariant, QVariant::fromValue<QObject*>(navigator_))));
+    QTRY_VERIFY(scene_->shows(QStringLiteral("onboardingScanWaiting")));
+    QCOMPARE(navigator_->currentRouteName(), QStringLiteral("InAppOnboardingPage3"));
+    onboarding->setProperty("scanRunning", false);
+    QTRY_COMPARE(navigator_->currentRouteName(), QStringLiteral("InAppOnboardingPage5"));
   }
 
  private:

@@ -76,6 +76,12 @@ QStringList addressesOf(const QVariantList& devices) {
   return out;
 }
 
+QStringList pagesOf(const QVariantList& devices) {
+  QStringList out;
+  for (const QVariant& device : devices) out << device.toMap().value("url").toString();
+  return out;
+}
+
 }  // namespace
 
 class TestSpyCamDetector : public QObject {
@@ -125,6 +131,8 @@ class TestSpyCamDetector : public QObject {
     QCOMPARE(addressesOf(cubit.trustedDevices()), (QStringList{"1 10.0.0.1", "2 10.0.0.5", "3 10.0.0.9"}));
     QCOMPARE(addressesOf(cubit.suspiciousDevices()), (QStringList{"1 10.0.0.2", "2 10.0.0.30"}));
 
+    QCOMPARE(pagesOf(cubit.suspiciousDevices()), (QStringList{"http://10.0.0.2", "http://10.0.0.30"}));
+
     cubit.resetDevicesList();
     QCOMPARE(cubit.view(), QStringLiteral("scanning"));
     QVERIFY(cubit.state().isWiFiEnabled);
@@ -134,6 +142,16 @@ class TestSpyCamDetector : public QObject {
     QCoro::waitFor(cubit.scan());
     QCOMPARE(cubit.view(), QStringLiteral("noAccess"));
     QVERIFY(cubit.state().connectedDevicesList.isEmpty());
+  }
+
+  // A device's page is opened on the port the probe found its web server on.
+  void aDevicesPageIsOnTheProbedPort() {
+    SpyCamDetectorCubit& cubit = *f_->cubit;
+    f_->prober.setPort(8080);
+    f_->setNetwork({1, 2}, {2});
+    QCoro::waitFor(cubit.scan());
+    QCOMPARE(pagesOf(cubit.suspiciousDevices()), QStringList{"http://10.0.0.2:8080"});
+    QCOMPARE(pagesOf(cubit.trustedDevices()), QStringList{"http://10.0.0.1:8080"});
   }
 
   // A network that cannot be checked shows as such, not as missing access; retrying clears it.

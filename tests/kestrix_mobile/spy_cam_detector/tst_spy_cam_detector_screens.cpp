@@ -5,6 +5,7 @@
 #include "fakes/http/listening_socket.h"
 #include "kestrix_mobile/spy_cam_detector/register_spy_cam_detector_types.h"
 #include "l10n/localization_scope.h"
+#include "platform/support/recorded_reports.h"
 #include "runner/test_registry.h"
 #include "shared_ui/kit_scene.h"
 #include "shared_ui/theme/contrast.h"
@@ -24,7 +25,7 @@ SpyCamDetectorBody {
     trustedDevices: [{ number: 1, address: "10.0.0.1" }]
     suspiciousDevices: []
     property var opened: []
-    openDevice: function(name, address, suspicious) { opened = opened.concat([name + " " + address + " " + suspicious]) }
+    openDevice: function(name, url, suspicious) { opened = opened.concat([name + " " + url + " " + suspicious]) }
 }
 )";
 
@@ -52,9 +53,9 @@ class TestSpyCamDetectorScreens : public QObject {
     QTest::addColumn<QString>("close");
     QTest::addColumn<int>("stepTexts");
     QTest::newRow("permission") << QByteArray("PermissionStep { texts: l10n.texts }") << "spyCamPermissionClose" << 2;
-    QTest::newRow("suspicious") << QByteArray(R"(DeviceSheet { texts: l10n.texts; suspicious: true; name: "Unknown device 1"; address: "192.168.1.40" })")
+    QTest::newRow("suspicious") << QByteArray("DeviceSheet { texts: l10n.texts; suspicious: true; name: \"Unknown device 1\"; url: \"http://192.168.1.40\" }")
                                 << "spyCamSheetClose" << 1;
-    QTest::newRow("trusted") << QByteArray(R"(DeviceSheet { texts: l10n.texts; name: "Connected device 1"; address: "192.168.1.1" })")
+    QTest::newRow("trusted") << QByteArray("DeviceSheet { texts: l10n.texts; name: \"Connected device 1\"; url: \"http://192.168.1.1\" }")
                              << "spyCamSheetClose" << 0;
   }
 
@@ -121,13 +122,13 @@ class TestSpyCamDetectorScreens : public QObject {
              QStringLiteral("Connected device 1"));
     QVERIFY(!scene.find<QQuickItem>(QStringLiteral("suspiciousDevice1")));
 
-    scene.root()->setProperty("suspiciousDevices", QVariantList{QVariantMap{{"number", 1}, {"address", "10.0.0.7"}},
-                                                                 QVariantMap{{"number", 2}, {"address", "10.0.0.9"}}});
+    scene.root()->setProperty("suspiciousDevices", QVariantList{QVariantMap{{"number", 1}, {"address", "10.0.0.7"}, {"url", "http://10.0.0.7:8080"}},
+                                                                 QVariantMap{{"number", 2}, {"address", "10.0.0.9"}, {"url", "http://10.0.0.9:8080"}}});
     QQuickItem* second = scene.find<QQuickItem>(QStringLiteral("suspiciousDevice2"));
     QVERIFY(second);
     QCOMPARE(second->property("name").toString(), QStringLiteral("Unknown device 2"));
     QMetaObject::invokeMethod(second, "opened", Q_ARG(QString, second->property("name").toString()));
-    QCOMPARE(scene.root()->property("opened").toStringList(), QStringList{"Unknown device 2 10.0.0.9 true"});
+    QCOMPARE(scene.root()->property("opened").toStringList(), QStringList{"Unknown device 2 http://10.0.0.9:8080 true"});
   }
 
   // A network of a thousand devices makes only the cards in and near the window; scrolling
@@ -170,6 +171,26 @@ class TestSpyCamDetectorScreens : public QObject {
     QVERIFY(top("suspiciousDevice2") < top("spyCamRescan"));
     QCOMPARE(scene.find<QQuickItem>(QStringLiteral("suspiciousDevice2"))->property("address").toString(),
              QStringLiteral("10.0.9.2"));
+  }
+
+  // Each page of the tutorial reports itself as it is shown; the last one as a screen.
+  void theTutorialReportsEachPage() {
+    kestrix::testing::RecordedReports reports;
+    KitScene scene;
+    scene.setContextProperty(QStringLiteral("l10n"), &localization_);
+    QVERIFY2(scene.create("import QtQuick\nimport Kestrix.SpyCamDetector\n"
+                          "SpyCamTutorialSheet { width: 390; height: 760; texts: l10n.texts }"),
+             qPrintable(scene.errors()));
+    QObject* tutorial = scene.root()->property("tutorial").value<QObject*>();
+    for (int page = 1; page < 5; ++page) QMetaObject::invokeMethod(tutorial, "nextPage");
+    const auto shown = [&reports] {
+      QStringList names;
+      for (const auto& event : reports.analytics->tracked()) names << event.name;
+      return names;
+    };
+    QTRY_COMPARE(shown(), (QStringList{"WhatsSpyCamDetectorShown", "SpyCamDetectorTutorialStep1Shown",
+                                     "SpyCamDetectorTutorialStep2Shown", "SpyCamDetectorTutorialStep3Shown",
+                                     "EnableNetworkAndLocationAccessScreenShown"}));
   }
 
   void theDevicePageStaysOnTheDevice_data() {

@@ -2,6 +2,7 @@
 #include <QTest>
 #include <optional>
 
+#include "kestrix_core/common/task_failure.h"
 #include "kestrix_core/device/hardware_provider.h"
 #include "kestrix_core/device_check/device_check_repo.h"
 #include "kestrix_mobile/dashboard/dashboard_fixture.h"
@@ -127,6 +128,13 @@ class TestSystemCheckScreens : public QObject {
     QVERIFY(scene_->find(QStringLiteral("osUpdateFixButton"))->isVisible());
     QVERIFY(scene_->find(QStringLiteral("jailbreakFixButton"))->isVisible());
     QCOMPARE(cubit_->getIssuesCount(), 2);
+
+    // A check that cannot read the latest version says so, not "out of date" from before.
+    versions_ = std::nullopt;
+    QVERIFY(taskFailure(repo_->scan()));
+    QTRY_COMPARE(text("checkTileHeader", 0), QStringLiteral("The iOS version couldn’t be checked."));
+    QVERIFY(!scene_->find(QStringLiteral("osUpdateFixButton"))->isVisible());
+    QCOMPARE(cubit_->getIssuesCount(), 1);
 
     versions_ = {"17.5"};
     detector_.setAnswer(false);

@@ -15,7 +15,8 @@ import Kestrix.TheftAlarm as TheftAlarm
 // The dashboard's root page over the App's services. The Settings tab is the settings
 // module's container, given the sign-in flow and the language sheet; the support tab opens
 // the support sheet. While it exists the alarm's trigger opens its PIN page on the
-// dashboard's navigator, and after its first frame the alarm's announcement shows once.
+// dashboard's navigator, and after its first frame the alarm's announcement shows once, when
+// the support call-to-action's offer is over (never on top of it).
 Dashboard.DashboardRootPage {
     id: rootPage
 
@@ -55,17 +56,19 @@ Dashboard.DashboardRootPage {
     // The support call-to-action is offered once the first frame is on screen, before the
     // alarm's announcement.
     Component.onCompleted: {
-        AppServices.offerSupportCtaFromDashboard(rootPage)
+        const offer = AppServices.offerSupportCtaFromDashboard(rootPage)
+        if (offer.settled) rootPage.ctaOfferOver = true
+        else offer.settledChanged.connect(rootPage, function() { rootPage.ctaOfferOver = true })
         Qt.callLater(function() { AppServices.theftAlarm.trigger.attach(theftAlarmScreens) })
     }
+    property bool ctaOfferOver: false
     property bool firstFrameShown: false
+    readonly property bool mayAnnounce: firstFrameShown && ctaOfferOver
+    onMayAnnounceChanged: if (mayAnnounce) theftAlarmScreens.showAnnouncementIfNeeded(rootPage)
     Connections {
         target: rootPage.Window.window
         enabled: !rootPage.firstFrameShown
-        function onFrameSwapped() {
-            rootPage.firstFrameShown = true
-            theftAlarmScreens.showAnnouncementIfNeeded(rootPage)
-        }
+        function onFrameSwapped() { rootPage.firstFrameShown = true }
     }
     Component {
         id: spyCamDetectorTile

@@ -7,7 +7,10 @@ import Kestrix.ActivationFlow
 // a close icon, a picture, the Anti-spy score, two cards (trackers stopped; e-mail support
 // with its information dialog) and "Email us", which opens the support sheet and closes the
 // page once the sheet has closed. Route arguments: screenName ("InApp3Page" or "Web"),
-// score (a whole number), texts, support (its open(context) shows the support sheet).
+// dashboard (its score, and scanRunning while a scan of all features runs), texts, support
+// (its open(context) shows the support sheet). The score line shows the outcome of a finished
+// scan only: while one runs, a spinner and "Calculating your Anti-spy score..." stand in its
+// place.
 Rectangle {
     id: page
     objectName: "CtaPage"
@@ -16,6 +19,8 @@ Rectangle {
     readonly property string screenName: routeArguments.screenName || ""
     readonly property var texts: routeArguments.texts || null
     readonly property var support: routeArguments.support || null
+    readonly property var dashboard: routeArguments.dashboard || null
+    readonly property bool scoreReady: dashboard !== null && !dashboard.scanRunning
 
     KitTheme.theme: KitThemes.lightNew(width)
     color: KitTheme.theme.scaffoldBackground
@@ -79,12 +84,29 @@ Rectangle {
             Item { width: 1; height: 16 }
             KitText {
                 objectName: "ctaScore"
+                visible: page.scoreReady
                 x: 16
                 width: parent.width - 32
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
                 textStyle: TextStyles.getDarkBold(22)
-                text: page.texts ? page.texts.onboardingCtaAntiSpyScore(page.routeArguments.score || 0) : ""
+                // The whole number of the total, fractions dropped.
+                text: page.texts && page.scoreReady ? page.texts.onboardingCtaAntiSpyScore(Math.floor(page.dashboard.score)) : ""
+            }
+            Column {
+                objectName: "ctaScoreWaiting"
+                visible: !page.scoreReady
+                x: 16
+                width: parent.width - 32
+                spacing: 8
+                ProgressWidget { anchors.horizontalCenter: parent.horizontalCenter; radius: 12 }
+                KitText {
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.Wrap
+                    textStyle: TextStyles.getDarkBold(18)
+                    text: page.texts ? page.texts.onboardingCtaScoreCalculating : ""
+                }
             }
             KitText {
                 x: 16

@@ -44,7 +44,7 @@ Rectangle {
         }
         Item { width: 1; height: 39 }
 
-        ScanAnimation { width: parent.width }
+        ScanAnimation { width: parent.width; duration: scan.animationDuration }
 
         Item {
             id: carousel

@@ -14,11 +14,11 @@ Item {
     objectName: suspicious ? "spyCamSuspiciousSheet" : "spyCamTrustedSheet"
 
     property string name: ""
-    property string address: ""
+    // The device's own page, on the port the sweep probed it on ("http://192.168.1.40:8080").
+    property string url: ""
     property bool suspicious: false
     property var texts: null
     property var urlOpener: null
-    readonly property string url: "http://" + address
 
     function close() {
         const navigator = Navigation.of(sheet)

@@ -9,7 +9,7 @@ WebEngineView {
     id: web
     objectName: "spyCamDevicePage"
 
-    // "http://" followed by the device's address (port 80), or a port of its own.
+    // "http://" followed by the device's address, and the port it was probed on unless that is 80.
     property url deviceUrl
 
     function originOf(address) {

@@ -71,7 +71,7 @@ ListView {
                     number: row.device.number
                     address: row.device.address
                     texts: view.texts
-                    onOpened: name => { if (view.openDevice) view.openDevice(name, address, suspicious) }
+                    onOpened: name => { if (view.openDevice) view.openDevice(name, row.device.url, suspicious) }
                 }
             }
         }

@@ -68,8 +68,8 @@ Rectangle {
         requestNetworkName: function() { if (page.cubit) page.cubit.requestWiFiName() }
         openSettings: function() { return page.flow ? page.flow.openSettingsAndWait() : null }
         retryWifi: function() { if (page.screens) page.screens.reopenPage(page) }
-        openDevice: function(name, address, suspicious) {
-            if (page.screens) page.screens.openDeviceSheet(page, name, address, suspicious)
+        openDevice: function(name, url, suspicious) {
+            if (page.screens) page.screens.openDeviceSheet(page, name, url, suspicious)
         }
     }
 }

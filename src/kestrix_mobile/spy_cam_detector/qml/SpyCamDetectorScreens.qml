@@ -38,19 +38,19 @@ QtObject {
         return navigator.pushPage(pageUrl, "SpyCamDetector", { flow: flow, texts: texts, screens: screens })
     }
 
-    function openDeviceSheet(context, name, address, suspicious) {
+    function openDeviceSheet(context, name, url, suspicious) {
         SpyCamAnalytics.track(suspicious ? "SpyCamScanShowSuspiciousDeviceDetails" : "SpyCamScanShowTrustedDeviceDetails")
-        shownDevice = { name: name, address: address, suspicious: suspicious }
+        shownDevice = { name: name, url: url, suspicious: suspicious }
         return Dialogs.showRoundedModalBottomSheet(context, deviceSheet, suspicious ? 0.9 : 0.5)
     }
 
     // The device of the sheet opened last (one sheet is open at a time).
-    property var shownDevice: ({ name: "", address: "", suspicious: false })
+    property var shownDevice: ({ name: "", url: "", suspicious: false })
 
     property Component deviceSheet: Component {
         DeviceSheet {
             name: screens.shownDevice.name
-            address: screens.shownDevice.address
+            url: screens.shownDevice.url
             suspicious: screens.shownDevice.suspicious
             texts: screens.texts
             urlOpener: screens.flow ? screens.flow.urlOpener : null

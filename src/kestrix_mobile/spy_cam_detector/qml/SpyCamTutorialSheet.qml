@@ -86,6 +86,7 @@ TutorialSheet {
             TutorialStep {
                 objectName: "spyCamTutorialFinal"
                 analyticsName: "EnableNetworkAndLocationAccess"
+                shownSuffix: "ScreenShown"
                 image: "assets/images/spy_cam_detector/spy_cam_tutorial_5.png"
                 title: sheet.t ? sheet.t.theftAlarmOneMoreThing : ""
                 finishes: true

@@ -12,8 +12,9 @@ CommonTile {
 
     property SystemCheckCubit cubit: null
     property var texts: null
-    readonly property bool due: cubit ? cubit.needUpdateOs : false
-    readonly property bool failed: cubit ? !cubit.needUpdateOs && cubit.osCheckFailed : false
+    // A check that could not be done says so, whatever the answer kept from before.
+    readonly property bool failed: cubit ? cubit.osCheckFailed : false
+    readonly property bool due: cubit && !failed ? cubit.needUpdateOs : false
 
     title: texts ? texts.systemCheckOsCheckTitle : ""
     header: !texts ? "" : due ? texts.systemCheckOsHeaderOutOfDate

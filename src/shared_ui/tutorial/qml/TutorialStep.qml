@@ -8,12 +8,13 @@ import Kestrix.SharedUi
 // (below a gap of 16, when set). The button reports analyticsName + "ButtonClick"; a
 // finishing step's button (`finishes`) then closes the sheet with true, any other moves to
 // the next step, or closes the sheet without a result on the last one. Reports
-// analyticsName + "Shown" each time it is made.
+// analyticsName + `shownSuffix` ("Shown" unless the step names its own) each time it is made.
 Item {
     id: step
 
     property Item sheet: null
     property string analyticsName
+    property string shownSuffix: "Shown"
     property string image
     property string title
     property real contentInset: 24
@@ -23,7 +24,7 @@ Item {
     property Component bottomExtra: null
     default property alias content: stepContent.data
 
-    Component.onCompleted: TutorialEvents.report(analyticsName, "Shown")
+    Component.onCompleted: TutorialEvents.report(analyticsName, shownSuffix)
 
     function pressButton() {
         TutorialEvents.report(analyticsName, "ButtonClick")
