@@ -232,7 +232,8 @@ class TestActivationFlowPages : public QObject {
     dashboard()->setProperty("scanRunning", false);
     QVERIFY(scene_->find("ctaScore")->isVisible());
     QVERIFY(!scene_->find("ctaScoreWaiting")->isVisible());
-    QCOMPARE(scene_->find("ctaScore")->property("text").toString(), QStringLiteral("Your Anti-spy score is 10%"));
+    // Rounded as the dashboard's score card shows it.
+    QCOMPARE(scene_->find("ctaScore")->property("text").toString(), QStringLiteral("Your Anti-spy score is 11%"));
     tap("ctaClose");
     QTRY_VERIFY(closed);
   }

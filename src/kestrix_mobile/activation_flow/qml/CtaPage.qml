@@ -90,8 +90,8 @@ Rectangle {
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
                 textStyle: TextStyles.getDarkBold(22)
-                // The whole number of the total, fractions dropped.
-                text: page.texts && page.scoreReady ? page.texts.onboardingCtaAntiSpyScore(Math.floor(page.dashboard.score)) : ""
+                // The total rounded to a whole number, as the dashboard's score card shows it.
+                text: page.texts && page.scoreReady ? page.texts.onboardingCtaAntiSpyScore(Number(page.dashboard.score.toFixed(0))) : ""
             }
             Column {
                 objectName: "ctaScoreWaiting"
