@@ -53,6 +53,7 @@ class TestSarvScreens : public QObject {
 
   void cleanup() {
     scene_.reset();
+    localization_.setLanguageCode(QStringLiteral("en"));
     installAnalyticsService(nullptr);
     RouteAnimator::setDefaultAnimator(nullptr);
   }
@@ -176,6 +177,39 @@ SarvAreaWidget {
     QCOMPARE(textsOf(visibleNamed(scene_->root(), "breachCountLabel")),
              headline.isEmpty() ? QStringList{count == 1 ? "data breach found." : "data breaches found."}
                                 : QStringList{});
+  }
+
+  // Every number the screens write follows the language's digits through the catalogue's
+  // number writer: the big breach count, the tile's counter and the list numbers the
+  // Markdown views draw themselves. Digits a translator typed inside a text stay as typed.
+  void numbersFollowTheLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("qml");
+    QTest::addColumn<QString>("objectName");
+    QTest::addColumn<QStringList>("shown");
+    const QString count = "SarvBreachesInfoWidget { width: 390; texts: l10n.texts; types: []; count: 12 }";
+    const QString counter = "SarvAreaWidget { width: 180; foundCount: 120; texts: l10n.texts }";
+    const QString plainList =
+        "CustomMarkdownWidget { width: 360; digits: l10n.texts; text: \"9. a\\n10. b 3 c\" }";
+    const QString steps = "StepsWidget { width: 360; digits: l10n.texts; text: \"1. a\\n2. b\" }";
+    QTest::newRow("breach count, en") << "en" << count << "breachCountNumber" << QStringList{"12"};
+    QTest::newRow("breach count, ar") << "ar" << count << "breachCountNumber" << QStringList{"١٢"};
+    QTest::newRow("tile counter, ar") << "ar" << counter << "sarvAreaCounter" << QStringList{"٩٩+"};
+    QTest::newRow("list markers, en") << "en" << plainList << "markdownListMarker" << QStringList{"9.", "10."};
+    QTest::newRow("list markers, ar") << "ar" << plainList << "markdownListMarker" << QStringList{"٩.", "١٠."};
+    QTest::newRow("typed digits stay, ar") << "ar" << plainList << "markdownText" << QStringList{"a", "b 3 c"};
+    QTest::newRow("step numbers, ar") << "ar" << steps << "stepNumberText" << QStringList{"١", "٢"};
+  }
+  void numbersFollowTheLanguage() {
+    QFETCH(QString, language);
+    QFETCH(QString, qml);
+    QFETCH(QString, objectName);
+    QFETCH(QStringList, shown);
+    localization_.setLanguageCode(language);
+    load("import QtQuick\nimport Kestrix.SharedUi\nimport Kestrix.Sarv\n" + qml);
+    QStringList texts = textsOf(visibleNamed(scene_->root(), objectName));
+    for (QString& text : texts) text.remove(QChar(0x200F));
+    QCOMPARE(texts, shown);
   }
 
   void detailsListTheExposedDataInOrder() {

@@ -80,18 +80,20 @@ Item {
     QCOMPARE(custom->property("shownError").toString(), QStringLiteral("Already monitored"));
   }
 
-  void focusDimsTheTextAndTheDoneActionDropsItBeforeSubmitting() {
+  void typedTextKeepsItsColourAndTheDoneActionDropsTheFocusBeforeSubmitting() {
     QQuickItem* email = scene_->find("email");
     email->setProperty("text", QStringLiteral("jane.doe@example.com"));
     QQuickItem* field = input(email);
-    // A filled field keeps the dark text colour, dimmed while it has no focus: asked at
-    // 25 %, drawn at the lowest opacity that stays readable.
-    const QColor unfocused = field->property("color").value<QColor>();
-    QCOMPARE(unfocused, kestrix::shared_ui::TextStyles::getDark(16, 0.25).color);
-    QVERIFY(unfocused.alphaF() < 1.0f);
-    QCOMPARE(unfocused.rgb(), QColor(0x15, 0x1D, 0x51).rgb());
+    // Typed text is drawn in the full dark text colour with or without focus, darker than
+    // the hint an empty field shows.
+    const QColor typed = kestrix::shared_ui::TextStyles::getDark(16).color;
+    QCOMPARE(field->property("color").value<QColor>(), typed);
+    QCOMPARE(typed.alphaF(), 1.0f);
+    QQuickItem* hint = email->findChild<QQuickItem*>(QStringLiteral("fieldHint"));
+    QVERIFY(hint);
+    QVERIFY(hint->property("color").value<QColor>().alphaF() < 1.0f);
     focus(email);
-    QCOMPARE(field->property("color").value<QColor>(), QColor(0x15, 0x1D, 0x51));
+    QCOMPARE(field->property("color").value<QColor>(), typed);
     QTest::keyClick(&scene_->window(), Qt::Key_Return);
     QCOMPARE(scene_->root()->property("submits").toInt(), 1);
     QCOMPARE(scene_->root()->property("focusedAtSubmit").toBool(), false);

@@ -41,7 +41,7 @@ Row {
 
         KitText {
             objectName: "scoreRange"
-            text: row.band.rangeText
+            text: row.texts ? row.texts.digits(row.band.rangeText) : row.band.rangeText
             textStyle: TextStyles.getDarkBold(16)
         }
     }

@@ -13,6 +13,9 @@ Rectangle {
     property AntiSpySetupFeature feature: null
     property var texts: null
 
+    // A count in the language's digits.
+    function number(n) { return texts ? texts.number(n) : String(n) }
+
     height: 240
     radius: 12
     color: "#F2F2FB"
@@ -85,12 +88,12 @@ Rectangle {
                     objectName: "antiSpySetupFinishedAreas"
                     anchors.baseline: total.baseline
                     textStyle: TextStyles.withColor(TextStyles.getDarkBold(36), "#009796")
-                    text: tile.feature ? tile.feature.finishedAreas : 0
+                    text: tile.number(tile.feature ? tile.feature.finishedAreas : 0)
                 }
                 KitText {
                     id: total
                     textStyle: TextStyles.withColor(TextStyles.getDarkBold(14), "#3A5BD0")
-                    text: "/" + (tile.feature ? tile.feature.areas.length : 0)
+                    text: "/" + tile.number(tile.feature ? tile.feature.areas.length : 0)
                 }
             }
         }

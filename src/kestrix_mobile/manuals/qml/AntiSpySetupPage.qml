@@ -60,6 +60,7 @@ Item {
                     objectName: "manualArea" + index
                     width: column.width
                     area: modelData
+                    texts: page.texts
                     onTapped: page.feature.openArea(page, index, page.texts)
                 }
             }

@@ -101,6 +101,7 @@ TutorialSheet {
                 TutorialMarkdown {
                     imageHeight: 22
                     text: tutorial.texts.manualsTutorialInstructionsMarkdown
+                    digits: tutorial.texts
                 }
             }
         },

@@ -9,6 +9,7 @@ AreaWidget {
     objectName: "manualAreaWidget"
 
     property var area: ({})
+    property var texts: null
 
     content: Component {
         Column {
@@ -24,6 +25,7 @@ AreaWidget {
             ManualProgressBar {
                 finished: tile.area.finished || 0
                 total: tile.area.total || 0
+                texts: tile.texts
             }
         }
     }

@@ -9,6 +9,10 @@ Row {
 
     property int finished: 0
     property int total: 0
+    // Writes the counts in the language's digits (a catalogue object); Western without one.
+    property var texts: null
+
+    function number(n) { return texts ? texts.number(n) : String(n) }
 
     spacing: 6
 
@@ -33,11 +37,11 @@ Row {
         KitText {
             objectName: "manualProgressFinished"
             textStyle: bar.finished > 0 ? TextStyles.getPrimaryBold(14) : TextStyles.getLightBold(14)
-            text: bar.finished
+            text: bar.number(bar.finished)
         }
         KitText {
             textStyle: TextStyles.getLight(14, 0.5)
-            text: "/" + bar.total
+            text: "/" + bar.number(bar.total)
         }
     }
 }

@@ -103,6 +103,7 @@ AnimatedAppBarScaffold {
                         objectName: "manualStepsSteps"
                         width: parent.width
                         text: page.recommendation.steps || ""
+                        digits: page.texts
                     }
                     Item { width: 1; height: 20 }
                     KitText {

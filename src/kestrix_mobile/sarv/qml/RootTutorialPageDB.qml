@@ -93,6 +93,7 @@ TutorialSheet {
                     listCards: false
                     lineHeight: 1.0
                     text: tutorial.texts ? tutorial.texts.sarvTutorialWhatToDoSteps : ""
+                    digits: tutorial.texts
                 }
             }
         },

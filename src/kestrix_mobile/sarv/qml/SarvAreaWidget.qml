@@ -62,7 +62,7 @@ Rectangle {
                     anchors.horizontalCenter: parent.horizontalCenter
                     lineHeight: 1.0
                     textStyle: TextStyles.readableOn(TextStyles.withColor(TextStyles.getDarkBold(36), tile.look.counterColor), "#E6E6F8")
-                    text: tile.look.counterText
+                    text: tile.texts ? tile.texts.digits(tile.look.counterText) : tile.look.counterText
                 }
                 KitText {
                     objectName: "sarvAreaCounterWord"

@@ -56,7 +56,7 @@ Item {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             textStyle: TextStyles.getLightBold(84)
-            text: widget.count
+            text: widget.texts ? widget.texts.number(widget.count) : widget.count
         }
         Item { width: 1; height: 10 }
         KitText {

@@ -100,6 +100,7 @@ Item {
                 width: parent.width
                 paragraphStyle: TextStyles.getDark(16)
                 text: sheet.texts ? sheet.texts.spyCamCheckHiddenCameraSteps : ""
+                digits: sheet.texts
             }
 
             KitText {

@@ -45,6 +45,7 @@ Flickable {
         StepsMarkdown {
             width: parent.width
             text: view.texts ? view.texts.spyCamIosStepsNetwork : ""
+            digits: view.texts
         }
 
         RoundedTextButton {

@@ -89,6 +89,7 @@ Item {
             StepsMarkdown {
                 width: parent.width
                 text: step.texts ? step.texts.spyCamIosStepsNetwork : ""
+                digits: step.texts
             }
 
             KitText {
@@ -100,6 +101,7 @@ Item {
             StepsMarkdown {
                 width: parent.width
                 text: step.texts ? step.texts.spyCamIosStepsLocation : ""
+                digits: step.texts
             }
         }
     }

@@ -113,7 +113,7 @@ TutorialSheet {
                 contentInset: 40
                 image: sheet.images + "6.png"
                 title: sheet.texts ? sheet.texts.spywareScanTutorialFoundHiddenAppTitle : ""
-                TutorialMarkdown { text: sheet.texts ? sheet.texts.sweepSpywareFoundAppSteps : "" }
+                TutorialMarkdown { text: sheet.texts ? sheet.texts.sweepSpywareFoundAppSteps : ""; digits: sheet.texts }
                 Item { width: 1; height: 16 }
                 RichLine {
                     keys: [["sweepSpywareRevokeOpenNormal", false], ["sweepSpywareRevokeSettingsBold", true],

@@ -82,7 +82,7 @@ Item {
                         required property string modelData
                         required property int index
                         width: parent ? parent.width : 0
-                        text: (index > 0 ? "— " : "") + (index + 1) + ". " + modelData
+                        text: (index > 0 ? "— " : "") + (page.texts ? page.texts.number(index + 1) : index + 1) + ". " + modelData
                         textStyle: TextStyles.getDark(14)
                         wrapMode: Text.Wrap
                     }

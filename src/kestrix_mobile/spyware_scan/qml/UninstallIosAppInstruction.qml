@@ -79,7 +79,7 @@ Item {
                     KitText {
                         id: number
                         anchors { left: parent.left; leftMargin: 16; verticalCenter: parent.verticalCenter }
-                        text: index + 1
+                        text: page.texts ? page.texts.number(index + 1) : index + 1
                         textStyle: TextStyles.getLightBold(20)
                     }
 

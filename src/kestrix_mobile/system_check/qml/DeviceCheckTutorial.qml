@@ -60,7 +60,7 @@ TutorialSheet {
                 analyticsName: "SystemCheckTutorialStep3"
                 image: "assets/images/device_check/device_check_tutorial_4.png"
                 title: tutorial.texts.systemCheckTutorialHowItWorksTitle
-                TutorialMarkdown { text: tutorial.texts.systemCheckTutorialHowItWorksSteps }
+                TutorialMarkdown { text: tutorial.texts.systemCheckTutorialHowItWorksSteps; digits: tutorial.texts }
             }
         },
         Component {

@@ -55,6 +55,7 @@ CommonTile {
             description: tile.texts.systemCheckJailbreakStepsDescription
             subheader: tile.texts.systemCheckJailbreakStepsSubheader
             steps: tile.texts.systemCheckJailbreakStepsSteps
+            digits: tile.texts
             closingText: tile.texts.systemCheckJailbreakStepsBottomText
         }
     }

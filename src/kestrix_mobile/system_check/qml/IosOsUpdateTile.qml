@@ -62,6 +62,7 @@ CommonTile {
             description: tile.texts.systemCheckOsUpdateStepsDescription
             subheader: tile.texts.systemCheckOsUpdateStepsSubheader
             steps: tile.texts.systemCheckOsUpdateStepsSteps
+            digits: tile.texts
             closingText: tile.texts.systemCheckOsUpdateStepsBottomText
         }
     }

@@ -146,7 +146,7 @@ Item {
                     anchors.centerIn: parent
                     visible: modelData !== "<"
                     textStyle: TextStyles.getLight(28)
-                    text: modelData
+                    text: page.texts ? page.texts.digits(modelData) : modelData
                 }
                 Image {
                     anchors.centerIn: parent

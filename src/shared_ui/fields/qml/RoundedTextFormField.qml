@@ -2,7 +2,8 @@ import QtQuick
 import Kestrix.SharedUi
 
 // The kit's single-line input: a filled pill (corner radius 50) with centred text in dark
-// 16, fully opaque while focused and at 25 % otherwise. The validator runs on every change;
+// 16, at full strength focused or not, so typed text never reads as the lighter hint
+// (black at 60 %) that stands in an empty field. The validator runs on every change;
 // its error, else `errorText`, shows under the pill in amber (lightened as far as
 // `errorBackground`, the page behind it, needs) with an amber outline. The
 // keyboard's done action drops the focus and then emits `submitted`; a press outside the
@@ -62,7 +63,7 @@ Item {
             inputMethodHints: field.inputMethodHints
             echoMode: field.echoMode
             font: TextStyles.getDark(16).fontFor(text)
-            color: TextStyles.getDark(16, activeFocus ? 1.0 : 0.25).color
+            color: TextStyles.getDark(16).color
             selectByMouse: true
             validator: FormattingValidator {
                 spacing: field.spacing

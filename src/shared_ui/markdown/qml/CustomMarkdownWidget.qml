@@ -6,7 +6,9 @@ import Kestrix.SharedUi
 // link colour and weight, inline image height); `listCards` switches on the kit's list
 // rendering: every entry a white rounded card, numbered entries with a purple step number.
 // Tapped links go to `urlOpener` (the App's is AppServices.urlOpener; without one a tapped
-// link stays closed). The text is parsed when the widget is created and when a setting
+// link stays closed). `digits` writes the list numbers the widget draws ("1." markers and
+// step numbers) in the language's digits: a catalogue object, whose number(n) it calls
+// (without one they are Western digits). Digits inside the text stay as written. The text is parsed when the widget is created and when a setting
 // changes, not on re-layout.
 Column {
     id: widget
@@ -20,6 +22,7 @@ Column {
     property url assetRoot: "qrc:/"
     property bool listCards: false
     property UrlOpener urlOpener: null
+    property var digits: null
     readonly property alias document: markdown
 
     MarkdownDocument {

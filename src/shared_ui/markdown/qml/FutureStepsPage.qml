@@ -16,6 +16,8 @@ AnimatedAppBarScaffold {
     property string closingText: ""
     property Component supportButton: null
     property UrlOpener urlOpener: null
+    // Writes the step numbers in the language's digits (a catalogue object; see CustomMarkdownWidget).
+    property var digits: null
 
     Rectangle {
         objectName: "futureStepsOverscrollFill"
@@ -125,6 +127,7 @@ AnimatedAppBarScaffold {
                         width: parent.width
                         text: page.steps
                         urlOpener: page.urlOpener
+                        digits: page.digits
                     }
 
                     Item { width: 1; height: 24 }

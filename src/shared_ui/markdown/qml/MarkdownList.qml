@@ -16,6 +16,8 @@ Column {
     readonly property var paragraphStyle: view && view.paragraphStyle !== undefined ? view.paragraphStyle : null
     readonly property bool mirrored: LayoutMirroring.enabled
     readonly property real lineHeight: view ? view.lineHeight : 1
+    // An entry's number in the view's digits.
+    function numberText(n) { return view && view.digits ? view.digits.number(n) : String(n) }
     // The height of the entries' first line, in the paragraphs' font.
     readonly property real firstLineHeight: lineMetrics.height * lineHeight
 
@@ -69,14 +71,14 @@ Column {
 
                     StepNumber {
                         visible: list.cards && list.block.ordered
-                        number: entry.modelData.number
+                        number: list.numberText(entry.modelData.number)
                     }
 
                     Text {
                         id: marker
                         objectName: "markdownListMarker"
                         visible: !list.cards
-                        text: list.block.ordered ? entry.modelData.number + "." : "\u2022"
+                        text: list.block.ordered ? list.numberText(entry.modelData.number) + "." : "\u2022"
                         font.family: list.paragraphStyle ? list.paragraphStyle.family : ""
                         font.pixelSize: list.paragraphStyle ? list.paragraphStyle.size : 14
                         font.weight: list.paragraphStyle ? list.paragraphStyle.weight : Font.Normal

@@ -2,11 +2,12 @@ import QtQuick
 import Kestrix.SharedUi
 
 // The step number of a numbered list card: a purple (#6348D0) circle 24 across with the
-// number in light bold 16 (padding 1 on the right and 2 at the bottom).
+// number, as written in the page's digits, in light bold 16 (padding 1 on the right and 2 at
+// the bottom).
 Rectangle {
     id: stepNumber
 
-    property int number: 0
+    property string number
 
     width: 24
     height: 24

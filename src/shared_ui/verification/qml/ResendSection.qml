@@ -25,7 +25,7 @@ Column {
         textStyle: TextStyles.getLightBold(16)
         text: !section.texts ? ""
               : controller.canResend ? section.texts.controlsNoCode
-              : section.texts.controlsNoCodeResend(controller.seconds === undefined ? "" : String(controller.seconds))
+              : section.texts.controlsNoCodeResend(controller.seconds === undefined ? "" : section.texts.number(controller.seconds))
     }
 
     Item { width: 1; height: 11 }

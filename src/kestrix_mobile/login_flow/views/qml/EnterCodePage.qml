@@ -83,8 +83,8 @@ Login.LoginPageScaffold {
             y: 8
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
-            text: visible && page.texts ? page.texts.loginResendCodeIn(LoginFlowRules.resendClock(page.secondsLeft)[0],
-                                                                        LoginFlowRules.resendClock(page.secondsLeft)[1]) : ""
+            text: visible && page.texts ? page.texts.loginResendCodeIn(page.texts.digits(LoginFlowRules.resendClock(page.secondsLeft)[0]),
+                                                                        page.texts.digits(LoginFlowRules.resendClock(page.secondsLeft)[1])) : ""
             textStyle: TextStyles.getDarkBold(18)
         }
         Column {
