@@ -7,9 +7,11 @@
 
 namespace kestrix::shared_ui {
 
-MediaVideoPlayer::MediaVideoPlayer(const QUrl& source) : player_(std::make_unique<QMediaPlayer>()) {
-  connect(player_.get(), &QMediaPlayer::mediaStatusChanged, this, &MediaVideoPlayer::onStatus);
-  connect(player_.get(), &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error, const QString& text) {
+MediaVideoPlayer::MediaVideoPlayer(const QUrl& source, platform::Clock& clock)
+    : clock_(clock), player_(new QMediaPlayer), sink_(new QVideoSink(player_)) {
+  player_->setVideoSink(sink_);
+  connect(player_, &QMediaPlayer::mediaStatusChanged, this, &MediaVideoPlayer::onStatus);
+  connect(player_, &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error, const QString& text) {
     if (settled_) return;
     error_ = text.isEmpty() ? QStringLiteral("the video cannot be played") : text;
     settled_ = true;
@@ -49,15 +51,15 @@ QCoro::Task<> MediaVideoPlayer::play() {
   co_return;
 }
 
-void MediaVideoPlayer::setVideoSink(QVideoSink* sink) {
-  if (player_) player_->setVideoSink(sink);
-}
-
 void MediaVideoPlayer::dispose() {
   if (!player_) return;
   player_->disconnect(this);
-  player_->stop();
-  player_.reset();
+  // Pausing returns at once; deleting waits until the pipeline has handed over its last
+  // frame and rests.
+  player_->pause();
+  clock_.singleShot(kRetireDelay, player_, [player = player_] { delete player; });
+  player_ = nullptr;
+  sink_ = nullptr;
   if (!settled_) {
     settled_ = true;
     emit settled();

@@ -4,24 +4,32 @@
 #include <QObject>
 #include <QString>
 #include <QUrl>
-#include <memory>
+#include <QVideoSink>
+#include <chrono>
 
+#include "platform/async/clock.h"
 #include "shared_ui/video/video_player.h"
 
 namespace kestrix::shared_ui {
 
 // A VideoPlayer over QMediaPlayer. It plays without sound (the tutorial videos have
-// none to give), and its frames go to the sink set with setVideoSink.
+// none to give) into a QVideoSink of its own, given before the source. Disposing pauses
+// it and deletes it (with its sink) kRetireDelay later: stopping or deleting a QMediaPlayer
+// while its pipeline is handing over a frame, which only the UI thread's event loop can
+// take, waits up to 300 ms; a paused pipeline hands over at most one more frame, long
+// before the delay is up.
 class MediaVideoPlayer : public QObject, public VideoPlayer {
   Q_OBJECT
  public:
-  explicit MediaVideoPlayer(const QUrl& source);
+  static constexpr std::chrono::seconds kRetireDelay{1};
+
+  explicit MediaVideoPlayer(const QUrl& source, platform::Clock& clock = platform::Clock::system());
   ~MediaVideoPlayer() override;
 
   QCoro::Task<Info> initialize() override;
   QCoro::Task<> setLooping(bool looping) override;
   QCoro::Task<> play() override;
-  void setVideoSink(QVideoSink* sink) override;
+  QVideoSink* videoSink() override { return sink_; }
   void dispose() override;
 
  signals:
@@ -31,7 +39,10 @@ class MediaVideoPlayer : public QObject, public VideoPlayer {
  private:
   void onStatus(QMediaPlayer::MediaStatus status);
 
-  std::unique_ptr<QMediaPlayer> player_;
+  platform::Clock& clock_;
+  // Owned, deleted later when disposed; the sink is its child.
+  QMediaPlayer* player_;
+  QVideoSink* sink_;
   bool settled_ = false;
   QString error_;
 };

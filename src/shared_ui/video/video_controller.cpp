@@ -58,11 +58,6 @@ void VideoController::started() {
   if (current_) detach(current_->play(), QStringLiteral("video play"));
 }
 
-void VideoController::setVideoSink(QVideoSink* sink) {
-  sink_ = sink;
-  if (current_) current_->setVideoSink(sink);
-}
-
 void VideoController::noteFrameSize(const QSizeF& size) {
   if (aspectRatio() > 0 || size.isEmpty()) return;
   videoSize_ = size;
@@ -85,6 +80,7 @@ void VideoController::restart() {
 
 void VideoController::disposeCurrent() {
   if (!current_) return;
+  disconnect(frames_);
   current_->dispose();
   current_.reset();
   if (!videoSize_.isEmpty()) {
@@ -129,7 +125,7 @@ QCoro::Task<> VideoController::initialize(quint64 generation) {
     if (!factory_ && !defaultFactory_) defaultFactory_ = std::make_unique<VideoPlayerFactory>();
     player = (factory_ ? factory_.data() : defaultFactory_.get())->create(source);
     current_ = player;
-    if (sink_) player->setVideoSink(sink_);
+    frames_ = connect(player->videoSink(), &QVideoSink::videoFrameChanged, this, &VideoController::videoFrameChanged);
     const VideoPlayer::Info info = co_await player->initialize();
     if (stale()) {
       player->dispose();

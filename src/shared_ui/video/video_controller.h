@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QMetaObject>
 #include <QObject>
 #include <QPointer>
 #include <QQmlParserStatus>
 #include <QSizeF>
 #include <QString>
 #include <QUrl>
+#include <QVideoFrame>
 #include <memory>
 
 #include <qcoro/qcorotask.h>
@@ -13,8 +15,6 @@
 #include "shared_ui/video/pending_file_path.h"
 #include "shared_ui/video/video_player.h"
 #include "shared_ui/video/video_player_factory.h"
-
-class QVideoSink;
 
 namespace kestrix::shared_ui {
 
@@ -27,6 +27,7 @@ namespace kestrix::shared_ui {
 // player and never makes it current. A failed initialisation is logged and leaves the
 // video uninitialised; when a source was given it is failed too (the widget shows that it
 // cannot play) until the next source, while a video without any source keeps the spinner.
+// The current player's frames come out of videoFrameChanged; a disposed player's stop.
 class VideoController : public QObject, public QQmlParserStatus {
   Q_OBJECT
   Q_INTERFACES(QQmlParserStatus)
@@ -62,8 +63,6 @@ class VideoController : public QObject, public QQmlParserStatus {
 
   // Plays the current player, if there is one.
   Q_INVOKABLE void started();
-  // Where the current and later players send their frames (the widget's surface).
-  void setVideoSink(QVideoSink* sink);
   // The size of a shown frame: fills in an aspect ratio the player did not know.
   void noteFrameSize(const QSizeF& size);
 
@@ -80,6 +79,8 @@ class VideoController : public QObject, public QQmlParserStatus {
   void aspectRatioChanged();
   // The video is ready and starts playing.
   void videoInitialized();
+  // A frame of the current player to show.
+  void videoFrameChanged(const QVideoFrame& frame);
 
  private:
   void restart();
@@ -96,7 +97,7 @@ class VideoController : public QObject, public QQmlParserStatus {
   std::unique_ptr<VideoPlayerFactory> defaultFactory_;
   std::shared_ptr<VideoPlayer> current_;
   QSizeF videoSize_;
-  QPointer<QVideoSink> sink_;
+  QMetaObject::Connection frames_;
   quint64 generation_ = 0;
   bool initialized_ = false;
   bool failed_ = false;

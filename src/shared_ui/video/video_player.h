@@ -25,9 +25,13 @@ class VideoPlayer {
   virtual QCoro::Task<Info> initialize() = 0;
   virtual QCoro::Task<> setLooping(bool looping) = 0;
   virtual QCoro::Task<> play() = 0;
-  // Where the frames go (null: nowhere).
-  virtual void setVideoSink(QVideoSink* sink) = 0;
-  // Stops and releases the source; later calls do nothing.
+  // Where the frames appear: a sink of the player's own, alive until it is disposed. A
+  // playback pipeline gets its sink before its source and keeps it, since changing it (or
+  // stopping) under a running pipeline blocks the calling thread until the pipeline's
+  // thread has handed over its frame.
+  virtual QVideoSink* videoSink() = 0;
+  // Stops delivering frames and releases the source; later calls do nothing. What is left
+  // of the playback may be torn down later, off the caller's event-loop turn.
   virtual void dispose() = 0;
 };
 

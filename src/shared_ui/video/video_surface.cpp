@@ -5,19 +5,13 @@
 
 namespace kestrix::shared_ui {
 
-VideoSurface::VideoSurface(QQuickItem* parent) : QQuickPaintedItem(parent) {
-  connect(&sink_, &QVideoSink::videoFrameChanged, this, &VideoSurface::onFrame);
-}
-
-VideoSurface::~VideoSurface() {
-  if (controller_) controller_->setVideoSink(nullptr);
-}
+VideoSurface::VideoSurface(QQuickItem* parent) : QQuickPaintedItem(parent) {}
 
 void VideoSurface::setController(VideoController* controller) {
   if (controller == controller_) return;
-  if (controller_) controller_->setVideoSink(nullptr);
+  disconnect(frames_);
   controller_ = controller;
-  if (controller_) controller_->setVideoSink(&sink_);
+  if (controller_) frames_ = connect(controller_, &VideoController::videoFrameChanged, this, &VideoSurface::onFrame);
   emit controllerChanged();
 }
 

@@ -3,7 +3,7 @@
 #include <QImage>
 #include <QPointer>
 #include <QQuickPaintedItem>
-#include <QVideoSink>
+#include <QVideoFrame>
 
 #include "shared_ui/video/video_controller.h"
 
@@ -17,7 +17,6 @@ class VideoSurface : public QQuickPaintedItem {
 
  public:
   explicit VideoSurface(QQuickItem* parent = nullptr);
-  ~VideoSurface() override;
 
   void paint(QPainter* painter) override;
 
@@ -30,8 +29,8 @@ class VideoSurface : public QQuickPaintedItem {
  private:
   void onFrame(const QVideoFrame& frame);
 
-  QVideoSink sink_;
   QPointer<VideoController> controller_;
+  QMetaObject::Connection frames_;
   QImage frame_;
 };
 

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QStringList>
 #include <QUrl>
+#include <QVideoSink>
 #include <memory>
 #include <vector>
 
@@ -31,7 +32,7 @@ class FakeVideoPlayer : public QObject, public kestrix::shared_ui::VideoPlayer {
     log_ << QStringLiteral("play %1").arg(name_);
     co_return;
   }
-  void setVideoSink(QVideoSink*) override {}
+  QVideoSink* videoSink() override { return &sink_; }
   void dispose() override {
     if (disposed_) return;
     disposed_ = true;
@@ -58,6 +59,7 @@ class FakeVideoPlayer : public QObject, public kestrix::shared_ui::VideoPlayer {
 
   QString name_;
   QStringList& log_;
+  QVideoSink sink_;
   bool settled_ = false;
   bool failed_ = false;
   bool disposed_ = false;

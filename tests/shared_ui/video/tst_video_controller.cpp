@@ -1,6 +1,8 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
+#include <QVideoFrame>
+#include <QVideoSink>
 
 #include "platform/async/completion_signal.h"
 #include <memory>
@@ -77,18 +79,27 @@ class TestVideoController : public QObject {
     QVERIFY(factory.players[0]->isDisposed());
   }
 
+  // Only the current player's frames come out, each from its own sink.
   void newSourceDisposesTheOldPlayerFirst() {
     FakeVideoPlayerFactory factory;
     VideoController video;
+    QSignalSpy frames(&video, &VideoController::videoFrameChanged);
     video.setPlayerFactory(&factory);
     video.setNetworkUrl(QStringLiteral("https://cdn.example.com/one.mp4"));
     factory.last().ready();
     QTRY_VERIFY(video.isInitialized());
+    const QVideoFrame frame(QVideoFrameFormat(QSize(4, 2), QVideoFrameFormat::Format_ARGB8888));
+    factory.last().videoSink()->setVideoFrame(frame);
+    QCOMPARE(frames.size(), 1);
     factory.log.clear();
     video.setNetworkUrl(QStringLiteral("https://cdn.example.com/two.mp4"));
     QCOMPARE(factory.log, (QStringList{"dispose one.mp4", "create https://cdn.example.com/two.mp4"}));
     QVERIFY(!video.isInitialized());
     QCOMPARE(video.aspectRatio(), 0.0);
+    factory.players[0]->videoSink()->setVideoFrame(frame);
+    QCOMPARE(frames.size(), 1);
+    factory.last().videoSink()->setVideoFrame(frame);
+    QCOMPARE(frames.size(), 2);
   }
 
   void overtakenInitialisationNeverBecomesCurrent() {
