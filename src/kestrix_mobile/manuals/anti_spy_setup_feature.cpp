@@ -178,6 +178,9 @@ QCoro::Task<> AntiSpySetupFeature::markAsDone(QQuickItem* pageItem, Area area, R
   QPointer<platform::Navigator> navigator(page ? platform::Navigator::of(page) : nullptr);
   QPointer<AntiSpySetupFeature> self(this);
   const QVariant texts = page ? page->property("texts") : QVariant();
+  // The page that opened the steps page (the area page): the praise is about it, and it
+  // closes too once its area is done.
+  QPointer<QQuickItem> opener(page ? page->property("opener").value<QQuickItem*>() : nullptr);
   setButton(page, shared_ui::ButtonState::progress);
   bool isDone = false;
   try {
@@ -189,7 +192,7 @@ QCoro::Task<> AntiSpySetupFeature::markAsDone(QQuickItem* pageItem, Area area, R
   }
   if (!self) co_return;
   if (isDone && !cubit_.isAllDone() && !cubit_.isAreaFinished(area) && page && navigator) {
-    showPraise(*navigator, texts);
+    showPraise(*navigator, texts, opener);
   }
   setButton(page, shared_ui::ButtonState::disabled);
   if (page) page->setProperty("isButtonUndo", isDone);
@@ -202,8 +205,6 @@ QCoro::Task<> AntiSpySetupFeature::markAsDone(QQuickItem* pageItem, Area area, R
   if (!navigator || !page) co_return;
   platform::Route* route = navigator->routeOf(page);
   if (!route) co_return;
-  // The page that opened the steps page (the area page) closes too once its area is done.
-  QPointer<QQuickItem> opener(page->property("opener").value<QQuickItem*>());
   navigator->removeRoute(route);
   const bool areaFinished = cubit_.isAreaFinished(area);
   co_await showFinishDialog(*navigator, area, texts.value<QObject*>());
@@ -211,12 +212,18 @@ QCoro::Task<> AntiSpySetupFeature::markAsDone(QQuickItem* pageItem, Area area, R
   if (platform::Route* openerRoute = navigator->routeOf(opener)) navigator->removeRoute(openerRoute);
 }
 
-void AntiSpySetupFeature::showPraise(platform::Navigator& navigator, const QVariant& texts) {
+void AntiSpySetupFeature::showPraise(platform::Navigator& navigator, const QVariant& texts, QQuickItem* areaPage) {
   QPointer<QQuickItem> bar = navigator.showOverlay(praiseBarUrl(), {{QStringLiteral("texts"), texts}});
   if (!bar) return;
   QPointer<platform::Navigator> owner(&navigator);
   clock_.singleShot(kPraiseShown, bar, [owner, bar] {
     if (owner && bar) owner->closeOverlay(bar);
+  });
+  if (!areaPage) return;
+  // Leaving the area page the praise is about takes the bar with it.
+  QPointer<QQuickItem> area(areaPage);
+  connect(&navigator, &platform::Navigator::historyChanged, bar, [owner, bar, area] {
+    if (owner && bar && (!area || !owner->routeOf(area))) owner->closeOverlay(bar);
   });
 }
 

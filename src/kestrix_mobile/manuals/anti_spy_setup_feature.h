@@ -74,7 +74,8 @@ class AntiSpySetupFeature : public QObject {
   Q_INVOKABLE void openRecommendation(QQuickItem* from, int area, int recommendation, QObject* texts);
   // The steps page's Done / Undo: drives the page's `doneButtonState` and `isButtonUndo`,
   // shows the praise bar in the overlay layer of the page's navigator for kPraiseShown (it
-  // stays when the page closes meanwhile), closes the page and shows the
+  // stays when the steps page closes meanwhile, and goes with the area page that opened it),
+  // closes the page and shows the
   // completion popup as the marking asks; a finished area closes the page's `opener` (the
   // item that opened it, the area page) too. The page and its navigator are held weakly: when
   // they go away meanwhile, the sequence stops. A failed marking enables the button again
@@ -104,7 +105,8 @@ class AntiSpySetupFeature : public QObject {
   QVariantMap tutorialProperties(bool openFeaturePageButton, QObject* texts);
   // The popup the marking earned, if any: true when one was shown.
   QCoro::Task<bool> showFinishDialog(platform::Navigator& navigator, const Area& area, QObject* texts);
-  void showPraise(platform::Navigator& navigator, const QVariant& texts);
+  // The bar closes after kPraiseShown, by its button, or when `areaPage` (if any) leaves.
+  void showPraise(platform::Navigator& navigator, const QVariant& texts, QQuickItem* areaPage);
 
   AreasCubit& cubit_;
   core::DashboardRepo& dashboard_;

@@ -148,12 +148,13 @@ class TestManualsScreens : public QObject {
   // The praise bar outlives the steps page that asked for it and still goes by its own close
   // button or after its 3 seconds; a second praise replaces the first.
   void thePraiseOutlivesItsPage_data() {
-    QTest::addColumn<bool>("byButton");
-    QTest::newRow("close button") << true;
-    QTest::newRow("3 seconds") << false;
+    QTest::addColumn<QString>("closedBy");
+    QTest::newRow("close button") << "button";
+    QTest::newRow("3 seconds") << "timer";
+    QTest::newRow("leaving the area page") << "back";
   }
   void thePraiseOutlivesItsPage() {
-    QFETCH(bool, byButton);
+    QFETCH(QString, closedBy);
     QPointer<QQuickItem> page = openSteps(0, 0);
     QVERIFY(page);
     tap("manualStepsDone");
@@ -163,10 +164,14 @@ class TestManualsScreens : public QObject {
     QQuickItem* bar = scene_->find(QStringLiteral("praiseBar"));
     QVERIFY(bar && bar->isVisible());
     QVERIFY(!scene_->find(QStringLiteral("praiseText"))->property("text").toString().isEmpty());
-    if (byButton) {
+    if (closedBy == QLatin1String("button")) {
       tap("praiseClose");
-    } else {
+    } else if (closedBy == QLatin1String("timer")) {
       clock_.advance(AntiSpySetupFeature::kPraiseShown - AntiSpySetupFeature::kButtonRest);
+      KitScene::deleteLaterNow();
+    } else {
+      QCOMPARE(navigator_->currentRouteName(), AntiSpySetupFeature::areaRoute);
+      QVERIFY(navigator_->pop());
       KitScene::deleteLaterNow();
     }
     QVERIFY(!scene_->find(QStringLiteral("praiseBar")));
