@@ -179,7 +179,7 @@ class TestAdBlockerCubit : public QObject {
     QTRY_COMPARE(f.host.methods().last(), QStringLiteral("disable"));
     // The refresh's "enable" answers while the switch still waits for its "disable".
     f.host.releaseOldest();
-    QTest::qWait(20);
+    QTRY_COMPARE(f.repo->lastStatus()->rulesCount, qint64(52));
     QVERIFY(cubit.isBusy());
     QVERIFY(runTask(completed(cubit.toggle(true))).value);
     QCOMPARE(f.host.methods().size(), 3);

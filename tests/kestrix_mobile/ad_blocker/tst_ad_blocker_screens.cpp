@@ -218,7 +218,8 @@ class TestAdBlockerScreens : public QObject {
     QVERIFY(!scene_->find(QStringLiteral("AdBlockerSetupPage")));
     fixture_->host.release();
     QTRY_VERIFY(!fixture_->cubit->isBusy());
-    QTest::qWait(20);
+    // A handler run on the closed guide would log a QML fault, which fails the test.
+    QCoreApplication::processEvents();
   }
 
  private:

@@ -1,4 +1,7 @@
+#include <QScopeGuard>
+#include <QSemaphore>
 #include <QTest>
+#include <QThreadPool>
 #include <cmath>
 #include <limits>
 
@@ -174,8 +177,23 @@ class TestTheftAlarmCubit : public QObject {
   // A PIN check never runs on the calling (UI) thread: the call returns before the answer.
   void pinCheckRunsOffTheCallersThread() {
     fixture_->cubit->setPin(QStringLiteral("0427"));
+    // Every thread of the pool is held: a check made on the pool cannot have ended when the
+    // call returns, one made on this thread has.
+    QThreadPool& pool = *QThreadPool::globalInstance();
+    const int threads = pool.maxThreadCount();
+    QSemaphore held;
+    QSemaphore released;
+    const auto release = qScopeGuard([&] { released.release(threads); });
+    for (int i = 0; i < threads; ++i) {
+      pool.start([&held, &released] {
+        held.release();
+        released.acquire();
+      });
+    }
+    held.acquire(threads);
     QCoro::Task<bool> check = fixture_->cubit->pinMatches(QStringLiteral("0427"));
     QVERIFY(!check.isReady());
+    released.release(threads);
     QVERIFY(platform::test::awaitTask(std::move(check)));
   }
 
