@@ -1,15 +1,10 @@
 #pragma once
 
 #include <QString>
-#include <stdexcept>
+
+#include "host/data_directory_in_use.h"
 
 namespace kestrix::host {
-
-// "<dir> is in use by another host (pid N)".
-class DataDirectoryInUse : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
 
 // Holds the data directory for this host alone, for as long as the object lives: a lock
 // (flock) on "host.lock" (mode 0600) in the directory, which the directory is first made
