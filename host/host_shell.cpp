@@ -430,8 +430,11 @@ void HostShell::listenForControl() {
   control_.addCommand("back", "back", "closes the top page of the innermost navigator that can go back; true", [=, this](const QString&) { return done(ui_->back(), "Nothing to go back from"); });
   control_.addCommand("screenshot", "screenshot <file.png>", "saves the window as a PNG file, mode 0600 (a bare name in the data directory, else an absolute path; never through a symbolic link at the file, nor into /proc, /sys or /dev); true", [=, this](const QString& path) {
     requireArgument(path, "file name");
+    // Taken before the file is opened: a window that cannot be grabbed leaves a file as it was.
+    const QImage shot = ui_->screenshot();
+    if (shot.isNull()) throw std::runtime_error("The window could not be grabbed");
     const std::unique_ptr<QFile> file = openScreenshotFile(options_.dataDirectory, path);
-    return done(ui_->screenshot(*file), "The screenshot could not be saved");
+    return done(shot.save(file.get(), "PNG"), "The screenshot could not be saved");
   });
   addUrlLauncherAndClipboardCommands();
   addSoundAndMotionCommands();

@@ -262,6 +262,6 @@ bool UiDriver::back() {
   return innermost && innermost->maybePop();
 }
 
-bool UiDriver::screenshot(QIODevice& file) const { return window_.grabWindow().save(&file, "PNG"); }
+QImage UiDriver::screenshot() const { return window_.grabWindow(); }
 
 }  // namespace kestrix::host

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -8,7 +9,6 @@
 
 #include <qcoro/qcorotask.h>
 
-class QIODevice;
 class QQuickItem;
 class QQuickWindow;
 
@@ -47,8 +47,8 @@ class UiDriver {
   bool typeText(const QString& text);
   // Closes the top page of the innermost navigator that can go back; false when none can.
   bool back();
-  // Writes the window as a PNG picture into `file`, open for writing.
-  bool screenshot(QIODevice& file) const;
+  // The window as it shows now; a null image when it cannot be grabbed.
+  QImage screenshot() const;
 
  private:
   QQuickItem* findVisible(const QString& objectName) const;
