@@ -280,8 +280,8 @@ void watch(QNetworkReply* raw, const Transfer& transfer, const std::shared_ptr<P
   raw->setReadBufferSize(kReadAheadBytes);
   // A request that carries a body starts in a later turn of the event loop, and Qt's network
   // thread takes no read-ahead limit set before that start: it would read the whole answer
-  // ahead of us. Setting it again in the turn after the start reaches that thread before it
-  // reads anything.
+  // ahead of us. Setting it again in the turn after the start reaches that thread right
+  // behind the request, in practice before the answer; drain() is the hard cap either way.
   QMetaObject::invokeMethod(raw, [raw] { raw->setReadBufferSize(kReadAheadBytes); }, Qt::QueuedConnection);
   QObject::connect(raw, &QNetworkReply::readyRead, raw, [raw, progress, transfer] {
     if (progress->reason == Reason::none) drain(raw, transfer, *progress);

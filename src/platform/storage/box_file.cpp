@@ -262,6 +262,12 @@ std::optional<QString> BoxFile::readFrames(const FrameHandler& handler) {
       damage = QStringLiteral("Damaged record frame at offset %1").arg(position);
       break;
     }
+    // A plain box's empty batch of an earlier version is a zero-length frame (read as a batch
+    // of nothing); an encrypted frame always holds at least its seal.
+    if (length == 0 && m_cipher) {
+      damage = QStringLiteral("Empty record frame at offset %1").arg(position);
+      break;
+    }
     if (qint64(length) > remaining - kFrameHeaderSize) {
       torn = true;
       break;
