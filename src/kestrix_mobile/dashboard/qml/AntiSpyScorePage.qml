@@ -157,7 +157,7 @@ Rectangle {
                 spacing: 8
 
                 Heading { text: page.texts ? page.texts.dashboardAntiSpyScoreSafeTitle : "" }
-                Body { text: page.texts ? page.texts.dashboardAntiSpyScoreSafeBody : "" }
+                Body { text: page.texts ? page.texts.digits(page.texts.dashboardAntiSpyScoreSafeBody) : "" }
             }
         }
     }

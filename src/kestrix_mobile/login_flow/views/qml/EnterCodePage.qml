@@ -43,7 +43,8 @@ Login.LoginPageScaffold {
     KitText {
         width: page.columnWidth
         wrapMode: Text.Wrap
-        text: page.texts ? page.texts.loginEnterCodeTitle : ""
+        // The code length in the digits of the countdown below.
+        text: page.texts ? page.texts.digits(page.texts.loginEnterCodeTitle) : ""
         textStyle: TextStyles.getDarkBold(28)
     }
     Item { width: 1; height: 16 }
@@ -56,7 +57,7 @@ Login.LoginPageScaffold {
         textStyle: TextStyles.getDark(16)
         function escaped(value) { return value.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;") }
         text: page.texts ? escaped(page.texts.loginCodeSentPrefix) + "<b>" + escaped(page.bloc.email) + "</b>"
-                           + escaped(page.texts.loginCodeSentSuffix) : ""
+                           + escaped(page.texts.digits(page.texts.loginCodeSentSuffix)) : ""
     }
     Item { width: 1; height: 40 }
     Login.CodeFormWidget {
