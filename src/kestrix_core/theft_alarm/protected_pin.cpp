@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <optional>
 #include <stdexcept>
 
@@ -67,6 +68,11 @@ bool matches(const QString& stored, const QString& entry) {
   if (!form) return false;
   const QByteArray candidate = derive(entry, form->salt, form->iterations);
   return CRYPTO_memcmp(candidate.constData(), form->hash.constData(), kHashBytes) == 0;
+}
+
+bool matchesOnBorrowedThread(const QString& stored, const QString& entry) {
+  const auto release = qScopeGuard([] { OPENSSL_thread_stop(); });
+  return matches(stored, entry);
 }
 
 bool isClearPin(const QString& value) {

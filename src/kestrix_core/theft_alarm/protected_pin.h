@@ -27,6 +27,9 @@ bool isProtected(const QString& stored);
 // Whether `entry` hashed with the salt of `stored` gives its hash (compared in constant
 // time). A `stored` value that is not isProtected() matches nothing, without deriving.
 bool matches(const QString& stored, const QString& entry);
+// matches() on a borrowed thread (the thread pool's): the thread keeps no cryptography state
+// afterwards, so none outlives the work on a thread the App does not own.
+bool matchesOnBorrowedThread(const QString& stored, const QString& entry);
 // Whether `value` is a PIN in clear: exactly four decimal digits.
 bool isClearPin(const QString& value);
 

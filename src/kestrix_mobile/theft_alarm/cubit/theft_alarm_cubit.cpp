@@ -94,7 +94,7 @@ void TheftAlarmCubit::setPin(const QString& digits) {
 
 QCoro::Task<bool> TheftAlarmCubit::pinMatches(const QString& entry) const {
   if (!state().pin) return []() -> QCoro::Task<bool> { co_return false; }();
-  return platform::runInThreadPool([stored = *state().pin, entry] { return core::protected_pin::matches(stored, entry); });
+  return platform::runInThreadPool([stored = *state().pin, entry] { return core::protected_pin::matchesOnBorrowedThread(stored, entry); });
 }
 
 void TheftAlarmCubit::selectSound(const core::AlarmSound& sound) { emitState(state().copyWith({.selectedSound = sound})); }
