@@ -5,7 +5,6 @@
 // layout; the switch is meant to stay under 50 ms.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -20,6 +19,7 @@
 #include "kestrix_mobile/login_flow/views/register_login_flow_types.h"
 #include "l10n/localization_scope.h"
 #include "platform/state/in_memory_snapshot_store.h"
+#include "support/quick_benchmark_app.h"
 #include "support/ratio_reporter.h"
 
 namespace {
@@ -103,17 +103,10 @@ BENCHMARK(BM_SwitchLanguage)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Offscreen with the software renderer: the benchmark needs no display.
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND")) qputenv("QT_QUICK_BACKEND", "software");
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  kestrix::bench::QuickBenchmarkApp app(argc, argv);
   kestrix::bench::RatioReporter reporter({
       {"BM_SwitchLanguage", "BM_LayOutSignInPage", "language switch of a laid-out page against one layout", 1,
        "the switch itself under 50 ms"},
   });
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  return 0;
+  return app.run(reporter);
 }

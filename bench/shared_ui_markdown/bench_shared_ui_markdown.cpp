@@ -5,7 +5,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QFile>
-#include <QGuiApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QQmlComponent>
@@ -21,6 +20,7 @@
 #include "l10n/app_localizations.h"
 #include "shared_ui/kit/register_shared_ui_types.h"
 #include "shared_ui/markdown/markdown_parser.h"
+#include "support/quick_benchmark_app.h"
 #include "support/ratio_reporter.h"
 
 using kestrix::shared_ui::MarkdownParser;
@@ -116,18 +116,11 @@ BENCHMARK(BM_StepsPage)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Offscreen with the software renderer: the benchmark needs no display.
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND")) qputenv("QT_QUICK_BACKEND", "software");
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  kestrix::bench::QuickBenchmarkApp app(argc, argv);
   std::printf("step text: %lld characters\n", static_cast<long long>(longestStepText().size()));
   kestrix::bench::RatioReporter reporter({
       {"BM_BlockModel", "BM_BareMd4cParse", "block model against the bare md4c parse"},
       {"BM_StepsPage", "BM_BareMd4cParse", "one laid-out steps page against the bare md4c parse"},
   });
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  return 0;
+  return app.run(reporter);
 }

@@ -4,7 +4,7 @@
 // ratios of the 1,000-device view against both, and its time against the 50 ms it may take.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
+#include <QCoreApplication>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -16,6 +16,7 @@
 
 #include "kestrix_mobile/spy_cam_detector/register_spy_cam_detector_types.h"
 #include "l10n/localization_scope.h"
+#include "support/quick_benchmark_app.h"
 #include "support/ratio_reporter.h"
 
 namespace {
@@ -127,17 +128,10 @@ class ResultsReporter : public kestrix::bench::RatioReporter {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Offscreen with the software renderer: the benchmark needs no display.
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND")) qputenv("QT_QUICK_BACKEND", "software");
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  kestrix::bench::QuickBenchmarkApp app(argc, argv);
   ResultsReporter reporter({
       {"BM_Results1000", "BM_Results10", "results view, 1,000 devices against 10"},
       {"BM_Results1000", "BM_PlainList1000", "results view, 1,000 devices against a plain list of 1,000 rectangles"},
   });
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  return 0;
+  return app.run(reporter);
 }

@@ -6,10 +6,10 @@
 // stall). The closing lines give each stall against the 100 ms a tap may hold the UI thread.
 #include <benchmark/benchmark.h>
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -32,6 +32,7 @@
 #include "shared_ui/video/media_video_player.h"
 #include "shared_ui/video/pending_file_path.h"
 #include "shared_ui/video/video_controller.h"
+#include "support/quick_benchmark_app.h"
 #include "support/ratio_reporter.h"
 
 using kestrix::shared_ui::PendingFilePath;
@@ -182,14 +183,7 @@ class StallReporter : public kestrix::bench::RatioReporter {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Offscreen with the software renderer: the benchmark needs no display.
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND")) qputenv("QT_QUICK_BACKEND", "software");
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  kestrix::bench::QuickBenchmarkApp app(argc, argv);
   StallReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  return 0;
+  return app.run(reporter);
 }
