@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <stdexcept>
 #include <sys/stat.h>
@@ -21,10 +22,12 @@ bool liesUnderSystemTree(const QString& path) {
   return false;
 }
 
+bool isBareName(const QString& requested) { return !requested.contains(u'/'); }
+
 QString targetPath(const QString& dataDirectory, const QString& requested) {
-  if (!requested.contains(u'/')) {
-    if (requested == QLatin1String(".") || requested == QLatin1String("..")) {
-      throw std::invalid_argument("A screenshot needs a file name");
+  if (isBareName(requested)) {
+    if (!requested.endsWith(QLatin1String(".png"), Qt::CaseInsensitive)) {
+      throw std::invalid_argument("A screenshot's bare file name ends in .png");
     }
     return QDir(dataDirectory).absoluteFilePath(requested);
   }
@@ -32,6 +35,41 @@ QString targetPath(const QString& dataDirectory, const QString& requested) {
     throw std::invalid_argument("A screenshot goes to a bare file name (in the data directory) or to an absolute path");
   }
   return QDir::cleanPath(requested);
+}
+
+// Opens the regular file at `path` with `flags`; -1 when O_EXCL finds something there. No
+// link at the target is followed, and a pipe's writer does not wait for a reader.
+int openRegularFile(const QString& path, int flags) {
+  const int fd = ::open(QFile::encodeName(path).constData(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
+                        S_IRUSR | S_IWUSR);
+  if (fd < 0 && errno == EEXIST) return -1;
+  if (fd < 0 && errno == ELOOP) throw std::invalid_argument("A screenshot never replaces a symbolic link");
+  if (fd < 0 && (errno == ENXIO || errno == EISDIR)) throw std::invalid_argument("A screenshot only replaces a regular file");
+  if (fd < 0) platform::throwFileError(errno, QStringLiteral("Cannot open"), path);
+  struct stat status {};
+  if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+    ::close(fd);
+    throw std::invalid_argument("A screenshot only replaces a regular file");
+  }
+  return fd;
+}
+
+bool startsWithPngSignature(int fd) {
+  static constexpr char kSignature[] = "\x89PNG\r\n\x1a\n";
+  char head[sizeof kSignature - 1] = {};
+  return ::pread(fd, head, sizeof head, 0) == ssize_t(sizeof head) && std::memcmp(head, kSignature, sizeof head) == 0;
+}
+
+// A new file at a bare name, or the PNG file there.
+int openBareNameTarget(const QString& path) {
+  const int created = openRegularFile(path, O_RDWR | O_CREAT | O_EXCL);
+  if (created >= 0) return created;
+  const int fd = openRegularFile(path, O_RDWR);
+  if (!startsWithPngSignature(fd)) {
+    ::close(fd);
+    throw std::invalid_argument("A bare name replaces only a PNG file (an earlier screenshot)");
+  }
+  return fd;
 }
 
 }  // namespace
@@ -43,17 +81,7 @@ std::unique_ptr<QFile> openScreenshotFile(const QString& dataDirectory, const QS
   if (liesUnderSystemTree(path) || liesUnderSystemTree(parent)) {
     throw std::invalid_argument("A screenshot is not written into /proc, /sys or /dev");
   }
-  // No link at the target is followed, and a pipe's writer does not wait for a reader.
-  const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
-                        S_IRUSR | S_IWUSR);
-  if (fd < 0 && errno == ELOOP) throw std::invalid_argument("A screenshot never replaces a symbolic link");
-  if (fd < 0 && (errno == ENXIO || errno == EISDIR)) throw std::invalid_argument("A screenshot only replaces a regular file");
-  if (fd < 0) platform::throwFileError(errno, QStringLiteral("Cannot open"), path);
-  struct stat status {};
-  if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-    ::close(fd);
-    throw std::invalid_argument("A screenshot only replaces a regular file");
-  }
+  const int fd = isBareName(requested) ? openBareNameTarget(path) : openRegularFile(path, O_WRONLY | O_CREAT);
   if (::fchmod(fd, S_IRUSR | S_IWUSR) != 0 || ::ftruncate(fd, 0) != 0) {
     const int error = errno;
     ::close(fd);

@@ -1957,7 +1957,14 @@ class TestHost : public QObject {
     QVERIFY(ask(control, "ad-blocker-activation fail timeout"));
     QVERIFY(!askHost(control, "ad-blocker-extension maybe").value("error").toString().isEmpty());
     QVERIFY(!askHost(control, "ad-blocker-activation perhaps").value("error").toString().isEmpty());
-    QVERIFY(ask(control, "screenshot dashboard.png"));
+    // A bare name makes a screenshot or replaces one, never another file of the data directory.
+    QVERIFY(ask(control, "screenshot dashboard.png") && ask(control, "screenshot dashboard.png"));
+    const QStringList kept =
+        QDir(dir.filePath("device")).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    QVERIFY2(kept.contains("local-accounts.json") && kept.contains("host.lock"), qPrintable(kept.join(", ")));
+    for (const QString& name : kept) {
+      if (name != "dashboard.png") QVERIFY2(!askHost(control, "screenshot " + name.toUtf8()).value("ok").toBool(), qPrintable(name));
+    }
     const QString log = quitHost(host, control);
     QCOMPARE(host.exitCode(), 0);
     // What the host and the App wrote, the rule file and its folders and the screenshot among
