@@ -47,11 +47,7 @@ void ControlServer::addAwaitedCommand(const QString& name, const QString& usage,
   commands_.insert(name, {usage, answers, std::move(command)});
 }
 
-bool ControlServer::listen(const QString& socketPath) {
-  QLocalServer::removeServer(socketPath);
-  server_.setSocketOptions(QLocalServer::UserAccessOption);
-  return server_.listen(socketPath);
-}
+bool ControlServer::listen(qintptr socketDescriptor) { return server_.listen(socketDescriptor); }
 
 QCoro::Task<QByteArray> ControlServer::execute(QString line) {
   const QString trimmed = line.trimmed();

@@ -33,8 +33,9 @@ class ControlServer : public QObject {
   // show in the answer of "help", which lists every command.
   void addCommand(const QString& name, const QString& usage, const QString& answers, Command command);
   void addAwaitedCommand(const QString& name, const QString& usage, const QString& answers, AwaitedCommand command);
-  // Listens at `socketPath`, replacing a stale socket file; false when it cannot.
-  bool listen(const QString& socketPath);
+  // Takes connections on `socketDescriptor`, a bound and listening local socket (see
+  // ControlSocket), which it then owns; false when it cannot.
+  bool listen(qintptr socketDescriptor);
   QString errorString() const { return server_.errorString(); }
 
   // Runs one command line and answers its JSON response line (without the newline).

@@ -7,8 +7,11 @@
 #include <fcntl.h>
 #include <stdexcept>
 #include <sys/file.h>
+#include <sys/stat.h>
+#include <system_error>
 #include <unistd.h>
 
+#include "file_kind.h"
 #include "platform/paths/file_descriptor_io.h"
 #include "platform/paths/private_directory.h"
 
@@ -22,25 +25,41 @@ QByteArray holderPid(int fd) {
   return n > 0 ? QByteArray(text, n).trimmed() : QByteArray();
 }
 
+[[noreturn]] void refuseLock(const QString& path, const QString& why) {
+  throw std::runtime_error(
+      QStringLiteral("%1 cannot be the data directory's lock: %2").arg(QDir::toNativeSeparators(path), why).toStdString());
+}
+
 }  // namespace
 
 DataDirectoryLock::DataDirectoryLock(const QString& dataDirectory) {
-  platform::ensurePrivateDirectory(dataDirectory);
-  const QString path = QDir(dataDirectory).filePath(QStringLiteral("host.lock"));
-  fd_ = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
-  if (fd_ < 0) platform::throwFileError(errno, QStringLiteral("Cannot open"), path);
-  if (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
-    const int error = errno;
-    const QByteArray pid = holderPid(fd_);
-    ::close(fd_);
-    fd_ = -1;
-    if (error != EWOULDBLOCK) platform::throwFileError(error, QStringLiteral("Cannot lock"), path);
-    throw DataDirectoryInUse(QStringLiteral("%1 is in use by another host (pid %2)")
-                                 .arg(QDir::toNativeSeparators(dataDirectory),
-                                      pid.isEmpty() ? QStringLiteral("unknown") : QString::fromLatin1(pid))
-                                 .toStdString());
-  }
   try {
+    platform::ensurePrivateDirectory(dataDirectory);
+  } catch (const std::system_error& failure) {
+    throw std::runtime_error(std::string("The data directory cannot be used: ") + failure.what());
+  }
+  const QString path = QDir(dataDirectory).filePath(QStringLiteral("host.lock"));
+  // Neither a link nor a pipe is opened for long: a link is refused, a pipe opens at once
+  // (and is refused below), and no terminal becomes the host's.
+  fd_ = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
+               0600);
+  if (fd_ < 0) refuseLock(path, whyNotARegularFile(path, errno));
+  try {
+    struct stat status {};
+    if (::fstat(fd_, &status) != 0) refuseLock(path, whyNotARegularFile(path, errno));
+    if (!S_ISREG(status.st_mode)) refuseLock(path, QStringLiteral("it is ") + fileKindName(status.st_mode));
+    if (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+      const int error = errno;
+      if (error != EWOULDBLOCK) {
+        refuseLock(path, QStringLiteral("it cannot be locked: ") +
+                             QString::fromStdString(std::generic_category().message(error)));
+      }
+      const QByteArray pid = holderPid(fd_);
+      throw std::runtime_error(QStringLiteral("%1 is in use by another host (pid %2)")
+                                   .arg(QDir::toNativeSeparators(dataDirectory),
+                                        pid.isEmpty() ? QStringLiteral("unknown") : QString::fromLatin1(pid))
+                                   .toStdString());
+    }
     if (::ftruncate(fd_, 0) != 0) platform::throwFileError(errno, QStringLiteral("Cannot write"), path);
     platform::writeAll(fd_, QByteArray::number(qint64(::getpid())) + '\n', path);
   } catch (...) {

@@ -2,18 +2,19 @@
 
 #include <QString>
 
-#include "host/data_directory_in_use.h"
-
 namespace kestrix::host {
 
 // Holds the data directory for this host alone, for as long as the object lives: a lock
 // (flock) on "host.lock" (mode 0600) in the directory, which the directory is first made
 // for (0700) when missing. The lock goes with the process, also when it is killed. Taking it
-// touches nothing else in the directory.
+// touches nothing else in the directory; a link at "host.lock" is never followed and a pipe
+// there never waited on.
 class DataDirectoryLock {
  public:
-  // Throws DataDirectoryInUse when another host holds it, and std::system_error when the
-  // directory or the lock file cannot be made.
+  // Throws std::runtime_error with a one-line reason that names the directory or the lock
+  // file: "<dir> is in use by another host (pid N)" when another host holds it, else why the
+  // directory cannot be made or the lock not taken (host.lock is not a regular file, cannot
+  // be opened or locked).
   explicit DataDirectoryLock(const QString& dataDirectory);
   ~DataDirectoryLock();
   DataDirectoryLock(const DataDirectoryLock&) = delete;

@@ -2,9 +2,20 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
 #include <QStandardPaths>
 
 namespace kestrix::host {
+namespace {
+
+// A path of the command line as the working directory at start reads it, so nothing later
+// takes it relative to another folder (a local socket's name is taken in the temporary
+// folder); empty stays empty.
+QString fromWorkingDirectory(const QString& path) {
+  return path.isEmpty() ? path : QDir::current().absoluteFilePath(path);
+}
+
+}  // namespace
 
 HostOptions HostOptions::parse(const QCoreApplication& app) {
   QCommandLineParser parser;
@@ -66,19 +77,18 @@ HostOptions HostOptions::parse(const QCoreApplication& app) {
   parser.process(app);
 
   HostOptions options;
-  options.dataDirectory = parser.isSet(dataDir)
-                              ? parser.value(dataDir)
-                              : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-  options.controlSocket = parser.isSet(control) ? parser.value(control)
+  options.dataDirectory = fromWorkingDirectory(
+      parser.isSet(dataDir) ? parser.value(dataDir) : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+  options.controlSocket = parser.isSet(control) ? fromWorkingDirectory(parser.value(control))
                                                 : options.dataDirectory + QStringLiteral("/control.sock");
   options.launchLink = parser.value(link);
   options.universalLink = parser.value(universalLink);
-  options.deviceProfile = parser.value(profile);
-  options.settingsFile = parser.value(settings);
-  options.remoteConfigFile = parser.value(remoteConfig);
+  options.deviceProfile = fromWorkingDirectory(parser.value(profile));
+  options.settingsFile = fromWorkingDirectory(parser.value(settings));
+  options.remoteConfigFile = fromWorkingDirectory(parser.value(remoteConfig));
   options.freshServices = parser.isSet(freshServices);
-  options.tutorialVideos = parser.isSet(tutorialVideos) ? parser.value(tutorialVideos)
-                                                        : QStringLiteral(KESTRIX_TUTORIAL_VIDEOS_DIR);
+  options.tutorialVideos = fromWorkingDirectory(parser.isSet(tutorialVideos) ? parser.value(tutorialVideos)
+                                                                             : QStringLiteral(KESTRIX_TUTORIAL_VIDEOS_DIR));
   options.quitAfterStart = parser.isSet(quit);
   options.quitWhenShown = parser.value(quitWhenShown);
   options.traceStartUp = parser.isSet(trace);

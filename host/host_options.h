@@ -6,7 +6,8 @@ class QCoreApplication;
 
 namespace kestrix::host {
 
-// What the host is asked to do on its command line.
+// What the host is asked to do on its command line. Every path in it is absolute: a relative
+// one is read from the working directory at start.
 struct HostOptions {
   QString dataDirectory;
   // The control interface's socket (default: "control.sock" in the data directory).

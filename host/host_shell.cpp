@@ -55,6 +55,7 @@
 #include "kestrix_mobile/push_notifications/push_action_table.h"
 #include "lifecycle_feed.h"
 #include "simulated_device.h"
+#include "control_socket.h"
 #include "screenshot_file.h"
 #include "tutorial_video_commands.h"
 #include "ui_driver.h"
@@ -123,8 +124,9 @@ void cannotStart(const std::exception& failure) {
 
 }  // namespace
 
-HostShell::HostShell(HostOptions options)
+HostShell::HostShell(HostOptions options, ControlSocket& controlSocket)
     : options_(std::move(options)),
+      controlSocket_(controlSocket),
       trace_(std::make_shared<platform::StartUpTrace>(options_.traceStartUp ? &err() : nullptr)),
       wifi_(joinWifi()),
       localServices_(startLocalServices()),
@@ -448,7 +450,7 @@ void HostShell::listenForControl() {
     QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
     return QJsonValue(true);
   });
-  if (!control_.listen(options_.controlSocket)) {
+  if (!control_.listen(controlSocket_.takeDescriptor())) {
     err() << "The control interface is off: " << control_.errorString() << '\n';
     err().flush();
   }

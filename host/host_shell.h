@@ -40,6 +40,7 @@ class SimulatedUrlLauncher;
 
 namespace kestrix::host {
 
+class ControlSocket;
 class LifecycleFeed;
 class KeyringLibraryPreload;
 class LocalServices;
@@ -48,10 +49,11 @@ class UiDriver;
 
 // Plays the phone's host application: owns the engine, the phone-sized window, the native
 // side of the channels and the device's keychain, creates the engine binding and starts the
-// App through its entry point.
+// App through its entry point. The control interface takes its connections from
+// `controlSocket`, which outlives the shell.
 class HostShell {
  public:
-  explicit HostShell(HostOptions options);
+  HostShell(HostOptions options, ControlSocket& controlSocket);
   ~HostShell();
 
   // Starts the App; quits the application with a non-zero status when the App finishes
@@ -114,6 +116,7 @@ class HostShell {
   void showScreen(bool portrait);
 
   HostOptions options_;
+  ControlSocket& controlSocket_;
   // Printed to stderr when asked for; shared with the App's start-up, which may outlive the shell.
   std::shared_ptr<platform::StartUpTrace> trace_;
   // A failure to read the profile or to make the local services, reported by start().

@@ -6,6 +6,7 @@
 #include <optional>
 #include <utility>
 
+#include "control_socket.h"
 #include "data_directory_lock.h"
 #include "host_options.h"
 #include "host_shell.h"
@@ -36,24 +37,24 @@ int main(int argc, char** argv) {
   QCoreApplication::setApplicationName(QStringLiteral("kestrix"));
 
   kestrix::host::HostOptions options = kestrix::host::HostOptions::parse(app);
-  // The data directory is this host's before anything in it is read or written: a second
-  // host on it stops here, leaving the first one's files and control socket as they are.
-  // A directory that cannot be made or locked is only named: the App then says what it
-  // could not store.
+  // The data directory is this host's before anything in it is read or written, and the
+  // control socket before anything else is touched: a second host on either stops here,
+  // leaving the first one's files and control socket as they are, and so does a host whose
+  // lock or socket path holds something else (the reason names the path).
   std::optional<kestrix::host::DataDirectoryLock> dataDirectoryLock;
+  std::optional<kestrix::host::ControlSocket> controlSocket;
   try {
     dataDirectoryLock.emplace(options.dataDirectory);
-  } catch (const kestrix::host::DataDirectoryInUse& inUse) {
-    std::fprintf(stderr, "The host cannot start: %s\n", inUse.what());
-    return 2;
+    controlSocket.emplace(options.controlSocket);
   } catch (const std::exception& failure) {
-    std::fprintf(stderr, "The data directory cannot be used: %s\n", failure.what());
+    std::fprintf(stderr, "The host cannot start: %s\n", failure.what());
+    return 2;
   }
 
   int exitCode = 0;
   {
     const kestrix::host::TerminationSignals terminationSignals;
-    kestrix::host::HostShell shell(std::move(options));
+    kestrix::host::HostShell shell(std::move(options), *controlSocket);
     QTimer::singleShot(0, &app, [&shell] { kestrix::detach(shell.start(), QStringLiteral("host start")); });
     exitCode = app.exec();
   }

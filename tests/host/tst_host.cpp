@@ -8,14 +8,19 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLibraryInfo>
+#include <QLocalServer>
 #include <QLocalSocket>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QJsonArray>
 #include <QTest>
+#include <cstring>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <tuple>
+#include <unistd.h>
 #include <utility>
 
 #include "platform/support/permissive_umask.h"
@@ -257,6 +262,19 @@ class TestHost : public QObject {
     return file.fileName();
   }
 
+  // A socket file at `path` that nobody answers on, as a host killed with -9 leaves it.
+  static bool makeStaleSocket(const QString& path) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray native = QFile::encodeName(path);
+    if (native.size() >= qsizetype(sizeof address.sun_path)) return false;
+    std::memcpy(address.sun_path, native.constData(), size_t(native.size()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const bool bound = fd >= 0 && ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    if (fd >= 0) ::close(fd);
+    return bound;
+  }
+
   // A device profile file in `dir` holding `json`.
   static QString writeProfile(const QTemporaryDir& dir, const QByteArray& json) {
     return writeFile(dir, "profile.json", json);
@@ -294,11 +312,13 @@ class TestHost : public QObject {
 
   QTemporaryDir faultDir_;
 
-  static Run runHost(const QString& dataDir, const QStringList& options = {}) {
+  // Runs a host to its first frame (or until it stops), in `workingDirectory` when one is given.
+  static Run runHost(const QString& dataDir, const QStringList& options = {}, const QString& workingDirectory = {}) {
     QProcess host;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
     host.setProcessEnvironment(env);
+    host.setWorkingDirectory(workingDirectory);
     host.start(hostPath(), QStringList{"--data-dir", dataDir, "--quit-after-start"} + options);
     if (!host.waitForFinished(60000)) {
       host.kill();
@@ -430,29 +450,114 @@ class TestHost : public QObject {
     QVERIFY(host.waitForFinished(30000));
   }
 
-  // A second host on the same data directory stops before touching it: the first keeps its
-  // control socket and still answers on it. Ended by SIGTERM, the host tears down as on quit: its
-  // control socket goes.
+  // A host started with a relative data directory reads it from its working directory: its
+  // control socket goes there (a stale socket there is replaced), not into the temporary
+  // folder, even where that holds a folder of the same name. A second host on the same data
+  // directory stops before touching it, and so does one on another data directory asked to
+  // listen on the first one's socket: the first keeps its control socket and still answers
+  // on it. Ended by SIGTERM, the host tears down as on quit: its control socket goes.
   void aSecondHostLeavesTheFirstReachableAndSIGTERMRemovesTheSocket() {
     QTemporaryDir dir;
+    const QString socketPath = dir.filePath("device/control.sock");
+    QVERIFY(QDir().mkpath(dir.filePath("device")) && QDir().mkpath(dir.filePath("tmp/device")));
+    QVERIFY(makeStaleSocket(socketPath));
+    QVERIFY(!writeProfile(dir, R"({"connection": "mobile"})").isEmpty());
     QProcess host;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("TMPDIR", dir.filePath("tmp"));
+    host.setProcessEnvironment(env);
+    host.setWorkingDirectory(dir.path());
+    host.start(hostPath(), {"--data-dir", "device", "--device-profile", "profile.json"});
     QLocalSocket control;
-    startAtSignIn(host, control, dir);
-    QVERIFY(QFile::exists(dir.filePath("control.sock")));
-    const Run second = runHost(dir.filePath("device"), {"--control", dir.filePath("control.sock")});
-    QVERIFY(second.exitCode != 0);
-    QVERIFY2(second.errors.contains(dir.filePath("device") + " is in use by another host (pid " +
+    QTRY_VERIFY_WITH_TIMEOUT((control.connectToServer(socketPath), control.waitForConnected(100)), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("LoginRootPage"), 30000);
+    QCOMPARE(askHost(control, "network").value("result").toObject().value("connection"), QJsonValue("mobile"));
+    QVERIFY(QDir(dir.filePath("tmp/device")).isEmpty());
+    // What the host answers and says names the data directory in full.
+    const QString device = QFileInfo(dir.path()).canonicalFilePath() + "/device";
+    const QString ruleFile = askHost(control, "ad-blocker-extension").value("result").toObject().value("ruleFile").toString();
+    QVERIFY2(ruleFile.startsWith(device + '/'), qPrintable(ruleFile));
+
+    const Run second = runHost("device", {}, dir.path());
+    QCOMPARE(second.exitCode, 2);
+    QVERIFY2(second.errors.contains(device + " is in use by another host (pid " +
                                     QString::number(host.processId()) + ")"),
              qPrintable(second.errors));
+    const Run third = runHost(dir.filePath("other"), {"--control", socketPath});
+    QCOMPARE(third.exitCode, 2);
+    QVERIFY2(third.errors.contains("The host cannot start: " + socketPath +
+                                   " cannot be the control socket: another process answers on it\n"),
+             qPrintable(third.errors));
     QLocalSocket again;
-    again.connectToServer(dir.filePath("control.sock"));
+    again.connectToServer(socketPath);
     QVERIFY(again.waitForConnected(5000));
     QVERIFY(askHost(again, "items").value("ok").toBool());
     host.terminate();
     QVERIFY(host.waitForFinished(30000));
     QCOMPARE(host.exitStatus(), QProcess::NormalExit);
     QCOMPARE(host.exitCode(), 0);
-    QVERIFY(!QFile::exists(dir.filePath("control.sock")));
+    QVERIFY(!QFile::exists(socketPath));
+  }
+
+  // What stands at the lock file, at the control socket's path or at the data directory
+  // where nothing else may stops the host at once (status 2, one line naming the path and
+  // why) before it touches anything: a link is not followed, a pipe not waited on, the data
+  // directory holds nothing new (but the lock, taken before the socket is looked at), and
+  // what stood there stays.
+  void refusesWhatStandsAtTheLockOrTheControlSocket_data() {
+    QTest::addColumn<QString>("at");  // "host.lock" in the data directory, "--control" or "--data-dir"
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("message");  // %1: the path
+    const QString lock = QStringLiteral("%1 cannot be the data directory's lock: ");
+    const QString socket = QStringLiteral("%1 cannot be the control socket: ");
+    QTest::newRow("host.lock, a folder") << "host.lock" << "folder" << lock + "it is a directory";
+    QTest::newRow("host.lock, a link") << "host.lock" << "link" << lock + "it is a symbolic link";
+    QTest::newRow("host.lock, a pipe") << "host.lock" << "pipe" << lock + "it is a named pipe";
+    QTest::newRow("--control, a file") << "--control" << "file" << socket + "it is a regular file";
+    QTest::newRow("--control, a folder") << "--control" << "folder" << socket + "it is a directory";
+    QTest::newRow("--control, a link") << "--control" << "link" << socket + "it is a symbolic link";
+    QTest::newRow("--control, a live socket") << "--control" << "socket" << socket + "another process answers on it";
+    QTest::newRow("--data-dir, a file") << "--data-dir" << "file"
+                                        << "The data directory cannot be used: Not a plain directory: %1: Not a directory";
+  }
+  void refusesWhatStandsAtTheLockOrTheControlSocket() {
+    QFETCH(QString, at);
+    QFETCH(QString, kind);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    const QString data = dir.filePath("device");
+    if (at != "--data-dir") QVERIFY(QDir().mkpath(data));
+    const QString outside = writeFile(dir, "outside.txt", "kept");
+    const QString path = at == "host.lock" ? data + "/host.lock" : at == "--control" ? dir.filePath("target") : data;
+    QLocalServer live;
+    if (kind == "folder") QVERIFY(QDir().mkdir(path));
+    if (kind == "link") QVERIFY(QFile::link(outside, path));
+    if (kind == "pipe") QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+    if (kind == "file") QCOMPARE(writeFile(dir, QDir(dir.path()).relativeFilePath(path), "kept"), path);
+    if (kind == "socket") QVERIFY(live.listen(path));
+    const auto entries = [&data] { return QDir(data).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot); };
+    QStringList expected = entries();
+    if (at == "--control") expected = QStringList{"host.lock"};
+    struct stat before {};
+    QCOMPARE(::lstat(QFile::encodeName(path).constData(), &before), 0);
+
+    const Run run = runHost(data, at == "--control" ? QStringList{"--control", path} : QStringList{});
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY2(run.errors.contains("The host cannot start: " + message.arg(path) + '\n'), qPrintable(run.errors));
+    QCOMPARE(entries(), expected);
+    struct stat after {};
+    QCOMPARE(::lstat(QFile::encodeName(path).constData(), &after), 0);
+    QCOMPARE(after.st_ino, before.st_ino);
+    QCOMPARE(after.st_mode, before.st_mode);
+    QFile kept(kind == "file" ? path : outside);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("kept"));
+    if (kind == "socket") {
+      QLocalSocket client;
+      client.connectToServer(path);
+      QVERIFY(client.waitForConnected(5000));
+    }
   }
 
   // The phone's connection changes at run time; the App hears each change, and the Wi-Fi
@@ -2021,11 +2126,10 @@ class TestHost : public QObject {
 
   void saysWhyWhenTheAppShowsNoWindow() {
     QTemporaryDir dir;
-    const QString notADirectory = dir.filePath("device");
-    QFile file(notADirectory);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.close();
-    const Run run = runHost(notADirectory);
+    // The App's folder for its stores is taken by a file.
+    QVERIFY(QDir().mkpath(dir.filePath("device")));
+    QVERIFY(!writeFile(dir, "device/application-support", "").isEmpty());
+    const Run run = runHost(dir.filePath("device"));
     QCOMPARE(run.exitCode, 1);
     QVERIFY2(run.errors.contains("The App finished start-up without showing a window"), qPrintable(run.errors));
   }
