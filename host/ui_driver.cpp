@@ -14,7 +14,7 @@
 
 #include <qcoro/qcorotimer.h>
 
-#include "platform/navigation/navigator.h"
+#include "platform/navigation/system_back.h"
 #include "shown_items.h"
 
 namespace kestrix::host {
@@ -252,15 +252,7 @@ bool UiDriver::typeText(const QString& text) {
   return true;
 }
 
-bool UiDriver::back() {
-  platform::Navigator* innermost = nullptr;
-  forEachShown(window_.contentItem(), [&innermost](QQuickItem* item) {
-    if (auto* navigator = qobject_cast<platform::Navigator*>(item); navigator && navigator->canPop()) {
-      innermost = navigator;
-    }
-  });
-  return innermost && innermost->maybePop();
-}
+void UiDriver::back() { platform::SystemBack::goBack(*window_.contentItem()); }
 
 QImage UiDriver::screenshot() const { return window_.grabWindow(); }
 

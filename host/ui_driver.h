@@ -45,8 +45,9 @@ class UiDriver {
   bool scrollToEnd(const QString& objectName);
   // Types `text` into the item that has the keyboard focus; false when none has it.
   bool typeText(const QString& text);
-  // Closes the top page of the innermost navigator that can go back; false when none can.
-  bool back();
+  // The phone's back action: closes the surface drawn on top (platform::SystemBack); throws
+  // NavigationError naming the surface that cannot be closed so.
+  void back();
   // The window as it shows now; a null image when it cannot be grabbed.
   QImage screenshot() const;
 

@@ -675,14 +675,20 @@ class TestHost : public QObject {
     quitHost(host, control);
   }
 
-  // The language sheet ticks and switches the App's language at once; the support sheet
-  // copies the address and, without a mail app, says so.
+  // The language sheet ticks and switches the App's language at once (the phone's back
+  // closes it without a choice); the support sheet copies the address and, without a mail
+  // app, says so.
   void theLanguageAndSupportSheets() {
     QTemporaryDir dir;
     QProcess host;
     QLocalSocket control;
     startAtSignIn(host, control, dir);
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"LoginInitialPage\""), 30000);
+    QVERIFY(ask(control, "tap loginLanguageButton"));
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"languageRow_de\""), 10000);
+    QVERIFY(ask(control, "back"));
+    QTRY_VERIFY_WITH_TIMEOUT(!itemsText(control).contains("\"LanguageSheet\""), 10000);
+    QCOMPARE(topPage(control), QStringLiteral("LoginInitialPage"));
     QVERIFY(ask(control, "tap loginLanguageButton"));
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"languageRow_de\""), 10000);
     QVERIFY(ask(control, "tap languageRow_de"));
@@ -718,6 +724,11 @@ class TestHost : public QObject {
     QVERIFY(ask(control, "tap bottomBarSettings"));
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"settingsRow_accountTitle\""), 10000);
     QVERIFY(!itemsText(control).contains("\"settingsRow_settingsLogInRow\""));
+    // The phone's back closes the log-out question over its blurred backdrop: nobody is signed out.
+    QVERIFY(ask(control, "tap settingsRow_settingsLogOutRow"));
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"logOutPopup\""), 10000);
+    QVERIFY(ask(control, "back"));
+    QTRY_VERIFY_WITH_TIMEOUT(!itemsText(control).contains("\"logOutPopup\""), 10000);
     QVERIFY(ask(control, "tap settingsRow_settingsLogOutRow"));
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"logOutPopup\""), 10000);
     QVERIFY(ask(control, "tap settingsAlertConfirm"));
@@ -1263,8 +1274,8 @@ class TestHost : public QObject {
   // it but no front camera arming fails and the tile says so; with both, a lock and an
   // unlock take one picture with the simulated front camera and send the App away. Back in
   // front, the tile shows the new record, and opening the photo from the history page marks
-  // it reviewed (coming back from it asks once for a rating). The picture stays in the App's
-  // documents and never reaches the log.
+  // it reviewed (coming back from it asks once for a rating, which the phone's back closes
+  // before the history page). The picture stays in the App's documents and never reaches the log.
   void theUnlockCatcherCatchesAnUnlock() {
     QTemporaryDir dir;
     QProcess host;
@@ -1311,14 +1322,17 @@ class TestHost : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"unlockImageTile\""), 10000);
     QVERIFY(ask(control, "tap unlockImageTile"));
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"imageDetailsPhoto\""), 10000);
-    // Back from the photo, the history page asks once for a rating; then back to the tile.
+    // Back from the photo, the history page asks once for a rating; the phone's back closes
+    // the rating dialog, then the history page, and nothing is left over the dashboard.
     QVERIFY(ask(control, "tap appReviewBackButton"));
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"reviewLater\""), 10000);
-    QVERIFY(ask(control, "tap reviewLater"));
+    QVERIFY(ask(control, "back"));
     QTRY_VERIFY_WITH_TIMEOUT(!itemsText(control).contains("\"RatingDialogPage\""), 10000);
     QCOMPARE(topPage(control), QStringLiteral("ScreenUnlockPage"));
     QVERIFY(ask(control, "back"));
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("1 RECORD"), 10000);
+    QVERIFY(ask(control, "tap bottomBarSettings"));
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"dashboardSettingsTab\""), 10000);
     QDirIterator photos(dir.filePath("device"), QDir::Files, QDirIterator::Subdirectories);
     QStringList stored;
     while (photos.hasNext()) {
@@ -1805,8 +1819,8 @@ class TestHost : public QObject {
     QCOMPARE(player.value("state").toString(), "playing");
     QVERIFY(player.value("looping").toBool());
     QCOMPARE(audio.value("systemVolume").toDouble(), 1.0);
-    // Only the right PIN leaves the page.
-    QVERIFY(!ask(control, "back"));
+    // Only the right PIN leaves the page: the phone's back names it.
+    QCOMPARE(askHost(control, "back").value("error").toString(), QStringLiteral("Route \"TheftAlarm\" refuses to go back"));
 
     enter("1111");
     QTRY_VERIFY_WITH_TIMEOUT(askHost(control, "haptics").value("result").toArray().contains("vibrate"), 10000);
@@ -1843,14 +1857,34 @@ class TestHost : public QObject {
 
   // The breach monitor by touch: its tile opens the tutorial, then the address list with the
   // verify popup; the code the local breach service logs verifies the address, and the breach
-  // list shows the seeded breaches.
+  // list shows the seeded breaches. The phone's back closes what is on top as its own
+  // dismissal would: the select-mode sheet without a choice, and the first-breach popup over
+  // a breach's details as its button does, so the breach is fixed and leaves the list.
   void theBreachMonitorVerifiesAnAddressAndListsItsBreaches() {
     QTemporaryDir dir;
     QProcess host;
     QLocalSocket control;
     startDriven(host, control, dir);
     signUpAndVerifyTheOwnAddress(host, control, "lea@example.com");
-    quitHost(host, control);
+    QVERIFY(ask(control, "tap selectModeButton"));
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"SelectModeSheet\""), 10000);
+    QVERIFY(ask(control, "back"));
+    QTRY_VERIFY_WITH_TIMEOUT(!itemsText(control).contains("\"SelectModeSheet\""), 10000);
+    QVERIFY(!itemsText(control).contains("\"selectionCancel\""));
+
+    // The first card is the most severe breach.
+    QVERIFY(ask(control, "tap breachCardTouch"));
+    QTRY_COMPARE_WITH_TIMEOUT(topPage(control), QStringLiteral("BreachDetailsPage"), 10000);
+    QVERIFY(itemsText(control).contains("Online shop breach account was breached"));
+    QVERIFY(ask(control, "tap markAsFixedButton"));
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("fixed your first data breach"), 10000);
+    QVERIFY(ask(control, "back"));
+    QTRY_COMPARE_WITH_TIMEOUT(topPage(control), QStringLiteral("BreachesPage"), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!itemsText(control).contains("Online shop breach"), 10000);
+    QVERIFY(!itemsText(control).contains("fixed your first data breach"));
+    QVERIFY(itemsText(control).contains("Forum account leak"));
+    const QString log = quitHost(host, control);
+    QVERIFY2(log.contains("analytics: FixBreachesFinished {\"fixedCount\":1}"), qPrintable(log));
   }
 
   // The monitored addresses live in the local breach service, which keeps them in the data

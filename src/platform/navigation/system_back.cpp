@@ -1,0 +1,67 @@
+#include "platform/navigation/system_back.h"
+
+#include <QQuickItem>
+#include <algorithm>
+#include <functional>
+
+#include "platform/navigation/navigation_error.h"
+#include "platform/navigation/navigator.h"
+#include "platform/navigation/route.h"
+
+namespace kestrix::platform {
+namespace {
+
+// The route whose frame `item` is, or null.
+Route* routeFramedBy(const QQuickItem& item) {
+  auto* route = qobject_cast<Route*>(item.parent());
+  return route && route->frame() == &item && qobject_cast<Navigator*>(item.parentItem()) ? route : nullptr;
+}
+
+Navigator* navigatorOf(const Route& route) { return qobject_cast<Navigator*>(route.parent()); }
+
+// The route of the next navigator out whose page holds `navigator`, or null.
+Route* holderOf(Navigator& navigator) {
+  Navigator* outer = Navigator::of(navigator.parentItem());
+  return outer ? outer->routeOf(&navigator) : nullptr;
+}
+
+}  // namespace
+
+Route* SystemBack::topmostRoute(QQuickItem& root) {
+  Route* topmost = nullptr;
+  const std::function<void(QQuickItem*)> visit = [&](QQuickItem* item) {
+    if (!item->isVisible()) return;
+    Route* framed = routeFramedBy(*item);
+    if (framed && !framed->isActive()) return;
+    // Painting order: children of negative z under their parent, siblings by z, those of
+    // one z in the order they were added.
+    QList<QQuickItem*> children = item->childItems();
+    std::stable_sort(children.begin(), children.end(),
+                     [](const QQuickItem* a, const QQuickItem* b) { return a->z() < b->z(); });
+    const auto above =
+        std::find_if(children.begin(), children.end(), [](const QQuickItem* child) { return child->z() >= 0; });
+    std::for_each(children.begin(), above, visit);
+    if (framed) topmost = framed;
+    std::for_each(above, children.end(), visit);
+  };
+  visit(&root);
+  return topmost;
+}
+
+void SystemBack::goBack(QQuickItem& root) {
+  Route* route = topmostRoute(root);
+  Navigator* navigator = route ? navigatorOf(*route) : nullptr;
+  while (navigator && !navigator->canPop()) {
+    route = holderOf(*navigator);
+    navigator = route ? navigatorOf(*route) : nullptr;
+  }
+  if (!navigator) throw NavigationError(QStringLiteral("Nothing to go back from"));
+  if (!route->willPop()) throw NavigationError(QStringLiteral("Route \"%1\" refuses to go back").arg(route->name()));
+  const Route::Options& options = route->options();
+  if (!options.opaque && !options.barrierDismissible) {
+    throw NavigationError(QStringLiteral("Route \"%1\" cannot be dismissed").arg(route->name()));
+  }
+  navigator->removeRoute(route);
+}
+
+}  // namespace kestrix::platform

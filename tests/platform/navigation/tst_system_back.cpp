@@ -1,0 +1,147 @@
+#include <QTest>
+
+#include "navigation_scene.h"
+#include "platform/navigation/fake_route_animator.h"
+#include "platform/navigation/navigation_error.h"
+#include "platform/navigation/navigator.h"
+#include "platform/navigation/page_route_factory.h"
+#include "platform/navigation/system_back.h"
+#include "runner/test_registry.h"
+
+namespace tst_system_back {
+
+using namespace kestrix::platform;
+
+namespace {
+
+// The App's shape: a root navigator whose first page holds an inner navigator (the
+// dashboard's), whose pages open on the inner one while dialogs go on the root one.
+const QByteArray kScene = R"(
+import QtQuick
+import Kestrix.Navigation
+Item {
+    property Component page: page
+    width: 400; height: 800
+    Navigator {
+        objectName: "root"
+        anchors.fill: parent
+        initialRoute: "shell"
+        routes: ({ shell: shellPage })
+    }
+    Component {
+        id: shellPage
+        Item {
+            Navigator {
+                objectName: "inner"
+                anchors.fill: parent
+                initialRoute: "home"
+                routes: ({ home: page, details: page })
+            }
+        }
+    }
+    Component {
+        id: page
+        Rectangle { property var routeArguments; color: "white" }
+    }
+}
+)";
+
+// A see-through route over a barrier, as the kit's dialogs, sheets and blocking page are.
+std::unique_ptr<Route> surface(const QString& name, QQmlComponent* page, bool dismissible) {
+  Route::Options options;
+  options.opaque = false;
+  options.barrierColor = QColor(0, 0, 0, 138);
+  options.barrierDismissible = dismissible;
+  return std::make_unique<Route>(RouteSettings{name, {}}, page, options);
+}
+
+// What SystemBack::goBack throws, or an empty string when it goes back.
+QString backError(QQuickItem& root) {
+  try {
+    SystemBack::goBack(root);
+    return {};
+  } catch (const NavigationError& error) {
+    return QString::fromUtf8(error.what());
+  }
+}
+
+}  // namespace
+
+class TestSystemBack : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<NavigationScene> scene_;
+  Navigator* root_ = nullptr;
+  Navigator* inner_ = nullptr;
+
+  QQmlComponent* page() const {
+    return qobject_cast<QQmlComponent*>(scene_->root()->property("page").value<QObject*>());
+  }
+
+ private slots:
+  void init() {
+    RouteAnimator::setDefaultAnimator(std::make_shared<FakeRouteAnimator>());
+    scene_ = std::make_unique<NavigationScene>(kScene);
+    QVERIFY2(scene_->root(), qPrintable(scene_->errors()));
+    root_ = scene_->find<Navigator>("root");
+    inner_ = scene_->find<Navigator>("inner");
+    QVERIFY(root_ && inner_);
+  }
+
+  void cleanup() {
+    scene_.reset();
+    RouteAnimator::setDefaultAnimator(nullptr);
+  }
+
+  // A dialog on the root navigator is drawn above every page of the inner one, even one
+  // pushed after it: back dismisses it without a result and leaves that page, then pops it.
+  void backClosesTheDialogAboveTheInnerPageFirst() {
+    auto dialog = root_->push(surface("popup", page(), true));
+    inner_->pushNamed("details");
+    QCOMPARE(SystemBack::topmostRoute(*scene_->root())->name(), "popup");
+
+    QCOMPARE(backError(*scene_->root()), QString());
+    QCOMPARE(root_->routeNames(), QStringList{"shell"});
+    QCOMPARE(inner_->routeNames(), (QStringList{"home", "details"}));
+    QCOMPARE(QCoro::waitFor(std::move(dialog)), QVariant());
+
+    QCOMPARE(SystemBack::topmostRoute(*scene_->root())->name(), "details");
+    QCOMPARE(backError(*scene_->root()), QString());
+    QCOMPARE(inner_->routeNames(), QStringList{"home"});
+    QCOMPARE(backError(*scene_->root()), "Nothing to go back from");
+    QCOMPARE(root_->routeNames(), QStringList{"shell"});
+  }
+
+  // What cannot be closed by back is named, and neither it nor the page beneath it moves.
+  void backNamesTheSurfaceThatCannotBeClosed_data() {
+    QTest::addColumn<bool>("onRoot");
+    QTest::addColumn<bool>("dismissible");
+    QTest::addColumn<bool>("refuses");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("blocking surface") << true << false << false << "Route \"blocking\" cannot be dismissed";
+    QTest::newRow("dialog refusing") << true << true << true << "Route \"blocking\" refuses to go back";
+    QTest::newRow("inner page refusing") << false << true << true << "Route \"blocking\" refuses to go back";
+  }
+
+  void backNamesTheSurfaceThatCannotBeClosed() {
+    QFETCH(bool, onRoot);
+    QFETCH(bool, dismissible);
+    QFETCH(bool, refuses);
+    QFETCH(QString, error);
+    inner_->pushNamed("details");
+    std::unique_ptr<Route> route = onRoot ? surface("blocking", page(), dismissible) : getRoute(page(), "blocking");
+    if (refuses) route->setWillPop([] { return false; });
+    Navigator* navigator = onRoot ? root_ : inner_;
+    navigator->push(std::move(route));
+
+    QCOMPARE(backError(*scene_->root()), error);
+    QCOMPARE(navigator->currentRouteName(), "blocking");
+    QCOMPARE(inner_->routeNames(), onRoot ? QStringList({"home", "details"}) : QStringList({"home", "details", "blocking"}));
+  }
+};
+
+KESTRIX_GUI_TEST(TestSystemBack)
+
+}  // namespace tst_system_back
+
+#include "tst_system_back.moc"
