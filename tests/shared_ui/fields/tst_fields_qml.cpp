@@ -62,6 +62,33 @@ Item {
     QCOMPARE(input(code)->property("cursorPosition").toInt(), 7);
   }
 
+  // The code field holds typed digits of every system the App reads as Western digits, so
+  // the spaced code reads in the order typed (Arabic-Indic digits between blanks would form a
+  // right-to-left run); other fields keep digits as typed.
+  void codeFieldHoldsTypedDigitsAsWestern_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("Western") << QStringLiteral("2761") << QStringLiteral("2 7 6 1");
+    QTest::newRow("Arabic-Indic") << QStringLiteral("\u0662\u0667\u0666\u0661") << QStringLiteral("2 7 6 1");
+    QTest::newRow("Extended Arabic-Indic") << QStringLiteral("\u06F2\u06F7\u06F6\u06F1") << QStringLiteral("2 7 6 1");
+    QTest::newRow("mixed, with letters") << QStringLiteral("A\u0662b\u06F7") << QStringLiteral("A 2 b 7");
+  }
+  void codeFieldHoldsTypedDigitsAsWestern() {
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QQuickItem* code = scene_->find("code");
+    QSignalSpy changes(code, SIGNAL(codeChanged(QString)));
+    for (QQuickItem* field : {code, scene_->find("email")}) {
+      focus(field);
+      for (const QChar key : typed) {
+        QTest::sendKeyEvent(QTest::Click, &scene_->window(), Qt::Key_unknown, QString(key), Qt::NoModifier);
+      }
+    }
+    QCOMPARE(code->property("text").toString(), shown);
+    QCOMPARE(changes.last().at(0).toString(), shown);
+    QCOMPARE(scene_->find("email")->property("text").toString(), typed);
+  }
+
   void emailErrorsFollowTheSwitchAndTheCustomValidator() {
     QQuickItem* email = scene_->find("email");
     email->setProperty("text", QStringLiteral("nobody"));

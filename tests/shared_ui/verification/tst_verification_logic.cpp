@@ -229,6 +229,23 @@ class TestVerificationLogic : public QObject {
     QCOMPARE(verifier.codes.last(), QStringLiteral("ABCD"));
   }
 
+  // The verifier is handed the code in Western digits, whichever digits were typed.
+  void codeEntryHandsOnWesternDigits_data() {
+    QTest::addColumn<QString>("field");
+    QTest::newRow("Western") << QStringLiteral("2 7 6 1");
+    QTest::newRow("Arabic-Indic") << QStringLiteral("\u0662 \u0667 \u0666 \u0661");
+    QTest::newRow("Extended Arabic-Indic") << QStringLiteral("\u06F2 \u06F7 \u06F6 \u06F1");
+    QTest::newRow("mixed") << QStringLiteral("\u0662 \u06F7 6 \u0661");
+  }
+  void codeEntryHandsOnWesternDigits() {
+    QFETCH(QString, field);
+    VerifyCodeController controller;
+    ScriptedVerifier verifier;
+    controller.setVerifier(&verifier);
+    QCoro::waitFor(controller.handleCodeChange(field));
+    QCOMPARE(verifier.codes, QStringList{QStringLiteral("2761")});
+  }
+
   void codeEntryShowsValidatingWhileTheVerifierRuns() {
     VerifyCodeController controller;
     FakeVerifyEmailModel model;
