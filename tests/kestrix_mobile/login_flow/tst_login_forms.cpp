@@ -169,6 +169,36 @@ class TestLoginForms : public QObject {
     QVERIFY(!model.showsError());
   }
 
+  // Digits of every system the App reads fill the boxes as Western digits do: one a box,
+  // or a whole text typed into the first box spreading over the four; the code is Western.
+  void codeBoxesReadEveryDigitSystem_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("Western") << QStringLiteral("2761");
+    QTest::newRow("Arabic-Indic") << QStringLiteral("\u0662\u0667\u0666\u0661");
+    QTest::newRow("Extended Arabic-Indic") << QStringLiteral("\u06F2\u06F7\u06F6\u06F1");
+    QTest::newRow("mixed") << QStringLiteral("\u0662\u06F76\u0661");
+  }
+  void codeBoxesReadEveryDigitSystem() {
+    QFETCH(QString, typed);
+    const QStringList western{"2", "7", "6", "1"};
+    CodeFormModel boxes;
+    QStringList entered;
+    QList<int> focus;
+    connect(&boxes, &CodeFormModel::codeEntered, this, [&](const QString& code) { entered << code; });
+    connect(&boxes, &CodeFormModel::focusRequested, this, [&](int index) { focus << index; });
+    for (int box = 0; box < CodeFormModel::kBoxes; ++box) boxes.edited(box, typed.mid(box, 1));
+    QCOMPARE(boxes.digits(), western);
+    QCOMPARE(focus, (QList<int>{1, 2, 3}));
+    QCOMPARE(entered, QStringList{"2761"});
+
+    CodeFormModel whole;
+    connect(&whole, &CodeFormModel::codeEntered, this, [&](const QString& code) { entered << code; });
+    whole.edited(0, typed);
+    QTRY_COMPARE(entered.size(), 2);
+    QCOMPARE(entered.last(), QStringLiteral("2761"));
+    QCOMPARE(whole.digits(), western);
+  }
+
   void resendClock_data() {
     QTest::addColumn<int>("left");
     QTest::addColumn<QStringList>("clock");
