@@ -79,6 +79,26 @@ class TestTheftAlarmPinEntry : public QObject {
     QCOMPARE(entry.confirming(), confirming);
   }
 
+  // Typed digits of every system the entry reads press their keys; other characters none.
+  void typedDigitsPressTheirKeys_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("Western") << QStringLiteral("2580");
+    QTest::newRow("Arabic-Indic") << QStringLiteral("\u0662\u0665\u0668\u0660");
+    QTest::newRow("Extended Arabic-Indic") << QStringLiteral("\u06F2\u06F5\u06F8\u06F0");
+    QTest::newRow("mixed, with other characters") << QStringLiteral("\u0662 \u06F5-8\u0660");
+  }
+  void typedDigitsPressTheirKeys() {
+    QFETCH(QString, typed);
+    FakeClock clock;
+    TheftAlarmPinEntry entry(clock);
+    QStringList pins;
+    connect(&entry, &TheftAlarmPinEntry::confirmed, this, [&pins](const QString& pin) { pins << pin; });
+    press(entry, "2580");
+    clock.advance(TheftAlarmPinEntry::kFirstEntryClearDelay);
+    entry.typeText(typed);
+    QCOMPARE(pins, QStringList{"2580"});
+  }
+
   void firstEntryClearsAfter100ms() {
     FakeClock clock;
     TheftAlarmPinEntry entry(clock);
