@@ -22,6 +22,7 @@
 #include "readme_table.h"
 #include "runner/test_paths.h"
 #include "runner/test_registry.h"
+#include "shared_ui/fields/digit_system_rows.h"
 
 namespace tst_host {
 
@@ -117,17 +118,9 @@ class TestHost : public QObject {
     return codes;
   }
 
-  // `code` (Western digits) written in the digits whose zero is `zero`: u'0', the
-  // Arabic-Indic U+0660 or the Extended Arabic-Indic U+06F0, as a phone's number pad offers.
-  static QByteArray inDigits(const QString& code, char16_t zero) {
-    QString written;
-    for (const QChar digit : code) written += QChar(char16_t(zero + digit.digitValue()));
-    return written.toUtf8();
-  }
-
   // Submits `email` (empty: the address already typed) on the first page of the sign-in
   // flow and types the e-mailed code, which the local account service writes to the log, in
-  // the digits whose zero is `zero`.
+  // the digit system whose zero is `zero` (inDigitSystem).
   static void enterByCode(QProcess& host, QLocalSocket& control, const QByteArray& email, char16_t zero = u'0') {
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"LoginInitialPage\""), 30000);
     const qsizetype before = loggedCodes(host, "Sign-in").size();
@@ -135,7 +128,7 @@ class TestHost : public QObject {
     QVERIFY(ask(control, "tap loginSubmitButton"));
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"LoginCodePage\""), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(loggedCodes(host, "Sign-in").size() > before, 10000);
-    QVERIFY(ask(control, "tap codeBox0") && ask(control, "type " + inDigits(loggedCodes(host, "Sign-in").last(), zero)));
+    QVERIFY(ask(control, "tap codeBox0") && ask(control, "type " + inDigitSystem(loggedCodes(host, "Sign-in").last(), zero).toUtf8()));
   }
 
   // The last sign-in code written to the log file `path`.
@@ -254,7 +247,7 @@ class TestHost : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(!loggedCodes(host, "Breach-monitor verification").isEmpty(), 10000);
     QVERIFY(!hostLog(host).contains(QString::fromUtf8(email)));
     QVERIFY(ask(control, "tap codeField") &&
-            ask(control, "type " + inDigits(loggedCodes(host, "Breach-monitor verification").last(), u'\u06F0')));
+            ask(control, "type " + inDigitSystem(loggedCodes(host, "Breach-monitor verification").last(), u'\u06F0').toUtf8()));
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"BreachesPage\""), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("Online shop breach"), 10000);
   }
@@ -1716,7 +1709,7 @@ class TestHost : public QObject {
     QVERIFY(!ask(control, "back"));
 
     // A keyboard presses the keys too: a wrong PIN typed in Arabic-Indic digits.
-    QVERIFY(ask(control, "type " + inDigits(QStringLiteral("1111"), u'\u0660')));
+    QVERIFY(ask(control, "type " + inDigitSystem(QStringLiteral("1111"), u'\u0660').toUtf8()));
     QTRY_VERIFY_WITH_TIMEOUT(askHost(control, "haptics").value("result").toArray().contains("vibrate"), 10000);
     QCOMPARE(topPage(control), QStringLiteral("TheftAlarmPinPage"));
     QCOMPARE(askHost(control, "audio").value("result").toObject().value("players").toArray().size(), 1);

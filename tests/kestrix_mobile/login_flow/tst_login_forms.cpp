@@ -14,6 +14,7 @@
 #include "platform/analytics/recording_analytics_service.h"
 #include "platform/state/in_memory_snapshot_store.h"
 #include "runner/test_registry.h"
+#include "shared_ui/fields/digit_system_rows.h"
 #include "shared_ui/kit_scene.h"
 #include "shared_ui/theme/contrast.h"
 
@@ -172,11 +173,7 @@ class TestLoginForms : public QObject {
   // Digits of every system the App reads fill the boxes as Western digits do: one a box,
   // or a whole text typed into the first box spreading over the four; the code is Western.
   void codeBoxesReadEveryDigitSystem_data() {
-    QTest::addColumn<QString>("typed");
-    QTest::newRow("Western") << QStringLiteral("2761");
-    QTest::newRow("Arabic-Indic") << QStringLiteral("\u0662\u0667\u0666\u0661");
-    QTest::newRow("Extended Arabic-Indic") << QStringLiteral("\u06F2\u06F7\u06F6\u06F1");
-    QTest::newRow("mixed") << QStringLiteral("\u0662\u06F76\u0661");
+    addDigitSystemRows(QStringLiteral("2761"));
   }
   void codeBoxesReadEveryDigitSystem() {
     QFETCH(QString, typed);

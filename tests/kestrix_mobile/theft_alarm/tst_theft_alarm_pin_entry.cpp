@@ -9,6 +9,7 @@
 #include "platform/async/completion_signal.h"
 #include "platform/async/fake_clock.h"
 #include "runner/test_registry.h"
+#include "shared_ui/fields/digit_system_rows.h"
 
 namespace tst_theft_alarm_pin_entry {
 
@@ -81,11 +82,7 @@ class TestTheftAlarmPinEntry : public QObject {
 
   // Typed digits of every system the entry reads press their keys; other characters none.
   void typedDigitsPressTheirKeys_data() {
-    QTest::addColumn<QString>("typed");
-    QTest::newRow("Western") << QStringLiteral("2580");
-    QTest::newRow("Arabic-Indic") << QStringLiteral("\u0662\u0665\u0668\u0660");
-    QTest::newRow("Extended Arabic-Indic") << QStringLiteral("\u06F2\u06F5\u06F8\u06F0");
-    QTest::newRow("mixed, with other characters") << QStringLiteral("\u0662 \u06F5-8\u0660");
+    addDigitSystemRows(QStringLiteral("2 58-0"));
   }
   void typedDigitsPressTheirKeys() {
     QFETCH(QString, typed);

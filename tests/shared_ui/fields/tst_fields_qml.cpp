@@ -2,6 +2,7 @@
 #include <QTest>
 
 #include "runner/test_registry.h"
+#include "shared_ui/fields/digit_system_rows.h"
 #include "shared_ui/kit_scene.h"
 #include "shared_ui/theme/text_styles.h"
 
@@ -64,18 +65,13 @@ Item {
 
   // The code field holds typed digits of every system the App reads as Western digits, so
   // the spaced code reads in the order typed (Arabic-Indic digits between blanks would form a
-  // right-to-left run); other fields keep digits as typed.
+  // right-to-left run) and letters as typed; other fields keep digits as typed.
   void codeFieldHoldsTypedDigitsAsWestern_data() {
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("shown");
-    QTest::newRow("Western") << QStringLiteral("2761") << QStringLiteral("2 7 6 1");
-    QTest::newRow("Arabic-Indic") << QStringLiteral("\u0662\u0667\u0666\u0661") << QStringLiteral("2 7 6 1");
-    QTest::newRow("Extended Arabic-Indic") << QStringLiteral("\u06F2\u06F7\u06F6\u06F1") << QStringLiteral("2 7 6 1");
-    QTest::newRow("mixed, with letters") << QStringLiteral("A\u0662b\u06F7") << QStringLiteral("A 2 b 7");
+    addDigitSystemRows(QStringLiteral("27a1"));
   }
   void codeFieldHoldsTypedDigitsAsWestern() {
     QFETCH(QString, typed);
-    QFETCH(QString, shown);
+    const QString shown = QStringLiteral("2 7 a 1");
     QQuickItem* code = scene_->find("code");
     QSignalSpy changes(code, SIGNAL(codeChanged(QString)));
     for (QQuickItem* field : {code, scene_->find("email")}) {

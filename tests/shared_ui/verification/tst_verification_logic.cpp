@@ -14,6 +14,7 @@
 #include "platform/async/detach.h"
 #include "platform/async/fake_clock.h"
 #include "runner/test_registry.h"
+#include "shared_ui/fields/digit_system_rows.h"
 #include "shared_ui/scaffolds/ui_clock.h"
 #include "shared_ui/verification/code_verifier.h"
 #include "shared_ui/verification/enter_email_controller.h"
@@ -231,18 +232,14 @@ class TestVerificationLogic : public QObject {
 
   // The verifier is handed the code in Western digits, whichever digits were typed.
   void codeEntryHandsOnWesternDigits_data() {
-    QTest::addColumn<QString>("field");
-    QTest::newRow("Western") << QStringLiteral("2 7 6 1");
-    QTest::newRow("Arabic-Indic") << QStringLiteral("\u0662 \u0667 \u0666 \u0661");
-    QTest::newRow("Extended Arabic-Indic") << QStringLiteral("\u06F2 \u06F7 \u06F6 \u06F1");
-    QTest::newRow("mixed") << QStringLiteral("\u0662 \u06F7 6 \u0661");
+    addDigitSystemRows(QStringLiteral("2 7 6 1"));
   }
   void codeEntryHandsOnWesternDigits() {
-    QFETCH(QString, field);
+    QFETCH(QString, typed);
     VerifyCodeController controller;
     ScriptedVerifier verifier;
     controller.setVerifier(&verifier);
-    QCoro::waitFor(controller.handleCodeChange(field));
+    QCoro::waitFor(controller.handleCodeChange(typed));
     QCOMPARE(verifier.codes, QStringList{QStringLiteral("2761")});
   }
 
