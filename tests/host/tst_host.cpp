@@ -27,6 +27,7 @@
 #include "readme_table.h"
 #include "runner/test_paths.h"
 #include "runner/test_registry.h"
+#include "shared_ui/fields/digit_system_rows.h"
 
 namespace tst_host {
 
@@ -123,15 +124,16 @@ class TestHost : public QObject {
   }
 
   // Submits `email` (empty: the address already typed) on the first page of the sign-in
-  // flow and types the e-mailed code, which the local account service writes to the log.
-  static void enterByCode(QProcess& host, QLocalSocket& control, const QByteArray& email) {
+  // flow and types the e-mailed code, which the local account service writes to the log, in
+  // the digit system whose zero is `zero` (inDigitSystem).
+  static void enterByCode(QProcess& host, QLocalSocket& control, const QByteArray& email, char16_t zero = u'0') {
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"LoginInitialPage\""), 30000);
     const qsizetype before = loggedCodes(host, "Sign-in").size();
     if (!email.isEmpty()) QVERIFY(ask(control, "tap loginEmailField") && ask(control, "type " + email));
     QVERIFY(ask(control, "tap loginSubmitButton"));
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"LoginCodePage\""), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(loggedCodes(host, "Sign-in").size() > before, 10000);
-    QVERIFY(ask(control, "tap codeBox0") && ask(control, "type " + loggedCodes(host, "Sign-in").last().toUtf8()));
+    QVERIFY(ask(control, "tap codeBox0") && ask(control, "type " + inDigitSystem(loggedCodes(host, "Sign-in").last(), zero).toUtf8()));
   }
 
   // The last sign-in code written to the log file `path`.
@@ -238,7 +240,8 @@ class TestHost : public QObject {
 
   // Signs up, taps the breach monitor's tile, finishes its tutorial and verifies the
   // account's own address by the code the local breach service logs (never with the
-  // address); ends on the breach list with the seeded breaches.
+  // address), typed in Extended Arabic-Indic digits; ends on the breach list with the seeded
+  // breaches.
   static void signUpAndVerifyTheOwnAddress(QProcess& host, QLocalSocket& control, const QByteArray& email) {
     openTheBreachMonitor(host, control, email);
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"letsVerifyOk\""), 10000);
@@ -249,7 +252,7 @@ class TestHost : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(!loggedCodes(host, "Breach-monitor verification").isEmpty(), 10000);
     QVERIFY(!hostLog(host).contains(QString::fromUtf8(email)));
     QVERIFY(ask(control, "tap codeField") &&
-            ask(control, "type " + loggedCodes(host, "Breach-monitor verification").last().toUtf8()));
+            ask(control, "type " + inDigitSystem(loggedCodes(host, "Breach-monitor verification").last(), u'\u06F0').toUtf8()));
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"BreachesPage\""), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("Online shop breach"), 10000);
   }
@@ -599,7 +602,8 @@ class TestHost : public QObject {
   // A new user signs in by the e-mailed code: what is not an address is refused before
   // anything is sent, an address without an account says so in full, the sign-up link
   // opens the questionnaire (closing it comes back to the sign-in page), and once the
-  // account exists the code from the account service signs the user in.
+  // account exists the code from the account service, typed in the Arabic-Indic digits of
+  // an Arabic phone's number pad, signs the user in.
   void aUserSignsUpAgainstTheLocalServices() {
     QTemporaryDir dir;
     QProcess host;
@@ -625,7 +629,7 @@ class TestHost : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(!itemsText(control).contains("\"InAppOnboardingPage2\""), 10000);
     QVERIFY(itemsText(control).contains("\"LoginInitialPage\""));
     QVERIFY(ask(control, "account not-an-email@example.com"));
-    enterByCode(host, control, {});
+    enterByCode(host, control, {}, u'\u0660');
     QTRY_COMPARE_WITH_TIMEOUT(topPage(control), QStringLiteral("ActivationFlowPage"), 10000);
     const QString log = quitHost(host, control);
     QCOMPARE(host.exitCode(), 0);
@@ -1750,7 +1754,8 @@ class TestHost : public QObject {
 
   // The anti-theft alarm by touch: armed through its tutorial and a new PIN, it goes off when
   // the locked phone is moved. The selected sound loops at full volume behind the PIN page, a
-  // wrong PIN shakes, the right one stops the sound and puts the user's volume back. The PIN
+  // wrong PIN (typed on a keyboard) shakes, the right one stops the sound and puts the user's
+  // volume back. The PIN
   // reaches none of the host's output, debug lines included, nor any file of the phone (the
   // snapshot, the analytics vendors' logs, the crash reports).
   void theAlarmSoundsUntilTheRightPinAndKeepsItsPinSecret() {
@@ -1822,7 +1827,8 @@ class TestHost : public QObject {
     // Only the right PIN leaves the page: the phone's back names it.
     QCOMPARE(askHost(control, "back").value("error").toString(), QStringLiteral("Route \"TheftAlarm\" refuses to go back"));
 
-    enter("1111");
+    // A keyboard presses the keys too: a wrong PIN typed in Arabic-Indic digits.
+    QVERIFY(ask(control, "type " + inDigitSystem(QStringLiteral("1111"), u'\u0660').toUtf8()));
     QTRY_VERIFY_WITH_TIMEOUT(askHost(control, "haptics").value("result").toArray().contains("vibrate"), 10000);
     QCOMPARE(topPage(control), QStringLiteral("TheftAlarmPinPage"));
     QCOMPARE(askHost(control, "audio").value("result").toObject().value("players").toArray().size(), 1);

@@ -4,6 +4,7 @@
 #include <QPointer>
 
 #include "platform/async/detach.h"
+#include "shared_ui/fields/western_digits.h"
 
 namespace kestrix::mobile {
 
@@ -28,6 +29,12 @@ void TheftAlarmPinEntry::pressDelete() {
   if (entry_.isEmpty() || checking_) return;
   entry_.chop(1);
   emit changed();
+}
+
+void TheftAlarmPinEntry::typeText(const QString& text) {
+  for (const QChar key : shared_ui::westernDigits(text)) {
+    if (key >= u'0' && key <= u'9') pressDigit(key.unicode() - u'0');
+  }
 }
 
 void TheftAlarmPinEntry::evaluate() {

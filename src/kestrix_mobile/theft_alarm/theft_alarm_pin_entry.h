@@ -61,6 +61,9 @@ class TheftAlarmPinEntry : public QObject {
   Q_INVOKABLE void pressDigit(int digit);
   // The delete key: removes the last digit, if any; ignored while a check runs.
   Q_INVOKABLE void pressDelete();
+  // Text typed on a keyboard: each digit in it (of any system shared_ui::westernDigits
+  // reads) presses its digit key, in order; other characters press nothing.
+  Q_INVOKABLE void typeText(const QString& text);
 
  signals:
   void changed();

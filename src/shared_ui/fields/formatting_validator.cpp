@@ -2,8 +2,15 @@
 
 #include "shared_ui/fields/length_limit.h"
 #include "shared_ui/fields/spacing_text_input_formatter.h"
+#include "shared_ui/fields/western_digits.h"
 
 namespace kestrix::shared_ui {
+
+void FormattingValidator::setWesternDigits(bool westernDigits) {
+  if (westernDigits_ == westernDigits) return;
+  westernDigits_ = westernDigits;
+  emit changed();
+}
 
 void FormattingValidator::setSpacing(bool spacing) {
   if (spacing_ == spacing) return;
@@ -18,7 +25,7 @@ void FormattingValidator::setMaximumLength(int maximumLength) {
 }
 
 QValidator::State FormattingValidator::validate(QString& input, int& pos) const {
-  QString result = input;
+  QString result = westernDigits_ ? shared_ui::westernDigits(input) : input;
   if (spacing_) result = SpacingTextInputFormatter::spaced(result);
   result = limitLength(last_, result, maximumLength_);
   if (result != input) {

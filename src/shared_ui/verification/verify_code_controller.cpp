@@ -1,6 +1,7 @@
 #include "shared_ui/verification/verify_code_controller.h"
 
 #include "platform/async/detach.h"
+#include "shared_ui/fields/western_digits.h"
 #include "shared_ui/js_bridge/js_callback.h"
 #include "shared_ui/js_bridge/js_callback_error.h"
 #include "shared_ui/verification/code_verifier.h"
@@ -40,7 +41,7 @@ QCoro::Task<bool> VerifyCodeController::verify(QString code) {
 }
 
 QCoro::Task<> VerifyCodeController::handleCodeChange(QString text) {
-  text.remove(QLatin1Char(' '));
+  text = westernDigits(text.remove(QLatin1Char(' ')));
   if (text.size() != 4) co_return;
   QPointer<VerifyCodeController> self(this);
   setState(VerifyCodeState::codeValidating);

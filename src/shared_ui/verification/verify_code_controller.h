@@ -12,11 +12,12 @@
 namespace kestrix::shared_ui {
 
 // The logic of VerifyCodeWidget. On every change of the code field's text the blanks are
-// removed; unless exactly 4 characters remain nothing changes (a wrong-code or error state
-// stays while the user edits). With 4, the state becomes validating and the verifier (a
-// QObject implementing CodeVerifier, else the `verifyCallback` from QML) is asked: true
-// returns to editing, anything else gives not valid, a failure gives the validation error
-// with the failure's text. A controller gone meanwhile is not touched.
+// removed and typed digits read as Western ones (westernDigits); unless exactly 4 characters
+// remain nothing changes (a wrong-code or error state stays while the user edits). With 4,
+// the state becomes validating and the verifier (a QObject implementing CodeVerifier, else
+// the `verifyCallback` from QML) is asked: true returns to editing, anything else gives not
+// valid, a failure gives the validation error with the failure's text. A controller gone
+// meanwhile is not touched.
 class VerifyCodeController : public QObject {
   Q_OBJECT
   Q_PROPERTY(int codeState READ codeStateValue NOTIFY codeStateChanged)

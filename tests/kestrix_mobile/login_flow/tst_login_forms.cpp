@@ -14,6 +14,7 @@
 #include "platform/analytics/recording_analytics_service.h"
 #include "platform/state/in_memory_snapshot_store.h"
 #include "runner/test_registry.h"
+#include "shared_ui/fields/digit_system_rows.h"
 #include "shared_ui/kit_scene.h"
 #include "shared_ui/theme/contrast.h"
 
@@ -167,6 +168,32 @@ class TestLoginForms : public QObject {
     QVERIFY(model.showsError());
     model.edited(3, QString());
     QVERIFY(!model.showsError());
+  }
+
+  // Digits of every system the App reads fill the boxes as Western digits do: one a box,
+  // or a whole text typed into the first box spreading over the four; the code is Western.
+  void codeBoxesReadEveryDigitSystem_data() {
+    addDigitSystemRows(QStringLiteral("2761"));
+  }
+  void codeBoxesReadEveryDigitSystem() {
+    QFETCH(QString, typed);
+    const QStringList western{"2", "7", "6", "1"};
+    CodeFormModel boxes;
+    QStringList entered;
+    QList<int> focus;
+    connect(&boxes, &CodeFormModel::codeEntered, this, [&](const QString& code) { entered << code; });
+    connect(&boxes, &CodeFormModel::focusRequested, this, [&](int index) { focus << index; });
+    for (int box = 0; box < CodeFormModel::kBoxes; ++box) boxes.edited(box, typed.mid(box, 1));
+    QCOMPARE(boxes.digits(), western);
+    QCOMPARE(focus, (QList<int>{1, 2, 3}));
+    QCOMPARE(entered, QStringList{"2761"});
+
+    CodeFormModel whole;
+    connect(&whole, &CodeFormModel::codeEntered, this, [&](const QString& code) { entered << code; });
+    whole.edited(0, typed);
+    QTRY_COMPARE(entered.size(), 2);
+    QCOMPARE(entered.last(), QStringLiteral("2761"));
+    QCOMPARE(whole.digits(), western);
   }
 
   void resendClock_data() {

@@ -9,6 +9,7 @@
 #include "platform/async/completion_signal.h"
 #include "platform/async/fake_clock.h"
 #include "runner/test_registry.h"
+#include "shared_ui/fields/digit_system_rows.h"
 
 namespace tst_theft_alarm_pin_entry {
 
@@ -77,6 +78,22 @@ class TestTheftAlarmPinEntry : public QObject {
     QCOMPARE(shaken.size(), shakes);
     QCOMPARE(entry.length(), length);
     QCOMPARE(entry.confirming(), confirming);
+  }
+
+  // Typed digits of every system the entry reads press their keys; other characters none.
+  void typedDigitsPressTheirKeys_data() {
+    addDigitSystemRows(QStringLiteral("2 58-0"));
+  }
+  void typedDigitsPressTheirKeys() {
+    QFETCH(QString, typed);
+    FakeClock clock;
+    TheftAlarmPinEntry entry(clock);
+    QStringList pins;
+    connect(&entry, &TheftAlarmPinEntry::confirmed, this, [&pins](const QString& pin) { pins << pin; });
+    press(entry, "2580");
+    clock.advance(TheftAlarmPinEntry::kFirstEntryClearDelay);
+    entry.typeText(typed);
+    QCOMPARE(pins, QStringList{"2580"});
   }
 
   void firstEntryClearsAfter100ms() {

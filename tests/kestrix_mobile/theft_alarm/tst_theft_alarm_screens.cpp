@@ -151,7 +151,7 @@ class TestTheftAlarmScreens : public QObject {
   }
 
   // With the tutorial completed and a PIN set the switch arms at once; the PIN panel then sets
-  // a new PIN and the alarm stays armed.
+  // a new PIN (confirmed on a keyboard) and the alarm stays armed.
   void laterArmingAndAChangedPin() {
     alarm_->cubit->setPin(QStringLiteral("1111"));
     QVERIFY(feature_->setTutorialCompleted());
@@ -170,7 +170,11 @@ class TestTheftAlarmScreens : public QObject {
     QVERIFY(events().contains(QStringLiteral("PinTileClicked")));
     enter(scene, "9753");
     alarm_->clock.advance(mobile::TheftAlarmPinEntry::kFirstEntryClearDelay);
-    enter(scene, "9753");
+    // A keyboard presses the same keys, in the digits of every system the App reads (a
+    // mistyped "8" taken back): Arabic-Indic 9, Extended Arabic-Indic 8 and 7, 5, Arabic-Indic 3.
+    for (const QChar key : QStringLiteral("\u0669\u06F8")) type(scene, key);
+    QTest::sendKeyEvent(QTest::Click, &scene.window(), Qt::Key_Backspace, QString(), Qt::NoModifier);
+    for (const QChar key : QStringLiteral("\u06F75\u0663")) type(scene, key);
     QTRY_VERIFY(!scene.shows(QStringLiteral("pinKeypad")));
     QVERIFY(alarm_->cubit->isEnabled());
     QVERIFY(platform::test::awaitTask(alarm_->cubit->pinMatches(QStringLiteral("9753"))));
@@ -212,6 +216,10 @@ class TestTheftAlarmScreens : public QObject {
   }
 
  private:
+  static void type(KitScene& scene, QChar key) {
+    QTest::sendKeyEvent(QTest::Click, &scene.window(), Qt::Key_unknown, QString(key), Qt::NoModifier);
+  }
+
   static void enter(KitScene& scene, const char* digits) {
     for (const char* digit = digits; *digit; ++digit) QVERIFY(scene.tap(QStringLiteral("pinKey") + QLatin1Char(*digit)));
   }

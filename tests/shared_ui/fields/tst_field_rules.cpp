@@ -6,6 +6,7 @@
 #include "shared_ui/fields/formatting_validator.h"
 #include "shared_ui/fields/length_limit.h"
 #include "shared_ui/fields/spacing_text_input_formatter.h"
+#include "shared_ui/fields/western_digits.h"
 
 namespace tst_field_rules {
 
@@ -36,6 +37,25 @@ class TestFieldRules : public QObject {
     const EditingValue result = SpacingTextInputFormatter::formatEditUpdate({QStringLiteral("x"), 0}, {input, 1});
     QCOMPARE(result.text, shown);
     QCOMPARE(result.cursor, int(shown.size()));
+  }
+
+  // Every digit of the three systems, and nothing beside them (the characters next to each
+  // run, other digit systems and letters stay).
+  void westernDigits_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("read");
+    QTest::newRow("Western") << "0123456789" << "0123456789";
+    QTest::newRow("Arabic-Indic") << QStringLiteral("\u0660\u0661\u0662\u0663\u0664\u0665\u0666\u0667\u0668\u0669")
+                                  << "0123456789";
+    QTest::newRow("Extended Arabic-Indic")
+        << QStringLiteral("\u06F0\u06F1\u06F2\u06F3\u06F4\u06F5\u06F6\u06F7\u06F8\u06F9") << "0123456789";
+    QTest::newRow("neighbours, Devanagari, letters") << QStringLiteral("\u065F\u066A\u06EF\u06FA\u0966a /")
+                                                     << QStringLiteral("\u065F\u066A\u06EF\u06FA\u0966a /");
+  }
+  void westernDigits() {
+    QFETCH(QString, typed);
+    QFETCH(QString, read);
+    QCOMPARE(kestrix::shared_ui::westernDigits(typed), read);
   }
 
   void lengthLimit_data() {

@@ -2,6 +2,7 @@
 #include <QTest>
 
 #include "runner/test_registry.h"
+#include "shared_ui/fields/digit_system_rows.h"
 #include "shared_ui/kit_scene.h"
 #include "shared_ui/theme/text_styles.h"
 
@@ -60,6 +61,28 @@ Item {
     QTest::keyClick(&scene_->window(), Qt::Key_Delete);
     QCOMPARE(code->property("text").toString(), QStringLiteral("1 2 3 4"));
     QCOMPARE(input(code)->property("cursorPosition").toInt(), 7);
+  }
+
+  // The code field holds typed digits of every system the App reads as Western digits, so
+  // the spaced code reads in the order typed (Arabic-Indic digits between blanks would form a
+  // right-to-left run) and letters as typed; other fields keep digits as typed.
+  void codeFieldHoldsTypedDigitsAsWestern_data() {
+    addDigitSystemRows(QStringLiteral("27a1"));
+  }
+  void codeFieldHoldsTypedDigitsAsWestern() {
+    QFETCH(QString, typed);
+    const QString shown = QStringLiteral("2 7 a 1");
+    QQuickItem* code = scene_->find("code");
+    QSignalSpy changes(code, SIGNAL(codeChanged(QString)));
+    for (QQuickItem* field : {code, scene_->find("email")}) {
+      focus(field);
+      for (const QChar key : typed) {
+        QTest::sendKeyEvent(QTest::Click, &scene_->window(), Qt::Key_unknown, QString(key), Qt::NoModifier);
+      }
+    }
+    QCOMPARE(code->property("text").toString(), shown);
+    QCOMPARE(changes.last().at(0).toString(), shown);
+    QCOMPARE(scene_->find("email")->property("text").toString(), typed);
   }
 
   void emailErrorsFollowTheSwitchAndTheCustomValidator() {

@@ -14,6 +14,7 @@
 #include "platform/async/detach.h"
 #include "platform/async/fake_clock.h"
 #include "runner/test_registry.h"
+#include "shared_ui/fields/digit_system_rows.h"
 #include "shared_ui/scaffolds/ui_clock.h"
 #include "shared_ui/verification/code_verifier.h"
 #include "shared_ui/verification/enter_email_controller.h"
@@ -227,6 +228,19 @@ class TestVerificationLogic : public QObject {
     QCoro::waitFor(controller.handleCodeChange(QStringLiteral("A B C D")));
     QCOMPARE(controller.codeState(), VerifyCodeState::codeEditing);
     QCOMPARE(verifier.codes.last(), QStringLiteral("ABCD"));
+  }
+
+  // The verifier is handed the code in Western digits, whichever digits were typed.
+  void codeEntryHandsOnWesternDigits_data() {
+    addDigitSystemRows(QStringLiteral("2 7 6 1"));
+  }
+  void codeEntryHandsOnWesternDigits() {
+    QFETCH(QString, typed);
+    VerifyCodeController controller;
+    ScriptedVerifier verifier;
+    controller.setVerifier(&verifier);
+    QCoro::waitFor(controller.handleCodeChange(typed));
+    QCOMPARE(verifier.codes, QStringList{QStringLiteral("2761")});
   }
 
   void codeEntryShowsValidatingWhileTheVerifierRuns() {

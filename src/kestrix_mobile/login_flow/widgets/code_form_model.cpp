@@ -3,6 +3,8 @@
 #include <QRegularExpression>
 #include <QTimer>
 
+#include "shared_ui/fields/western_digits.h"
+
 namespace kestrix::mobile {
 
 CodeFormModel::CodeFormModel(QObject* parent) : QObject(parent), digits_(kBoxes, QString()) {}
@@ -15,8 +17,9 @@ void CodeFormModel::setCodeValid(bool value) {
 
 bool CodeFormModel::showsError() const { return !(isCodeValid_ || digits_.join(QString()).size() < kBoxes); }
 
-void CodeFormModel::edited(int index, const QString& text) {
+void CodeFormModel::edited(int index, const QString& typed) {
   if (index < 0 || index >= kBoxes) return;
+  const QString text = shared_ui::westernDigits(typed);
   if (text.size() > 1) {
     spread(text, index);
     return;

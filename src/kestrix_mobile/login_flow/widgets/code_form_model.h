@@ -5,11 +5,12 @@
 
 namespace kestrix::mobile {
 
-// The four one-digit boxes of the code pages. Typing moves the focus on (a deleted digit
-// back), pasting spreads the pasted digits from the box it went into (other characters
-// dropped, digits past the fourth box too), and four digits submit the code once
-// (codeEntered). The boxes show the error look only when the page reports one and all four
-// digits are there; deleting a digit clears it. Key presses are never logged.
+// The four one-digit boxes of the code pages. Typed digits of every system the App reads
+// are held as Western digits (shared_ui::westernDigits). Typing moves the focus on (a
+// deleted digit back), pasting spreads the pasted digits from the box it went into (other
+// characters dropped, digits past the fourth box too), and four digits submit the code once
+// (codeEntered, in Western digits). The boxes show the error look only when the page reports
+// one and all four digits are there; deleting a digit clears it. Key presses are never logged.
 class CodeFormModel : public QObject {
   Q_OBJECT
   Q_PROPERTY(QStringList digits READ digits NOTIFY changed)
@@ -27,8 +28,8 @@ class CodeFormModel : public QObject {
   void setCodeValid(bool value);
   bool showsError() const;
 
-  // The user changed box `index` to `text` (typed, deleted or pasted).
-  Q_INVOKABLE void edited(int index, const QString& text);
+  // The user changed box `index` to `typed` (typed, deleted or pasted).
+  Q_INVOKABLE void edited(int index, const QString& typed);
   // Backspace in box `index`: from an empty box the focus goes back one.
   Q_INVOKABLE void backspace(int index);
 

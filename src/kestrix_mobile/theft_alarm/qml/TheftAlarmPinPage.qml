@@ -8,8 +8,9 @@ import Kestrix.TheftAlarm
 // shake sideways on a miss, and the keypad. Route arguments: texts, and either `entry` (check
 // mode, made by TheftAlarmTrigger) or `feature` (set mode: the page makes its entry, and a
 // confirmed PIN, stored by then, ends in pinConfirmed()). The digits stay in the entry; the
-// page shows only how many there are. It never closes itself. Without an entry (gallery
-// scenes) `mode`, `length` and `confirming` are set directly.
+// page shows only how many there are. It never closes itself. It takes the keyboard focus:
+// typed digits press the keypad's keys. Without an entry (gallery scenes) `mode`, `length`
+// and `confirming` are set directly.
 Item {
     id: page
     objectName: "TheftAlarmPinPage"
@@ -29,6 +30,15 @@ Item {
 
     Component.onCompleted: {
         if (!entry && feature) entry = feature.createSetPinEntry(page)
+        forceActiveFocus()
+    }
+
+    // A keyboard presses the same keys: its digits (of any system the entry reads) and
+    // backspace.
+    Keys.onPressed: function(event) {
+        if (!page.entry) return
+        if (event.key === Qt.Key_Backspace) page.entry.pressDelete()
+        else page.entry.typeText(event.text)
     }
 
     Connections {

@@ -8,8 +8,8 @@ import Kestrix.SharedUi
 // `errorBackground`, the page behind it, needs) with an amber outline. The
 // keyboard's done action drops the focus and then emits `submitted`; a press outside the
 // field drops the focus only. `text` is the field's content (the owner's to set and read).
-// Specialisations set `validator` (text to an error text or undefined), `spacing`,
-// `inputMethodHints` and `echoMode` (password fields).
+// Specialisations set `validator` (text to an error text or undefined), `westernDigits`,
+// `spacing`, `inputMethodHints` and `echoMode` (password fields).
 Item {
     id: field
 
@@ -23,6 +23,7 @@ Item {
     property color borderColor: "transparent"
     property real borderWidth: 0
     property bool spacing: false
+    property bool westernDigits: false
     property var validator: function(text) { return undefined }
     readonly property var validationError: validator(input.text)
     readonly property var shownError: validationError !== undefined && validationError !== null ? validationError
@@ -66,6 +67,7 @@ Item {
             color: TextStyles.getDark(16).color
             selectByMouse: true
             validator: FormattingValidator {
+                westernDigits: field.westernDigits
                 spacing: field.spacing
                 maximumLength: field.maximumLength
             }

@@ -4,7 +4,8 @@ import Kestrix.SharedUi
 import Kestrix.LoginFlow
 
 // Four one-digit boxes (CodeFormModel): typing moves on, backspace in an empty box goes
-// back, a paste fills the boxes from where it went in, four digits call `codeEnteredAction`.
+// back, a paste fills the boxes from where it went in, four digits call `codeEnteredAction`
+// (typed in any digits the App reads, shown and handed on as Western digits).
 // With an error (`isCodeValid` false) and four digits the boxes turn red and "Please enter a
 // valid code." shows.
 Column {
