@@ -130,7 +130,6 @@ class AppLocalizationsTest : public QObject {
     QTest::newRow("tap app") << en->spywareScanStepTapApp("Notes") << "Tap \"Notes\"";
     QTest::newRow("score") << en->onboardingCtaAntiSpyScore(85) << "Your Anti-spy score is 85%";
     QTest::newRow("resend") << en->loginResendCodeIn("04", "59") << "Resend code in 04:59";
-    QTest::newRow("seconds") << en->controlsNoCodeResend("30") << "No code? Resend it in 30 sec";
     QTest::newRow("preparing") << en->scanStepPreparingFeature("Unlock catcher") << "Preparing Unlock catcher...";
     QTest::newRow("os outdated") << en->onboarding2ScanOsOutdatedDescription("16.1", "17.2")
                                  << "Your device's operating system is out-of-date.\nYour OS version: 16.1\nThe "
@@ -146,6 +145,40 @@ class AppLocalizationsTest : public QObject {
     QFETCH(QString, shown);
     QFETCH(QString, expected);
     QCOMPARE(shown, expected);
+  }
+
+  // The resend countdown takes the form its count asks for in each language: Arabic's six
+  // (its one and two forms name the seconds without a digit, 3 to 10 take the plural word),
+  // Polish one, few and many, English one for all.
+  void resendCountdownTakesTheFormOfItsCount_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("seconds");
+    QTest::addColumn<QString>("shown");
+    const QString arabic = QString::fromUtf8("لم يصلك رمز؟ أعد الإرسال ");
+    QTest::newRow("ar 0") << "ar" << 0 << arabic + QString::fromUtf8("الآن");
+    QTest::newRow("ar 1") << "ar" << 1 << arabic + QString::fromUtf8("بعد ثانية واحدة");
+    QTest::newRow("ar 2") << "ar" << 2 << arabic + QString::fromUtf8("بعد ثانيتين");
+    QTest::newRow("ar 3") << "ar" << 3 << arabic + QString::fromUtf8("بعد ٣ ثوانٍ");
+    QTest::newRow("ar 6") << "ar" << 6 << arabic + QString::fromUtf8("بعد ٦ ثوانٍ");
+    QTest::newRow("ar 10") << "ar" << 10 << arabic + QString::fromUtf8("بعد ١٠ ثوانٍ");
+    QTest::newRow("ar 11") << "ar" << 11 << arabic + QString::fromUtf8("بعد ١١ ثانية");
+    QTest::newRow("ar 59") << "ar" << 59 << arabic + QString::fromUtf8("بعد ٥٩ ثانية");
+    QTest::newRow("ar 60") << "ar" << 60 << arabic + QString::fromUtf8("بعد ٦٠ ثانية");
+    QTest::newRow("ar 100") << "ar" << 100 << arabic + QString::fromUtf8("بعد ١٠٠ ثانية");
+    QTest::newRow("ar 103") << "ar" << 103 << arabic + QString::fromUtf8("بعد ١٠٣ ثوانٍ");
+    for (const int seconds : {1, 2, 4, 5, 12, 22, 25, 60}) {
+      QTest::addRow("pl %d", seconds) << "pl" << seconds
+                                      << QStringLiteral("Brak kodu? Wyślij ponownie za %1 s").arg(seconds);
+    }
+    for (const int seconds : {0, 1, 30, 60}) {
+      QTest::addRow("en %d", seconds) << "en" << seconds << QStringLiteral("No code? Resend it in %1 sec").arg(seconds);
+    }
+  }
+  void resendCountdownTakesTheFormOfItsCount() {
+    QFETCH(QString, language);
+    QFETCH(int, seconds);
+    QFETCH(QString, shown);
+    QCOMPARE(lookupAppLocalizations(QLocale(language))->controlsNoCodeResend(seconds), shown);
   }
 
   void argumentsInEveryLanguage() {

@@ -87,9 +87,11 @@ const QMap<QString, QString> kRemoveAppLabel = {
     {"ar", "إزالة التطبيق"},   {"de", "App entfernen"}, {"en", "Remove App"},  {"es", "Eliminar app"},
     {"fr", "Supprimer l’app"}, {"it", "Rimuovi app"},   {"pl", "Usuń aplikację"}, {"pt", "Remover App"}};
 
-// The unit written after the seconds of the resend countdown.
+// The unit written after the seconds of the resend countdown; Arabic writes the plural word
+// after 3 to 10 (its few form).
 const QMap<QString, QString> kSecondsUnit = {{"ar", " ثانية"}, {"de", " Sek."}, {"en", " sec"}, {"es", " seg."},
                                              {"fr", " s"},     {"it", " sec."}, {"pl", " s"},   {"pt", " seg."}};
+const QString kArabicSecondsFew = QStringLiteral(" ثوانٍ");
 
 // Status words shown after a feature's name: no outer blanks, and lower case except
 // where the language capitalises nouns (German).
@@ -203,6 +205,14 @@ struct PluralTable {
   QStringList countWestern, countPolish, countArabic;
 };
 const QStringList kAll = {"zero", "one", "two", "few", "many", "other"};
+// Messages that show their count in every form but Arabic's zero, one and two, which name
+// the number in words.
+const PluralTable kCountInEveryForm = {{"one", "other"},
+                                       {"one", "few", "many", "other"},
+                                       kAll,
+                                       {"one", "other"},
+                                       {"one", "few", "many", "other"},
+                                       {"few", "many", "other"}};
 const QMap<QString, PluralTable> kPluralTables = {
     {"sarvBreachesCount",
      {{"zero", "one", "other"},
@@ -232,33 +242,16 @@ const QMap<QString, PluralTable> kPluralTables = {
       {"other"},
       {"few", "many", "other"},
       {"few", "many", "other"}}},
-    {"onboardingHiddenAppsFound",
-     {{"one", "other"},
-      {"one", "few", "many", "other"},
-      kAll,
-      {"one", "other"},
-      {"one", "few", "many", "other"},
-      {"few", "many", "other"}}},
-    {"onboarding2Page4LeakedRecordsFound",
-     {{"one", "other"},
-      {"one", "few", "many", "other"},
-      kAll,
-      {"one", "other"},
-      {"one", "few", "many", "other"},
-      {"few", "many", "other"}}},
-    {"spywareScanLastScanDaysAgo",
-     {{"one", "other"},
-      {"one", "few", "many", "other"},
-      kAll,
-      {"one", "other"},
-      {"one", "few", "many", "other"},
-      {"few", "many", "other"}}},
+    {"onboardingHiddenAppsFound", kCountInEveryForm},
+    {"onboarding2Page4LeakedRecordsFound", kCountInEveryForm},
+    {"spywareScanLastScanDaysAgo", kCountInEveryForm},
     {"sarvBreachesWord", {{"one", "other"}, {"one", "few", "many", "other"}, kAll, {}, {}, {}}},
     {"sarvDataBreachesFoundLabel", {{"one", "other"}, {"one", "few", "many", "other"}, kAll, {}, {}, {}}},
     {"sarvBreachesFoundStatus", {{"one", "other"}, {"one", "few", "many", "other"}, kAll, {}, {}, {}}},
     {"sarvVerifyEmailsTitle", {{"one", "other"}, {"one", "few", "many", "other"}, kAll, {}, {}, {}}},
     {"spywareScanHiddenAppsFound", {{"one", "other"}, {"one", "few", "many", "other"}, kAll, {}, {}, {}}},
     {"onboardingHiddenAppsThreat", {{"one", "other"}, {"one", "other"}, {"one", "other"}, {}, {}, {}}},
+    {"controlsNoCodeResend", kCountInEveryForm},
 };
 // Messages whose one form writes the digit 1 rather than the count. French and
 // Portuguese use the one form for 0 as well, so there the one form shows the count.
@@ -533,8 +526,13 @@ class CatalogueLint : public QObject {
     const QString quoted =
         language == "fr" ? QStringLiteral("«\u00A0{appName}\u00A0»") : QStringLiteral("\"{appName}\"");
     if (!tapApp.contains(quoted)) violations << "spywareScanStepTapApp: the app name must read " + quoted;
-    if (!catalogue.value("controlsNoCodeResend").toString().contains("{seconds}" + kSecondsUnit.value(language))) {
-      violations << "controlsNoCodeResend: the seconds must be followed by" + kSecondsUnit.value(language);
+    const QJsonObject countdown = catalogue.value("controlsNoCodeResend").toObject();
+    for (auto form = countdown.begin(); form != countdown.end(); ++form) {
+      const QString text = form.value().toString();
+      const QString unit = language == "ar" && form.key() == "few" ? kArabicSecondsFew : kSecondsUnit.value(language);
+      if (text.contains("{count}") && !text.contains("{count}" + unit)) {
+        violations << "controlsNoCodeResend." + form.key() + ": the seconds must be followed by" + unit;
+      }
     }
     QString removeApp = catalogue.value("spywareScanIosStepTapRemoveApp").toString();
     while (!removeApp.isEmpty() && QStringLiteral("»“\"").contains(removeApp.back())) removeApp.chop(1);

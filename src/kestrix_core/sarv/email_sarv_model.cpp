@@ -51,8 +51,10 @@ QCoro::Task<> EmailSarvModel::sendCodeToEmail() {
 
 void EmailSarvModel::tick() {
   secondsLeft_ -= 1;
-  emit resendSecondsChanged(secondsLeft_);
+  // The countdown has ended when its last value goes out: a listener reading canResendCode
+  // on 0 finds that a code can be asked for again.
   if (secondsLeft_ <= 0) timer_.cancel();
+  emit resendSecondsChanged(secondsLeft_);
 }
 
 QCoro::Task<bool> EmailSarvModel::verifyCode(QString code) {

@@ -18,4 +18,8 @@ QString KitIcons::glyph(int codePoint) const {
   return text;
 }
 
+bool KitIcons::followsTextDirection(int codePoint) const {
+  return MaterialIconTable::followsTextDirection(static_cast<std::uint32_t>(codePoint));
+}
+
 }  // namespace kestrix::shared_ui

@@ -5,8 +5,8 @@
 
 namespace kestrix::shared_ui {
 
-// The QML singleton `KitIcons`: the icon font and the glyph text of a code point of the
-// icon table (KitIcon draws one).
+// The QML singleton `KitIcons`: the icon font, the glyph text of a code point of the icon
+// table and whether that icon follows the text direction (KitIcon draws one).
 class KitIcons : public QObject {
   Q_OBJECT
   Q_PROPERTY(QString family READ family CONSTANT)
@@ -17,6 +17,7 @@ class KitIcons : public QObject {
   static QString family();
   // Empty (and a warning) for a code point the table does not hold.
   Q_INVOKABLE QString glyph(int codePoint) const;
+  Q_INVOKABLE bool followsTextDirection(int codePoint) const;
 };
 
 }  // namespace kestrix::shared_ui

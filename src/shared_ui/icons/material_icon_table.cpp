@@ -6,13 +6,14 @@
 namespace kestrix::shared_ui {
 namespace {
 
-// Sorted by code point.
+// Sorted by code point. Arrows, chevrons and the sign-in and sign-out icons (an arrow through
+// a door) follow the text direction.
 constexpr std::array kIcons{
     MaterialIcon{0xE043, "account_circle", 0xE853},
     MaterialIcon{0xE047, "add", 0xE145},
-    MaterialIcon{0xE093, "arrow_back_ios", 0xE5E0},
+    MaterialIcon{0xE093, "arrow_back_ios", 0xE5E0, true},
     MaterialIcon{0xE0C8, "badge", 0xEA67},
-    MaterialIcon{0xE15F, "chevron_right", 0xE5CC},
+    MaterialIcon{0xE15F, "chevron_right", 0xE5CC, true},
     MaterialIcon{0xE16A, "close", 0xE5CD},
     MaterialIcon{0xE19F, "credit_card", 0xE870},
     MaterialIcon{0xE33C, "info", 0xE88E},
@@ -32,12 +33,12 @@ constexpr std::array kIcons{
     MaterialIcon{0xF096, "policy", 0xEA17},
     MaterialIcon{0xF36E, "settings", 0xE8B8},
     MaterialIcon{0xF379, "home", 0xE88A},
-    MaterialIcon{0xF571, "arrow_back_ios", 0xE5E0},
+    MaterialIcon{0xF571, "arrow_back_ios", 0xE5E0, true},
     MaterialIcon{0xF636, "check", 0xE5CA},
     MaterialIcon{0xF6D4, "done", 0xE876},
     MaterialIcon{0xF7EB, "close", 0xE5CD},
-    MaterialIcon{0xF88A, "login", 0xEA77},
-    MaterialIcon{0xF88B, "logout", 0xE9BA},
+    MaterialIcon{0xF88A, "login", 0xEA77, true},
+    MaterialIcon{0xF88B, "logout", 0xE9BA, true},
     MaterialIcon{0xF00C1, "priority_high", 0xE645},
     MaterialIcon{0xF00C6, "phone_iphone", 0xE325},
     MaterialIcon{0xF0164, "settings", 0xE8B8},
@@ -62,6 +63,11 @@ std::optional<MaterialIcon> MaterialIconTable::find(std::uint32_t codePoint) {
 QString MaterialIconTable::glyphText(std::uint32_t codePoint) {
   const std::optional<MaterialIcon> icon = find(codePoint);
   return icon ? QString(QChar(icon->glyph)) : QString();
+}
+
+bool MaterialIconTable::followsTextDirection(std::uint32_t codePoint) {
+  const std::optional<MaterialIcon> icon = find(codePoint);
+  return icon && icon->followsTextDirection;
 }
 
 }  // namespace kestrix::shared_ui

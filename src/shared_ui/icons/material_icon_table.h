@@ -17,6 +17,8 @@ class MaterialIconTable {
   static std::optional<MaterialIcon> find(std::uint32_t codePoint);
   // The text that draws the icon in the icon font; empty for an unknown code point.
   static QString glyphText(std::uint32_t codePoint);
+  // Whether the icon is drawn mirrored in right-to-left layouts; false for an unknown one.
+  static bool followsTextDirection(std::uint32_t codePoint);
 };
 
 }  // namespace kestrix::shared_ui

@@ -48,13 +48,19 @@ class TestEmailSarvModel : public QObject {
     world_->clock.advance(std::chrono::seconds(10));
     QCOMPARE(seconds.size(), 11);  // 60 at once, then 59 down to 50
 
-    // A second request restarts at 60; the first timer ticks no more.
+    // A second request restarts at 60; the first timer ticks no more. A listener reading the
+    // permission on each value finds the countdown running above 0 and over at 0.
     awaitTask(model->sendCodeToEmail());
     QSignalSpy late(model.get(), &EmailSarvModel::resendSecondsChanged);
+    QList<bool> canResendOnEachValue;
+    const QMetaObject::Connection reading = connect(model.get(), &EmailSarvModel::resendSecondsChanged, this,
+                                                    [&](int) { canResendOnEachValue << model->canResendCode(); });
     world_->clock.advance(std::chrono::seconds(60));
+    disconnect(reading);
     QCOMPARE(secondsOf(late).first(), 59);  // subscribed after the request: 60 is missed
     QCOMPARE(secondsOf(late).last(), 0);
     QCOMPARE(late.size(), 60);
+    QCOMPARE(canResendOnEachValue, QList<bool>(59, false) << true);
     QVERIFY(model->canResendCode());
     world_->clock.advance(std::chrono::seconds(5));
     QCOMPARE(late.size(), 60);

@@ -110,6 +110,48 @@ ScreenUnlockPage {
     QVERIFY(!scene.find<QQuickItem>("unlockImagesGrid")->isVisible());
   }
 
+  // The grid fills its rows from the start of the line: the first photo stands at the left,
+  // in a mirrored (Arabic) layout at the right, also when it is the only one.
+  void theFirstPhotoStandsAtTheStartOfTheLine_data() {
+    QTest::addColumn<int>("photos");
+    QTest::addColumn<bool>("mirrored");
+    QTest::addColumn<QList<qreal>>("tileLefts");
+    // Tiles of (390 - 48) / 2 = 171, 16 apart, the grid centred on the page.
+    QTest::newRow("one photo") << 1 << false << QList<qreal>{16};
+    QTest::newRow("two photos") << 2 << false << QList<qreal>{16, 203};
+    QTest::newRow("one photo, mirrored") << 1 << true << QList<qreal>{203};
+    QTest::newRow("two photos, mirrored") << 2 << true << QList<qreal>{203, 16};
+    QTest::newRow("three photos, mirrored") << 3 << true << QList<qreal>{203, 16, 203};
+  }
+  void theFirstPhotoStandsAtTheStartOfTheLine() {
+    QFETCH(int, photos);
+    QFETCH(bool, mirrored);
+    QFETCH(QList<qreal>, tileLefts);
+    KitScene scene;
+    scene.setContextProperty(QStringLiteral("l10n"), &localization_);
+    QVERIFY2(scene.create(QStringLiteral(R"(
+import QtQuick
+import Kestrix.ScreenUnlock
+ScreenUnlockPage {
+    width: 390; height: 844
+    LayoutMirroring.enabled: %1
+    LayoutMirroring.childrenInherit: true
+    texts: l10n.texts
+    pictures: Array.from({ length: %2 }, function(_, i) {
+        return { path: "/p/2024-03-0" + (5 - i) + " 14:07:09", url: "", dateTime: "", age: "", unreviewed: false } })
+}
+)")
+                              .arg(mirrored ? "true" : "false")
+                              .arg(photos)
+                              .toUtf8()),
+             qPrintable(scene.errors()));
+    QList<qreal> lefts;
+    for (const QQuickItem* tile : itemsNamed(scene.root(), QStringLiteral("unlockImageTile"))) {
+      lefts << tile->mapToScene(QPointF(0, 0)).x();
+    }
+    QCOMPARE(lefts, tileLefts);
+  }
+
  private:
   kestrix::l10n::LocalizationScope localization_{QStringLiteral("en")};
 };

@@ -98,27 +98,33 @@ class TestSpywareScanScreens : public QObject {
     QCOMPARE(scene_->find("lastScanDate")->property("text").toString(), QString("today, 12:00"));
   }
 
-  // The last-scan line speaks the user's language, also for "today", with the clock mark
-  // only before a scan of today.
-  void lastScanLineFollowsTheLanguage_data() {
+  // The clean result speaks the user's language: the last-scan line, also for "today", with
+  // the clock mark only before a scan of today, and the counts of nothing found in the
+  // language's digits.
+  void emptyResultFollowsTheLanguage_data() {
     QTest::addColumn<QString>("language");
     QTest::addColumn<int>("days");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("en today") << "en" << 0 << "today, 12:00";
-    QTest::newRow("en a day later") << "en" << 1 << "1 day ago";
-    QTest::newRow("ar today") << "ar" << 0 << QString::fromUtf8("اليوم، ١٢:٠٠");
-    QTest::newRow("ar three days later") << "ar" << 3 << QString::fromUtf8("منذ ٣ أيام");
-    QTest::newRow("de three days later") << "de" << 3 << "vor 3 Tagen";
-    QTest::newRow("pl five days later") << "pl" << 5 << "5 dni temu";
+    QTest::addColumn<QString>("zero");
+    QTest::newRow("en today") << "en" << 0 << "today, 12:00" << "0";
+    QTest::newRow("en a day later") << "en" << 1 << "1 day ago" << "0";
+    QTest::newRow("ar today") << "ar" << 0 << QString::fromUtf8("اليوم، ١٢:٠٠") << QString::fromUtf8("٠");
+    QTest::newRow("ar three days later") << "ar" << 3 << QString::fromUtf8("منذ ٣ أيام") << QString::fromUtf8("٠");
+    QTest::newRow("de three days later") << "de" << 3 << "vor 3 Tagen" << "0";
+    QTest::newRow("pl five days later") << "pl" << 5 << "5 dni temu" << "0";
   }
-  void lastScanLineFollowsTheLanguage() {
+  void emptyResultFollowsTheLanguage() {
     QFETCH(QString, language);
     QFETCH(int, days);
     QFETCH(QString, shown);
+    QFETCH(QString, zero);
     l10n_.setLanguageCode(language);
     show({}, std::chrono::hours(24 * days));
     QCOMPARE(scene_->find("lastScanDate")->property("text").toString(), shown);
     QCOMPARE(scene_->find("lastScanTodayIcon")->isVisible(), days == 0);
+    const QList<QQuickItem*> counts = visibleNamed(QStringLiteral("emptyResultCount"));
+    QCOMPARE(counts.size(), 2);
+    for (const QQuickItem* count : counts) QCOMPARE(count->property("text").toString(), zero);
     l10n_.setLanguageCode(QStringLiteral("en"));
   }
 
@@ -283,6 +289,16 @@ Item {
     scene_->setContextProperty("scanCubit", fixture_->cubit.get());
     scene_->setContextProperty("l10n", &l10n_);
     QVERIFY2(scene_->create(kScene), qPrintable(scene_->errors()));
+  }
+
+  QList<QQuickItem*> visibleNamed(const QString& objectName) const {
+    QList<QQuickItem*> found;
+    std::function<void(QQuickItem*)> visit = [&](QQuickItem* item) {
+      if (item->objectName() == objectName && item->isVisible()) found << item;
+      for (QQuickItem* child : item->childItems()) visit(child);
+    };
+    visit(scene_->root());
+    return found;
   }
 
   QList<QQuickItem*> tiles() const {

@@ -201,6 +201,43 @@ SystemCheckArea { width: 175; feature: systemCheck; texts: l10n.texts })"),
     }
   }
 
+  // The fix buttons of an out-of-date, jailbroken phone show their whole label in every
+  // language, within the button, on a phone 390 wide.
+  void theFixButtonsShowTheirWholeLabelInEveryLanguage_data() {
+    QTest::addColumn<QString>("language");
+    for (const char* language : {"en", "ar", "de", "es", "fr", "it", "pl", "pt"}) QTest::newRow(language) << language;
+  }
+  void theFixButtonsShowTheirWholeLabelInEveryLanguage() {
+    QFETCH(QString, language);
+    versions_ = {"17.6"};
+    detector_.setFails(false);
+    detector_.setAnswer(true);
+    makeFeature("iPhone14,2", "17.5");
+    localization_.setLanguageCode(language);
+    scene_.emplace();
+    scene_->setContextProperty(QStringLiteral("systemCheck"), feature_.get());
+    scene_->setContextProperty(QStringLiteral("l10n"), &localization_);
+    QVERIFY2(scene_->create(QByteArray(kPage).replace("width: 400", "width: 390")), qPrintable(scene_->errors()));
+    for (const char* name : {"osUpdateFixButton", "jailbreakFixButton"}) {
+      const QQuickItem* button = scene_->find(QString::fromLatin1(name));
+      QVERIFY2(button && button->isVisible(), name);
+      const QQuickItem* label = nullptr;
+      for (const QQuickItem* item : button->findChildren<QQuickItem*>()) {
+        if (item->inherits("QQuickText")) label = item;
+      }
+      QVERIFY2(label, name);
+      const QString text = label->property("text").toString();
+      QVERIFY2(!text.isEmpty(), name);
+      QVERIFY2(!label->property("truncated").toBool(), qPrintable(text));
+      QVERIFY2(label->property("contentWidth").toReal() <= label->width() + 0.5, qPrintable(text));
+      const QRectF box = label->mapRectToItem(button, QRectF(0, 0, label->width(), label->height()));
+      const qreal top = box.center().y() - label->property("contentHeight").toReal() / 2;
+      QVERIFY2(box.left() >= 0 && box.right() <= button->width() && top >= 0 &&
+                   top + label->property("contentHeight").toReal() <= button->height(),
+               qPrintable(text));
+    }
+  }
+
  private:
   void startScene() {
     scene_.emplace(QByteArray(kNavigatorScene));

@@ -215,6 +215,53 @@ class TestTheftAlarmScreens : public QObject {
     QVERIFY(scene.shows(QStringLiteral("theftAlarmUnavailable")));
   }
 
+  // In every language the tile's header names the alarm's state in the alarm's own words
+  // (in French and Spanish the alarm is feminine, unlike the unlock catcher), and the PIN
+  // panel's two lines are shown whole, as a phone 390 wide gives them.
+  void tileTextsInEveryLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("armed");
+    QTest::addColumn<QString>("status");
+    const QList<std::tuple<const char*, const char*, const char*>> words = {
+        {"en", "is on", "is off"},
+        {"ar", "مفعّل", "متوقف"},
+        {"de", "ist an", "ist aus"},
+        {"es", "está activada", "está desactivada"},
+        {"fr", "est activée", "est désactivée"},
+        {"it", "è attivo", "è disattivato"},
+        {"pl", "jest włączony", "jest wyłączony"},
+        {"pt", "está ativado", "está desativado"}};
+    for (const auto& [language, on, off] : words) {
+      QTest::addRow("%s, armed", language) << QString::fromLatin1(language) << true << QString::fromUtf8(on);
+      QTest::addRow("%s, disarmed", language) << QString::fromLatin1(language) << false << QString::fromUtf8(off);
+    }
+  }
+  void tileTextsInEveryLanguage() {
+    QFETCH(QString, language);
+    QFETCH(bool, armed);
+    QFETCH(QString, status);
+    l10n::LocalizationScope localization(language);
+    KitScene scene;
+    scene.setContextProperty(QStringLiteral("l10n"), &localization);
+    // The dashboard's list is the phone's width less 16 on each side. A set PIN goes with
+    // the armed alarm, so both of the panel's lines are seen.
+    QVERIFY2(scene.create(QStringLiteral("import QtQuick\nimport Kestrix.TheftAlarm\n"
+                                         "TheftAlarmArea { width: 358; texts: l10n.texts; armed: %1; pinSet: %1; "
+                                         "LayoutMirroring.enabled: l10n.rightToLeft; "
+                                         "LayoutMirroring.childrenInherit: true }")
+                              .arg(armed ? "true" : "false")
+                              .toUtf8()),
+             qPrintable(scene.errors()));
+    QCOMPARE(scene.find<QQuickItem>(QStringLiteral("theftAlarmStatus"))->property("text").toString(), status);
+    for (const char* name : {"theftAlarmPinTitle", "theftAlarmPinStatus"}) {
+      const QQuickItem* line = scene.find<QQuickItem>(QString::fromLatin1(name));
+      const QString text = line->property("text").toString();
+      QVERIFY2(!text.isEmpty(), name);
+      QVERIFY2(!line->property("truncated").toBool(), qPrintable(text));
+      QVERIFY2(line->property("contentWidth").toReal() <= line->width() + 0.5, qPrintable(text));
+    }
+  }
+
  private:
   static void type(KitScene& scene, QChar key) {
     QTest::sendKeyEvent(QTest::Click, &scene.window(), Qt::Key_unknown, QString(key), Qt::NoModifier);

@@ -70,7 +70,7 @@ class SettingsScreensTest : public QObject {
   std::unique_ptr<KitScene> scene_;
   int logins_ = 0;
 
-  void show() {
+  void show(bool mirrored = false) {
     cubit_ = std::make_unique<SettingsCubit>(
         *repository_, SettingsCubit::Callbacks{[this] { ++logins_; }, {}},
         SettingsCubit::ErrorTexts{"Failed to delete account", "Failed to restore account"}, clock_);
@@ -78,7 +78,11 @@ class SettingsScreensTest : public QObject {
     scene_->setContextProperty("testCubit", cubit_.get());
     scene_->setContextProperty("testServices", services_.get());
     scene_->setContextProperty("testTexts", texts_.get());
-    QVERIFY2(scene_->create(kScene), qPrintable(scene_->errors()));
+    QByteArray scene(kScene);
+    if (mirrored) {
+      scene.replace("Item {", "Item {\n    LayoutMirroring.enabled: true; LayoutMirroring.childrenInherit: true");
+    }
+    QVERIFY2(scene_->create(scene), qPrintable(scene_->errors()));
     scene_->window().show();
     QVERIFY(QTest::qWaitForWindowExposed(&scene_->window()));
   }
@@ -152,6 +156,25 @@ class SettingsScreensTest : public QObject {
     repository_->publish(signedIn ? std::nullopt : std::optional(test::accountOf("ann@example.com")));
     QTRY_COMPARE(shown("settingsRow_accountTitle"), !signedIn);
     QCOMPARE(shown("settingsRow_settingsLogInRow"), signedIn);
+  }
+
+  // The arrow at the end of a row points to the end of the line: ">" left to right, "<" in
+  // a mirrored (Arabic) layout, where it stands at the left.
+  void rowArrowsPointToTheEndOfTheLine_data() {
+    QTest::addColumn<bool>("mirrored");
+    QTest::newRow("left to right") << false;
+    QTest::newRow("right to left") << true;
+  }
+  void rowArrowsPointToTheEndOfTheLine() {
+    QFETCH(bool, mirrored);
+    show(mirrored);
+    QQuickItem* row = scene_->find("settingsRow_settingsLanguageRow");
+    QVERIFY(row);
+    const QQuickItem* arrow = row->findChild<QQuickItem*>("settingsRowArrow");
+    QVERIFY(arrow);
+    QCOMPARE(arrow->property("text").toString(), mirrored ? "<" : ">");
+    const qreal middle = arrow->mapToItem(row, QPointF(arrow->width() / 2, 0)).x();
+    QVERIFY(mirrored ? middle < row->width() / 2 : middle > row->width() / 2);
   }
 
   void logInAndLanguageGoToTheApp() {

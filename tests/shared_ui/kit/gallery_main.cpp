@@ -10,8 +10,11 @@
 
 int main(int argc, char** argv) {
   GalleryVerifyEmailModel emailModel;
-  return runGallery(argc, argv, {{}, {}, [&emailModel](QQmlEngine& engine) {
+  GalleryVerifyEmailModel countingModel(true);
+  return runGallery(argc, argv, {{}, {}, [&emailModel, &countingModel](QQmlEngine& engine) {
                                    engine.rootContext()->setContextProperty(QStringLiteral("galleryEmailModel"),
                                                                             &emailModel);
+                                   engine.rootContext()->setContextProperty(QStringLiteral("galleryCountingEmailModel"),
+                                                                            &countingModel);
                                  }});
 }

@@ -34,6 +34,7 @@ class TestVerificationQml : public QObject {
   void cleanup() {
     scene_.reset();
     kestrix::platform::installAnalyticsService(nullptr);
+    localization_.setLanguageCode(QStringLiteral("en"));
   }
 
   void emailWidgetHandsTheAddressToAPromiseCallback() {
@@ -137,6 +138,37 @@ Item {
     QTRY_COMPARE(model_.sends, 1);
     QTRY_COMPARE(scene_->find("resendLabel")->property("text").toString(),
                  QStringLiteral("No code? Resend it in 60 sec"));
+  }
+
+  // The countdown label takes the form of its count in the page's language, in its digits;
+  // before the first value and once the countdown is over (a code can be asked for again)
+  // it says "No code?".
+  void theResendLabelFollowsTheCountdown_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("seconds");  // -1: no value yet
+    QTest::addColumn<QString>("label");
+    QTest::newRow("en, no value yet") << "en" << -1 << "No code?";
+    QTest::newRow("en 60") << "en" << 60 << "No code? Resend it in 60 sec";
+    QTest::newRow("en 0") << "en" << 0 << "No code?";
+    QTest::newRow("ar 6") << "ar" << 6 << QString::fromUtf8("لم يصلك رمز؟ أعد الإرسال بعد ٦ ثوانٍ");
+    QTest::newRow("ar 2") << "ar" << 2 << QString::fromUtf8("لم يصلك رمز؟ أعد الإرسال بعد ثانيتين");
+    QTest::newRow("ar 0") << "ar" << 0 << QString::fromUtf8("لم يصلك رمز؟");
+    QTest::newRow("pl 5") << "pl" << 5 << "Brak kodu? Wyślij ponownie za 5 s";
+  }
+  void theResendLabelFollowsTheCountdown() {
+    QFETCH(QString, language);
+    QFETCH(int, seconds);
+    QFETCH(QString, label);
+    localization_.setLanguageCode(language);
+    model_.canResend = false;
+    QVERIFY2(scene_->create("import QtQuick\nimport Kestrix.SharedUi\n"
+                            "ResendSection { width: 390; model: fakeModel; texts: l10n.texts }"),
+             qPrintable(scene_->errors()));
+    if (seconds >= 0) {
+      model_.canResend = seconds == 0;
+      emit model_.resendSecondsChanged(seconds);
+    }
+    QCOMPARE(scene_->find("resendLabel")->property("text").toString(), label);
   }
 
  private:

@@ -147,7 +147,6 @@ Rectangle {
                     id: arrow
                     anchors { right: parent.right; rightMargin: 12; verticalCenter: parent.verticalCenter }
                     codePoint: 0xE15F
-                    matchTextDirection: true
                     color: "#A84E20"
                 }
                 MouseArea {

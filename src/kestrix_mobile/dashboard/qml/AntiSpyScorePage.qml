@@ -64,7 +64,6 @@ Rectangle {
                     codePoint: 0xE093
                     size: 24
                     color: KitColors.navy
-                    matchTextDirection: true
                 }
             }
 

@@ -100,7 +100,6 @@ Rectangle {
                 codePoint: 0xE15F
                 size: 24
                 color: KitColors.navy
-                matchTextDirection: true
             }
 
             MouseArea {

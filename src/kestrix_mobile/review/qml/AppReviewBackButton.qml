@@ -26,7 +26,6 @@ MouseArea {
     KitIcon {
         anchors.centerIn: parent
         codePoint: 0xF571
-        matchTextDirection: true
         color: "white"
     }
 }

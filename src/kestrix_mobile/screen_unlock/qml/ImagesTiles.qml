@@ -18,7 +18,10 @@ Column {
     topPadding: 24
     bottomPadding: 24
 
+    // As wide as two tiles also with one photo, so that a mirrored layout starts the first
+    // tile at the right.
     Grid {
+        width: tiles.width
         columns: 2
         spacing: 16
 

@@ -69,7 +69,6 @@ Rectangle {
         codePoint: 0xE15F
         size: 16
         color: "white"
-        matchTextDirection: true
     }
 
     MouseArea {

@@ -28,8 +28,9 @@ Item {
         }
 
         KitText {
+            objectName: "emptyResultCount"
             anchors { right: parent.right; verticalCenter: parent.verticalCenter }
-            text: "0"
+            text: page.texts ? page.texts.number(0) : "0"
             textStyle: TextStyles.make(24, 700, KitColors.navy)
         }
     }

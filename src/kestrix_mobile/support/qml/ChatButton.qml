@@ -42,7 +42,6 @@ Item {
             KitIcon {
                 codePoint: 0xE15F
                 color: "#151D51"
-                matchTextDirection: true
                 anchors.verticalCenter: parent.verticalCenter
             }
         }

@@ -68,7 +68,7 @@ Item {
                     width: parent.width
                     elide: Text.ElideRight
                     textStyle: TextStyles.getDark(14, 0.7)
-                    text: !tile.texts ? "" : tile.armed ? tile.texts.screenUnlockStatusOn : tile.texts.screenUnlockStatusOff
+                    text: !tile.texts ? "" : tile.armed ? tile.texts.theftAlarmStatusOn : tile.texts.theftAlarmStatusOff
                 }
             }
 

@@ -21,6 +21,7 @@ TheftAlarmPanel {
         y: panel.armed ? 0 : (parent.height - height) / 2
         spacing: 2
         KitText {
+            objectName: "theftAlarmPinTitle"
             width: parent.width
             elide: Text.ElideRight
             maximumLineCount: 1

@@ -27,7 +27,6 @@ Rectangle {
         codePoint: 0xE15F
         size: 20
         color: "#1E1B4D"
-        matchTextDirection: true
     }
 
     MouseArea {

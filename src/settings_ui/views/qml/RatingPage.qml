@@ -58,7 +58,6 @@ Rectangle {
             KitIcon {
                 anchors.centerIn: parent
                 codePoint: 0xE093
-                matchTextDirection: true
                 color: page.look.titleStyle.color
             }
         }

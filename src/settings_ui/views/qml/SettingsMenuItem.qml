@@ -3,8 +3,9 @@ import Kestrix.SharedUi
 import Kestrix.SettingsUi
 
 // A row of the settings pages: the optional icon in a 48-high box, the title, and, when the
-// row has an action, ">" at the end. The whole row (and the ">") calls `action`; a row
-// without one does nothing. The pressed row shows a rounded ink in the splash colour.
+// row has an action, ">" at the end (pointing to the end of the row: "<" in right-to-left
+// layouts). The whole row (and the ">") calls `action`; a row without one does nothing.
+// The pressed row shows a rounded ink in the splash colour.
 Item {
     id: row
 
@@ -67,7 +68,8 @@ Item {
             height: 48
             verticalAlignment: Text.AlignVCenter
             horizontalAlignment: Text.AlignHCenter
-            text: row.action !== null ? ">" : ""
+            objectName: "settingsRowArrow"
+            text: row.action === null ? "" : row.LayoutMirroring.enabled ? "<" : ">"
             textStyle: row.look.arrowStyle
         }
     }

@@ -3,13 +3,14 @@ import Kestrix.SharedUi
 
 // An icon of the icon table, by the code point screens name it with
 // (KitIcon { codePoint: 0xE047; size: 16; color: "white" }). With matchTextDirection it is
-// mirrored in right-to-left layouts.
+// mirrored in right-to-left layouts: by default for the icons the table marks as following
+// the text direction (arrows, chevrons).
 Text {
     id: icon
 
     property int codePoint: 0
     property real size: 24
-    property bool matchTextDirection: false
+    property bool matchTextDirection: KitIcons.followsTextDirection(codePoint)
 
     width: size
     height: size

@@ -58,7 +58,6 @@ Item {
                 codePoint: 0xE093
                 size: 24
                 color: bar.shownForeground
-                matchTextDirection: true
             }
         }
 

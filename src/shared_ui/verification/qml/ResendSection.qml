@@ -2,8 +2,9 @@ import QtQuick
 import Kestrix.Navigation
 import Kestrix.SharedUi
 
-// The resend part of VerifySarvEmailPage: "No code?" or the countdown, and the Resend button
-// (analytics name "ResendCode"), above the bottom padding of the screen.
+// The resend part of VerifySarvEmailPage: "No code?" or the countdown (once its first value
+// has come), and the Resend button (analytics name "ResendCode"), above the bottom padding
+// of the screen.
 Column {
     id: section
 
@@ -24,8 +25,8 @@ Column {
         horizontalAlignment: Text.AlignHCenter
         textStyle: TextStyles.getLightBold(16)
         text: !section.texts ? ""
-              : controller.canResend ? section.texts.controlsNoCode
-              : section.texts.controlsNoCodeResend(controller.seconds === undefined ? "" : section.texts.number(controller.seconds))
+              : controller.canResend || controller.seconds === undefined ? section.texts.controlsNoCode
+              : section.texts.controlsNoCodeResend(controller.seconds)
     }
 
     Item { width: 1; height: 11 }

@@ -28,7 +28,7 @@ Item {
             width: 56
             height: 56
             background: null
-            contentItem: KitIcon { codePoint: 0xE093; color: "#151D51"; matchTextDirection: true }
+            contentItem: KitIcon { codePoint: 0xE093; color: "#151D51" }
             onClicked: scaffold.backAction()
         }
     }
