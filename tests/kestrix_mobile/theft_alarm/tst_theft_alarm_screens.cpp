@@ -260,6 +260,15 @@ class TestTheftAlarmScreens : public QObject {
       QVERIFY2(!line->property("truncated").toBool(), qPrintable(text));
       QVERIFY2(line->property("contentWidth").toReal() <= line->width() + 0.5, qPrintable(text));
     }
+    if (armed) return;
+    // The disarmed tile's sound panel names the chosen sound, whichever it is.
+    QQuickItem* area = scene.root();
+    const QQuickItem* name = scene.find<QQuickItem>(QStringLiteral("theftAlarmSoundName"));
+    for (const char* sound : {"Alarm", "Attention", "Cockpit", "Digital", "Dog", "Emergency", "Police", "Pulse",
+                              "Toy Siren", "Warning"}) {
+      area->setProperty("soundTitle", QString::fromLatin1(sound));
+      QVERIFY2(!name->property("truncated").toBool(), qPrintable(name->property("text").toString()));
+    }
   }
 
  private:

@@ -3,7 +3,7 @@ import Kestrix.SharedUi
 import Kestrix.TheftAlarm
 
 // The sound panel (disarmed): 80 high, the sound picture, "Sound" over the selected sound's
-// display name, and the chevron that opens the sounds page.
+// display name (up to two lines), and the chevron that opens the sounds page.
 TheftAlarmPanel {
     id: panel
     objectName: "theftAlarmSoundPanel"
@@ -31,6 +31,9 @@ TheftAlarmPanel {
         KitText {
             objectName: "theftAlarmSoundName"
             width: parent.width
+            // Two lines: the longer names ("Cabina di pilotaggio") are not cut.
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
             elide: Text.ElideRight
             textStyle: TextStyles.getDark(13, 0.8)
             text: AlarmSoundL10n.title(panel.soundTitle, panel.texts)

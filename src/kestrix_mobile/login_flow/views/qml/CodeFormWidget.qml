@@ -58,7 +58,8 @@ Column {
                 font: TextStyles.getDarkBold(32).fontFor(text)
                 color: widget.navy
                 cursorDelegate: Rectangle { width: 2; height: 36; color: widget.navy; visible: parent.activeFocus }
-                text: codeModel.digits[index]
+                // Shown in the language's digits, as every number on the page; read as Western.
+                text: widget.texts ? widget.texts.digits(codeModel.digits[index]) : codeModel.digits[index]
                 onTextEdited: codeModel.edited(index, text)
                 onActiveFocusChanged: if (activeFocus) selectAll()
                 Keys.onPressed: function(event) {
