@@ -238,7 +238,10 @@ QCoro::Task<> bootstrap(core::RemoteConfig remoteConfig) {
   dashboardFeatures.push_back(s.sharedLoginCatcherRepo.get());
   dashboardFeatures.push_back(s.spyCamDetectorRepo.get());
   dashboardFeatures.push_back(s.adBlockerRepo.get());
-  s.dashboardRepo = co_await core::DashboardRepo::create(storage.records(), dashboardFeatures, s.settingsBox);
+  // Only a scan of all features made signed in is the account's first scan.
+  s.dashboardRepo = co_await core::DashboardRepo::create(
+      storage.records(), dashboardFeatures, s.settingsBox,
+      [&accounts = *s.accountRepository] { return accounts.isAuthenticated(); });
   stopIfTornDown();
   s.installAttribution = std::make_unique<StoredInstallAttribution>();
   s.flowResolver = std::make_unique<core::FlowResolver>(*s.dashboardRepo, remoteConfig, *s.installAttribution);

@@ -828,11 +828,10 @@ class TestHost : public QObject {
   // With the onboarding on (remote flag "is_in_app_flow_enabled"), a signed-out user starts
   // on its first page, whose "Log in" only organic installs see. "Sign up" goes through the
   // questionnaire (the scan between pages 3 and 4 finds no apps here: page 5 follows), the
-  // processing page and the six feature cards to the sign-up page. Signed out, that scan's
-  // breach check could not run, so it is no first full scan: the new account goes through the
-  // walkthrough, whose call-to-action shows the score once its scan has finished, the score
-  // the dashboard then shows. Signed out from the Settings tab and in again, the App opens
-  // on Home.
+  // processing page and the six feature cards to the sign-up page. Made signed out, that scan
+  // is no first full scan: the new account goes through the walkthrough, whose call-to-action
+  // shows the score once its scan has finished, the score the dashboard then shows. Signed out
+  // from the Settings tab and in again, the App opens on Home.
   void aFirstRunUserGoesThroughTheQuestionnaireToSignUp_data() {
     QTest::addColumn<QByteArray>("attribution");
     QTest::addColumn<bool>("loginButton");
@@ -1110,34 +1109,90 @@ class TestHost : public QObject {
 
   // A jailbreak check that cannot be done reads as such, never as safe: the page opened from
   // the dashboard tile says so and offers to scan again, which shows the answer once the
-  // device gives one.
+  // device gives one. The walkthrough's scan with that check counts as the first scan: after
+  // a restart (the session lasts one run here) the next sign-in, with the check still failing
+  // and a latest-version file that holds a web page, opens the dashboard. Each failed check is
+  // reported by the check alone, never as a failed scan of all features (the web page in no
+  // report, log or event), and nothing is set aside.
   void aFailedJailbreakCheckIsScannedAgainByTouch() {
     QTemporaryDir dir;
+    QString profile = writeProfile(dir, R"({"jailbroken": "fail"})");
+    QVERIFY(!profile.isEmpty());
+    {
+      QProcess host;
+      QLocalSocket control;
+      startDriven(host, control, dir, {"--device-profile", profile});
+      signUpToTheDashboard(host, control, "jail@example.com");
+      QTRY_COMPARE_WITH_TIMEOUT(topPage(control), QStringLiteral("DashboardPage"), 10000);
+      QVERIFY(ask(control, "scroll dashboardList"));
+      QVERIFY(ask(control, "tap systemCheckAreaButton"));
+      QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"tutorialFinish\""), 10000);
+      QVERIFY(ask(control, "tap tutorialFinish"));
+      QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"SystemCheckPage\""), 10000);
+      QTRY_VERIFY_WITH_TIMEOUT(QString::fromUtf8(itemsText(control)).contains("The jailbreak check couldn"),
+                               10000);
+      QVERIFY(!QString::fromUtf8(itemsText(control)).contains("Device isn"));
+      QVERIFY(itemsText(control).contains("\"systemCheckScanAgain\""));
+
+      QVERIFY(ask(control, "jailbreak no"));
+      QVERIFY(ask(control, "tap systemCheckScanAgain"));
+      QTRY_VERIFY_WITH_TIMEOUT(QString::fromUtf8(itemsText(control)).contains("Device isn"), 10000);
+      QVERIFY(!itemsText(control).contains("\"systemCheckScanAgain\""));
+      QVERIFY(ask(control, "back"));
+      QTRY_VERIFY_WITH_TIMEOUT(QString::fromUtf8(itemsText(control)).contains("Device protected"), 10000);
+      const QString log = quitHost(host, control);
+      QVERIFY2(log.contains("analytics: ButtonSystemCheckScanAgainPressed"), qPrintable(log));
+    }
+    if (QTest::currentTestFailed()) return;
+    // The crash reports: [error type, breadcrumb of the report] each.
+    const auto reports = [&dir] {
+      QFile file(dir.filePath("device/application-support/crash_events.jsonl"));
+      QList<QStringList> read;
+      if (!file.open(QIODevice::ReadOnly)) return read;
+      for (const QByteArray& line : file.readAll().split('\n')) {
+        const QJsonObject event = QJsonDocument::fromJson(line).object();
+        if (event.isEmpty()) continue;
+        const QJsonArray crumbs = event.value("breadcrumbs").toArray();
+        read.append({event.value("errorType").toString(),
+                     crumbs.isEmpty() ? QString() : crumbs.last().toObject().value("message").toString()});
+      }
+      return read;
+    };
+    const auto described = [](const QList<QStringList>& reported) {
+      QStringList lines;
+      for (const QStringList& report : reported) lines.append(report.join(" after "));
+      return lines.join("; ");
+    };
+    // The start-up check, the walkthrough's scan and the scan as the page opens.
+    const QList<QStringList> firstRun = reports();
+    const QStringList jailbreakFailure{"kestrix::platform::PlatformException", "jailbreak check"};
+    QVERIFY2(firstRun.count(jailbreakFailure) == 3, qPrintable(described(firstRun)));
+
+    profile = writeProfile(dir, R"({"jailbroken": "fail",
+                                    "latestIosVersions": {"HT213781": "<html><body>Maintenance</body></html>"}})");
+    QVERIFY(!profile.isEmpty());
     QProcess host;
     QLocalSocket control;
-    startDriven(host, control, dir);
-    signUpToTheDashboard(host, control, "jail@example.com");
+    startAtSignIn(host, control, dir, {"--device-profile", profile});
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("jail@example.com"), 10000);
+    enterByCode(host, control, {});
     QTRY_COMPARE_WITH_TIMEOUT(topPage(control), QStringLiteral("DashboardPage"), 10000);
-    QCOMPARE(askHost(control, "jailbreak fail").value("result").toObject().value("answer").toString(),
-             QStringLiteral("fail"));
-    QVERIFY(ask(control, "scroll dashboardList"));
-    QVERIFY(ask(control, "tap systemCheckAreaButton"));
-    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"tutorialFinish\""), 10000);
-    QVERIFY(ask(control, "tap tutorialFinish"));
-    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"SystemCheckPage\""), 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(QString::fromUtf8(itemsText(control)).contains("The jailbreak check couldn"),
-                             10000);
-    QVERIFY(!QString::fromUtf8(itemsText(control)).contains("Device isn"));
-    QVERIFY(itemsText(control).contains("\"systemCheckScanAgain\""));
-
-    QVERIFY(ask(control, "jailbreak no"));
-    QVERIFY(ask(control, "tap systemCheckScanAgain"));
-    QTRY_VERIFY_WITH_TIMEOUT(QString::fromUtf8(itemsText(control)).contains("Device isn"), 10000);
-    QVERIFY(!itemsText(control).contains("\"systemCheckScanAgain\""));
-    QVERIFY(ask(control, "back"));
-    QTRY_VERIFY_WITH_TIMEOUT(QString::fromUtf8(itemsText(control)).contains("Device protected"), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(QString::fromUtf8(itemsText(control)).contains("Check failed"), 10000);
     const QString log = quitHost(host, control);
-    QVERIFY2(log.contains("analytics: ButtonSystemCheckScanAgainPressed"), qPrintable(log));
+    QVERIFY(!log.contains("ActivationFlowPage"));
+    QVERIFY2(log.contains(R"(analytics: OperationSystemUpdateStatus {"needUpdate":false,"newVersion":"1.0.0",)"),
+             qPrintable(log));
+    QVERIFY(!log.contains("Maintenance"));
+    // The start-up checks alone.
+    const QList<QStringList> secondRun = reports().mid(firstRun.size());
+    QVERIFY2(secondRun == (QList<QStringList>{jailbreakFailure, {"kestrix::core::FormatException", ""}}) ||
+                 secondRun == (QList<QStringList>{{"kestrix::core::FormatException", ""}, jailbreakFailure}),
+             qPrintable(described(secondRun)));
+    for (const QStringList& report : firstRun) QVERIFY(report.last() != "scan of all features");
+    QFile file(dir.filePath("device/application-support/crash_events.jsonl"));
+    QVERIFY(file.open(QIODevice::ReadOnly) && !file.readAll().contains("Maintenance"));
+    QDirIterator aside(dir.filePath("device"), {"*.aside-*"}, QDir::Files, QDirIterator::Subdirectories);
+    QVERIFY2(!aside.hasNext(), qPrintable(aside.next()));
   }
 
   // On the default profile the phone is on a home network: of the seven devices that answer

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "kestrix_core/common/capture_exception.h"
+#include "kestrix_core/common/check_not_done_exception.h"
 #include "kestrix_core/common/crash_reporter_settings.h"
 #include "kestrix_core/common/error_description.h"
 #include "kestrix_core/common/sentry_log.h"
@@ -35,6 +36,17 @@ QCoro::Task<> initScope() {
   reporter->setTag(QStringLiteral("eventlineId"), anonymousId);
 }
 
+// A check that could not be done was reported by the check itself.
+bool reportedWhereItHappened(const std::exception_ptr& error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const CheckNotDoneException&) {
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
+
 }  // namespace
 
 void initOptions(platform::CrashReporterOptions& options) {
@@ -56,7 +68,7 @@ QCoro::Task<> initSentry() {
 QCoro::Task<> initSentryApp(std::function<void()> appRunner) {
   co_await startReporter(*requireReporter());
   setDetachedFailureHandler([](std::exception_ptr error, const QString& what) {
-    captureException(error, what);
+    if (!reportedWhereItHappened(error)) captureException(error, what);
   });
   appRunner();
   co_await initScope();

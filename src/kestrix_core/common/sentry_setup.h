@@ -18,7 +18,8 @@ void initOptions(platform::CrashReporterOptions& options);
 QCoro::Task<> initSentry();
 
 // The start with the app: starts the active crash reporter again (a fresh scope), routes
-// failures of detached tasks to captureException(), runs `appRunner` (which starts the
+// failures of detached tasks to captureException() (all but a CheckNotDoneException, which
+// the check reported where it failed), runs `appRunner` (which starts the
 // widget tree), then tags the scope with "sessionId" and "eventlineId" (the analytics
 // anonymous identifier). Catches nothing: a missing reporter or analytics service, a
 // failed start and a throwing runner reach the caller.

@@ -6,15 +6,18 @@
 #include <utility>
 #include <vector>
 
+#include "kestrix_core/common/check_not_done_exception.h"
 #include "kestrix_core/common/open_box_and_recreate_if_need.h"
 
 namespace kestrix::core {
 namespace {
 
-// Runs one feature's scan; a failure is kept in `firstFailure` unless one came earlier.
+// Runs one feature's scan; a failure is kept in `firstFailure` unless one came earlier. A
+// check that could not be done is the feature's answer, no failure of the scan.
 QCoro::Task<> scanKeepingFirstFailure(BaseDashboardRepo& feature, std::exception_ptr& firstFailure) {
   try {
     co_await feature.scan();
+  } catch (const CheckNotDoneException&) {
   } catch (...) {
     if (!firstFailure) firstFailure = std::current_exception();
   }
@@ -25,17 +28,19 @@ QCoro::Task<> scanKeepingFirstFailure(BaseDashboardRepo& feature, std::exception
 QCoro::Task<std::unique_ptr<DashboardRepo>> DashboardRepo::create(platform::RecordStore& store,
                                                                   std::vector<BaseDashboardRepo*> features,
                                                                   platform::Box<BaseDashboardSettings> settingsBox,
-                                                                  platform::Clock& clock) {
+                                                                  SignedIn signedIn, platform::Clock& clock) {
   auto dashboardBox = co_await openBoxAndRecreateIfNeed<DashboardSettings>(store, QString::fromLatin1(kBoxName));
   co_return std::make_unique<DashboardRepo>(std::move(features), std::move(settingsBox), std::move(dashboardBox),
-                                            clock);
+                                            std::move(signedIn), clock);
 }
 
 DashboardRepo::DashboardRepo(std::vector<BaseDashboardRepo*> features, platform::Box<BaseDashboardSettings> settingsBox,
-                             platform::Box<DashboardSettings> dashboardBox, platform::Clock& clock, QObject* parent)
+                             platform::Box<DashboardSettings> dashboardBox, SignedIn signedIn, platform::Clock& clock,
+                             QObject* parent)
     : BaseDashboardRepo(std::move(settingsBox), clock, parent),
       features_(std::move(features)),
-      dashboardBox_(std::move(dashboardBox)) {
+      dashboardBox_(std::move(dashboardBox)),
+      signedIn_(std::move(signedIn)) {
   for (BaseDashboardRepo* feature : features_) {
     feature->listenScore(this, [this](double) { updateScore(); });
   }
@@ -58,16 +63,19 @@ QCoro::Task<> DashboardRepo::scan() {
 
 QCoro::Task<> DashboardRepo::scanAllFeatures() {
   setScanRunning(true);
+  // The onboarding scans signed out, before an account exists: the new account's first scan
+  // is the walkthrough's.
+  const bool signedInAtStart = signedIn_();
   std::exception_ptr firstFailure;
   std::vector<QCoro::Task<>> scans;
   scans.reserve(features_.size());
   for (BaseDashboardRepo* feature : features_) scans.push_back(scanKeepingFirstFailure(*feature, firstFailure));
   for (QCoro::Task<>& scan : scans) co_await std::move(scan);
-  if (!firstFailure) {
+  if (signedInAtStart && signedIn_()) {
     try {
       co_await BaseDashboardRepo::scan();
     } catch (...) {
-      firstFailure = std::current_exception();
+      if (!firstFailure) firstFailure = std::current_exception();
     }
   }
   setScanRunning(false);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -33,16 +34,20 @@ class DashboardRepo final : public BaseDashboardRepo, public ScanResultsSource {
   // A feature page shows the scan animation first once this long has passed.
   static constexpr std::chrono::hours kShowScanNeededAfter{1};
 
+  // Whether the user is signed in now.
+  using SignedIn = std::function<bool()>;
+
   // Opens "dashboard_box_key" (an unreadable box is set aside and opened empty), then makes
   // the repository. `features` are in the dashboard's order, never empty, and outlive it.
   static QCoro::Task<std::unique_ptr<DashboardRepo>> create(platform::RecordStore& store,
                                                             std::vector<BaseDashboardRepo*> features,
                                                             platform::Box<BaseDashboardSettings> settingsBox,
+                                                            SignedIn signedIn,
                                                             platform::Clock& clock = platform::Clock::system());
 
   DashboardRepo(std::vector<BaseDashboardRepo*> features, platform::Box<BaseDashboardSettings> settingsBox,
-                platform::Box<DashboardSettings> dashboardBox, platform::Clock& clock = platform::Clock::system(),
-                QObject* parent = nullptr);
+                platform::Box<DashboardSettings> dashboardBox, SignedIn signedIn,
+                platform::Clock& clock = platform::Clock::system(), QObject* parent = nullptr);
 
   FeatureType featureType() const override { return FeatureType::dashboard; }
   // The feature repositories, in the dashboard's order.
@@ -55,10 +60,12 @@ class DashboardRepo final : public BaseDashboardRepo, public ScanResultsSource {
   ScoreBand scoreStatus() const;
 
   // Starts every feature's scan, in list order, before awaiting any; once all have ended,
-  // records the dashboard's own scan (the base scan under "__"). When any failed (a check that
-  // could not be done), the first failure to happen reaches the caller after all have ended
-  // and nothing is recorded. One scan of all features runs at a time: a call while one runs
-  // joins it and gets its outcome.
+  // records the dashboard's own scan (the base scan under "__") when the user was signed in
+  // as it started and still is, whatever the checks answered: a feature whose check could
+  // not be done (CheckNotDoneException, reported by the check) has answered "couldn't be
+  // checked". Signed out (the onboarding's scan before an account exists) nothing is recorded.
+  // Any other failure, the first to happen, reaches the caller after all have ended. One scan
+  // of all features runs at a time: a call while one runs joins it and gets its outcome.
   QCoro::Task<> scan() override;
   // Whether a scan of all features is running: the total is not its outcome yet.
   bool isScanRunning() const { return scanRunning_; }
@@ -102,6 +109,7 @@ class DashboardRepo final : public BaseDashboardRepo, public ScanResultsSource {
 
   std::vector<BaseDashboardRepo*> features_;
   platform::Box<DashboardSettings> dashboardBox_;
+  SignedIn signedIn_;
   platform::SharedTaskSlot<void> scan_;
   bool scanRunning_ = false;
 };

@@ -1,7 +1,6 @@
 #include "kestrix_core/device_check/device_check_repo.h"
 
-#include <stdexcept>
-
+#include "kestrix_core/common/check_not_done_exception.h"
 #include "platform/async/detach.h"
 
 namespace kestrix::core {
@@ -35,9 +34,10 @@ nlohmann::ordered_json DeviceCheckRepo::getAdditionalChatData() const {
 
 QCoro::Task<> DeviceCheckRepo::scan() {
   co_await osUpdateScanner_->startScan();
-  // A check that could not be done ends the scan: it is no completed scan, so no date.
+  // A check that could not be done ends the scan: it is no completed scan, so no date. Each
+  // check has reported its own failure (the OS-update check's fetch reports it).
   co_await jailbreakScanner_->startScan();
-  if (osUpdateScanner_->lastCheckFailed()) throw std::runtime_error("The OS-update check could not be done");
+  if (osUpdateScanner_->lastCheckFailed()) throw CheckNotDoneException("The OS-update check could not be done");
   co_await BaseDashboardRepo::scan();
 }
 

@@ -26,8 +26,9 @@ class DeviceCheckRepo final : public BaseDashboardRepo {
   // be done.
   nlohmann::ordered_json getAdditionalChatData() const override;
   // The OS-update check, the jailbreak check, then the base scan (the last-scan date). When
-  // either check could not be done the scan did not complete: the failure reaches the caller
-  // before the date is recorded (the scanners mark their check failed). No analytics events.
+  // either check could not be done the scan did not complete: CheckNotDoneException reaches
+  // the caller before the date is recorded (the scanners mark their check failed, and the
+  // failure was reported where it happened). No analytics events.
   QCoro::Task<> scan() override;
 
   JailbreakScanner& jailbreakScanner() const { return *jailbreakScanner_; }

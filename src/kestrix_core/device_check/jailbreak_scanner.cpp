@@ -3,6 +3,8 @@
 #include <QPointer>
 #include <stdexcept>
 
+#include "kestrix_core/common/capture_exception.h"
+#include "kestrix_core/common/check_not_done_exception.h"
 #include "platform/analytics/active_analytics_service.h"
 
 namespace kestrix::core {
@@ -18,11 +20,13 @@ QCoro::Task<bool> JailbreakScanner::startScan() {
     answer = reply;
     if (!answer) throw std::runtime_error("The device gave no answer to the jailbreak check");
   } catch (...) {
+    // The check reports its own failure; callers learn only that it could not be done.
+    captureException(std::current_exception(), QStringLiteral("jailbreak check"));
     if (self) {
       lastCheckFailed_ = true;
       emit checkFailed();
     }
-    throw;
+    throw CheckNotDoneException("The jailbreak check could not be done");
   }
   const bool jailbroken = *answer;
   if (!self) co_return jailbroken;

@@ -27,8 +27,9 @@ class JailbreakScanner : public QObject {
   CheckFinding finding() const { return lastCheckFailed_ ? CheckFinding{} : CheckFinding{isJailbroken_}; }
 
   // Asks the device. Stores the answer, emits it, returns it. A check that fails or gets no
-  // answer could not be done: it keeps the answer, sends no status value and no event, marks
-  // lastCheckFailed, emits checkFailed() and throws.
+  // answer could not be done: it reports the failure (breadcrumb "jailbreak check"), keeps the
+  // answer, sends no status value and no event, marks lastCheckFailed, emits checkFailed()
+  // and throws CheckNotDoneException.
   QCoro::Task<bool> startScan();
   // startScan(), then the event "DeviceJailbroken" or "DeviceNotJailbroken".
   QCoro::Task<> startScanWithEvent();

@@ -1,9 +1,8 @@
 #include "kestrix_core/sarv/sarv_repo.h"
 
-#include <stdexcept>
-
 #include "kestrix_core/account/account_repository/account_repository.h"
 #include "kestrix_core/account/authorized_http_client/authorized_http_client.h"
+#include "kestrix_core/common/check_not_done_exception.h"
 #include "kestrix_core/common/open_box_and_recreate_if_need.h"
 #include "kestrix_core/sarv/sarv_api/sarv_api.h"
 #include "kestrix_core/sarv/sarv_api/sarv_settings.h"
@@ -58,8 +57,8 @@ void SarvRepo::followAccount(AuthStatus status) {
 QCoro::Task<> SarvRepo::scan() {
   const bool reloaded = co_await impl_->reInit();
   // A breach check that could not be done (signed out, the service failing) is no completed
-  // scan: no date, and the scan of all features does not count.
-  if (!reloaded) throw std::runtime_error("The breach check could not be done");
+  // scan: no date. The reload has reported its failure.
+  if (!reloaded) throw CheckNotDoneException("The breach check could not be done");
   co_await BaseDashboardRepo::scan();
 }
 

@@ -42,7 +42,8 @@ class SarvRepo final : public BaseDashboardRepo {
   FeatureType featureType() const override { return FeatureType::sarv; }
   double getScore() const override { return impl_->getScore(); }
   nlohmann::ordered_json getAdditionalChatData() const override { return impl_->getAdditionalChatData(); }
-  // The reload, then the base scan (scan date, score now and again later).
+  // The reload, then the base scan (scan date, score now and again later). A reload that
+  // could not be done (reported by the reload) throws CheckNotDoneException instead.
   QCoro::Task<> scan() override;
 
   QCoro::Task<bool> reInit() { return impl_->reInit(); }

@@ -1,6 +1,7 @@
 #include <QTest>
 
 #include "account_fixture.h"
+#include "kestrix_core/common/log_capture.h"
 #include "kestrix_core/account/helpers/lambdas_api_helper/api_helper.h"
 #include "kestrix_core/common/web_exception.h"
 #include "runner/test_registry.h"
@@ -11,6 +12,7 @@ using namespace kestrix;
 using namespace kestrix::core;
 using fakes::FakeHttpResponse;
 using test::awaitTask;
+using ::LogCapture;
 
 class TestApiHelper : public QObject {
   Q_OBJECT
@@ -52,28 +54,61 @@ class TestApiHelper : public QObject {
     QCOMPARE(error->statusCode(), status);
   }
 
+  // The file's text without surrounding white space when it is a version: dotted whole
+  // numbers in ASCII digits. Any other text, an error page served with status 200 included,
+  // is a failed fetch as a missing file is: answered with nothing and reported once, the
+  // report saying only that the file holds no version (the text reaches no report or log).
   void latestVersion_data() {
-    QTest::addColumn<QString>("served");  // version set on the network, or empty for none
+    QTest::addColumn<QByteArray>("body");  // served with status 200; null: no file
     QTest::addColumn<bool>("reachable");
-    QTest::addColumn<QString>("expected");
-    QTest::addColumn<int>("reports");
-    QTest::newRow("version with line break") << "17.5.1" << true << "17.5.1" << 0;
-    QTest::newRow("no file") << "" << true << "1.0.0" << 1;
-    QTest::newRow("unreachable") << "" << false << "1.0.0" << 1;
+    QTest::addColumn<std::optional<QString>>("expected");
+    const auto version = [](const char* name, const QByteArray& body, const char* expected) {
+      QTest::newRow(name) << body << true << std::optional<QString>(QString::fromUtf8(expected));
+    };
+    const auto noVersion = [](const char* name, const QByteArray& body) {
+      QTest::newRow(name) << body << true << std::optional<QString>();
+    };
+    version("three parts, line break", "17.5.1\n", "17.5.1");
+    version("one part", "18", "18");
+    version("two-digit part, white space around", " \t16.7.10\r\n", "16.7.10");
+    noVersion("empty", "");
+    noVersion("white space only", " \n");
+    noVersion("dash", "-");
+    noVersion("word", "Maintenance");
+    noVersion("web page", "<html><body><h1>Service unavailable</h1></body></html>\n");
+    noVersion("letter part", "17.5.x");
+    noVersion("empty part", "17..5");
+    noVersion("leading dot", ".17");
+    noVersion("trailing dot", "17.");
+    noVersion("prefix", "v17.5");
+    noVersion("two lines", "17.5.1\n18.0");
+    noVersion("full-width digits", QStringLiteral(u"\uFF11\uFF17.\uFF15").toUtf8());
+    noVersion("Arabic-Indic digits", QStringLiteral(u"\u0661\u0667.\u0665").toUtf8());
+    QTest::newRow("no file") << QByteArray() << true << std::optional<QString>();
+    QTest::newRow("unreachable") << QByteArray() << false << std::optional<QString>();
   }
   void latestVersion() {
-    QFETCH(QString, served);
+    QFETCH(QByteArray, body);
     QFETCH(bool, reachable);
-    QFETCH(QString, expected);
-    QFETCH(int, reports);
-    if (!served.isEmpty()) fixture_->services.contentDelivery().setLatestIosVersion("HT201222", served);
-    if (!reachable) platform::AppSettings::set("contentDelivery.baseUrl", "http://127.0.0.1:1");
-    QCOMPARE(awaitTask(helper_->getLastIOSVersion("HT201222")), expected);
-    QTRY_COMPARE(fixture_->crashes->events().size(), reports);
-    if (reachable) {
-      QCOMPARE(fixture_->services.contentDelivery().server().requests().first().path,
-               QStringLiteral("/last-ios-version-config/HT201222/config.txt"));
+    QFETCH(std::optional<QString>, expected);
+    const QString path = QStringLiteral("/last-ios-version-config/HT201222/config.txt");
+    if (!body.isNull()) {
+      fixture_->services.contentDelivery().server().setRoute("GET", path, FakeHttpResponse{.status = 200, .body = body});
     }
+    if (!reachable) platform::AppSettings::set("contentDelivery.baseUrl", "http://127.0.0.1:1");
+    const LogCapture logs;
+    QCOMPARE(awaitTask(helper_->tryGetLastIOSVersion("HT201222")), expected);
+    QTRY_COMPARE(fixture_->crashes->events().size(), expected ? 0 : 1);
+    if (reachable) QCOMPARE(fixture_->services.contentDelivery().server().requests().first().path, path);
+    // The never-failing form answers the unknown version instead of nothing.
+    QCOMPARE(awaitTask(helper_->getLastIOSVersion("HT201222")),
+             expected.value_or(QString::fromLatin1(ApiHelper::kUnknownVersion)));
+    if (expected || !reachable || body.isNull()) return;
+    QCOMPARE(fixture_->crashes->events().first().event.message,
+             QStringLiteral("The latest-version file of HT201222 holds no version"));
+    const QString text = QString::fromUtf8(body).trimmed();
+    if (text.size() < 4) return;  // short texts occur in any log
+    for (const LogCapture::Line& line : logs.all()) QVERIFY2(!line.text.contains(text), qPrintable(line.text));
   }
 };
 

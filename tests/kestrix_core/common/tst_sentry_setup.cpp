@@ -1,6 +1,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include "kestrix_core/common/check_not_done_exception.h"
 #include "kestrix_core/common/log_capture.h"
 #include "kestrix_core/common/sentry_setup.h"
 #include "kestrix_core/common/task_failure.h"
@@ -115,8 +116,13 @@ class TestSentrySetup : public QObject {
     QVERIFY(!reporter_->tags().contains("eventlineId"));
   }
 
+  // All but a check that could not be done: the check itself reported why.
   void detachedFailuresReachTheReporterAfterAppStart() {
     QCoro::waitFor(initSentryApp([] {}));
+    kestrix::detach([]() -> QCoro::Task<> {
+      throw CheckNotDoneException("The jailbreak check could not be done");
+      co_return;
+    }(), "system check scan");
     kestrix::detach([]() -> QCoro::Task<> {
       throw std::runtime_error("lost task");
       co_return;

@@ -2,6 +2,7 @@
 #include <QTest>
 #include <stdexcept>
 
+#include "kestrix_core/common/check_not_done_exception.h"
 #include "kestrix_core/common/fake_feature_repo.h"
 #include "kestrix_core/common/task_failure.h"
 #include "kestrix_core/dashboard/dashboard_adapters.h"
@@ -43,6 +44,7 @@ class TestDashboardRepo : public QObject {
     store_->init(dir_->path());
     registerDashboardAdapters(*store_);
     features_.clear();
+    signedIn_ = true;
   }
 
   void cleanup() {
@@ -191,31 +193,59 @@ class TestDashboardRepo : public QObject {
     QTRY_VERIFY(totals.contains(90.0));
   }
 
-  // The failure that happened first reaches the caller once every scan has ended; the
-  // dashboard's own scan is not recorded.
-  void scanOfAllFeaturesFailsWithTheFirstFailure() {
+  // Signed in, the scan of all features counts whatever its checks answered: a check that
+  // could not be done is the feature's answer (the check reported it), and any other failure,
+  // the first to happen, reaches the caller once every scan has ended. Only a scan made signed
+  // in from its start to its end is recorded (the onboarding scans before an account exists).
+  void scanOfAllFeaturesCountsWhileSignedIn_data() {
+    QTest::addColumn<bool>("signedInAtStart");
+    QTest::addColumn<bool>("signedInAtEnd");
+    QTest::addColumn<bool>("checkNotDone");   // the device check could not be done
+    QTest::addColumn<bool>("scansFail");      // two other scans fail
+    QTest::addColumn<QString>("failure");     // what reaches the caller; empty: nothing
+    QTest::addColumn<bool>("recorded");
+    QTest::newRow("signed in, a check could not be done") << true << true << true << false << "" << true;
+    QTest::newRow("signed in, two scans failed") << true << true << true << true << "breach scan failed" << true;
+    QTest::newRow("signed out, every check answered") << false << false << false << false << "" << false;
+    QTest::newRow("signed out, a check could not be done") << false << false << true << false << "" << false;
+    QTest::newRow("signed in while it ran") << false << true << false << false << "" << false;
+    QTest::newRow("signed out while it ran") << true << false << false << false << "" << false;
+  }
+  void scanOfAllFeaturesCountsWhileSignedIn() {
+    QFETCH(bool, signedInAtStart);
+    QFETCH(bool, signedInAtEnd);
+    QFETCH(bool, checkNotDone);
+    QFETCH(bool, scansFail);
+    QFETCH(QString, failure);
+    QFETCH(bool, recorded);
     QStringList journal;
-    const std::tuple<FeatureType, std::chrono::milliseconds, const char*> plan[] = {
-        {FeatureType::deviceCheck, 20ms, "device check failed"},
-        {FeatureType::sarv, 10ms, "breach check failed"},
+    const std::tuple<FeatureType, std::chrono::milliseconds, std::exception_ptr> plan[] = {
+        {FeatureType::deviceCheck, 20ms,
+         checkNotDone ? std::make_exception_ptr(CheckNotDoneException("no jailbreak answer")) : nullptr},
+        {FeatureType::unlockCatcher, 30ms,
+         scansFail ? std::make_exception_ptr(std::runtime_error("unlock scan failed")) : nullptr},
+        {FeatureType::sarv, 10ms, scansFail ? std::make_exception_ptr(std::runtime_error("breach scan failed")) : nullptr},
         {FeatureType::sharedLoginChecker, 40ms, nullptr},
     };
-    for (const auto& [type, time, failure] : plan) {
+    for (const auto& [type, time, scanFailure] : plan) {
       FakeFeatureRepo& feature = addFeature(type, 90.0);
       feature.scanTime = time;
       feature.journal = &journal;
-      if (failure) feature.scanFailure = std::make_exception_ptr(std::runtime_error(failure));
+      feature.scanFailure = scanFailure;
     }
 
+    signedIn_ = signedInAtStart;
     QCoro::Task<> scan = dashboard().scan();
     clock_.advance(20ms);
     QTRY_COMPARE(journal.last(), QStringLiteral("end Device system check"));
+    signedIn_ = signedInAtEnd;
     clock_.advance(20ms);
-    QCOMPARE(failureText(taskFailure(std::move(scan))), QStringLiteral("breach check failed"));
+    QCOMPARE(failureText(taskFailure(std::move(scan))), failure);
     QCOMPARE(journal.last(), QStringLiteral("end Shared login checker"));
+    QVERIFY(!dashboard().isScanRunning());
     QVERIFY(features_.back()->getLastScanDate().has_value());
-    QVERIFY(!dashboard().hasScanResults());
-    QVERIFY(!openBoxNow<BaseDashboardSettings>(*store_, kSettingsBox).containsKey(QStringLiteral("__")));
+    QCOMPARE(dashboard().hasScanResults(), recorded);
+    QCOMPARE(openBoxNow<BaseDashboardSettings>(*store_, kSettingsBox).containsKey(QStringLiteral("__")), recorded);
   }
 
   // Ascending score; equal scores keep the list order; a feature without facts adds nothing.
@@ -281,8 +311,9 @@ class TestDashboardRepo : public QObject {
     if (!dashboard_) {
       std::vector<BaseDashboardRepo*> features;
       for (const auto& feature : features_) features.push_back(feature.get());
-      dashboard_ = QCoro::waitFor(
-          DashboardRepo::create(*store_, features, openBoxNow<BaseDashboardSettings>(*store_, kSettingsBox), clock_));
+      dashboard_ = QCoro::waitFor(DashboardRepo::create(*store_, features,
+                                                        openBoxNow<BaseDashboardSettings>(*store_, kSettingsBox),
+                                                        [this] { return signedIn_; }, clock_));
     }
     return *dashboard_;
   }
@@ -290,6 +321,7 @@ class TestDashboardRepo : public QObject {
   std::optional<QTemporaryDir> dir_;
   FakeClock clock_;
   std::optional<RecordStore> store_;
+  bool signedIn_ = true;
   std::vector<std::unique_ptr<FakeFeatureRepo>> features_;
   std::unique_ptr<DashboardRepo> dashboard_;
 };

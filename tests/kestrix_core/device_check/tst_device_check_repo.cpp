@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 
+#include "kestrix_core/common/check_not_done_exception.h"
 #include "kestrix_core/common/task_failure.h"
 #include "kestrix_core/dashboard/dashboard_adapters.h"
 #include "kestrix_core/device/hardware_provider.h"
@@ -15,7 +16,8 @@
 #include "platform/analytics/active_analytics_service.h"
 #include "platform/analytics/recording_analytics_service.h"
 #include "platform/async/fake_clock.h"
-#include "platform/channels/platform_exception.h"
+#include "platform/crash/active_crash_reporter.h"
+#include "platform/crash/recording_crash_reporter.h"
 #include "platform/jailbreak/recording_jailbreak_detector.h"
 #include "platform/storage/record_store.h"
 #include "runner/test_registry.h"
@@ -74,6 +76,7 @@ class TestDeviceCheckRepo : public QObject {
     hardware_.reset();
     store_.reset();
     installAnalyticsService(nullptr);
+    installCrashReporter(nullptr);
   }
 
   void versionOrder_data() {
@@ -206,7 +209,7 @@ class TestDeviceCheckRepo : public QObject {
     makeRepo("iPhone14,2", "17.5");
     if (!fileReadable) versions_.files["HT213781"] = std::nullopt;
     if (!jailbreakAnswers) detector_->setAnswer(std::nullopt);
-    QVERIFY(taskFailure(repo_->scan()));
+    QVERIFY_THROWS_EXCEPTION(CheckNotDoneException, std::rethrow_exception(taskFailure(repo_->scan())));
     QVERIFY(!repo_->getLastScanDate().has_value());
     QCOMPARE(repo_->getAdditionalChatData(), Json::parse(facts.toStdString()));
   }
@@ -224,23 +227,33 @@ class TestDeviceCheckRepo : public QObject {
   }
 
   // A jailbreak check that cannot be done is no verdict: the scanner marks it failed (the
-  // answer before it stays, but reads as unknown), the scan ends with the failure before its
-  // date is recorded, the score is announced so the screens redraw, and the next check that
-  // answers clears the mark. The first check at construction is marked the same way. The
-  // support chat's facts say unknown (null) while the mark stands.
+  // answer before it stays, but reads as unknown) and reports the device's failure itself,
+  // once per check; the scan ends before its date is recorded, saying only that the check
+  // could not be done; the score is announced so the screens redraw, and the next check that
+  // answers clears the mark. The first check at construction is marked and reported the same
+  // way. The support chat's facts say unknown (null) while the mark stands.
   void aFailingJailbreakCheckIsNoCompletedScan() {
+    const auto crashes = std::make_shared<RecordingCrashReporter>();
+    QCoro::waitFor(crashes->start({QStringLiteral("dsn")}));
+    installCrashReporter(crashes);
     detector_->setFails(true);
     versions_.files["HT213781"] = "17.5";
     makeRepo("iPhone14,2", "17.5");
     QVERIFY(repo_->jailbreakScanner().lastCheckFailed());
     QVERIFY(!trackedNames().contains("DeviceNotJailbroken"));
     QCOMPARE(repo_->getAdditionalChatData(), Json::parse(R"({"needUpdateOs":false,"isJailbroken":null})"));
+    QTRY_COMPARE(crashes->events().size(), 1);
 
     versions_.files["HT213781"] = "17.6";
     QSignalSpy scores(repo_.get(), &BaseDashboardRepo::scoreUpdated);
     QSignalSpy answers(&repo_->jailbreakScanner(), &JailbreakScanner::status);
     const std::exception_ptr failure = taskFailure(repo_->scan());
-    QVERIFY_THROWS_EXCEPTION(PlatformException, std::rethrow_exception(failure));
+    QVERIFY_THROWS_EXCEPTION(CheckNotDoneException, std::rethrow_exception(failure));
+    QTRY_COMPARE(crashes->events().size(), 2);
+    for (const auto& reported : crashes->events()) {
+      QVERIFY2(reported.event.errorType.endsWith("PlatformException"), qPrintable(reported.event.errorType));
+      QCOMPARE(reported.breadcrumbs.last(), std::optional<QString>("jailbreak check"));
+    }
     QVERIFY(repo_->jailbreakScanner().lastCheckFailed());
     QVERIFY(answers.isEmpty());
     QVERIFY(repo_->osUpdateScanner().needUpdateOs());

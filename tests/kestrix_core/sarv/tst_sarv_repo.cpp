@@ -381,7 +381,7 @@ class TestSarvRepo : public QObject {
     w.store.registerAdapter(std::make_shared<core::LastScanFeatureDateAdapter>());
     w.store.registerAdapter(std::make_shared<core::DashboardSettingsAdapter>());
     w.start(AuthStatus::unauthenticated);
-    const auto dashboard = awaitTask(core::DashboardRepo::create(w.store, {w.repo.get()}, w.settingsBox, w.clock));
+    const auto dashboard = awaitTask(core::DashboardRepo::create(w.store, {w.repo.get()}, w.settingsBox, [] { return true; }, w.clock));
     QCOMPARE(dashboard->getScore(), 99.961);
     QSignalSpy totals(dashboard.get(), &core::BaseDashboardRepo::scoreUpdated);
     awaitTask(w.repo->addEmail(QStringLiteral("ada@example.com")));

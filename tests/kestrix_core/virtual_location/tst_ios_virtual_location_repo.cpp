@@ -60,7 +60,7 @@ class TestIOSVirtualLocationRepo : public QObject {
     FakeFeatureRepo breaches(FeatureType::sarv, settingsBox(), clock_, 99.99);
     breaches.facts = {{"Breaches", 0}};
     std::unique_ptr<DashboardRepo> dashboard = QCoro::waitFor(
-        DashboardRepo::create(*store_, {location.get(), &breaches}, settingsBox(), clock_));
+        DashboardRepo::create(*store_, {location.get(), &breaches}, settingsBox(), [] { return true; }, clock_));
     QCOMPARE(dashboard->getScore(), 100 - 0.036);
     QCOMPARE(QString::fromStdString(dashboard->getGeneralChatInfo().dump()),
              QStringLiteral(R"({"score":99.964,"Data breach monitor":{"Breaches":0}})"));

@@ -9,7 +9,7 @@
 #include "platform/storage/record_store.h"
 
 // A dashboard repository over fake features, in boxes that live in memory: the breach
-// monitor at `score` and the shared-login teaser at its finished score.
+// monitor at `score` and the shared-login teaser at its finished score, for a signed-in user.
 class DashboardFixture {
  public:
   explicit DashboardFixture(kestrix::platform::Clock& clock, double score = 40.0) : store_(clock) {
@@ -21,7 +21,8 @@ class DashboardFixture {
     login = std::make_unique<FakeFeatureRepo>(FeatureType::sharedLoginChecker, settings, clock, 99.966);
     dashboard = std::make_unique<DashboardRepo>(
         std::vector<BaseDashboardRepo*>{breaches.get(), login.get()}, settings,
-        store_.openMemoryBox<DashboardSettings>(QString::fromLatin1(DashboardRepo::kBoxName)), clock);
+        store_.openMemoryBox<DashboardSettings>(QString::fromLatin1(DashboardRepo::kBoxName)), [] { return true; },
+        clock);
   }
 
  private:

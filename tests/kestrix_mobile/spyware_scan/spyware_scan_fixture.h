@@ -30,7 +30,8 @@ class SpywareScanFixture {
         std::make_unique<IosScanHelper>(std::move(catalogue), launcher), settings, clock);
     dashboard = std::make_unique<DashboardRepo>(
         std::vector<BaseDashboardRepo*>{repo.get()}, settings,
-        store_.openMemoryBox<DashboardSettings>(QString::fromLatin1(DashboardRepo::kBoxName)), clock);
+        store_.openMemoryBox<DashboardSettings>(QString::fromLatin1(DashboardRepo::kBoxName)), [] { return true; },
+        clock);
     cubit = std::make_unique<kestrix::mobile::SpywareScanCubit>(*repo);
     area = std::make_unique<kestrix::mobile::SpywareScanAreaModel>(*cubit, *dashboard);
   }

@@ -25,7 +25,9 @@ class ApiHelper {
   QCoro::Task<QString> getUserProfile(QString accessToken);
 
   // The text of "<cdn>/last-ios-version-config/<id>/config.txt" without surrounding white
-  // space. Never throws: any failure is reported and answered with kUnknownVersion.
+  // space, when it is a version: dotted whole numbers in ASCII digits ("17.5.1", "18").
+  // Never throws: any failure, a text that is no version included (an error page served
+  // with status 200), is reported (never with the text) and answered with kUnknownVersion.
   QCoro::Task<QString> getLastIOSVersion(QString supportArticleId);
   // The same file, for a caller that needs to know when it could not be read: any failure is
   // reported as above and answered with nothing.
