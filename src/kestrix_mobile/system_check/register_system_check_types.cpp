@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "kestrix_mobile/dashboard/register_dashboard_types.h"
+#include "kestrix_mobile/support/email_support.h"
 #include "kestrix_mobile/system_check/system_check_feature.h"
 #include "shared_ui/kit/qml_file_types.h"
 
@@ -14,6 +15,7 @@ void registerSystemCheckTypes() {
   std::call_once(once, [] {
     constexpr const char* uri = "Kestrix.SystemCheck";
     registerDashboardTypes();
+    registerSupportTypes(nullptr);
     const QString provided = QStringLiteral("Provided by the app's services");
     qmlRegisterUncreatableType<SystemCheckCubit>(uri, 1, 0, "SystemCheckCubit", provided);
     qmlRegisterUncreatableType<SystemCheckFeature>(uri, 1, 0, "SystemCheckFeature", provided);

@@ -7,15 +7,18 @@
 #include "kestrix_core/device_check/device_check_repo.h"
 #include "kestrix_mobile/dashboard/dashboard_fixture.h"
 #include "kestrix_mobile/dashboard/feature_tutorial.h"
+#include "kestrix_mobile/support/email_support.h"
 #include "kestrix_mobile/system_check/register_system_check_types.h"
 #include "kestrix_mobile/system_check/system_check_feature.h"
 #include "l10n/localization_scope.h"
 #include "platform/analytics/active_analytics_service.h"
 #include "platform/analytics/recording_analytics_service.h"
 #include "platform/async/fake_clock.h"
+#include "platform/clipboard/recording_clipboard.h"
 #include "platform/jailbreak/recording_jailbreak_detector.h"
 #include "platform/navigation/fake_route_animator.h"
 #include "platform/navigation/navigator.h"
+#include "platform/url_launcher/recording_url_launcher.h"
 #include "runner/test_registry.h"
 #include "shared_ui/kit_scene.h"
 #include "shared_ui/navigator_scene.h"
@@ -37,13 +40,36 @@ SystemCheckPage {
 }
 )";
 
+// The page on a navigator, so that its fix buttons can push the steps pages.
+constexpr char kPageOnNavigator[] = R"(
+import QtQuick
+import Kestrix.Navigation
+import Kestrix.SystemCheck
+Item {
+    width: 400; height: 800
+    Navigator {
+        objectName: "navigator"
+        anchors.fill: parent
+        initialRoute: "page"
+        routes: ({ page: page })
+    }
+    Component {
+        id: page
+        Item { SystemCheckPage { anchors.fill: parent; routeArguments: ({ feature: systemCheck, texts: l10n.texts }) } }
+    }
+}
+)";
+
 }  // namespace
 
 class TestSystemCheckScreens : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { registerSystemCheckTypes(); }
+  void initTestCase() {
+    registerSystemCheckTypes();
+    registerSupportTypes(&support_);
+  }
 
   void init() {
     RouteAnimator::setDefaultAnimator(std::make_shared<FakeRouteAnimator>());
@@ -64,6 +90,8 @@ class TestSystemCheckScreens : public QObject {
     installAnalyticsService(nullptr);
     RouteAnimator::setDefaultAnimator(nullptr);
     localization_.setLanguageCode(QStringLiteral("en"));
+    detector_.setAnswer(false);
+    detector_.setFails(false);
   }
 
   // A full pass: "Learn more", three "Next", then the final button finishes the tutorial
@@ -144,6 +172,33 @@ class TestSystemCheckScreens : public QObject {
     QCOMPARE(text("checkTileHeader", 0), QStringLiteral("The iOS version is up to date."));
     QVERIFY(!scene_->find(QStringLiteral("osUpdateFixButton"))->isVisible());
     QVERIFY(text("jailbreakDescription").startsWith(QStringLiteral("Your phone is running iOS 17.5,")));
+  }
+
+  // Both fix pages offer e-mail support under their header ("StepsChat").
+  void theFixPagesOfferEmailSupport_data() {
+    QTest::addColumn<QString>("fixButton");
+    QTest::addColumn<QString>("route");
+    QTest::newRow("OS update") << "osUpdateFixButton" << "OsUpdateSteps";
+    QTest::newRow("jailbreak") << "jailbreakFixButton" << "JailbreakSteps";
+  }
+  void theFixPagesOfferEmailSupport() {
+    QFETCH(QString, fixButton);
+    QFETCH(QString, route);
+    versions_ = {"17.6"};
+    detector_.setAnswer(true);
+    makeFeature("iPhone14,2", "17.5");
+    scene_.emplace();
+    scene_->setContextProperty(QStringLiteral("systemCheck"), feature_.get());
+    scene_->setContextProperty(QStringLiteral("l10n"), &localization_);
+    QVERIFY2(scene_->create(kPageOnNavigator), qPrintable(scene_->errors()));
+    scene_->window().show();
+    auto* navigator = scene_->find<Navigator>(QStringLiteral("navigator"));
+    tap(fixButton.toLatin1().constData());
+    QTRY_COMPARE(navigator->currentRouteName(), route);
+    QTRY_VERIFY(scene_->shows(QStringLiteral("chatButton")));
+    tap("chatButton");
+    QVERIFY(events().contains(QStringLiteral("ButtonStepsChatPressed")));
+    QTRY_COMPARE(navigator->currentRouteName(), QStringLiteral("EmailSupport"));
   }
 
   // A jailbreak check that cannot be done shows no verdict: the tile says so in place of
@@ -310,6 +365,9 @@ SystemCheckArea { width: 175; feature: systemCheck; texts: l10n.texts })"),
 
   FakeClock clock_;
   kestrix::l10n::LocalizationScope localization_{QStringLiteral("en")};
+  RecordingUrlLauncher launcher_;
+  RecordingClipboard clipboard_;
+  EmailSupport support_{launcher_, clipboard_, localization_};
   std::shared_ptr<RecordingAnalyticsService> analytics_;
   std::optional<DashboardFixture> fixture_;
   std::optional<RecordStore> records_;  // the device check's settings box

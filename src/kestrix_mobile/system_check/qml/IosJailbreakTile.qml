@@ -2,6 +2,7 @@ import QtQuick
 import Kestrix.Navigation
 import Kestrix.SharedUi
 import Kestrix.SystemCheck
+import Kestrix.Support
 
 // The jailbreak check tile: jailbroken (with "Fix my device manually", which opens the
 // unjailbreak steps) or not, with the safe-version text on OS versions 17 and later; when
@@ -57,6 +58,8 @@ CommonTile {
             steps: tile.texts.systemCheckJailbreakStepsSteps
             digits: tile.texts
             closingText: tile.texts.systemCheckJailbreakStepsBottomText
+            // "Email us" straddling the header's lower edge; where the request came from: a guide's steps.
+            supportButton: Component { ChatButton { analyticsName: "StepsChat"; source: 31 } }
         }
     }
 }

@@ -2,6 +2,7 @@ import QtQuick
 import Kestrix.Navigation
 import Kestrix.SharedUi
 import Kestrix.SystemCheck
+import Kestrix.Support
 
 // The OS-update check tile: up to date, out of date (both versions and "Update iOS
 // manually", which opens the update steps), or, when the latest version could not be read,
@@ -64,6 +65,8 @@ CommonTile {
             steps: tile.texts.systemCheckOsUpdateStepsSteps
             digits: tile.texts
             closingText: tile.texts.systemCheckOsUpdateStepsBottomText
+            // "Email us" straddling the header's lower edge; where the request came from: the update steps.
+            supportButton: Component { ChatButton { analyticsName: "StepsChat"; source: 33 } }
         }
     }
 }
