@@ -146,10 +146,7 @@ class TestSystemCheckScreens : public QObject {
     versions_ = {"17.6"};
     detector_.setAnswer(true);
     makeFeature("iPhone14,2", "17.5");
-    scene_.emplace();
-    scene_->setContextProperty(QStringLiteral("systemCheck"), feature_.get());
-    scene_->setContextProperty(QStringLiteral("l10n"), &localization_);
-    QVERIFY2(scene_->create(kPage), qPrintable(scene_->errors()));
+    QVERIFY2(createScene(kPage), qPrintable(scene_->errors()));
     QCOMPARE(text("checkTileHeader", 0), QStringLiteral("The iOS version is out of date."));
     QVERIFY(text("osUpdateDescription").contains(QStringLiteral("Your version: 17.5")));
     QVERIFY(text("osUpdateDescription").contains(QStringLiteral("The latest version: 17.6")));
@@ -187,10 +184,7 @@ class TestSystemCheckScreens : public QObject {
     versions_ = {"17.6"};
     detector_.setAnswer(true);
     makeFeature("iPhone14,2", "17.5");
-    scene_.emplace();
-    scene_->setContextProperty(QStringLiteral("systemCheck"), feature_.get());
-    scene_->setContextProperty(QStringLiteral("l10n"), &localization_);
-    QVERIFY2(scene_->create(kPageOnNavigator), qPrintable(scene_->errors()));
+    QVERIFY2(createScene(kPageOnNavigator), qPrintable(scene_->errors()));
     scene_->window().show();
     auto* navigator = scene_->find<Navigator>(QStringLiteral("navigator"));
     tap(fixButton.toLatin1().constData());
@@ -209,10 +203,7 @@ class TestSystemCheckScreens : public QObject {
     versions_ = {"17.5"};
     detector_.setFails(true);
     makeFeature("iPhone14,2", "17.5");
-    scene_.emplace();
-    scene_->setContextProperty(QStringLiteral("systemCheck"), feature_.get());
-    scene_->setContextProperty(QStringLiteral("l10n"), &localization_);
-    QVERIFY2(scene_->create(kPage), qPrintable(scene_->errors()));
+    QVERIFY2(createScene(kPage), qPrintable(scene_->errors()));
     scene_->window().show();
     QCOMPARE(text("checkTileHeader", 1), QStringLiteral("The jailbreak check couldn’t be done."));
     QCOMPARE(scene_->root()->findChildren<QQuickItem*>(QStringLiteral("checkTileStatus"))[1]->property("status"),
@@ -235,15 +226,9 @@ class TestSystemCheckScreens : public QObject {
     versions_ = {"17.5"};
     detector_.setFails(true);
     makeFeature("iPhone14,2", "17.5");
-    scene_.emplace();
-    scene_->setContextProperty(QStringLiteral("systemCheck"), feature_.get());
-    scene_->setContextProperty(QStringLiteral("l10n"), &localization_);
-    QVERIFY2(scene_->create(kPage), qPrintable(scene_->errors()));
+    QVERIFY2(createScene(kPage), qPrintable(scene_->errors()));
     QTRY_COMPARE(feature_->tileLook(), system_check_tile::Look::CheckFailed);
-    scene_.emplace();
-    scene_->setContextProperty(QStringLiteral("systemCheck"), feature_.get());
-    scene_->setContextProperty(QStringLiteral("l10n"), &localization_);
-    QVERIFY2(scene_->create(R"(
+    QVERIFY2(createScene(R"(
 import QtQuick
 import Kestrix.SystemCheck
 SystemCheckArea { width: 175; feature: systemCheck; texts: l10n.texts })"),
@@ -269,10 +254,7 @@ SystemCheckArea { width: 175; feature: systemCheck; texts: l10n.texts })"),
     detector_.setAnswer(true);
     makeFeature("iPhone14,2", "17.5");
     localization_.setLanguageCode(language);
-    scene_.emplace();
-    scene_->setContextProperty(QStringLiteral("systemCheck"), feature_.get());
-    scene_->setContextProperty(QStringLiteral("l10n"), &localization_);
-    QVERIFY2(scene_->create(QByteArray(kPage).replace("width: 400", "width: 390")), qPrintable(scene_->errors()));
+    QVERIFY2(createScene(QByteArray(kPage).replace("width: 400", "width: 390")), qPrintable(scene_->errors()));
     for (const char* name : {"osUpdateFixButton", "jailbreakFixButton"}) {
       const QQuickItem* button = scene_->find(QString::fromLatin1(name));
       QVERIFY2(button && button->isVisible(), name);
@@ -299,6 +281,14 @@ SystemCheckArea { width: 175; feature: systemCheck; texts: l10n.texts })"),
     QVERIFY2(scene_->root(), qPrintable(scene_->errors()));
     scene_->window().show();
     navigator_ = scene_->find<Navigator>(QStringLiteral("navigator"));
+  }
+
+  // The scene `qml`, which sees the feature as `systemCheck` and the texts as `l10n`.
+  bool createScene(const QByteArray& qml) {
+    scene_.emplace();
+    scene_->setContextProperty(QStringLiteral("systemCheck"), feature_.get());
+    scene_->setContextProperty(QStringLiteral("l10n"), &localization_);
+    return scene_->create(qml);
   }
 
   void showIfNeed() {
