@@ -1,6 +1,7 @@
 #include "kestrix_mobile/system_check/system_check_cubit.h"
 
 #include "kestrix_core/device_check/device_check_repo.h"
+#include "kestrix_core/device_check/os_version_order.h"
 
 namespace kestrix::mobile {
 
@@ -27,9 +28,9 @@ bool SystemCheckCubit::jailbreakCheckFailed() const { return jailbreakScanner_.l
 bool SystemCheckCubit::safeFromJailbreaks() const { return isJailbreakSafeVersion(currentVersion()); }
 
 bool SystemCheckCubit::isJailbreakSafeVersion(const QString& version) {
-  bool isNumber = false;
-  const int major = version.section(QLatin1Char('.'), 0, 0).toInt(&isNumber);
-  return isNumber && major >= 17;
+  // 17 or later: the major part decides, in the order of the OS-update check (a major of
+  // any length, one that is not a number counting as 0).
+  return !core::isNewerOsVersion(QStringLiteral("17"), version);
 }
 
 QCoro::Task<> SystemCheckCubit::scan() { return repo_.scan(); }

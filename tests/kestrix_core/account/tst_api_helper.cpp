@@ -71,6 +71,8 @@ class TestApiHelper : public QObject {
     version("three parts, line break", "17.5.1\n", "17.5.1");
     version("one part", "18", "18");
     version("two-digit part, white space around", " \t16.7.10\r\n", "16.7.10");
+    // A part beyond a machine word is a version like any other: the OS-update check orders it exactly.
+    version("part beyond a machine word", "18446744073709551633.5.1", "18446744073709551633.5.1");
     noVersion("empty", "");
     noVersion("white space only", " \n");
     noVersion("dash", "-");

@@ -91,6 +91,14 @@ class TestDeviceCheckRepo : public QObject {
     QTest::newRow("major decides") << "18" << "17.9.9" << true;
     QTest::newRow("unknown version is older") << "1.0.0" << "12.0" << false;
     QTest::newRow("letters count as 0") << "17.x" << "17.0" << false;
+    QTest::newRow("leading zeros") << "017.05" << "17.5" << false;
+    // Parts beyond a machine word compare exactly: 2^64 + 17 neither wraps to 17 nor
+    // saturates, and a part no integer type holds is no 0.
+    QTest::newRow("part wrapping a machine word") << "18446744073709551633.5.1" << "17.5.1" << true;
+    QTest::newRow("part beyond any integer type") << "99999999999999999999.1" << "17.5.1" << true;
+    QTest::newRow("older than a long part") << "17.5.1" << "99999999999999999999.1" << false;
+    QTest::newRow("long parts, last digit decides") << "18446744073709551633" << "18446744073709551632" << true;
+    QTest::newRow("long parts, equal") << "18446744073709551633.0" << "18446744073709551633" << false;
   }
   void versionOrder() {
     QFETCH(QString, candidate);

@@ -44,6 +44,8 @@ class TestSystemCheckRules : public QObject {
     QTest::newRow("18.1") << "18.1" << true;
     QTest::newRow("17 alone") << "17" << true;
     QTest::newRow("16.7.10") << "16.7.10" << false;
+    QTest::newRow("major beyond a machine word") << "18446744073709551633.1" << true;
+    QTest::newRow("major beyond any integer type") << "99999999999999999999999999" << true;
     QTest::newRow("not a number") << "beta.17" << false;
     QTest::newRow("empty") << "" << false;
   }
