@@ -1076,6 +1076,11 @@ class TestHost : public QObject {
                                               << "Check failed" << "The iOS version couldn";
     QTest::newRow("failing jailbreak check") << QByteArray(R"({"jailbroken": "fail"})") << "Check failed"
                                              << "The jailbreak check couldn";
+    // A risk the App knows outranks a check that could not be done; a latest version beyond a
+    // machine word (2^64 + 17) is newer than the phone's 17.5.1.
+    QTest::newRow("update due, failing jailbreak check")
+        << QByteArray(R"({"latestIosVersions": {"HT213781": "18446744073709551633.5.1"}, "jailbroken": "fail"})")
+        << "Device at risk" << "The iOS version is out of date.";
   }
   void theDeviceCheckFollowsTheProfile() {
     QFETCH(QByteArray, profile);

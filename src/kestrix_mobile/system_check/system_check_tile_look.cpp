@@ -3,7 +3,7 @@
 namespace kestrix::mobile::system_check_tile {
 
 Look lookOf(bool scanRecommended, bool hasIssues, bool checkFailed) {
-  if (checkFailed) return Look::CheckFailed;
+  if (checkFailed) return hasIssues ? Look::AtRisk : Look::CheckFailed;
   if (scanRecommended) return Look::ScanRecommended;
   if (hasIssues) return Look::AtRisk;
   return Look::ProtectedDevice;

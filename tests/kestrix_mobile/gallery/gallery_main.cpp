@@ -4,6 +4,8 @@
 // "Very Good") and `galleryRootCubit` (the root tab's holder, on `areas`),
 // `gallerySystemCheck` (a device check with an update due, 17.5 to 17.6, on a jailbroken phone),
 // `gallerySystemCheckFailed` (an up-to-date phone whose jailbreak check cannot be done),
+// `gallerySystemCheckAtRiskFailed` (an update due, 17.5 to 17.6, and a jailbreak check that
+// cannot be done),
 // and the hidden-app scan's `galleryScanCubit` / `galleryScanArea` (the shipped catalogue, seven
 // apps found, one ignored), `galleryEmptyScanCubit` (nothing found) and
 // `galleryOrdinaryScanCubit` (only the two remote-support apps found), the ad blocker's
@@ -54,6 +56,22 @@ namespace {
 QCoro::Task<std::optional<QString>> galleryLatestVersion(QString) { co_return QString::fromLatin1("17.6"); }
 QCoro::Task<std::optional<QString>> galleryCurrentVersion(QString) { co_return QString::fromLatin1("17.5"); }
 
+// A device check of the gallery's phone with its state holder and the feature the screens see.
+struct GallerySystemCheck {
+  GallerySystemCheck(const kestrix::core::HardwareProvider& phone,
+                     kestrix::core::OsUpdateScanner::LatestVersionFetch latest,
+                     kestrix::platform::JailbreakDetector& detector,
+                     kestrix::platform::Box<kestrix::core::BaseDashboardSettings> settings,
+                     kestrix::platform::Clock& clock, kestrix::core::DashboardRepo& dashboard)
+      : repo(phone, std::move(latest), detector, std::move(settings), clock),
+        cubit(repo.jailbreakScanner(), repo.osUpdateScanner(), repo),
+        feature(cubit, dashboard) {}
+
+  kestrix::core::DeviceCheckRepo repo;
+  kestrix::mobile::SystemCheckCubit cubit;
+  kestrix::mobile::SystemCheckFeature feature;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -69,12 +87,7 @@ int main(int argc, char** argv) {
                                              nullptr);
   kestrix::platform::RecordStore deviceCheckStore(clock);
   registerDashboardAdapters(deviceCheckStore);
-  std::unique_ptr<kestrix::core::DeviceCheckRepo> deviceCheck;
-  std::unique_ptr<kestrix::mobile::SystemCheckCubit> systemCheckCubit;
-  std::unique_ptr<kestrix::mobile::SystemCheckFeature> systemCheck;
-  std::unique_ptr<kestrix::core::DeviceCheckRepo> failedDeviceCheck;
-  std::unique_ptr<kestrix::mobile::SystemCheckCubit> failedSystemCheckCubit;
-  std::unique_ptr<kestrix::mobile::SystemCheckFeature> failedSystemCheck;
+  std::vector<std::unique_ptr<GallerySystemCheck>> systemChecks;
   std::unique_ptr<LoginGalleryContext> login;
   std::unique_ptr<SpywareScanFixture> scan;
   std::unique_ptr<ManualsGalleryFixture> manuals;
@@ -87,23 +100,23 @@ int main(int argc, char** argv) {
   kestrix::platform::InMemorySnapshotStore tutorialSnapshots;
   std::vector<std::unique_ptr<kestrix::mobile::ScreenUnlockTutorialCubit>> unlockTutorials;
   const auto prepare = [&](QQmlEngine& engine) {
+    systemChecks.clear();  // before the dashboard they follow
     dashboard = std::make_unique<DashboardFixture>(clock, 61.5);
     model = std::make_unique<kestrix::mobile::DashboardModel>(*dashboard->dashboard);
     rootCubit = std::make_unique<kestrix::mobile::DashboardRootCubit>();
     engine.rootContext()->setContextProperty(QStringLiteral("galleryDashboard"), model.get());
     engine.rootContext()->setContextProperty(QStringLiteral("galleryRootCubit"), rootCubit.get());
-    deviceCheck = std::make_unique<kestrix::core::DeviceCheckRepo>(phone, galleryLatestVersion, jailbroken,
-        deviceCheckStore.openMemoryBox<kestrix::core::BaseDashboardSettings>(QStringLiteral("repos_settings_key")), clock);
-    systemCheckCubit = std::make_unique<kestrix::mobile::SystemCheckCubit>(
-        deviceCheck->jailbreakScanner(), deviceCheck->osUpdateScanner(), *deviceCheck);
-    systemCheck = std::make_unique<kestrix::mobile::SystemCheckFeature>(*systemCheckCubit, *dashboard->dashboard);
-    engine.rootContext()->setContextProperty(QStringLiteral("gallerySystemCheck"), systemCheck.get());
-    failedDeviceCheck = std::make_unique<kestrix::core::DeviceCheckRepo>(phone, galleryCurrentVersion, failingCheck,
-        deviceCheckStore.openMemoryBox<kestrix::core::BaseDashboardSettings>(QStringLiteral("failed_check_settings")), clock);
-    failedSystemCheckCubit = std::make_unique<kestrix::mobile::SystemCheckCubit>(
-        failedDeviceCheck->jailbreakScanner(), failedDeviceCheck->osUpdateScanner(), *failedDeviceCheck);
-    failedSystemCheck = std::make_unique<kestrix::mobile::SystemCheckFeature>(*failedSystemCheckCubit, *dashboard->dashboard);
-    engine.rootContext()->setContextProperty(QStringLiteral("gallerySystemCheckFailed"), failedSystemCheck.get());
+    const auto systemCheck = [&](const QString& name, kestrix::core::OsUpdateScanner::LatestVersionFetch latest,
+                                 kestrix::platform::JailbreakDetector& detector) {
+      systemChecks.push_back(std::make_unique<GallerySystemCheck>(
+          phone, std::move(latest), detector,
+          deviceCheckStore.openMemoryBox<kestrix::core::BaseDashboardSettings>(name + QStringLiteral("_settings")), clock,
+          *dashboard->dashboard));
+      engine.rootContext()->setContextProperty(name, &systemChecks.back()->feature);
+    };
+    systemCheck(QStringLiteral("gallerySystemCheck"), galleryLatestVersion, jailbroken);
+    systemCheck(QStringLiteral("gallerySystemCheckFailed"), galleryCurrentVersion, failingCheck);
+    systemCheck(QStringLiteral("gallerySystemCheckAtRiskFailed"), galleryLatestVersion, failingCheck);
     login = std::make_unique<LoginGalleryContext>();
     login->install(engine);
     const auto catalogue = QCoro::waitFor(kestrix::core::loadIosScanCatalogue());

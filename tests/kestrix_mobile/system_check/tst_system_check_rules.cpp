@@ -14,17 +14,19 @@ class TestSystemCheckRules : public QObject {
 
  private slots:
   // The first matching row decides: a check that could not be done is said first (never
-  // "protected", never a plain recommendation), a due scan hides the results, issues come
-  // next, and only a clean, done check is "protected".
+  // "protected", never a plain recommendation) unless the other found a risk, which outranks
+  // it; a due scan hides the results, issues come next, and only a clean, done check is
+  // "protected".
   void tilePrecedence_data() {
     QTest::addColumn<bool>("scanRecommended");
     QTest::addColumn<bool>("hasIssues");
     QTest::addColumn<bool>("checkFailed");
     QTest::addColumn<Look>("look");
     QTest::newRow("never scanned, failed check") << true << false << true << Look::CheckFailed;
+    QTest::newRow("never scanned, issues and failed check") << true << true << true << Look::AtRisk;
     QTest::newRow("never scanned, issues") << true << true << false << Look::ScanRecommended;
     QTest::newRow("never scanned, clean") << true << false << false << Look::ScanRecommended;
-    QTest::newRow("issues and failed check") << false << true << true << Look::CheckFailed;
+    QTest::newRow("issues and failed check") << false << true << true << Look::AtRisk;
     QTest::newRow("issues") << false << true << false << Look::AtRisk;
     QTest::newRow("failed check") << false << false << true << Look::CheckFailed;
     QTest::newRow("clean") << false << false << false << Look::ProtectedDevice;

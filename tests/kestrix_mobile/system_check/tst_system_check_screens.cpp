@@ -220,6 +220,67 @@ class TestSystemCheckScreens : public QObject {
     QCOMPARE(feature_->tileLook(), system_check_tile::Look::ProtectedDevice);
   }
 
+  // Both checks' answers against what the dashboard tile, the page and the score say: a risk
+  // either check found outranks a check that could not be done, and the tile then names that
+  // check; a check that could not be done reads neither as safe nor as a risk, and the page
+  // offers to scan again (scanned recently: no scan recommended).
+  void aKnownRiskOutranksACheckThatCouldNotRun_data() {
+    QTest::addColumn<QString>("os");         // "safe", "risk" or "unchecked"
+    QTest::addColumn<QString>("jailbreak");  // the same
+    QTest::addColumn<system_check_tile::Look>("look");
+    QTest::addColumn<QString>("note");       // below the tile's status
+    QTest::addColumn<QStringList>("headers");  // the page's OS and jailbreak tiles
+    QTest::addColumn<double>("score");
+    using system_check_tile::Look;
+    const QString upToDate = QStringLiteral("The iOS version is up to date.");
+    const QString outOfDate = QStringLiteral("The iOS version is out of date.");
+    const QString osUnchecked = QStringLiteral("The iOS version couldn’t be checked.");
+    const QString clean = QStringLiteral("Device isn’t jailbroken.");
+    const QString jailbroken = QStringLiteral("Device is jailbroken.");
+    const QString jailbreakUnchecked = QStringLiteral("The jailbreak check couldn’t be done.");
+    const auto row = [](const char* os, const char* jailbreak, Look look, const QString& note,
+                        const QStringList& headers, double score) {
+      QTest::addRow("OS %s, jailbreak %s", os, jailbreak) << os << jailbreak << look << note << headers << score;
+    };
+    row("safe", "safe", Look::ProtectedDevice, {}, {upToDate, clean}, 99.962);
+    row("safe", "risk", Look::AtRisk, {}, {upToDate, jailbroken}, 99.962);
+    row("safe", "unchecked", Look::CheckFailed, {}, {upToDate, jailbreakUnchecked}, 99.962);
+    row("risk", "safe", Look::AtRisk, {}, {outOfDate, clean}, 30.0);
+    row("risk", "risk", Look::AtRisk, {}, {outOfDate, jailbroken}, 30.0);
+    row("risk", "unchecked", Look::AtRisk, jailbreakUnchecked, {outOfDate, jailbreakUnchecked}, 30.0);
+    row("unchecked", "safe", Look::CheckFailed, {}, {osUnchecked, clean}, 99.962);
+    row("unchecked", "risk", Look::AtRisk, osUnchecked, {osUnchecked, jailbroken}, 30.0);
+    row("unchecked", "unchecked", Look::CheckFailed, {}, {osUnchecked, jailbreakUnchecked}, 99.962);
+  }
+  void aKnownRiskOutranksACheckThatCouldNotRun() {
+    QFETCH(QString, os);
+    QFETCH(QString, jailbreak);
+    QFETCH(system_check_tile::Look, look);
+    QFETCH(QString, note);
+    QFETCH(QStringList, headers);
+    QFETCH(double, score);
+    versions_ = os == "safe" ? std::optional<QString>("17.5") : os == "risk" ? std::optional<QString>("17.6") : std::nullopt;
+    detector_.setAnswer(jailbreak == "risk");
+    detector_.setFails(jailbreak == "unchecked");
+    makeFeature("iPhone14,2", "17.5");
+    QVERIFY2(createScene(R"(
+import QtQuick
+import Kestrix.SystemCheck
+Item {
+    width: 400; height: 800
+    SystemCheckArea { width: 175; feature: systemCheck; texts: l10n.texts }
+    SystemCheckPage { y: 240; width: 400; height: 560; routeArguments: ({ feature: systemCheck, texts: l10n.texts }) }
+})"),
+             qPrintable(scene_->errors()));
+    QTRY_COMPARE(feature_->tileLook(), look);
+    QCOMPARE(text("systemCheckAreaUncheckedNote"), note);
+    QCOMPARE(scene_->find(QStringLiteral("systemCheckAreaUncheckedNote"))->isVisible(), !note.isEmpty());
+    QCOMPARE((QStringList{text("checkTileHeader", 0), text("checkTileHeader", 1)}), headers);
+    QCOMPARE(scene_->find(QStringLiteral("systemCheckScanAgain"))->isVisible(),
+             os == "unchecked" || jailbreak == "unchecked");
+    QCOMPARE(repo_->getScore(), score);
+  }
+
   // The dashboard tile (175 wide on a phone) keeps its "check failed" status on one line in
   // every language, as the English one is.
   void theCheckFailedStatusFitsItsLineInEveryLanguage() {

@@ -4,8 +4,9 @@ import Kestrix.SystemCheck
 
 // The system check's dashboard tile: a card 240 high filled #F2F2FB with 12 point corners,
 // 24 above and below its content: the feature's name (dark bold 16), the status line (dark
-// bold 12 in the row's colour), the looping picture and a small "Scan" or "Fix" button
-// ("SystemCheckArea") that opens the feature. What it shows follows `feature.tileLook`.
+// bold 12 in the row's colour), at risk with a check that could not be done the name of that
+// check (dark 11), the looping picture and a small "Scan" or "Fix" button ("SystemCheckArea")
+// that opens the feature. What it shows follows `feature.tileLook`.
 Rectangle {
     id: area
     objectName: "systemCheckArea"
@@ -23,6 +24,10 @@ Rectangle {
         : look === SystemCheckTile.AtRisk ? texts.systemCheckSubtitleDeviceAtRisk
         : look === SystemCheckTile.CheckFailed ? texts.systemCheckSubtitleCheckFailed
         : texts.systemCheckSubtitleDeviceProtected
+    // At risk while a check could not be done: the tile names that check below its status.
+    readonly property string uncheckedNote: !texts || !feature || look !== SystemCheckTile.AtRisk ? ""
+        : feature.cubit.osCheckFailed ? texts.systemCheckOsHeaderCheckFailed
+        : feature.cubit.jailbreakCheckFailed ? texts.systemCheckJailbreakHeaderCheckFailed : ""
 
     implicitHeight: 240
     radius: 12
@@ -47,6 +52,15 @@ Rectangle {
             text: area.subtitle
             wrapMode: Text.Wrap
             textStyle: TextStyles.withColor(TextStyles.getDarkBold(12), area.subtitleColor)
+        }
+        KitText {
+            objectName: "systemCheckAreaUncheckedNote"
+            visible: text !== ""
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            text: area.uncheckedNote
+            wrapMode: Text.Wrap
+            textStyle: TextStyles.getDark(11)
         }
     }
 
