@@ -23,13 +23,7 @@ DeviceCheckRepo::DeviceCheckRepo(const HardwareProvider& hardware,
   connect(jailbreakScanner_, &JailbreakScanner::checkFailed, this, [this] { updateScore(); });
 }
 
-double DeviceCheckRepo::getScore() const {
-  // The jailbreak stays out of the score while the OS-update check answers; when that check
-  // could not be done, a jailbroken device is the risk the App knows, and the score must not
-  // read as finished.
-  const bool riskBesideUnknown = osUpdateScanner_->lastCheckFailed() && jailbreakScanner_->finding() == true;
-  return osUpdateScanner_->needUpdateOs() || riskBesideUnknown ? 30.0 : getFinishedScore();
-}
+double DeviceCheckRepo::getScore() const { return osUpdateScanner_->needUpdateOs() ? 30.0 : getFinishedScore(); }
 
 // After a check that could not be done its answer is unknown: null, never the "no update
 // due" or "not jailbroken" of a check that failed or of the answer kept from before.

@@ -19,11 +19,8 @@ class DeviceCheckRepo final : public BaseDashboardRepo {
                   platform::Clock& clock = platform::Clock::system(), QObject* parent = nullptr);
 
   FeatureType featureType() const override { return FeatureType::deviceCheck; }
-  // 30.0 while an OS update is due (the answer kept from before while the OS-update check
-  // could not be done), else the finished score. The jailbreak does not count (nor a
-  // jailbreak check that could not be done: the screens say so instead), except beside an
-  // OS-update check that could not be done: a jailbroken device then scores 30.0, so a risk
-  // found never hides behind a check without an answer.
+  // 30.0 while an OS update is due, else the finished score; the jailbreak does not count
+  // (nor a jailbreak check that could not be done: the screens say so instead).
   double getScore() const override;
   // {"needUpdateOs", "isJailbroken"}, read now; each is null while its last check could not
   // be done.

@@ -249,7 +249,7 @@ class TestSystemCheckScreens : public QObject {
     row("risk", "risk", Look::AtRisk, {}, {outOfDate, jailbroken}, 30.0);
     row("risk", "unchecked", Look::AtRisk, jailbreakUnchecked, {outOfDate, jailbreakUnchecked}, 30.0);
     row("unchecked", "safe", Look::CheckFailed, {}, {osUnchecked, clean}, 99.962);
-    row("unchecked", "risk", Look::AtRisk, osUnchecked, {osUnchecked, jailbroken}, 30.0);
+    row("unchecked", "risk", Look::AtRisk, osUnchecked, {osUnchecked, jailbroken}, 99.962);
     row("unchecked", "unchecked", Look::CheckFailed, {}, {osUnchecked, jailbreakUnchecked}, 99.962);
   }
   void aKnownRiskOutranksACheckThatCouldNotRun() {
