@@ -145,12 +145,12 @@ SimulatedWifi HostShell::joinWifi() {
             << platform::cappedForLog(unknown.join(QStringLiteral(", "))) << '\n';
       err().flush();
     }
-    const SimulatedWifi::Kind kind = SimulatedWifi::kindIn(profile_);
+    const SimulatedWifi::Choice choice = SimulatedWifi::choiceIn(profile_);
     trace_->begin(QStringLiteral("Wi-Fi network"));
     SimulatedWifi wifi = SimulatedWifi::join(
-        kind, {.localServers = options_.settingsFile.isEmpty(), .desktopBrowser = options_.openWebLinks}, err());
+        choice, {.localServers = options_.settingsFile.isEmpty(), .desktopBrowser = options_.openWebLinks}, err());
     trace_->end(QStringLiteral("Wi-Fi network"));
-    // The phone's address is on the network it joined unless the profile names another.
+    // The network joined holds the address the profile names; without one the phone takes its own there.
     if (!profile_.contains(QLatin1String("wifiIPv4"))) profile_.insert(QStringLiteral("wifiIPv4"), wifi.phoneAddress);
     return wifi;
   } catch (...) {

@@ -15,6 +15,16 @@ using Response = FakeHttpResponse;
 
 QString normalized(const QString& email) { return email.trimmed().toLower(); }
 
+// The address of a user check, the one path segment after the prefix, percent-decoded once;
+// nothing when the path is not a user check or holds more segments.
+std::optional<QString> checkedAddress(const QString& path) {
+  static const QString prefix = QStringLiteral("/account/users/exist/");
+  if (!path.startsWith(prefix)) return std::nullopt;
+  const QStringView segment = QStringView(path).mid(prefix.size());
+  if (segment.contains(u'/')) return std::nullopt;
+  return QUrl::fromPercentEncoding(segment.toLatin1());
+}
+
 QString queryValue(const RecordedHttpRequest& request, const char* name) {
   return request.query.queryItemValue(QString::fromLatin1(name), QUrl::FullyDecoded);
 }
@@ -58,13 +68,15 @@ FakeAccountBackend::FakeAccountBackend(QObject* parent, ListeningSocket socket)
 QUrl FakeAccountBackend::originOn(quint16 port) { return FakeHttpServer::localUrl(port, QString()); }
 
 void FakeAccountBackend::addRoutes() {
-  const auto route = [this](const QByteArray& method, const char* path, auto handler) {
-    server_.setRoute(method, QStringLiteral("/account") + QLatin1String(path),
-                     [this, handler](const RecordedHttpRequest& request) {
-                       Response response = handler(request);
-                       response.delay = answerDelay_;
-                       return response;
-                     });
+  const auto delayed = [this](auto handler) {
+    return [this, handler](const RecordedHttpRequest& request) {
+      Response response = handler(request);
+      response.delay = answerDelay_;
+      return response;
+    };
+  };
+  const auto route = [this, delayed](const QByteArray& method, const char* path, auto handler) {
+    server_.setRoute(method, QStringLiteral("/account") + QLatin1String(path), delayed(handler));
   };
   route("GET", "/vault/send-code",
         [this](const RecordedHttpRequest& r) { return sendCode(r, CodePurpose::signIn); });
@@ -83,6 +95,11 @@ void FakeAccountBackend::addRoutes() {
   route("GET", "/vault/logout", member(&FakeAccountBackend::logout));
   route("GET", "/users/current", member(&FakeAccountBackend::currentUser));
   route("DELETE", "/users/current", member(&FakeAccountBackend::deleteCurrentUser));
+  // The user check carries the address in its path, percent-encoded as the app sends it.
+  server_.setFallback(delayed([this](const RecordedHttpRequest& request) {
+    const std::optional<QString> email = request.method == "GET" ? checkedAddress(request.path) : std::nullopt;
+    return email ? userExists(normalized(*email), request) : text(404, "no route");
+  }));
 }
 
 FakeAccountUser& FakeAccountBackend::createUser(const QString& email) {
@@ -91,15 +108,6 @@ FakeAccountUser& FakeAccountBackend::createUser(const QString& email) {
   user.id = randomHex(12);
   user.email = key;
   user.createdAt = QDateTime::currentDateTimeUtc();
-  // The user check's path carries the address percent-encoded, as the app sends it.
-  const QString path = QStringLiteral("/account/users/exist/") +
-                       QString::fromLatin1(QUrl::toPercentEncoding(key));
-  server_.setRoute("GET", QUrl(path).path(QUrl::FullyEncoded),
-                   [this, key](const RecordedHttpRequest& request) {
-                     Response response = userExists(key, request);
-                     response.delay = answerDelay_;
-                     return response;
-                   });
   return user;
 }
 

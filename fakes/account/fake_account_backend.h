@@ -20,8 +20,10 @@ namespace kestrix::fakes {
 // sign-in, sign-up, password reset, token refresh (the pair rotates: the old tokens stop
 // working), sign-out, the account record and account deletion.
 //
-// E-mail addresses are matched trimmed and lower-case. The user check answers 200 "true"
-// only with the service token as bearer.
+// E-mail addresses are matched trimmed and lower-case on every route, the user check's
+// included: its address is the one path segment after "/account/users/exist/",
+// percent-decoded once. The user check answers 200 "true" only with the service token as
+// bearer.
 class FakeAccountBackend : public QObject {
   Q_OBJECT
 

@@ -41,7 +41,7 @@ void FakeAccountBackend::restoreState(const QJsonObject& state) {
   }
   for (const QJsonValue& value : state.value("sessions").toArray()) {
     const QJsonObject entry = value.toObject();
-    const QString email = entry.value("email").toString();
+    const QString email = entry.value("email").toString().trimmed().toLower();
     const QString refresh = entry.value("refreshToken").toString();
     if (email.isEmpty() || refresh.isEmpty()) continue;
     refreshTokens_.insert(refresh, email);

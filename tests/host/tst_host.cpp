@@ -65,7 +65,10 @@ class TestHost : public QObject {
     env.insert("QT_QPA_PLATFORM", "offscreen");
     host.setProcessEnvironment(env);
     host.start(hostPath(), QStringList{"--data-dir", dir.filePath("device"), "--control", socketPath} + options);
-    QTRY_VERIFY_WITH_TIMEOUT((control.connectToServer(socketPath), control.waitForConnected(100)), 30000);
+    // A host that cannot start ends at once: the test's next step says why.
+    QTRY_VERIFY_WITH_TIMEOUT(host.state() == QProcess::NotRunning ||
+                                 (control.connectToServer(socketPath), control.waitForConnected(100)),
+                             30000);
   }
 
   // Starts the host as startDriven() does and waits for the sign-in screen.
@@ -567,7 +570,8 @@ class TestHost : public QObject {
   // facts are the profile's while on Wi-Fi only.
   void networkCommandSwitchesThePhonesConnection() {
     QTemporaryDir dir;
-    const QString profile = writeProfile(dir, R"({"connection": "mobile", "wifiIPv4": "127.0.0.23", "wifiName": "Home"})");
+    const QString profile = writeProfile(
+        dir, R"({"connection": "mobile", "wifiNetwork": "loopback", "wifiIPv4": "127.0.0.23", "wifiName": "Home"})");
     QVERIFY(!profile.isEmpty());
     QProcess host;
     QLocalSocket control;
@@ -1202,19 +1206,32 @@ class TestHost : public QObject {
 
   // On the default profile the phone is on a home network: of the seven devices that answer
   // the sweep, the two cameras are suspicious and the router, the laptop, the second phone,
-  // the TV and the phone itself trusted.
+  // the TV and the phone itself trusted. A profile's own address gets the same network
+  // around it (the router, whose place the phone takes, at .23).
+  void theCameraDetectorSweepsTheHomeNetwork_data() {
+    QTest::addColumn<QByteArray>("address");  // the profile's "wifiIPv4"; empty: none
+    QTest::addColumn<QString>("phone");
+    QTest::newRow("its own address") << QByteArray() << "192.168.1.23";
+    QTest::newRow("the profile's address") << QByteArray("10.254.254.1") << "10.254.254.1";
+  }
+
   void theCameraDetectorSweepsTheHomeNetwork() {
+    QFETCH(QByteArray, address);
+    QFETCH(QString, phone);
     QTemporaryDir dir;
-    const QString profile = writeProfile(dir, R"({"location": "granted", "localNetwork": "granted"})");
+    const QByteArray wifi = address.isEmpty() ? QByteArray() : "\"wifiIPv4\": \"" + address + "\", ";
+    const QString profile = writeProfile(dir, "{" + wifi + R"("location": "granted", "localNetwork": "granted"})");
     QVERIFY(!profile.isEmpty());
     QProcess host;
     QLocalSocket control;
     startDriven(host, control, dir, {"--device-profile", profile});
+    const QJsonObject network = askHost(control, "network");
+    if (!network.value("ok").toBool()) host.waitForFinished(10000);
     const QString start = hostLog(host);
-    if (const qsizetype notPlayed = start.indexOf("The home Wi-Fi network is not played"); notPlayed >= 0) {
+    if (const qsizetype notPlayed = start.indexOf("The home Wi-Fi network"); notPlayed >= 0) {
       QSKIP(qPrintable(start.mid(notPlayed).section(u'\n', 0, 0)));
     }
-    QCOMPARE(askHost(control, "network").value("result").toObject().value("wifiIPv4").toString(), "192.168.1.23");
+    QCOMPARE(network.value("result").toObject().value("wifiIPv4").toString(), phone);
     walkIntoTheCameraDetector(host, control);
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"SpyCamDetectorPage\""), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(!itemsText(control).contains("\"spyCamScanningView\""), 15000);
@@ -1295,6 +1312,12 @@ class TestHost : public QObject {
     QVERIFY(!itemsText(control).contains("\"SpyCamDetectorPage\""));
     const QString log = quitHost(host, control);
     QVERIFY2(log.contains("analytics: SpyCamScanStarted"), qPrintable(log));
+    // An address the loopback network does not hold stops the start.
+    const QString elsewhereProfile = writeProfile(dir, R"({"wifiNetwork": "loopback", "wifiIPv4": "10.254.254.1"})");
+    const Run elsewhere = runHost(dir.filePath("device"), {"--device-profile", elsewhereProfile});
+    QCOMPARE(elsewhere.exitCode, 2);
+    QVERIFY2(elsewhere.errors.contains(R"(The host cannot start: Device profile: "wifiIPv4" "10.254.254.1" is not on)"),
+             qPrintable(elsewhere.errors));
   }
 
   // The setup guides by touch: the tile opens the tutorial, "Set up now" the areas page; a

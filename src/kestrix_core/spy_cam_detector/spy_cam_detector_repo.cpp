@@ -2,8 +2,8 @@
 
 #include <QDebug>
 #include <QHostAddress>
+#include <stdexcept>
 
-#include "platform/local_network/icmp_unavailable_exception.h"
 
 namespace kestrix::core {
 namespace {
@@ -24,19 +24,13 @@ QCoro::Task<> SpyCamDetectorRepo::scan() {
   co_return;
 }
 
+// A sweep that cannot be made fails: only a sweep nobody answered is an empty network.
 QCoro::Task<QList<platform::IcmpHost>> SpyCamDetectorRepo::connectedDevicesIPs() {
-  try {
-    const auto address = co_await services_.wifi.wifiIPv4();
-    if (!address) throw std::invalid_argument("WiFi not connected or IP not available");
-    QList<platform::IcmpHost> hosts = co_await services_.sweeper.sweep(
-        platform::IcmpSweepRequest{platform::Subnet24::of(*address), 1, 255, kReplyTimeout});
-    co_return hosts;
-  } catch (const platform::IcmpUnavailableException&) {
-    throw;
-  } catch (const std::exception& failure) {
-    qDebug().noquote() << QStringLiteral("Spy cam sweep failed: %1").arg(QString::fromUtf8(failure.what()));
-  }
-  co_return QList<platform::IcmpHost>{};
+  const auto address = co_await services_.wifi.wifiIPv4();
+  if (!address) throw std::invalid_argument("WiFi not connected or IP not available");
+  QList<platform::IcmpHost> hosts = co_await services_.sweeper.sweep(
+      platform::IcmpSweepRequest{platform::Subnet24::of(*address), 1, 255, kReplyTimeout});
+  co_return hosts;
 }
 
 QCoro::Task<QList<HostWithStatus>> SpyCamDetectorRepo::getConnectedDevicesList() {

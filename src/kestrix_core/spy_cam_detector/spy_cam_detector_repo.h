@@ -44,9 +44,10 @@ class SpyCamDetectorRepo final : public BaseDashboardRepo {
   QCoro::Task<> scan() override;
 
   // Sweeps hosts 1 to 255 of the Wi-Fi /24 network (1 s for the replies), then probes the
-  // hosts that replied one after another, in the sweep's order. Empty when there is no
-  // usable Wi-Fi address or nobody replied (logged, not thrown). Throws
-  // platform::IcmpUnavailableException when the network cannot be checked at all.
+  // hosts that replied one after another, in the sweep's order. Empty when nobody replied
+  // (as the local-network gate answers without access). Fails when the sweep cannot be made:
+  // no usable Wi-Fi address, or the device's sweep failing (platform::IcmpUnavailableException
+  // without an ICMP socket, std::system_error when no echo request can be sent).
   QCoro::Task<QList<HostWithStatus>> getConnectedDevicesList();
   // Whether Wi-Fi is among the current connection kinds.
   QCoro::Task<bool> checkWiFiConnection();

@@ -2,12 +2,12 @@
 
 #include <QDebug>
 #include <QVariantMap>
+#include <exception>
 
 #include <qcoro/qcorosignal.h>
 
 #include "platform/async/completion_signal.h"
 #include "platform/async/detach.h"
-#include "platform/local_network/icmp_unavailable_exception.h"
 
 namespace kestrix::mobile {
 
@@ -63,7 +63,7 @@ QCoro::Task<> SpyCamDetectorCubit::scan() {
   QList<core::HostWithStatus> devices;
   try {
     devices = co_await repo_.getConnectedDevicesList();
-  } catch (const platform::IcmpUnavailableException& failure) {
+  } catch (const std::exception& failure) {
     qWarning().noquote() << QStringLiteral("Spy cam sweep: the network cannot be checked: %1")
                                 .arg(QString::fromUtf8(failure.what()));
     emitState(state().copyWith({.networkCheckFailed = true}));

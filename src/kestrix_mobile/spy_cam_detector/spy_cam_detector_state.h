@@ -19,7 +19,7 @@ struct SpyCamDetectorState {
   QList<core::HostWithStatus> connectedDevicesList;
   // The last sweep found nobody (taken for missing local-network access).
   bool noLocalNetworkAccess = false;
-  // The last sweep could not check the network at all (the device allows no ICMP socket).
+  // The last sweep could not be made (no Wi-Fi address, no ICMP socket, no echo request sent).
   bool networkCheckFailed = false;
 
   struct Changes {

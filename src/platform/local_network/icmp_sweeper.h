@@ -15,8 +15,9 @@ class IcmpSweeper {
   virtual ~IcmpSweeper() = default;
 
   // The hosts that replied within the request's time-out, in ascending host number. Throws
-  // IcmpUnavailableException when the device lets the App open no ICMP socket (the network
-  // could not be checked, which is not the same as a network without devices) and
+  // IcmpUnavailableException when the device lets the App open no ICMP socket and
+  // std::system_error when it sends none of the echo requests (no route to the network):
+  // the network could not be checked, which is not the same as a network without devices;
   // std::invalid_argument for a host range outside 0 to 255.
   virtual QCoro::Task<QList<IcmpHost>> sweep(IcmpSweepRequest request) = 0;
 };

@@ -2,7 +2,9 @@
 
 #include <QSocketNotifier>
 #include <array>
+#include <cerrno>
 #include <stdexcept>
+#include <system_error>
 
 #include <qcoro/qcorosignal.h>
 
@@ -19,6 +21,8 @@ QCoro::Task<QList<IcmpHost>> LinuxIcmpSweeper::sweep(IcmpSweepRequest request) {
   std::array<bool, 256> awaited{};
   std::array<bool, 256> replied{};
   int outstanding = 0;
+  int sent = 0;
+  int refusal = 0;
   bool allSent = false;
   CompletionSignal done;
   const auto readReplies = [&] {
@@ -35,11 +39,19 @@ QCoro::Task<QList<IcmpHost>> LinuxIcmpSweeper::sweep(IcmpSweepRequest request) {
     if (socket.sendEcho(request.subnet.host(number), quint16(number))) {
       awaited[number] = true;
       ++outstanding;
+      ++sent;
+    } else {
+      refusal = errno;
     }
     // Reading while sending keeps the receive buffer from overflowing on a fast network.
     readReplies();
   }
   allSent = true;
+  // Not one host could be asked (no route to the network): nothing was checked.
+  if (sent == 0) {
+    throw std::system_error(refusal, std::generic_category(),
+                            "No echo request to " + request.subnet.prefix().toStdString() + ".0/24 could be sent");
+  }
   if (outstanding > 0) {
     QSocketNotifier notifier(socket.descriptor(), QSocketNotifier::Read);
     QObject::connect(&notifier, &QSocketNotifier::activated, &done, readReplies);

@@ -1,14 +1,11 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QUrlQuery>
 #include <stdexcept>
 
+#include "account_backend_get.h"
 #include "fakes/account/account_state_file.h"
 #include "fakes/account/fake_account_backend.h"
 #include "runner/test_registry.h"
@@ -17,23 +14,16 @@ namespace tst_account_state_file {
 
 using kestrix::fakes::FakeAccountBackend;
 using kestrix::fakes::keepAccountsIn;
+using kestrix::fakes::test::getAccount;
 
 namespace {
 
 // GETs an account endpoint and answers the status.
 int get(FakeAccountBackend& backend, const QString& path, const QList<std::pair<QString, QString>>& query,
         QJsonObject* answer = nullptr) {
-  QUrl url = backend.origin();
-  url.setPath(QStringLiteral("/account") + path);
-  QUrlQuery items;
-  items.setQueryItems(query);
-  url.setQuery(items);
-  QNetworkAccessManager network;
-  QNetworkReply* reply = network.get(QNetworkRequest(url));
-  QSignalSpy finished(reply, &QNetworkReply::finished);
-  if (!finished.wait(10000)) return -1;
-  if (answer) *answer = QJsonDocument::fromJson(reply->readAll()).object();
-  return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+  const auto reply = getAccount(backend, path, query);
+  if (answer) *answer = QJsonDocument::fromJson(reply.body).object();
+  return reply.status;
 }
 
 }  // namespace
@@ -67,6 +57,9 @@ class TestAccountStateFile : public QObject {
     QCOMPARE(restarted.emailForAccessToken(tokens.value("accessToken").toString()), QString("ann@example.com"));
     QCOMPARE(get(restarted, "/vault/login-password", {{"email", "ann@example.com"}, {"password", "h1"}}), 200);
     QCOMPARE(get(restarted, "/vault/login-password", {{"email", "ann@example.com"}, {"password", "h2"}}), 401);
+    // The address is read as before, whatever its spelling.
+    QCOMPARE(getAccount(restarted, "/users/exist/Ann%40Example.com", true).status, 200);
+    QCOMPARE(get(restarted, "/vault/login-password", {{"email", " ANN@example.com"}, {"password", "h1"}}), 200);
     QCOMPARE(get(restarted, "/vault/refresh-token", {{"token", tokens.value("refreshToken").toString()}}), 200);
     // The refresh rotated the pair, and the file says so.
     FakeAccountBackend again;

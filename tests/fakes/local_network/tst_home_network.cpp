@@ -21,12 +21,14 @@ using kestrix::fakes::HomeNetwork;
 using namespace kestrix::platform;
 using namespace std::chrono_literals;
 
-// The home network the host's phone is on, in this test's own network namespace: what a
+// The home network the host's phone is on, in this test's own network namespace, played
+// around a phone address a device profile gives (here the router's place, host 1): what a
 // sweep of its /24 finds and what the probes of the answering hosts get.
 class TestHomeNetwork : public QObject {
   Q_OBJECT
 
-  const Subnet24 home_ = Subnet24::of(HomeNetwork::phone().toString());
+  const HomeNetwork network_{QHostAddress(QStringLiteral("10.254.254.1"))};
+  const Subnet24 home_ = Subnet24::of(network_.phone().toString());
 
   QList<IcmpHost> sweep(Subnet24 subnet) {
     FakeClock clock;
@@ -47,7 +49,13 @@ class TestHomeNetwork : public QObject {
 
  private slots:
   void initTestCase() {
-    if (const QString refusal = HomeNetwork::enter(); !refusal.isEmpty()) QSKIP(qPrintable(refusal));
+    // The router makes room for the phone (two devices on one address would leave the
+    // network unmade, and every test skipped).
+    QCOMPARE(network_.household(), (QList<QHostAddress>{QHostAddress(QStringLiteral("10.254.254.12")),
+                                                        QHostAddress(QStringLiteral("10.254.254.15")),
+                                                        QHostAddress(QStringLiteral("10.254.254.23")),
+                                                        QHostAddress(QStringLiteral("10.254.254.34"))}));
+    if (const QString refusal = network_.enter(); !refusal.isEmpty()) QSKIP(qPrintable(refusal));
     try {
       IcmpEchoSocket socket;
     } catch (const IcmpUnavailableException& refusal) {
@@ -55,15 +63,16 @@ class TestHomeNetwork : public QObject {
     }
   }
 
-  // The phone, its household and the cameras answer, in ascending order; every other host
-  // of the /24 is silent. The loopback network still answers whole inside the namespace.
+  // The phone, its household and the cameras answer, in ascending order; every other host of
+  // the /24 is silent. The loopback network still answers whole inside the namespace.
   void aSweepFindsTheHouseholdAndTheCameras() {
     QList<IcmpHost> expected;
-    for (const QHostAddress& device : QList<QHostAddress>{HomeNetwork::phone()} + HomeNetwork::household() +
-                                          HomeNetwork::cameras()) {
+    for (const QHostAddress& device : QList<QHostAddress>{network_.phone()} + network_.household() +
+                                          network_.cameras()) {
       expected.append(hostAt(device));
     }
     std::sort(expected.begin(), expected.end(), [](const IcmpHost& a, const IcmpHost& b) { return a.number < b.number; });
+    QCOMPARE(expected.size(), 7);
     QCOMPARE(sweep(home_), expected);
     QCOMPARE(sweep(Subnet24::of(QStringLiteral("127.0.0.1"))).size(), 255);
   }
@@ -71,12 +80,12 @@ class TestHomeNetwork : public QObject {
   // Cameras on their addresses serve their page; the other answering hosts, the phone
   // itself among them, refuse the probe's port. A server on 127.0.0.1 answers as outside.
   void onlyTheCamerasServeAPage() {
-    FakeLocalCameras cameras(FakeLocalCameras::Sockets::open(HomeNetwork::cameras()));
+    FakeLocalCameras cameras(FakeLocalCameras::Sockets::open(network_.cameras()));
     TcpHttpStatusProber prober(cameras.port());
-    for (const QHostAddress& camera : HomeNetwork::cameras()) {
+    for (const QHostAddress& camera : network_.cameras()) {
       QCOMPARE(QCoro::waitFor(prober.fetchStatus(home_, hostAt(camera).number)).status, 200);
     }
-    for (const QHostAddress& device : QList<QHostAddress>{HomeNetwork::phone()} + HomeNetwork::household()) {
+    for (const QHostAddress& device : QList<QHostAddress>{network_.phone()} + network_.household()) {
       QCOMPARE(QCoro::waitFor(prober.fetchStatus(home_, hostAt(device).number)).failure, ProbeFailure::refused);
     }
     FakeHttpServer local;

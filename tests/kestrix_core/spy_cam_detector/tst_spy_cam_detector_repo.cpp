@@ -3,6 +3,8 @@
 #include <QSignalSpy>
 #include <QFloat16>  // complete for QTest's comparisons next to JSON values
 #include <QTest>
+#include <cerrno>
+#include <system_error>
 
 #include "kestrix_core/common/fake_feature_repo.h"
 #include "kestrix_core/common/task_failure.h"
@@ -28,6 +30,15 @@ namespace {
 ProbeOutcome status(int code) { return ProbeOutcome{code, std::nullopt}; }
 ProbeOutcome failed(ProbeFailure failure) { return ProbeOutcome{std::nullopt, failure}; }
 const ProbeOutcome kOpened{};
+
+QByteArray textOf(const std::exception_ptr& failure) {
+  try {
+    std::rethrow_exception(failure);
+  } catch (const std::exception& thrown) {
+    return thrown.what();
+  }
+  return {};
+}
 
 }  // namespace
 
@@ -84,29 +95,37 @@ class TestSpyCamDetectorRepo : public QObject {
     QCOMPARE(repo_->getScore(), 65.0);
   }
 
-  // Nothing is pinged or probed without a usable address; nobody answering is an empty
-  // list too; a device that allows no ICMP socket is a failure, not an empty network.
+  // Nobody answering is an empty list (as without local-network access); a sweep that cannot
+  // be made is a failure, not an empty network: nothing is pinged without a usable address,
+  // and the device's own sweep failures come through.
   void sweepsThatFindNothing_data() {
     QTest::addColumn<std::optional<QString>>("address");
+    QTest::addColumn<std::exception_ptr>("sweepFailure");
     QTest::addColumn<int>("sweeps");
-    QTest::newRow("no Wi-Fi address") << std::optional<QString>() << 0;
-    QTest::newRow("not an address") << std::optional<QString>(QStringLiteral("null")) << 0;
-    QTest::newRow("nobody answers") << std::optional<QString>(QStringLiteral("192.168.1.23")) << 1;
+    QTest::addColumn<bool>("fails");
+    const std::optional<QString> home(QStringLiteral("192.168.1.23"));
+    QTest::newRow("nobody answers") << home << std::exception_ptr() << 1 << false;
+    QTest::newRow("no Wi-Fi address") << std::optional<QString>() << std::exception_ptr() << 0 << true;
+    QTest::newRow("not an address") << std::optional<QString>(QStringLiteral("null")) << std::exception_ptr() << 0
+                                    << true;
+    QTest::newRow("no ICMP socket") << home << std::make_exception_ptr(IcmpUnavailableException("no socket")) << 1
+                                    << true;
+    QTest::newRow("no echo request sent")
+        << home << std::make_exception_ptr(std::system_error(ENETUNREACH, std::generic_category())) << 1 << true;
   }
 
   void sweepsThatFindNothing() {
     QFETCH(std::optional<QString>, address);
+    QFETCH(std::exception_ptr, sweepFailure);
     QFETCH(int, sweeps);
+    QFETCH(bool, fails);
     wifi_->setFacts(address, QStringLiteral("Home"));
-    QVERIFY(QCoro::waitFor(repo_->getConnectedDevicesList()).isEmpty());
+    sweeper_->setFailure(sweepFailure);
+    const auto failure = taskFailure(repo_->getConnectedDevicesList());
+    QCOMPARE(bool(failure), fails);
+    if (sweepFailure) QCOMPARE(textOf(failure), textOf(sweepFailure));
     QCOMPARE(sweeper_->requests().size(), sweeps);
     QVERIFY(prober_->calls().isEmpty());
-  }
-
-  void aDeviceWithoutIcmpSocketsFailsTheSweep() {
-    sweeper_->setFailure(std::make_exception_ptr(IcmpUnavailableException("no socket")));
-    const auto failure = taskFailure(repo_->getConnectedDevicesList());
-    QVERIFY_THROWS_EXCEPTION(IcmpUnavailableException, std::rethrow_exception(failure));
   }
 
   // The local-network probe connects to the device's own address: refused means reachable.

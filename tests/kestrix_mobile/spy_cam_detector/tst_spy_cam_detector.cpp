@@ -1,5 +1,8 @@
 #include <QTest>
+#include <cerrno>
 #include <memory>
+#include <optional>
+#include <system_error>
 
 #include <qcoro/qcorosignal.h>
 
@@ -155,10 +158,23 @@ class TestSpyCamDetector : public QObject {
   }
 
   // A network that cannot be checked shows as such, not as missing access; retrying clears it.
+  void aNetworkThatCannotBeChecked_data() {
+    QTest::addColumn<std::optional<QString>>("address");
+    QTest::addColumn<std::exception_ptr>("sweepFailure");
+    const std::optional<QString> home(QStringLiteral("10.0.0.5"));
+    QTest::newRow("no ICMP socket") << home << std::make_exception_ptr(IcmpUnavailableException("no ICMP socket"));
+    QTest::newRow("no echo request sent")
+        << home << std::make_exception_ptr(std::system_error(ENETUNREACH, std::generic_category()));
+    QTest::newRow("no Wi-Fi address") << std::optional<QString>() << std::exception_ptr();
+  }
+
   void aNetworkThatCannotBeChecked() {
+    QFETCH(std::optional<QString>, address);
+    QFETCH(std::exception_ptr, sweepFailure);
     SpyCamDetectorCubit& cubit = *f_->cubit;
     QVERIFY(QCoro::waitFor(cubit.checkIsWiFiIsOn()));
-    f_->sweeper.setFailure(std::make_exception_ptr(IcmpUnavailableException("no ICMP socket")));
+    f_->wifi.setFacts(address, QStringLiteral("Home"));
+    f_->sweeper.setFailure(sweepFailure);
     QCoro::waitFor(cubit.scan());
     QCOMPARE(cubit.view(), QStringLiteral("cannotCheck"));
     cubit.resetDevicesList();
