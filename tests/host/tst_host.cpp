@@ -1810,7 +1810,7 @@ class TestHost : public QObject {
   // The anti-theft alarm by touch: armed through its tutorial and a new PIN, it goes off when
   // the locked phone is moved. The selected sound loops at full volume behind the PIN page, a
   // wrong PIN (typed on a keyboard) shakes, the right one stops the sound and puts the user's
-  // volume back. The PIN
+  // volume and its indicator back. The PIN
   // reaches none of the host's output, debug lines included, nor any file of the phone (the
   // snapshot, the analytics vendors' logs, the crash reports).
   void theAlarmSoundsUntilTheRightPinAndKeepsItsPinSecret() {
@@ -1892,6 +1892,7 @@ class TestHost : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(askHost(control, "audio").value("result").toObject().value("players").toArray().isEmpty(),
                              10000);
     QTRY_COMPARE_WITH_TIMEOUT(askHost(control, "volume").value("result").toObject().value("volume").toDouble(), 0.3, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(askHost(control, "volume").value("result").toObject().value("indicatorShown").toBool(), 10000);
     QTRY_COMPARE_WITH_TIMEOUT(topPage(control), QStringLiteral("DashboardPage"), 10000);
     QVERIFY(itemsText(control).contains("\"is off\""));
     QVERIFY(ask(control, "quit"));

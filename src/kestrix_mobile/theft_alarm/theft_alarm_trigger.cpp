@@ -150,8 +150,11 @@ QCoro::Task<> TheftAlarmTrigger::turnVolumeUpAndPlay(QString assetPath) {
 }
 
 QCoro::Task<> TheftAlarmTrigger::resetVolumeBack(platform::SharedTask<std::optional<double>> saved) {
+  platform::SystemVolume& volume = services_.systemVolume;
   const std::optional<double> level = co_await saved.result();
-  if (level) co_await services_.systemVolume.setVolume(*level);
+  if (level) co_await volume.setVolume(*level);
+  // Shown again only once the level is back, so the put-back itself shows no indicator.
+  co_await volume.setIndicatorShown(true);
 }
 
 QCoro::Task<> TheftAlarmTrigger::checkSoundOutput() {

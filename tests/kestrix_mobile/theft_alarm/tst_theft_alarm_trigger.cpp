@@ -71,6 +71,7 @@ class TestTheftAlarmTrigger : public QObject {
     enter(*entry, "0427");
     QVERIFY(!players_->playing());
     QCOMPARE(volume_->level(), 0.3);
+    QVERIFY(volume_->indicatorShown());
     QVERIFY(!fixture_->cubit->isPinLocked());
     QVERIFY(!fixture_->cubit->state().hasPhoneMoved);
   }
@@ -131,6 +132,7 @@ class TestTheftAlarmTrigger : public QObject {
     enter(*screens_.entries.constFirst(), "0427");
     QVERIFY(!players_->playing());
     QCOMPARE(volume_->levelsSet(), QList<double>{1.0});
+    QVERIFY(volume_->indicatorShown());
   }
 
   // The phone is asked when the trigger is made: the reason is known before anyone arms, and
