@@ -203,6 +203,15 @@ class TestHost : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(!itemsText(control).contains("\"theftAlarmAnnouncement\""), 10000);
   }
 
+  // From the dashboard: the Settings tab's log-out, confirmed.
+  static void logOutOnTheSettingsTab(QLocalSocket& control) {
+    QVERIFY(ask(control, "tap bottomBarSettings"));
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"settingsRow_settingsLogOutRow\""), 10000);
+    QVERIFY(ask(control, "tap settingsRow_settingsLogOutRow"));
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"logOutPopup\""), 10000);
+    QVERIFY(ask(control, "tap settingsAlertConfirm"));
+  }
+
   // Signs up by code, starts the first scan and closes the alarm's announcement: the
   // dashboard, ready for touch.
   static void signUpToTheDashboard(QProcess& host, QLocalSocket& control, const QByteArray& email) {
@@ -898,11 +907,7 @@ class TestHost : public QObject {
     passTheAlarmAnnouncement(control);
     QCOMPARE(ctaScore, QStringLiteral("Your Anti-spy score is %1%").arg(textOf("scoreValue")));
     // Signed out on the Settings tab, then in again: Home.
-    QVERIFY(ask(control, "tap bottomBarSettings"));
-    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"settingsRow_settingsLogOutRow\""), 10000);
-    QVERIFY(ask(control, "tap settingsRow_settingsLogOutRow"));
-    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"logOutPopup\""), 10000);
-    QVERIFY(ask(control, "tap settingsAlertConfirm"));
+    logOutOnTheSettingsTab(control);
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"onboardingLogInButton\""), 20000);
     QVERIFY(ask(control, "tap onboardingLogInButton"));
     // The last address used fills the field.
@@ -1901,11 +1906,7 @@ class TestHost : public QObject {
     // sounds nothing behind the sign-in pages.
     QVERIFY(ask(control, "tap theftAlarmSwitch"));
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"is on\""), 10000);
-    QVERIFY(ask(control, "tap bottomBarSettings"));
-    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"settingsRow_settingsLogOutRow\""), 10000);
-    QVERIFY(ask(control, "tap settingsRow_settingsLogOutRow"));
-    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"logOutPopup\""), 10000);
-    QVERIFY(ask(control, "tap settingsAlertConfirm"));
+    logOutOnTheSettingsTab(control);
     QTRY_COMPARE_WITH_TIMEOUT(topPage(control), QStringLiteral("LoginInitialPage"), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(askHost(control, "still").value("result").toObject().value("samplingPeriodMs").isNull(), 5000);
     QVERIFY(ask(control, "lock"));
