@@ -388,7 +388,8 @@ mobile::TheftAlarmFeature* AppServices::theftAlarm() {
     theftAlarmCubit_ = std::make_unique<mobile::TheftAlarmCubit>(
         *theftAlarmRepo, *dashboardRootCubit(),
         mobile::TheftAlarmCubit::Services{platform::MethodChannel(platform::EngineBinding::instance().messenger(), appChannel),
-                                          platform::applicationStateObserver().stream(), *gyroscope});
+                                          platform::applicationStateObserver().stream(), *gyroscope,
+                                          *accountRepository});
     theftAlarmTrigger_ = std::make_unique<mobile::TheftAlarmTrigger>(
         *theftAlarmCubit_, mobile::TheftAlarmTrigger::Services{*audioPlayers, *systemVolume, *haptics});
     theftAlarm_ = std::make_unique<mobile::TheftAlarmFeature>(

@@ -206,6 +206,15 @@ class TestHost : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(!itemsText(control).contains("\"theftAlarmAnnouncement\""), 10000);
   }
 
+  // From the dashboard: the Settings tab's log-out, confirmed.
+  static void logOutOnTheSettingsTab(QLocalSocket& control) {
+    QVERIFY(ask(control, "tap bottomBarSettings"));
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"settingsRow_settingsLogOutRow\""), 10000);
+    QVERIFY(ask(control, "tap settingsRow_settingsLogOutRow"));
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"logOutPopup\""), 10000);
+    QVERIFY(ask(control, "tap settingsAlertConfirm"));
+  }
+
   // Signs up by code, starts the first scan and closes the alarm's announcement: the
   // dashboard, ready for touch.
   static void signUpToTheDashboard(QProcess& host, QLocalSocket& control, const QByteArray& email) {
@@ -902,11 +911,7 @@ class TestHost : public QObject {
     passTheAlarmAnnouncement(control);
     QCOMPARE(ctaScore, QStringLiteral("Your Anti-spy score is %1%").arg(textOf("scoreValue")));
     // Signed out on the Settings tab, then in again: Home.
-    QVERIFY(ask(control, "tap bottomBarSettings"));
-    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"settingsRow_settingsLogOutRow\""), 10000);
-    QVERIFY(ask(control, "tap settingsRow_settingsLogOutRow"));
-    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"logOutPopup\""), 10000);
-    QVERIFY(ask(control, "tap settingsAlertConfirm"));
+    logOutOnTheSettingsTab(control);
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"onboardingLogInButton\""), 20000);
     QVERIFY(ask(control, "tap onboardingLogInButton"));
     // The last address used fills the field.
@@ -1838,7 +1843,7 @@ class TestHost : public QObject {
   // The anti-theft alarm by touch: armed through its tutorial and a new PIN, it goes off when
   // the locked phone is moved. The selected sound loops at full volume behind the PIN page, a
   // wrong PIN (typed on a keyboard) shakes, the right one stops the sound and puts the user's
-  // volume back. The PIN
+  // volume and its indicator back. Armed again, it ends with a log-out. The PIN
   // reaches none of the host's output, debug lines included, nor any file of the phone (the
   // snapshot, the analytics vendors' logs, the crash reports).
   void theAlarmSoundsUntilTheRightPinAndKeepsItsPinSecret() {
@@ -1920,8 +1925,30 @@ class TestHost : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(askHost(control, "audio").value("result").toObject().value("players").toArray().isEmpty(),
                              10000);
     QTRY_COMPARE_WITH_TIMEOUT(askHost(control, "volume").value("result").toObject().value("volume").toDouble(), 0.3, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(askHost(control, "volume").value("result").toObject().value("indicatorShown").toBool(), 10000);
     QTRY_COMPARE_WITH_TIMEOUT(topPage(control), QStringLiteral("DashboardPage"), 10000);
     QVERIFY(itemsText(control).contains("\"is off\""));
+
+    // Armed again (the PIN kept, the tutorial done: at once), the alarm ends with the session:
+    // after a log-out the gyroscope is no longer read, and the locked phone moved and opened
+    // sounds nothing behind the sign-in pages.
+    QVERIFY(ask(control, "tap theftAlarmSwitch"));
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"is on\""), 10000);
+    logOutOnTheSettingsTab(control);
+    QTRY_COMPARE_WITH_TIMEOUT(topPage(control), QStringLiteral("LoginInitialPage"), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(askHost(control, "still").value("result").toObject().value("samplingPeriodMs").isNull(), 5000);
+    QVERIFY(ask(control, "lock"));
+    QVERIFY(!askHost(control, "move 0 3 0").value("result").toObject().value("sent").toBool());
+    QVERIFY(ask(control, "unlock"));
+    // Time for a raised lock to have started its sound (it did within this before the alarm
+    // ended with the session).
+    QTest::qWait(500);
+    audio = askHost(control, "audio").value("result").toObject();
+    QCOMPARE(audio.value("players").toArray().size(), 0);
+    QCOMPARE(audio.value("systemVolume").toDouble(), 0.3);
+    QCOMPARE(askHost(control, "back").value("error").toString(), QStringLiteral("Nothing to go back from"));
+    QCOMPARE(topPage(control), QStringLiteral("LoginInitialPage"));
+    QVERIFY(!itemsText(control).contains("\"TheftAlarmPinPage\""));
     QVERIFY(ask(control, "quit"));
     QVERIFY(host.waitForFinished(30000));
 

@@ -50,9 +50,11 @@ void TheftAlarmTrigger::onState() {
   const TheftAlarmState& state = cubit_.state();
   const bool armed = state.isEnabled && !wasEnabled_;
   const bool locked = state.isPinLocked && !wasPinLocked_;
+  const bool released = !state.isPinLocked && wasPinLocked_;
   wasEnabled_ = state.isEnabled;
   wasPinLocked_ = state.isPinLocked;
   if (armed) detach(checkSoundOutput(), QStringLiteral("alarm sound output check"));
+  if (released) endAlarm();
   if (!locked) return;
   if (!state.pin) {
     qWarning("TheftAlarmTrigger: the lock was raised with no PIN set and is released");
@@ -96,7 +98,12 @@ void TheftAlarmTrigger::openPinPageIfPossible() {
 }
 
 void TheftAlarmTrigger::onChecked(bool result) {
-  if (!result) return;
+  if (result) cubit_.releaseTheftLock();
+}
+
+// The lock was released, by the right PIN or by the end of the session.
+void TheftAlarmTrigger::endAlarm() {
+  pagePending_ = false;
   if (soundStarted_ && savedVolume_) {
     detach(resetVolumeBack(*savedVolume_), QStringLiteral("alarm volume reset"));
   }
@@ -105,7 +112,6 @@ void TheftAlarmTrigger::onChecked(bool result) {
   disposePlayer();
   TheftAlarmPinEntry* entry = entry_;
   entry_ = nullptr;
-  cubit_.releaseTheftLock();
   if (route_) {
     if (platform::Navigator* navigator = platform::Navigator::of(route_->page())) navigator->removeRoute(route_);
   }
@@ -150,8 +156,11 @@ QCoro::Task<> TheftAlarmTrigger::turnVolumeUpAndPlay(QString assetPath) {
 }
 
 QCoro::Task<> TheftAlarmTrigger::resetVolumeBack(platform::SharedTask<std::optional<double>> saved) {
+  platform::SystemVolume& volume = services_.systemVolume;
   const std::optional<double> level = co_await saved.result();
-  if (level) co_await services_.systemVolume.setVolume(*level);
+  if (level) co_await volume.setVolume(*level);
+  // Shown again only once the level is back, so the put-back itself shows no indicator.
+  co_await volume.setIndicatorShown(true);
 }
 
 QCoro::Task<> TheftAlarmTrigger::checkSoundOutput() {

@@ -24,8 +24,10 @@ namespace kestrix::mobile {
 // Runs the alarm when TheftAlarmCubit raises the PIN lock, whether or not the alarm's tile is
 // on screen: if the phone moved, it reads the system volume, turns it to the maximum and plays
 // the selected sound looped; then it opens the PIN page in check mode over the dashboard.
-// Only the right PIN stops the sound, puts the user's volume back, releases the lock and
-// closes the page. One alarm at a time: it owns the one alarm player and the saved volume.
+// The alarm lasts as long as the lock: the right PIN releases it, and so does the end of the
+// signed-in session (TheftAlarmCubit); either way the sound stops, the user's volume and the
+// system's volume indicator come back, and the page closes with nothing left pending.
+// One alarm at a time: it owns the one alarm player and the saved volume.
 // A lock raised while the dashboard is not on screen waits for it (the sound plays
 // meanwhile); a lock raised with no PIN set is released at once and logged. It asks the
 // phone whether it has a sound output when made and at each arming, so a phone without one
@@ -56,6 +58,7 @@ class TheftAlarmTrigger : public QObject {
   void onState();
   void openPinPageIfPossible();
   void onChecked(bool result);
+  void endAlarm();
   void giveFeedback(TheftAlarmPinEntry* entry);
   QCoro::Task<> turnVolumeUpAndPlay(QString assetPath);
   QCoro::Task<> resetVolumeBack(platform::SharedTask<std::optional<double>> saved);

@@ -5,6 +5,7 @@
 
 #include "kestrix_core/common/base_dashboard_settings_adapter.h"
 #include "kestrix_core/theft_alarm/theft_alarm_repo.h"
+#include "kestrix_mobile/app/fake_account_repository.h"
 #include "kestrix_mobile/dashboard/dashboard_root_cubit.h"
 #include "kestrix_mobile/theft_alarm/cubit/theft_alarm_cubit.h"
 #include "platform/async/fake_clock.h"
@@ -16,12 +17,13 @@
 #include "platform/storage/record_store.h"
 
 // The alarm's state holder over a recording gyroscope, the app channel of a messenger pair
-// (the test plays the host) and a lifecycle stream the test drives.
+// (the test plays the host), a lifecycle stream the test drives and a signed-in account.
 struct TheftAlarmFixture {
   static constexpr auto kAppChannel = "app.kestrix/channel";
 
   explicit TheftAlarmFixture(bool gyroscopePresent = true) : store(clock), gyroscope(gyroscopePresent) {
     repo.emplace(store.openMemoryBox<kestrix::core::BaseDashboardSettings>(QStringLiteral("repos_settings_key")), clock);
+    accounts.report(kestrix::core::AuthStatus::authenticated);
     makeCubit();
   }
 
@@ -30,7 +32,7 @@ struct TheftAlarmFixture {
     cubit.emplace(*repo, root,
                   kestrix::mobile::TheftAlarmCubit::Services{
                       kestrix::platform::MethodChannel(pair.appSide(), QString::fromLatin1(kAppChannel)), lifecycle,
-                      gyroscope},
+                      gyroscope, accounts},
                   &snapshots);
   }
 
@@ -41,6 +43,12 @@ struct TheftAlarmFixture {
 
   void lifecycleTo(kestrix::platform::AppLifecycleState state) {
     lifecycle.add(state);
+    settle();
+  }
+
+  // The account's status changes (a log-out, a deletion, a new sign-in).
+  void accountTo(kestrix::core::AuthStatus status) {
+    accounts.report(status);
     settle();
   }
 
@@ -56,6 +64,7 @@ struct TheftAlarmFixture {
   kestrix::platform::LocalMessengerPair pair;
   kestrix::platform::Broadcast<kestrix::platform::AppLifecycleState> lifecycle;
   kestrix::platform::RecordingGyroscope gyroscope;
+  FakeAccountRepository accounts;
   kestrix::mobile::DashboardRootCubit root;
   kestrix::platform::InMemorySnapshotStore snapshots;
   std::optional<kestrix::core::TheftAlarmRepo> repo;

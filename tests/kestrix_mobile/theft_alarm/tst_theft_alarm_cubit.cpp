@@ -43,7 +43,8 @@ class TestTheftAlarmCubit : public QObject {
   }
 
   // Steps: arm, disarm, lock (the host's "deviceLocked"), shake (a reading of 1.5 rad/s),
-  // resume, release (the right PIN). The flags after them: armed, screen locked, moved, PIN
+  // resume, release (the right PIN), and the account's status: sign out, deleting (the
+  // account being deleted), sign in. The flags after them: armed, screen locked, moved, PIN
   // locked; and whether the gyroscope is still read.
   void flagsFollowTheAlarmsCourse_data() {
     QTest::addColumn<QStringList>("steps");
@@ -70,6 +71,17 @@ class TestTheftAlarmCubit : public QObject {
                                           << QList<bool>{true, true, true, false} << false;
     QTest::newRow("rearmed after release") << QStringList{"arm", "lock", "resume", "release", "arm"}
                                            << QList<bool>{true, false, false, false} << true;
+    // The alarm ends with the signed-in session: a later lock and movement raise nothing.
+    QTest::newRow("signed out while armed") << QStringList{"arm", "sign out", "lock", "shake", "resume"}
+                                            << QList<bool>{false, false, false, false} << false;
+    QTest::newRow("signed out while locked") << QStringList{"arm", "lock", "sign out", "shake", "resume"}
+                                             << QList<bool>{false, false, false, false} << false;
+    QTest::newRow("signed out with the lock raised") << QStringList{"arm", "lock", "shake", "resume", "sign out"}
+                                                     << QList<bool>{false, false, false, false} << false;
+    QTest::newRow("account being deleted") << QStringList{"arm", "lock", "shake", "deleting", "resume"}
+                                           << QList<bool>{false, false, false, false} << false;
+    QTest::newRow("armed again once signed in") << QStringList{"arm", "sign out", "sign in", "arm", "lock", "shake"}
+                                                << QList<bool>{true, true, true, false} << false;
   }
   void flagsFollowTheAlarmsCourse() {
     QFETCH(QStringList, steps);
@@ -83,6 +95,9 @@ class TestTheftAlarmCubit : public QObject {
       if (step == "shake") fixture_->gyroscope.send(kShaken);
       if (step == "resume") fixture_->lifecycleTo(AppLifecycleState::resumed);
       if (step == "release") cubit.releaseTheftLock();
+      if (step == "sign out") fixture_->accountTo(core::AuthStatus::unauthenticated);
+      if (step == "deleting") fixture_->accountTo(core::AuthStatus::deletingAccount);
+      if (step == "sign in") fixture_->accountTo(core::AuthStatus::authenticated);
       TheftAlarmFixture::settle();
     }
     const mobile::TheftAlarmState& s = cubit.state();

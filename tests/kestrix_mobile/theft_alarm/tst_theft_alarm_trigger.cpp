@@ -71,8 +71,43 @@ class TestTheftAlarmTrigger : public QObject {
     enter(*entry, "0427");
     QVERIFY(!players_->playing());
     QCOMPARE(volume_->level(), 0.3);
+    QVERIFY(volume_->indicatorShown());
     QVERIFY(!fixture_->cubit->isPinLocked());
     QVERIFY(!fixture_->cubit->state().hasPhoneMoved);
+  }
+
+  // The alarm ends with the signed-in session (a log-out, a deletion), which takes the
+  // dashboard and its PIN page away: the sound stops, the user's volume and the system's
+  // indicator come back, the lock is released, the page's entry goes, and no page waits for
+  // a later dashboard.
+  void sessionEndEndsTheAlarm_data() {
+    QTest::addColumn<core::AuthStatus>("status");
+    QTest::addColumn<bool>("moved");
+    QTest::addColumn<bool>("dashboardShown");
+    QTest::newRow("signed out while sounding") << core::AuthStatus::unauthenticated << true << true;
+    QTest::newRow("account being deleted while sounding") << core::AuthStatus::deletingAccount << true << true;
+    QTest::newRow("signed out over the silent PIN page") << core::AuthStatus::unauthenticated << false << true;
+    QTest::newRow("signed out while the page waits for the dashboard")
+        << core::AuthStatus::unauthenticated << true << false;
+  }
+  void sessionEndEndsTheAlarm() {
+    QFETCH(core::AuthStatus, status);
+    QFETCH(bool, moved);
+    QFETCH(bool, dashboardShown);
+    if (dashboardShown) trigger_->attach(&screens_);
+    goOff(moved);
+    QCOMPARE(players_->playing() != nullptr, moved);
+    fixture_->accountTo(status);
+    QVERIFY(!players_->playing());
+    // Raised for the sound, then put back.
+    const QList<double> levels = moved ? QList<double>({1.0, 0.3}) : QList<double>();
+    QCOMPARE(volume_->levelsSet(), levels);
+    QVERIFY(volume_->indicatorShown());
+    QVERIFY(!fixture_->cubit->isPinLocked());
+    for (const QPointer<TheftAlarmPinEntry>& entry : screens_.entries) QTRY_VERIFY(entry.isNull());
+    trigger_->attach(&screens_);
+    QCOMPARE(screens_.entries.size(), dashboardShown ? 1 : 0);
+    QVERIFY(!players_->playing());
   }
 
   void unmovedPhoneOpensThePinPageSilently() {
@@ -131,6 +166,7 @@ class TestTheftAlarmTrigger : public QObject {
     enter(*screens_.entries.constFirst(), "0427");
     QVERIFY(!players_->playing());
     QCOMPARE(volume_->levelsSet(), QList<double>{1.0});
+    QVERIFY(volume_->indicatorShown());
   }
 
   // The phone is asked when the trigger is made: the reason is known before anyone arms, and

@@ -40,6 +40,9 @@ TheftAlarmCubit::TheftAlarmCubit(core::TheftAlarmRepo& repo, DashboardRootCubit&
         co_return platform::EncodableValue();
       });
   services_.lifecycle.listen(this, [this](const AppLifecycleState& lifecycleState) { onLifecycle(lifecycleState); });
+  services_.accounts.listenStatus(this, [this](core::AuthStatus status) {
+    if (status != core::AuthStatus::authenticated) endWithSession();
+  });
   emitState(state().copyWith({.sounds = core::availableAlarmSounds()}));
   detach(checkGyroscope(), QStringLiteral("gyroscope check"));
 }
@@ -140,6 +143,17 @@ void TheftAlarmCubit::requestTheftLockIfNeeded() {
   if (root_.state() != DashboardRootState::areas) root_.emitState(DashboardRootState::areas);
   emitState(state().copyWith({.isEnabled = false, .isPinLocked = true}));
   stopMotionWatch();
+}
+
+// Signing out (or deleting the account) takes away the dashboard, and with it the tile that
+// armed the alarm and the PIN page that stops it: the alarm ends with the session rather than
+// go off, or sound on, where nobody can answer it.
+void TheftAlarmCubit::endWithSession() {
+  if (isClosed()) return;
+  const State& current = state();
+  if (!current.isEnabled && !current.isPinLocked && !current.hasPhoneMoved) return;
+  stopMotionWatch();
+  emitState(current.copyWith({.isEnabled = false, .isPinLocked = false, .hasPhoneMoved = false}));
 }
 
 void TheftAlarmCubit::watchMotion() {

@@ -7,6 +7,7 @@
 
 #include <qcoro/qcorotask.h>
 
+#include "kestrix_core/account/account_repository/account_repository.h"
 #include "kestrix_core/theft_alarm/theft_alarm_repo.h"
 #include "kestrix_mobile/dashboard/dashboard_root_cubit.h"
 #include "kestrix_mobile/theft_alarm/cubit/theft_alarm_state.h"
@@ -22,8 +23,10 @@ namespace kestrix::mobile {
 // sound survive restarts). It answers the host's "deviceLocked" on the app channel, watches
 // the gyroscope while armed, and on the return to the foreground after a lock while armed
 // disarms itself, switches the dashboard to its tiles and raises the PIN lock, which
-// TheftAlarmTrigger answers. When made it asks the phone whether it has a gyroscope, so a
-// phone without one says so before the user starts. One instance lives for the process.
+// TheftAlarmTrigger answers. The alarm belongs to the signed-in session that armed it from the
+// dashboard: any account status but signed in disarms it and releases a raised lock. When
+// made it asks the phone whether it has a gyroscope, so a phone without one says so before
+// the user starts. One instance lives for the process.
 class TheftAlarmCubit : public platform::HydratedCubit<TheftAlarmState> {
   Q_OBJECT
   Q_PROPERTY(bool isEnabled READ isEnabled NOTIFY stateChanged)
@@ -53,6 +56,8 @@ class TheftAlarmCubit : public platform::HydratedCubit<TheftAlarmState> {
     // The application lifecycle stream (applicationStateObserver().stream()).
     platform::Broadcast<platform::AppLifecycleState>& lifecycle;
     platform::Gyroscope& gyroscope;
+    // Whose status decides whether the alarm may stay armed or locked.
+    core::AccountRepository& accounts;
   };
 
   TheftAlarmCubit(core::TheftAlarmRepo& repo, DashboardRootCubit& root, Services services,
@@ -90,6 +95,7 @@ class TheftAlarmCubit : public platform::HydratedCubit<TheftAlarmState> {
  private:
   void onLifecycle(platform::AppLifecycleState lifecycleState);
   void requestTheftLockIfNeeded();
+  void endWithSession();
   void watchMotion();
   void stopMotionWatch();
   void onRotation(double x, double y, double z);
