@@ -4,6 +4,7 @@
 #include "l10n/localization_scope.h"
 #include "runner/test_registry.h"
 #include "shared_ui/kit_scene.h"
+#include "shared_ui/texts_shown_whole.h"
 
 namespace tst_screen_unlock_screens {
 
@@ -78,6 +79,39 @@ class TestScreenUnlockScreens : public QObject {
     if (cardTitle.isEmpty()) return;
     QCOMPARE(textOf(scene.find<QQuickItem>("screenUnlockPhotosTitle")), cardTitle);
     QCOMPARE(textOf(scene.find<QQuickItem>("screenUnlockPhotosSubtitle")), cardLine);
+  }
+
+  // In every language each text of the tile is shown whole on a phone 390 wide: the
+  // instruction beside its animation, the photo card, and the status line saying that the
+  // phone has no front camera.
+  void tileTextsInEveryLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<int>("height");
+    for (const char* language : {"en", "ar", "de", "es", "fr", "it", "pl", "pt"}) {
+      QTest::addRow("%s, armed", language) << QString::fromLatin1(language) << "armed: true" << 120;
+      QTest::addRow("%s, armed with a new photo", language)
+          << QString::fromLatin1(language) << "armed: true; photosCount: 1; unreviewedCount: 1" << 120;
+      QTest::addRow("%s, no front camera", language) << QString::fromLatin1(language) << "noFrontCamera: true" << 48;
+    }
+  }
+  void tileTextsInEveryLanguage() {
+    QFETCH(QString, language);
+    QFETCH(QString, state);
+    QFETCH(int, height);
+    kestrix::l10n::LocalizationScope localization(language);
+    KitScene scene;
+    scene.setContextProperty(QStringLiteral("l10n"), &localization);
+    QVERIFY2(scene.create(QStringLiteral("import QtQuick\nimport Kestrix.ScreenUnlock\n"
+                                         "UnlockCatcherArea { width: 358; texts: l10n.texts; %1; "
+                                         "LayoutMirroring.enabled: l10n.rightToLeft; "
+                                         "LayoutMirroring.childrenInherit: true }")
+                              .arg(state)
+                              .toUtf8()),
+             qPrintable(scene.errors()));
+    QTRY_COMPARE(scene.root()->height(), qreal(height));
+    const QStringList cut = textsNotShownWhole(scene.root());
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
   }
 
   // While the catcher takes its photo the history page is plain white; otherwise it shows

@@ -1,0 +1,22 @@
+import QtQuick
+import Kestrix.SharedUi
+
+// A kit text that is never cut: it wraps at word boundaries within its width and, where
+// its lines do not fit the room it has, shrinks (not below 10 px) until they do. The room
+// is `lines` lines of the style's size, or the height the text is given (anchored or set)
+// when `lines` is 0. A word wider than the text shrinks it too, rather than being broken.
+KitText {
+    id: fitText
+
+    property int lines: 0
+
+    height: lines > 0 ? Math.min(implicitHeight, lines * metrics.height) : implicitHeight
+    wrapMode: Text.WordWrap
+    fontSizeMode: Text.Fit
+    minimumPixelSize: 10
+
+    FontMetrics {
+        id: metrics
+        font: fitText.font
+    }
+}
