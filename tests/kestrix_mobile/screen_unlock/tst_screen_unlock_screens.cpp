@@ -82,8 +82,8 @@ class TestScreenUnlockScreens : public QObject {
   }
 
   // In every language each text of the tile is shown whole on a phone 390 wide: the
-  // instruction beside its animation, the photo card, and the status line saying that the
-  // phone has no front camera.
+  // instruction beside its animation, the photo card's lines, and the status line saying
+  // that the phone has no front camera.
   void tileTextsInEveryLanguage_data() {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("state");
@@ -92,6 +92,10 @@ class TestScreenUnlockScreens : public QObject {
       QTest::addRow("%s, armed", language) << QString::fromLatin1(language) << "armed: true" << 120;
       QTest::addRow("%s, armed with a new photo", language)
           << QString::fromLatin1(language) << "armed: true; photosCount: 1; unreviewedCount: 1" << 120;
+      QTest::addRow("%s, armed with new photos", language)
+          << QString::fromLatin1(language) << "armed: true; photosCount: 2; unreviewedCount: 2" << 120;
+      QTest::addRow("%s, armed with photos seen", language)
+          << QString::fromLatin1(language) << "armed: true; photosCount: 13" << 120;
       QTest::addRow("%s, no front camera", language) << QString::fromLatin1(language) << "noFrontCamera: true" << 48;
     }
   }

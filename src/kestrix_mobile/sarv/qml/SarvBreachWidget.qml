@@ -86,9 +86,10 @@ Rectangle {
                     model: card.chips
                     // A chip as wide as its label and value on one line, never wider than
                     // the card: there the value goes under the label and a label too long
-                    // for a line wraps.
+                    // for a line wraps. It starts where the line does (the right in Arabic).
                     delegate: Rectangle {
                         objectName: "criticalChip"
+                        anchors.left: parent ? parent.left : undefined
                         width: Math.min(chipLabel.implicitWidth + chipValue.implicitWidth, parent.width - 16) + 16
                         height: chipFlow.height + 8
                         radius: 8
