@@ -7,6 +7,7 @@
 #include "platform/navigation/fake_route_animator.h"
 #include "runner/test_registry.h"
 #include "shared_ui/kit_scene.h"
+#include "shared_ui/language_scene.h"
 #include "shared_ui/texts_shown_whole.h"
 #include "shared_ui/theme/contrast.h"
 
@@ -125,11 +126,9 @@ SarvBreachWidget {
   void textsInEveryLanguage() {
     QFETCH(QString, language);
     QFETCH(QString, qml);
-    localization_.setLanguageCode(language);
-    load("import QtQuick\nimport Kestrix.SharedUi\nimport Kestrix.Sarv\nItem { width: 360; height: 600; "
-         "LayoutMirroring.enabled: l10n.rightToLeft; LayoutMirroring.childrenInherit: true; " +
-         qml + " }");
-    const QStringList cut = textsNotShownWhole(scene_->root()->childItems().first());
+    LanguageScene scene(language);
+    QVERIFY2(scene.createAsRead("import QtQuick\nimport Kestrix.Sarv\n" + qml), qPrintable(scene.errors()));
+    const QStringList cut = textsNotShownWhole(scene.root());
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
   }
 

@@ -4,6 +4,7 @@
 #include "l10n/localization_scope.h"
 #include "runner/test_registry.h"
 #include "shared_ui/kit_scene.h"
+#include "shared_ui/language_scene.h"
 #include "shared_ui/texts_shown_whole.h"
 
 namespace tst_screen_unlock_screens {
@@ -103,15 +104,10 @@ class TestScreenUnlockScreens : public QObject {
     QFETCH(QString, language);
     QFETCH(QString, state);
     QFETCH(int, height);
-    kestrix::l10n::LocalizationScope localization(language);
-    KitScene scene;
-    scene.setContextProperty(QStringLiteral("l10n"), &localization);
-    QVERIFY2(scene.create(QStringLiteral("import QtQuick\nimport Kestrix.ScreenUnlock\n"
-                                         "UnlockCatcherArea { width: 358; texts: l10n.texts; %1; "
-                                         "LayoutMirroring.enabled: l10n.rightToLeft; "
-                                         "LayoutMirroring.childrenInherit: true }")
-                              .arg(state)
-                              .toUtf8()),
+    LanguageScene scene(language);
+    QVERIFY2(scene.createAsRead(QStringLiteral("import QtQuick\nimport Kestrix.ScreenUnlock\n"
+                                               "UnlockCatcherArea { width: 358; texts: l10n.texts; %1 }")
+                                    .arg(state)),
              qPrintable(scene.errors()));
     QTRY_COMPARE(scene.root()->height(), qreal(height));
     const QStringList cut = textsNotShownWhole(scene.root());

@@ -14,6 +14,7 @@
 #include "platform/system_volume/recording_system_volume.h"
 #include "runner/test_registry.h"
 #include "shared_ui/kit_scene.h"
+#include "shared_ui/language_scene.h"
 #include "shared_ui/texts_shown_whole.h"
 
 namespace tst_theft_alarm_screens {
@@ -242,17 +243,12 @@ class TestTheftAlarmScreens : public QObject {
     QFETCH(QString, language);
     QFETCH(bool, armed);
     QFETCH(QString, status);
-    l10n::LocalizationScope localization(language);
-    KitScene scene;
-    scene.setContextProperty(QStringLiteral("l10n"), &localization);
+    LanguageScene scene(language);
     // The dashboard's list is the phone's width less 16 on each side. A set PIN goes with
     // the armed alarm, so both of the panel's lines are seen.
-    QVERIFY2(scene.create(QStringLiteral("import QtQuick\nimport Kestrix.TheftAlarm\n"
-                                         "TheftAlarmArea { width: 358; texts: l10n.texts; armed: %1; pinSet: %1; "
-                                         "LayoutMirroring.enabled: l10n.rightToLeft; "
-                                         "LayoutMirroring.childrenInherit: true }")
-                              .arg(armed ? "true" : "false")
-                              .toUtf8()),
+    QVERIFY2(scene.createAsRead(QStringLiteral("import QtQuick\nimport Kestrix.TheftAlarm\n"
+                                               "TheftAlarmArea { width: 358; texts: l10n.texts; armed: %1; pinSet: %1 }")
+                                    .arg(armed ? "true" : "false")),
              qPrintable(scene.errors()));
     QCOMPARE(scene.find<QQuickItem>(QStringLiteral("theftAlarmStatus"))->property("text").toString(), status);
     QVERIFY(scene.shows(QString::fromLatin1(armed ? "theftAlarmInstruction" : "theftAlarmSoundName")));
