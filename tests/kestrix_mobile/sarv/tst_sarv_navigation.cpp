@@ -31,6 +31,9 @@ import QtQuick
 import Kestrix.Navigation
 Navigator {
     width: 390; height: 844
+    property bool mirrored: false
+    LayoutMirroring.enabled: mirrored
+    LayoutMirroring.childrenInherit: true
     initialRoute: "DashboardRoot"
     routes: ({ DashboardRoot: dashboardPage })
     Component { id: dashboardPage; Item {} }
@@ -76,6 +79,7 @@ class TestSarvNavigation : public QObject {
   }
 
   void cleanup() {
+    localization_.setLanguageCode(QStringLiteral("en"));
     scene_.reset();
     screens_.reset();
     monitor_.reset();
@@ -245,13 +249,30 @@ class TestSarvNavigation : public QObject {
     QTRY_COMPARE(navigator_->routeNames(), QStringList{"DashboardRoot"});
   }
 
-  // The breach list's back button closes the list and then offers the review from
-  // "Breaches" on the root navigator, as the other result pages do.
+  // The breach list's back arrow stands where the other pages' does (those of the e-mail
+  // list opened from it here), at the right in Arabic. It closes the list and then offers
+  // the review from "Breaches" on the root navigator, as the other result pages do.
+  void theBreachListsBackButtonOffersTheReview_data() {
+    QTest::addColumn<QString>("language");
+    QTest::newRow("en") << "en";
+    QTest::newRow("ar") << "ar";
+  }
   void theBreachListsBackButtonOffersTheReview() {
+    QFETCH(QString, language);
+    localization_.setLanguageCode(language);
+    navigator_->setProperty("mirrored", localization_.isRightToLeft());
     markTutorialShownAndScanned();
     monitor_->verifiedBreaches = 1;
     monitor_->breaches << QVariantMap{{"key", "a"}, {"title", "Site a"}, {"email", "a@example.com"}};
     enter();
+    QTRY_COMPARE(navigator_->currentRouteName(), QStringLiteral("BreachesList"));
+    const QRectF arrow = arrowOf(scene_->find("breachesBack"));
+    tap(scene_->find("scanNewEmailButton"));
+    QTRY_COMPARE(navigator_->currentRouteName(), QStringLiteral("EmailsList"));
+    const QRectF othersArrow = arrowOf(scene_->find("EmailsListPage")->findChild<QQuickItem*>("appBarBackButton"));
+    QCOMPARE(arrow, othersArrow);
+    QCOMPARE(arrow.center().x(), localization_.isRightToLeft() ? 390.0 - 28 : 28.0);
+    navigator_->pop();
     QTRY_COMPARE(navigator_->currentRouteName(), QStringLiteral("BreachesList"));
     QVERIFY(reviewOffers_.isEmpty());
     tap(scene_->find("breachesBack"));
@@ -316,6 +337,15 @@ class TestSarvNavigation : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&scene_->window()));
     const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     QTest::mouseClick(&scene_->window(), Qt::LeftButton, {}, centre.toPoint());
+  }
+  // Where the back arrow (the icon, a text of the icon font) inside the back button `button`
+  // is drawn, in the scene.
+  static QRectF arrowOf(const QQuickItem* button) {
+    if (!button) return {};
+    for (const QQuickItem* item : button->findChildren<QQuickItem*>()) {
+      if (item->inherits("QQuickText")) return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    }
+    return {};
   }
   static void detachOpen(QCoro::Task<> task) { kestrix::detach(std::move(task), "opening"); }
   void markTutorialShown() {

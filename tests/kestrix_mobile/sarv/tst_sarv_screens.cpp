@@ -7,6 +7,8 @@
 #include "platform/navigation/fake_route_animator.h"
 #include "runner/test_registry.h"
 #include "shared_ui/kit_scene.h"
+#include "shared_ui/language_scene.h"
+#include "shared_ui/texts_shown_whole.h"
 #include "shared_ui/theme/contrast.h"
 
 namespace tst_sarv_screens {
@@ -100,6 +102,34 @@ SarvBreachWidget {
     QCOMPARE(visibleNamed(scene_->root(), "criticalSection").size(), chips.isEmpty() ? 0 : 1);
     // A qrc: icon address is never fetched: the placeholder avatar stands in.
     QCOMPARE(visibleNamed(scene_->root(), "unknownImage").size(), 1);
+  }
+
+  // In every language the card's chips and the tile's texts are shown whole, within the
+  // card as the list of a phone 390 wide gives it and within the tile of half the dashboard.
+  void textsInEveryLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("qml");
+    const QString card =
+        QString("SarvBreachWidget { width: 360; texts: l10n.texts; breach: { const b = %1; "
+                "b.masked_card = '**** **** **** 4242'; b.social_security_number = '078-05-1120'; "
+                "b.phone_number = '15550100'; return b } }")
+            .arg(QString::fromLatin1(kBreach));
+    for (const char* language : {"en", "ar", "de", "es", "fr", "it", "pl", "pt"}) {
+      QTest::addRow("%s, card with every chip", language) << QString::fromLatin1(language) << card;
+      for (const char* state : {"foundCount: 0", "foundCount: 1", "foundCount: 3", "scanDue: true"}) {
+        QTest::addRow("%s, tile, %s", language, state)
+            << QString::fromLatin1(language)
+            << QString("SarvAreaWidget { width: 175; texts: l10n.texts; %1 }").arg(QString::fromLatin1(state));
+      }
+    }
+  }
+  void textsInEveryLanguage() {
+    QFETCH(QString, language);
+    QFETCH(QString, qml);
+    LanguageScene scene(language);
+    QVERIFY2(scene.createAsRead("import QtQuick\nimport Kestrix.Sarv\n" + qml), qPrintable(scene.errors()));
+    const QStringList cut = textsNotShownWhole(scene.root());
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
   }
 
   void loadingPlaceholders_data() {

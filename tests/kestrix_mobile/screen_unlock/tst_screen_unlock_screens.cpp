@@ -4,6 +4,8 @@
 #include "l10n/localization_scope.h"
 #include "runner/test_registry.h"
 #include "shared_ui/kit_scene.h"
+#include "shared_ui/language_scene.h"
+#include "shared_ui/texts_shown_whole.h"
 
 namespace tst_screen_unlock_screens {
 
@@ -78,6 +80,38 @@ class TestScreenUnlockScreens : public QObject {
     if (cardTitle.isEmpty()) return;
     QCOMPARE(textOf(scene.find<QQuickItem>("screenUnlockPhotosTitle")), cardTitle);
     QCOMPARE(textOf(scene.find<QQuickItem>("screenUnlockPhotosSubtitle")), cardLine);
+  }
+
+  // In every language each text of the tile is shown whole on a phone 390 wide: the
+  // instruction beside its animation, the photo card's lines, and the status line saying
+  // that the phone has no front camera.
+  void tileTextsInEveryLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<int>("height");
+    for (const char* language : {"en", "ar", "de", "es", "fr", "it", "pl", "pt"}) {
+      QTest::addRow("%s, armed", language) << QString::fromLatin1(language) << "armed: true" << 120;
+      QTest::addRow("%s, armed with a new photo", language)
+          << QString::fromLatin1(language) << "armed: true; photosCount: 1; unreviewedCount: 1" << 120;
+      QTest::addRow("%s, armed with new photos", language)
+          << QString::fromLatin1(language) << "armed: true; photosCount: 2; unreviewedCount: 2" << 120;
+      QTest::addRow("%s, armed with photos seen", language)
+          << QString::fromLatin1(language) << "armed: true; photosCount: 13" << 120;
+      QTest::addRow("%s, no front camera", language) << QString::fromLatin1(language) << "noFrontCamera: true" << 48;
+    }
+  }
+  void tileTextsInEveryLanguage() {
+    QFETCH(QString, language);
+    QFETCH(QString, state);
+    QFETCH(int, height);
+    LanguageScene scene(language);
+    QVERIFY2(scene.createAsRead(QStringLiteral("import QtQuick\nimport Kestrix.ScreenUnlock\n"
+                                               "UnlockCatcherArea { width: 358; texts: l10n.texts; %1 }")
+                                    .arg(state)),
+             qPrintable(scene.errors()));
+    QTRY_COMPARE(scene.root()->height(), qreal(height));
+    const QStringList cut = textsNotShownWhole(scene.root());
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
   }
 
   // While the catcher takes its photo the history page is plain white; otherwise it shows

@@ -14,6 +14,8 @@
 #include "platform/system_volume/recording_system_volume.h"
 #include "runner/test_registry.h"
 #include "shared_ui/kit_scene.h"
+#include "shared_ui/language_scene.h"
+#include "shared_ui/texts_shown_whole.h"
 
 namespace tst_theft_alarm_screens {
 
@@ -216,8 +218,9 @@ class TestTheftAlarmScreens : public QObject {
   }
 
   // In every language the tile's header names the alarm's state in the alarm's own words
-  // (in French and Spanish the alarm is feminine, unlike the unlock catcher), and the PIN
-  // panel's two lines are shown whole, as a phone 390 wide gives them.
+  // (in French and Spanish the alarm is feminine, unlike the unlock catcher), and every text
+  // of the tile (the instruction, the PIN panel's lines, each sound's name) is shown whole,
+  // as a phone 390 wide gives them.
   void tileTextsInEveryLanguage_data() {
     QTest::addColumn<QString>("language");
     QTest::addColumn<bool>("armed");
@@ -240,34 +243,27 @@ class TestTheftAlarmScreens : public QObject {
     QFETCH(QString, language);
     QFETCH(bool, armed);
     QFETCH(QString, status);
-    l10n::LocalizationScope localization(language);
-    KitScene scene;
-    scene.setContextProperty(QStringLiteral("l10n"), &localization);
+    LanguageScene scene(language);
     // The dashboard's list is the phone's width less 16 on each side. A set PIN goes with
     // the armed alarm, so both of the panel's lines are seen.
-    QVERIFY2(scene.create(QStringLiteral("import QtQuick\nimport Kestrix.TheftAlarm\n"
-                                         "TheftAlarmArea { width: 358; texts: l10n.texts; armed: %1; pinSet: %1; "
-                                         "LayoutMirroring.enabled: l10n.rightToLeft; "
-                                         "LayoutMirroring.childrenInherit: true }")
-                              .arg(armed ? "true" : "false")
-                              .toUtf8()),
+    QVERIFY2(scene.createAsRead(QStringLiteral("import QtQuick\nimport Kestrix.TheftAlarm\n"
+                                               "TheftAlarmArea { width: 358; texts: l10n.texts; armed: %1; pinSet: %1 }")
+                                    .arg(armed ? "true" : "false")),
              qPrintable(scene.errors()));
     QCOMPARE(scene.find<QQuickItem>(QStringLiteral("theftAlarmStatus"))->property("text").toString(), status);
-    for (const char* name : {"theftAlarmPinTitle", "theftAlarmPinStatus"}) {
-      const QQuickItem* line = scene.find<QQuickItem>(QString::fromLatin1(name));
-      const QString text = line->property("text").toString();
-      QVERIFY2(!text.isEmpty(), name);
-      QVERIFY2(!line->property("truncated").toBool(), qPrintable(text));
-      QVERIFY2(line->property("contentWidth").toReal() <= line->width() + 0.5, qPrintable(text));
-    }
+    QVERIFY(scene.shows(QString::fromLatin1(armed ? "theftAlarmInstruction" : "theftAlarmSoundName")));
+    // The instruction's room is what the animation leaves it, once that is loaded.
+    if (armed) QTRY_VERIFY(scene.find<QQuickItem>(QStringLiteral("theftAlarmAnimation"))->height() > 0);
+    QQuickItem* area = scene.root();
+    QStringList cut = textsNotShownWhole(area);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
     if (armed) return;
     // The disarmed tile's sound panel names the chosen sound, whichever it is.
-    QQuickItem* area = scene.root();
-    const QQuickItem* name = scene.find<QQuickItem>(QStringLiteral("theftAlarmSoundName"));
     for (const char* sound : {"Alarm", "Attention", "Cockpit", "Digital", "Dog", "Emergency", "Police", "Pulse",
                               "Toy Siren", "Warning"}) {
       area->setProperty("soundTitle", QString::fromLatin1(sound));
-      QVERIFY2(!name->property("truncated").toBool(), qPrintable(name->property("text").toString()));
+      cut = textsNotShownWhole(area);
+      QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
     }
   }
 

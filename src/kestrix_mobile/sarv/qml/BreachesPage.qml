@@ -116,10 +116,8 @@ Item {
         z: 2
         title: page.texts ? page.texts.sarvBreachesCount(page.count) : ""
         leading: Component {
-            RoundIconButton {
+            AppBarBackButton {
                 objectName: "breachesBack"
-                codePoint: 0xF571
-                background: "transparent"
                 action: function() { if (page.back) page.back(Navigation.of(page)); else Navigation.of(page).maybePop() }
             }
         }

@@ -40,9 +40,10 @@ Rectangle {
             text: tile.texts ? tile.texts.featureNameDataBreach : ""
         }
         Item { width: 1; height: 4 }
-        KitText {
+        FitText {
             objectName: "sarvAreaStatus"
             width: parent.width
+            lines: 1
             horizontalAlignment: Text.AlignHCenter
             textStyle: TextStyles.readableOn(TextStyles.withColor(TextStyles.getDarkBold(12), tile.look.statusColor), tile.color)
             text: tile.text(tile.look.statusKey, tile.look.statusCount)

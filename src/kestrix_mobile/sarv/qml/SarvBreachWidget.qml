@@ -84,24 +84,34 @@ Rectangle {
                 }
                 Repeater {
                     model: card.chips
+                    // A chip as wide as its label and value on one line, never wider than
+                    // the card: there the value goes under the label and a label too long
+                    // for a line wraps. It starts where the line does (the right in Arabic).
                     delegate: Rectangle {
                         objectName: "criticalChip"
-                        width: chipRow.implicitWidth + 16
-                        height: chipRow.implicitHeight + 8
+                        anchors.left: parent ? parent.left : undefined
+                        width: Math.min(chipLabel.implicitWidth + chipValue.implicitWidth, parent.width - 16) + 16
+                        height: chipFlow.height + 8
                         radius: 8
                         color: "#ED5F59"
                         // The label and the value are separate texts, so the value keeps its
                         // left-to-right order in a mirrored card.
-                        Row {
-                            id: chipRow
-                            anchors.centerIn: parent
-                            KitText {
+                        Flow {
+                            id: chipFlow
+                            x: 8
+                            y: 4
+                            width: parent.width - 16
+                            FitText {
+                                id: chipLabel
                                 objectName: "criticalChipLabel"
+                                width: Math.min(implicitWidth, chipFlow.width)
                                 textStyle: TextStyles.getLight(16)
                                 text: card.texts ? card.texts[modelData.labelKey] : ""
                             }
-                            KitText {
+                            FitText {
+                                id: chipValue
                                 objectName: "criticalChipValue"
+                                width: Math.min(implicitWidth, chipFlow.width)
                                 textStyle: TextStyles.getLightBold(16)
                                 // A left-to-right mark first: digits, blanks and "+" alone
                                 // would take the direction of a right-to-left App.

@@ -4,9 +4,9 @@ import Kestrix.SharedUi
 import Kestrix.ScreenUnlock
 
 // The armed tile's instruction card: "Lock your phone without leaving the app", the
-// information button (opens the tutorial through `showTutorial`) and the lock animation
-// (64 x 64), played from its start when the card is shown and again 5 s after each end
-// while it stays shown; hidden, it rests.
+// information button (opens the tutorial through `showTutorial`) at the text's top end and
+// the lock animation (64 x 64), played from its start
+// when the card is shown and again 5 s after each end while it stays shown; hidden, it rests.
 Rectangle {
     id: card
     objectName: "screenUnlockManual"
@@ -46,29 +46,29 @@ Rectangle {
         }
     }
 
-    Flow {
-        anchors { left: parent.left; right: animationBox.left; verticalCenter: parent.verticalCenter; leftMargin: 10; rightMargin: 4 }
-        spacing: 2
+    // The instruction takes the card's height beside the information button and the
+    // animation, shrinking where its words need it.
+    FitText {
+        objectName: "screenUnlockInstruction"
+        anchors { left: parent.left; right: infoButton.left; top: parent.top; bottom: parent.bottom
+                  leftMargin: 10; rightMargin: 2; topMargin: 4; bottomMargin: 4 }
+        verticalAlignment: Text.AlignVCenter
+        textStyle: TextStyles.getDarkBold(12)
+        text: card.texts ? card.texts.screenUnlockLockWithoutLeaving : ""
+    }
 
-        KitText {
-            width: Math.min(implicitWidth, parent.width)
-            wrapMode: Text.Wrap
-            maximumLineCount: 3
-            elide: Text.ElideRight
-            textStyle: TextStyles.getDarkBold(12)
-            text: card.texts ? card.texts.screenUnlockLockWithoutLeaving : ""
-        }
-
-        RoundIconButton {
-            objectName: "screenUnlockManualInfo"
-            diameter: 18
-            iconSize: 12
-            background: KitColors.navy
-            codePoint: 0xE33D
-            action: function() {
-                ScreenUnlockAnalytics.track("UnlockCatcherDashboardInstructionClicked")
-                if (card.showTutorial) card.showTutorial()
-            }
+    RoundIconButton {
+        id: infoButton
+        objectName: "screenUnlockManualInfo"
+        // Into the box's free margin beside the phone the animation draws.
+        anchors { right: animationBox.left; rightMargin: -6; top: parent.top; topMargin: 6 }
+        diameter: 18
+        iconSize: 12
+        background: KitColors.navy
+        codePoint: 0xE33D
+        action: function() {
+            ScreenUnlockAnalytics.track("UnlockCatcherDashboardInstructionClicked")
+            if (card.showTutorial) card.showTutorial()
         }
     }
 }

@@ -58,11 +58,11 @@ Rectangle {
                 source: "qrc:/assets/images/dashboard/areas/unlock-catcher/unlock-catcher-lightning.png"
             }
 
-            KitText {
+            FitText {
                 id: subtitle
                 objectName: "screenUnlockPhotosSubtitle"
                 width: parent.width - (card.unreviewedCount > 0 ? 15 : 0)
-                wrapMode: Text.Wrap
+                lines: 3
                 textStyle: TextStyles.readableOn(TextStyles.make(11, 700, card.unreviewedCount > 0 ? "#ED5F59" : card.hasPhotos ? KitColors.navy : "#483FDD"), card.background)
                 text: {
                     if (!card.texts) return ""

@@ -61,10 +61,10 @@ Rectangle {
                 textStyle: TextStyles.getDarkBold(16)
                 text: tile.texts ? tile.texts.featureNameUnlockCatcher : ""
             }
-            KitText {
+            FitText {
                 objectName: "unlockCatcherStatus"
                 width: parent.width
-                elide: Text.ElideRight
+                lines: 1
                 textStyle: tile.noFrontCamera && !tile.armed ? TextStyles.readableOn(TextStyles.make(12, 700, "#ED5F59"), tile.color)
                                                              : TextStyles.getDark(12, 0.7)
                 text: !tile.texts ? "" : tile.armed ? tile.texts.screenUnlockStatusOn

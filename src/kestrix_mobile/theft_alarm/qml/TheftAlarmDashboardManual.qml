@@ -15,11 +15,11 @@ TheftAlarmPanel {
 
     height: 134
 
-    KitText {
-        anchors { left: parent.left; right: helpButton.left; rightMargin: 4; top: parent.top }
-        wrapMode: Text.Wrap
-        maximumLineCount: 4
-        elide: Text.ElideRight
+    // The instruction takes the room above the animation, shrinking where its words need it.
+    FitText {
+        objectName: "theftAlarmInstruction"
+        anchors { left: parent.left; right: helpButton.left; rightMargin: 4; top: parent.top
+                  bottom: parent.bottom; bottomMargin: animation.height * animation.scale + 4 }
         textStyle: TextStyles.getDark(12)
         text: panel.texts ? panel.texts.theftAlarmManualInstruction : ""
     }

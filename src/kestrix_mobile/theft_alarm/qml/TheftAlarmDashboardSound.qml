@@ -28,13 +28,12 @@ TheftAlarmPanel {
             textStyle: TextStyles.getDarkBold(14)
             text: panel.texts ? panel.texts.theftAlarmSoundTitle : ""
         }
-        KitText {
+        FitText {
             objectName: "theftAlarmSoundName"
             width: parent.width
-            // Two lines: the longer names ("Cabina di pilotaggio") are not cut.
-            wrapMode: Text.Wrap
-            maximumLineCount: 2
-            elide: Text.ElideRight
+            // Two lines: the longer names ("Cabina di pilotaggio", "Spielzeugsirene") are
+            // shown whole.
+            lines: 2
             textStyle: TextStyles.getDark(13, 0.8)
             text: AlarmSoundL10n.title(panel.soundTitle, panel.texts)
         }

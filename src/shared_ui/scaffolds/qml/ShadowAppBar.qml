@@ -3,8 +3,8 @@ import Kestrix.Navigation
 import Kestrix.SharedUi
 
 // A purple (#4844D4) app bar, 56 high below the status bar, with a soft shadow of the
-// same colour 2 points down, the `leading` item, `actions`, and the `title` in light bold
-// 28 scaled down to fit.
+// same colour 2 points down, the `leading` item in the leading slot, `actions`, and the
+// `title` in light bold 28 scaled down to fit.
 Item {
     id: bar
 
@@ -36,10 +36,19 @@ Item {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
         height: 56
 
-        Loader {
-            id: leadingLoader
+        // The leading slot, 56 square at the bar's start as in the other app bars, with the
+        // `leading` item (an AppBarBackButton fills it) in its middle.
+        Item {
+            id: leadingSlot
             anchors { left: parent.left; verticalCenter: parent.verticalCenter }
-            sourceComponent: bar.leading
+            width: 56
+            height: 56
+
+            Loader {
+                id: leadingLoader
+                anchors.centerIn: parent
+                sourceComponent: bar.leading
+            }
         }
 
         KitText {

@@ -43,22 +43,12 @@ Item {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
         height: bar.toolbarHeight
 
-        MouseArea {
-            id: backButton
-            objectName: "appBarBackButton"
+        AppBarBackButton {
             // Anchored, so that right-to-left layouts put it at the right, facing the actions.
             anchors { left: parent.left; verticalCenter: parent.verticalCenter }
             visible: bar.showsBackButton
-            width: 56
-            height: 56
-            onClicked: bar.navigator.maybePop()
-
-            KitIcon {
-                anchors.centerIn: parent
-                codePoint: 0xE093
-                size: 24
-                color: bar.shownForeground
-            }
+            color: bar.shownForeground
+            action: function() { bar.navigator.maybePop() }
         }
 
         // A title too long for one line takes two, and shrinks (never below 12) until it

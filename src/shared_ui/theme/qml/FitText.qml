@@ -1,0 +1,33 @@
+import QtQuick
+import Kestrix.SharedUi
+
+// A kit text that is never cut: it wraps at word boundaries within its width and, where
+// its lines do not fit the room it has, shrinks (not below 10 px) until they do. The room
+// is `lines` lines of the style's size, or the height the text is given (anchored or set)
+// when `lines` is 0. A word wider than the text shrinks it too, rather than being broken
+// or running past it.
+KitText {
+    id: fitText
+
+    property int lines: 0
+
+    height: lines > 0 ? Math.min(implicitHeight, lines * metrics.height) : implicitHeight
+    wrapMode: Text.WordWrap
+    fontSizeMode: Text.Fit
+    minimumPixelSize: 10
+    // The style's size is the most the fitting tries; it starts smaller where the longest
+    // word needs that to fit the width (the fitting itself only looks at the height).
+    font: {
+        const font = textStyle.fontFor(text)
+        let longest = 0
+        for (const word of text.split(/\s+/)) longest = Math.max(longest, metrics.advanceWidth(word))
+        if (width > 0 && longest > width)
+            font.pixelSize = Math.max(minimumPixelSize, Math.floor(font.pixelSize * width / longest))
+        return font
+    }
+
+    FontMetrics {
+        id: metrics
+        font: fitText.textStyle.fontFor(fitText.text)
+    }
+}
