@@ -57,9 +57,7 @@ Dashboard.DashboardRootPage {
     // alarm's announcement. Both belong to the page shown: a root page covered meanwhile (by
     // the sign-in route, when a restart finds the session gone) shows and spends neither.
     Component.onCompleted: {
-        const offer = AppServices.offerSupportCtaFromDashboard(rootPage)
-        if (offer.settled) rootPage.ctaOfferOver = true
-        else offer.settledChanged.connect(rootPage, function() { rootPage.ctaOfferOver = true })
+        AppServices.offerSupportCtaFromDashboard(rootPage).whenSettled(rootPage, function() { rootPage.ctaOfferOver = true })
         Qt.callLater(function() { AppServices.theftAlarm.trigger.attach(theftAlarmScreens) })
     }
     property bool ctaOfferOver: false
