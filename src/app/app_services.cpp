@@ -146,10 +146,12 @@ QHash<QString, QUrl> firstScreenPages() {
   return pages;
 }
 
-// The end of the walkthrough: the support call-to-action when it is due, then the
-// dashboard's root page in place of everything on `navigator` (when it is still there).
-QCoro::Task<> finishActivation(AppServices& services, QPointer<platform::Navigator> navigator) {
-  co_await services.ctaOffer().show(*navigator, QStringLiteral("Web"),
+// The end of the walkthrough, from its ready page: the support call-to-action when it is
+// due, then the dashboard's root page in place of everything on the page's navigator (when
+// it is still there).
+QCoro::Task<> finishActivation(AppServices& services, QQuickItem& readyPage) {
+  QPointer<platform::Navigator> navigator = platform::Navigator::of(&readyPage);
+  co_await services.ctaOffer().show(readyPage, QStringLiteral("Web"),
                                     mobile::ChatCommentMessages::customerSawCtaButCameLaterToChatWeb,
                                     services.ctaPageArguments());
   if (!navigator) co_return;
@@ -161,9 +163,8 @@ QCoro::Task<> finishActivation(AppServices& services, QPointer<platform::Navigat
 QCoro::Task<> offerCtaOnceDrawn(AppServices& services, QPointer<QQuickItem> root,
                                 std::shared_ptr<platform::CompletionSignal> drawn) {
   if (!drawn->isCompleted()) co_await qCoro(drawn.get(), &platform::CompletionSignal::completed);
-  platform::Navigator* navigator = root ? platform::Navigator::of(root) : nullptr;
-  if (!navigator) co_return;
-  co_await services.ctaOffer().show(*navigator, QStringLiteral("InApp3Page"),
+  if (!root) co_return;
+  co_await services.ctaOffer().show(*root, QStringLiteral("InApp3Page"),
                                     mobile::ChatCommentMessages::customerSawCtaButCameLaterToChatInApp3,
                                     services.ctaPageArguments());
 }
@@ -504,7 +505,7 @@ mobile::ActivationFlow* AppServices::activationFlow() {
       co_return profile;
     };
     actions.startScan = [this] { detach(dashboardRepo->scan(), QStringLiteral("scan of all features")); };
-    actions.finish = [this](platform::Navigator& navigator) { return finishActivation(*this, &navigator); };
+    actions.finish = [this](QQuickItem& readyPage) { return finishActivation(*this, readyPage); };
     activationFlow_ = std::make_unique<mobile::ActivationFlow>(std::move(actions));
   }
   return activationFlow_.get();

@@ -1066,6 +1066,43 @@ class TestHost : public QObject {
     if (firstPage.startsWith(QLatin1String("concernTile"))) QVERIFY(log.contains("analytics: ShowInitialPage {\"concernsCount\":2}"));
   }
 
+  // A restart 2 s into the walkthrough's scanning page, where the session is not kept (no
+  // keyring): the scan of all features had ended, so the kept signed-in state builds the
+  // dashboard's root page first, covered at once by the sign-in route. That covered page
+  // offers nothing: no call-to-action over the sign-in pages and no spent alarm
+  // announcement. After the sign-in the dashboard offers the call-to-action with the
+  // signed-in total ("Low" 10, the breach monitor's), then the announcement shows.
+  void aRestartDuringTheFirstScanOffersNothingSignedOut() {
+    QTemporaryDir dir;
+    const QString values = writeRemoteConfig(dir, R"({"customer_support_cta_2_1_enabled": true})");
+    QVERIFY(!values.isEmpty());
+    {
+      QProcess host;
+      QLocalSocket control;
+      startAtSignIn(host, control, dir, {"--remote-config", values});
+      signUpByCode(host, control, "restart@example.com");
+      QVERIFY(ask(control, "tap activationStartScanButton"));
+      QTRY_COMPARE_WITH_TIMEOUT(topPage(control), QStringLiteral("ScanningPage"), 10000);
+      QTest::qWait(2000);
+      QCOMPARE(topPage(control), QStringLiteral("ScanningPage"));
+      quitHost(host, control);
+    }
+    QProcess host;
+    QLocalSocket control;
+    startAtSignIn(host, control, dir, {"--remote-config", values});
+    QTest::qWait(3000);
+    QVERIFY2(!itemsText(control).contains("\"CtaPage\""), itemsText(control).constData());
+    QVERIFY(itemsText(control).contains("restart@example.com"));
+    enterByCode(host, control, {});
+    QTRY_COMPARE_WITH_TIMEOUT(topPage(control), QStringLiteral("CtaPage"), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("Your Anti-spy score is 10%"), 10000);
+    QVERIFY(ask(control, "tap ctaClose"));
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"theftAlarmAnnouncementGotIt\""), 10000);
+    const QString log = quitHost(host, control);
+    QCOMPARE(log.count("analytics: CTAInApp3PageShown"), 1);
+    QVERIFY(!log.contains("analytics: CTAWebShown"));
+  }
+
   // The device profile decides the device check: the tile after the scan of all features and
   // the page behind its button (the tutorial first, finished at once), and the commands
   // report the jailbreak answer and the latest-version files.

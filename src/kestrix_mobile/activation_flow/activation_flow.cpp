@@ -34,7 +34,9 @@ void ActivationFlow::showReadyPage(QQuickItem* from, QObject* texts) {
 }
 
 shared_ui::PendingAction* ActivationFlow::finish(QQuickItem* from) const {
-  return shared_ui::startOnNavigatorOf(from, actions_.finish);
+  return shared_ui::startOnNavigatorOf(from, [finish = actions_.finish, from](platform::Navigator&) {
+    return finish(*from);
+  });
 }
 
 }  // namespace kestrix::mobile

@@ -27,7 +27,8 @@ class ActivationFlow : public QObject {
   struct Actions {
     ActivationProfile::ProfileRequest profile;
     std::function<void()> startScan;
-    std::function<QCoro::Task<>(platform::Navigator&)> finish;
+    // Ends the walkthrough from its ready page.
+    std::function<QCoro::Task<>(QQuickItem& readyPage)> finish;
   };
 
   explicit ActivationFlow(Actions actions, QObject* parent = nullptr);
@@ -39,7 +40,7 @@ class ActivationFlow : public QObject {
   // Puts the ready page (route "ActivationFlowReadyToStart") in place of every route of the
   // navigator of `from`.
   Q_INVOKABLE void showReadyPage(QQuickItem* from, QObject* texts);
-  // Ends the walkthrough on the navigator of `from`.
+  // Ends the walkthrough from `from`, its ready page.
   Q_INVOKABLE kestrix::shared_ui::PendingAction* finish(QQuickItem* from) const;
 
  private:

@@ -15,15 +15,18 @@ QCoro::Task<bool> CtaOffer::needShow() const {
   co_return inCountry;
 }
 
-QCoro::Task<> CtaOffer::show(platform::Navigator& navigator, QString screenName, ChatCommentMessages source,
+QCoro::Task<> CtaOffer::show(QQuickItem& offeredBy, QString screenName, ChatCommentMessages source,
                              QVariantMap arguments) {
-  QPointer<platform::Navigator> guarded(&navigator);
+  QPointer<QQuickItem> page(&offeredBy);
   const bool due = co_await needShow();
-  // Another offer may have shown it while the country was looked up.
-  if (!due || services_.settings.isCtaInAppPageShown() || !guarded) co_return;
+  // Another offer may have shown it while the country was looked up, and the offering page
+  // may have gone or been covered.
+  if (!due || services_.settings.isCtaInAppPageShown() || !page) co_return;
+  platform::Navigator* navigator = platform::Navigator::of(page);
+  if (!navigator || !navigator->showsOnTop(page)) co_return;
   services_.settings.setCtaInAppPageShown();
   arguments.insert(QStringLiteral("screenName"), screenName);
-  co_await navigator.push(platform::getRoute(page_, kRouteName, arguments));
+  co_await navigator->push(platform::getRoute(page_, kRouteName, arguments));
   services_.settings.setChatParameter(chatCommentKey(source));
 }
 

@@ -9,9 +9,7 @@
 
 #include "kestrix_mobile/support/chat_comment_messages.h"
 
-namespace kestrix::platform {
-class Navigator;
-}
+class QQuickItem;
 
 namespace kestrix::mobile {
 
@@ -34,10 +32,13 @@ class CtaOffer {
   CtaOffer(Services services, QUrl page) : services_(std::move(services)), page_(std::move(page)) {}
 
   QCoro::Task<bool> needShow() const;
-  // Completes once the page has closed and the comment key is kept, or at once when the
-  // page is not due. `arguments` go to the page with the screen name added.
-  QCoro::Task<> show(platform::Navigator& navigator, QString screenName, ChatCommentMessages source,
-                     QVariantMap arguments);
+  // Offered by `offeredBy` (the walkthrough's ready page, the dashboard's root page): opens
+  // on that page's navigator only while the page is still there and on top as the offer is
+  // decided (after the country lookup); a page that was left or covered meanwhile (the
+  // sign-in route in place of the dashboard's) opens nothing and spends no offer. Completes
+  // once the page has closed and the comment key is kept, or at once when it does not open.
+  // `arguments` go to the page with the screen name added.
+  QCoro::Task<> show(QQuickItem& offeredBy, QString screenName, ChatCommentMessages source, QVariantMap arguments);
 
   static inline const QString kRouteName = QStringLiteral("CtaInAppPage3");
 

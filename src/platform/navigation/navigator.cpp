@@ -127,6 +127,11 @@ Route* Navigator::routeOf(QQuickItem* item) const {
   return nullptr;
 }
 
+bool Navigator::showsOnTop(QQuickItem* item) const {
+  const Route* route = routeOf(item);
+  return route && route == currentRoute();
+}
+
 QQuickItem* Navigator::showOverlay(const QUrl& file, const QVariantMap& properties) {
   QQmlEngine* engine = qmlEngine(this);
   if (!engine) {

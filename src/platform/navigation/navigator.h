@@ -87,6 +87,8 @@ class Navigator : public QQuickItem {
   Q_INVOKABLE bool removeRoute(kestrix::platform::Route* route, const QVariant& result = {});
   // The route in the history whose page holds `item`; null when there is none.
   Q_INVOKABLE kestrix::platform::Route* routeOf(QQuickItem* item) const;
+  // Whether the page that holds `item` is the current route: in the history, on top.
+  Q_INVOKABLE bool showsOnTop(QQuickItem* item) const;
 
   // The overlay layer: items drawn above every route (bars), made from the QML file `file`
   // with the initial `properties` in the engine's root context, never in a page's, so that

@@ -1,6 +1,7 @@
 #include <QTest>
 #include <memory>
 
+#include <qcoro/qcorosignal.h>
 #include <qcoro/qcorotask.h>
 
 #include "kestrix_mobile/activation_flow/cta_offer.h"
@@ -10,6 +11,7 @@
 #include "l10n/localization_scope.h"
 #include "platform/analytics/active_analytics_service.h"
 #include "platform/analytics/recording_analytics_service.h"
+#include "platform/async/completion_signal.h"
 #include "platform/async/detach.h"
 #include "platform/async/fake_clock.h"
 #include "platform/navigation/fake_route_animator.h"
@@ -70,12 +72,12 @@ Item {
 
 QCoro::Task<bool> answer(bool value) { co_return value; }
 
-// Offers the call-to-action from the walkthrough over `dashboard` in English; `done` once it
-// has closed.
-QCoro::Task<> showThenMark(CtaOffer& cta, Navigator& navigator, QObject* dashboard, QObject* texts, bool& done) {
+// Offers the call-to-action from the walkthrough's `page` over `dashboard` in English; `done`
+// once it has closed.
+QCoro::Task<> showThenMark(CtaOffer& cta, QQuickItem& page, QObject* dashboard, QObject* texts, bool& done) {
   const QVariantMap arguments{{QString::fromLatin1("dashboard"), QVariant::fromValue(dashboard)},
                               {QString::fromLatin1("texts"), QVariant::fromValue(texts)}};
-  co_await cta.show(navigator, QString::fromLatin1("Web"), ChatCommentMessages::customerSawCtaButCameLaterToChatWeb,
+  co_await cta.show(page, QString::fromLatin1("Web"), ChatCommentMessages::customerSawCtaButCameLaterToChatWeb,
                     arguments);
   done = true;
 }
@@ -197,7 +199,7 @@ class TestActivationFlowPages : public QObject {
     QCOMPARE(QCoro::waitFor(offer.needShow()), due);
 
     bool closed = false;
-    kestrix::detach(showThenMark(offer, *navigator_, dashboard(), localization_.texts(), closed), QStringLiteral("call-to-action"));
+    kestrix::detach(showThenMark(offer, *pageOnTop(), dashboard(), localization_.texts(), closed), QStringLiteral("call-to-action"));
     if (!due) {
       QTRY_VERIFY(closed);
       QCOMPARE(navigator_->routeNames(), QStringList{"home"});
@@ -215,6 +217,40 @@ class TestActivationFlowPages : public QObject {
     QCOMPARE(events(), (QStringList{"CTAWebShown", "CTAWebClosePressed"}));
   }
 
+  // An offer belongs to its page: a page covered (as the sign-in route covers the dashboard's
+  // root page when a restart finds the session gone) or replaced while the country is looked
+  // up opens nothing and spends nothing.
+  void anOfferFromAPageNoLongerOnTopOpensNothing_data() {
+    QTest::addColumn<bool>("replaced");
+    QTest::newRow("covered") << false;
+    QTest::newRow("replaced") << true;
+  }
+  void anOfferFromAPageNoLongerOnTopOpensNothing() {
+    QFETCH(bool, replaced);
+    InMemorySnapshotStore store;
+    SettingsCubit settings(&store);
+    CompletionSignal located;
+    CtaOffer offer({true, settings,
+                    [&located]() -> QCoro::Task<bool> {
+                      co_await qCoro(&located, &CompletionSignal::completed);
+                      co_return true;
+                    }},
+                   QUrl(QStringLiteral("qrc:/Kestrix/ActivationFlow/CtaPage.qml")));
+    bool closed = false;
+    kestrix::detach(showThenMark(offer, *pageOnTop(), dashboard(), localization_.texts(), closed), QStringLiteral("call-to-action"));
+    if (replaced) {
+      navigator_->pushNamedPageAndRemoveUntil(QStringLiteral("other"), QString());
+    } else {
+      navigator_->pushNamedPage(QStringLiteral("other"));
+    }
+    located.complete();
+    QTRY_VERIFY(closed);
+    QVERIFY(!navigator_->routeNames().contains(CtaOffer::kRouteName));
+    QVERIFY(!settings.isCtaInAppPageShown());
+    QVERIFY(settings.state().ctaChatParameter.value_or(QString()).isEmpty());
+    QVERIFY(events().isEmpty());
+  }
+
   // The score line shows the total of a finished scan: while the scan of all features still
   // runs it waits, then shows that scan's total (fractions dropped).
   void theCallToActionShowsTheScoreOfAFinishedScan() {
@@ -224,7 +260,7 @@ class TestActivationFlowPages : public QObject {
                    QUrl(QStringLiteral("qrc:/Kestrix/ActivationFlow/CtaPage.qml")));
     dashboard()->setProperty("scanRunning", true);
     bool closed = false;
-    kestrix::detach(showThenMark(offer, *navigator_, dashboard(), localization_.texts(), closed), QStringLiteral("call-to-action"));
+    kestrix::detach(showThenMark(offer, *pageOnTop(), dashboard(), localization_.texts(), closed), QStringLiteral("call-to-action"));
     QTRY_COMPARE(navigator_->currentRouteName(), CtaOffer::kRouteName);
     QTRY_VERIFY(scene_->find("ctaScoreWaiting") && scene_->find("ctaScoreWaiting")->isVisible());
     QVERIFY(!scene_->find("ctaScore")->isVisible());
@@ -240,6 +276,8 @@ class TestActivationFlowPages : public QObject {
 
  private:
   QObject* dashboard() const { return scene_->root()->property("dashboard").value<QObject*>(); }
+  // The page on top, which offers the call-to-action.
+  QQuickItem* pageOnTop() const { return navigator_->currentRoute()->page(); }
 
   void tap(const char* objectName) {
     QQuickItem* item = nullptr;

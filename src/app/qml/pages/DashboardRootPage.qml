@@ -54,17 +54,19 @@ Dashboard.DashboardRootPage {
         pinNavigator: function() { return Navigation.named(AppServices.dashboardRootCubit.navigatorName) }
     }
     // The support call-to-action is offered once the first frame is on screen, before the
-    // alarm's announcement.
+    // alarm's announcement. Both belong to the page shown: a root page covered meanwhile (by
+    // the sign-in route, when a restart finds the session gone) shows and spends neither.
     Component.onCompleted: {
-        const offer = AppServices.offerSupportCtaFromDashboard(rootPage)
-        if (offer.settled) rootPage.ctaOfferOver = true
-        else offer.settledChanged.connect(rootPage, function() { rootPage.ctaOfferOver = true })
+        AppServices.offerSupportCtaFromDashboard(rootPage).whenSettled(rootPage, function() { rootPage.ctaOfferOver = true })
         Qt.callLater(function() { AppServices.theftAlarm.trigger.attach(theftAlarmScreens) })
     }
     property bool ctaOfferOver: false
     property bool firstFrameShown: false
     readonly property bool mayAnnounce: firstFrameShown && ctaOfferOver
-    onMayAnnounceChanged: if (mayAnnounce) theftAlarmScreens.showAnnouncementIfNeeded(rootPage)
+    onMayAnnounceChanged: {
+        const navigator = Navigation.of(rootPage)
+        if (mayAnnounce && navigator && navigator.showsOnTop(rootPage)) theftAlarmScreens.showAnnouncementIfNeeded(rootPage)
+    }
     Connections {
         target: rootPage.Window.window
         enabled: !rootPage.firstFrameShown
