@@ -6,14 +6,14 @@
 #include <QLoggingCategory>
 #include <QRandomGenerator>
 
+#include "fakes/account/account_address.h"
+
 Q_LOGGING_CATEGORY(lcFakeAccount, "kestrix.fakes.account")
 
 namespace kestrix::fakes {
 namespace {
 
 using Response = FakeHttpResponse;
-
-QString normalized(const QString& email) { return email.trimmed().toLower(); }
 
 // The address of a user check, the one path segment after the prefix, percent-decoded once;
 // nothing when the path is not a user check or holds more segments.
@@ -98,12 +98,12 @@ void FakeAccountBackend::addRoutes() {
   // The user check carries the address in its path, percent-encoded as the app sends it.
   server_.setFallback(delayed([this](const RecordedHttpRequest& request) {
     const std::optional<QString> email = request.method == "GET" ? checkedAddress(request.path) : std::nullopt;
-    return email ? userExists(normalized(*email), request) : text(404, "no route");
+    return email ? userExists(accountAddress(*email), request) : text(404, "no route");
   }));
 }
 
 FakeAccountUser& FakeAccountBackend::createUser(const QString& email) {
-  const QString key = normalized(email);
+  const QString key = accountAddress(email);
   FakeAccountUser& user = users_[key];
   user.id = randomHex(12);
   user.email = key;
@@ -117,13 +117,13 @@ void FakeAccountBackend::addUser(const QString& email, std::optional<QString> pa
 }
 
 std::optional<FakeAccountUser> FakeAccountBackend::user(const QString& email) const {
-  const auto found = users_.constFind(normalized(email));
+  const auto found = users_.constFind(accountAddress(email));
   if (found == users_.cend()) return std::nullopt;
   return *found;
 }
 
 std::optional<QString> FakeAccountBackend::pendingCode(const QString& email, CodePurpose purpose) const {
-  const auto found = codes_.constFind(codeKey(purpose, normalized(email)));
+  const auto found = codes_.constFind(codeKey(purpose, accountAddress(email)));
   if (found == codes_.cend()) return std::nullopt;
   return *found;
 }
@@ -170,7 +170,7 @@ std::optional<QString> FakeAccountBackend::bearerEmail(const RecordedHttpRequest
 }
 
 Response FakeAccountBackend::sendCode(const RecordedHttpRequest& request, CodePurpose purpose) {
-  const QString email = normalized(queryValue(request, "email"));
+  const QString email = accountAddress(queryValue(request, "email"));
   if (email.isEmpty()) return text(400, "email is required");
   if (purpose == CodePurpose::passwordReset && !users_.contains(email)) return text(404, "user not found");
   issueCode(email, purpose);
@@ -185,13 +185,13 @@ Response FakeAccountBackend::userExists(const QString& email, const RecordedHttp
 }
 
 Response FakeAccountBackend::canLoginWithPassword(const RecordedHttpRequest& request) const {
-  const auto found = users_.constFind(normalized(queryValue(request, "email")));
+  const auto found = users_.constFind(accountAddress(queryValue(request, "email")));
   const bool withPassword = found != users_.cend() && found->passwordHash.has_value();
   return text(200, withPassword ? "true" : "false");
 }
 
 Response FakeAccountBackend::verifyCode(const RecordedHttpRequest& request) {
-  const QString email = normalized(queryValue(request, "email"));
+  const QString email = accountAddress(queryValue(request, "email"));
   if (!useCode(email, CodePurpose::signIn, queryValue(request, "code"), true)) {
     return text(404, "code not valid");
   }
@@ -202,7 +202,7 @@ Response FakeAccountBackend::verifyCode(const RecordedHttpRequest& request) {
 }
 
 Response FakeAccountBackend::validateResetCode(const RecordedHttpRequest& request) {
-  const QString email = normalized(queryValue(request, "email"));
+  const QString email = accountAddress(queryValue(request, "email"));
   if (!useCode(email, CodePurpose::passwordReset, queryValue(request, "code"), false)) {
     return text(404, "code not valid");
   }
@@ -210,7 +210,7 @@ Response FakeAccountBackend::validateResetCode(const RecordedHttpRequest& reques
 }
 
 Response FakeAccountBackend::loginPassword(const RecordedHttpRequest& request) {
-  const QString email = normalized(queryValue(request, "email"));
+  const QString email = accountAddress(queryValue(request, "email"));
   const auto found = users_.constFind(email);
   if (found == users_.cend() || !found->passwordHash ||
       *found->passwordHash != queryValue(request, "password")) {
@@ -220,7 +220,7 @@ Response FakeAccountBackend::loginPassword(const RecordedHttpRequest& request) {
 }
 
 Response FakeAccountBackend::signUpPassword(const RecordedHttpRequest& request) {
-  const QString email = normalized(queryValue(request, "email"));
+  const QString email = accountAddress(queryValue(request, "email"));
   const QString hash = queryValue(request, "password");
   if (email.isEmpty() || hash.isEmpty()) return text(401, "invalid email or password");
   if (users_.contains(email)) return json(400, {{"error", "email_already_in_use"}});
@@ -229,7 +229,7 @@ Response FakeAccountBackend::signUpPassword(const RecordedHttpRequest& request) 
 }
 
 Response FakeAccountBackend::resetPassword(const RecordedHttpRequest& request) {
-  const QString email = normalized(queryValue(request, "email"));
+  const QString email = accountAddress(queryValue(request, "email"));
   const QString hash = queryValue(request, "password");
   if (!users_.contains(email) || hash.isEmpty() ||
       !useCode(email, CodePurpose::passwordReset, queryValue(request, "code"), true)) {

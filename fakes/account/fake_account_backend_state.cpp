@@ -3,6 +3,7 @@
 // "sids"}], "sessions": [{"email", "refreshToken", "accessToken" (absent once expired)}]}.
 #include <QJsonArray>
 
+#include "fakes/account/account_address.h"
 #include "fakes/account/fake_account_backend.h"
 
 namespace kestrix::fakes {
@@ -41,7 +42,7 @@ void FakeAccountBackend::restoreState(const QJsonObject& state) {
   }
   for (const QJsonValue& value : state.value("sessions").toArray()) {
     const QJsonObject entry = value.toObject();
-    const QString email = entry.value("email").toString().trimmed().toLower();
+    const QString email = accountAddress(entry.value("email").toString());
     const QString refresh = entry.value("refreshToken").toString();
     if (email.isEmpty() || refresh.isEmpty()) continue;
     refreshTokens_.insert(refresh, email);

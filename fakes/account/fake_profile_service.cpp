@@ -1,5 +1,6 @@
 #include "fakes/account/fake_profile_service.h"
 
+#include "fakes/account/account_address.h"
 #include "fakes/account/fake_account_backend.h"
 
 namespace kestrix::fakes {
@@ -11,7 +12,7 @@ FakeProfileService::FakeProfileService(const FakeAccountBackend& accounts, Liste
 }
 
 void FakeProfileService::setProfile(const QString& email, QByteArray profileJson) {
-  profiles_.insert(email.trimmed().toLower(), std::move(profileJson));
+  profiles_.insert(accountAddress(email), std::move(profileJson));
 }
 
 FakeHttpResponse FakeProfileService::answer(const RecordedHttpRequest& request) const {

@@ -4,7 +4,6 @@
 #include <QHostAddress>
 #include <stdexcept>
 
-
 namespace kestrix::core {
 namespace {
 

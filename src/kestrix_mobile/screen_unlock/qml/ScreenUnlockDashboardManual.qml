@@ -5,8 +5,8 @@ import Kestrix.ScreenUnlock
 
 // The armed tile's instruction card: "Lock your phone without leaving the app", the
 // information button (opens the tutorial through `showTutorial`) at the text's top end and
-// the lock animation (64 x 64), played from its start
-// when the card is shown and again 5 s after each end while it stays shown; hidden, it rests.
+// the lock animation (64 x 64), played from its start when the card is shown and again 5 s
+// after each end while it stays shown; hidden, it rests.
 Rectangle {
     id: card
     objectName: "screenUnlockManual"
