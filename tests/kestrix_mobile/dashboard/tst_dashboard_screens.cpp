@@ -385,6 +385,11 @@ class TestDashboardScreens : public QObject {
     QTRY_VERIFY(scene_->find(QStringLiteral("settingsMenu")));
     QQuickItem* home = scene_->find(QStringLiteral("bottomBarHome"));
     const QPoint homeCentre = home->mapToScene(QPointF(home->width() / 2, home->height() / 2)).toPoint();
+    // The bar's selection slides to Settings on the scene's own animation clock: the bar is
+    // read once it has passed the point read.
+    QQuickItem* selection = scene_->find(QStringLiteral("bottomBarSelection"));
+    QTRY_VERIFY(!selection->mapRectToScene(QRectF(0, 0, selection->width(), selection->height()))
+                     .contains(homeCentre + QPoint(30, 0)));
     const QColor before = scene_->window().grabWindow().pixelColor(homeCentre + QPoint(30, 0));
 
     QVariant route;
