@@ -1,5 +1,6 @@
 #include <QSignalSpy>
 #include <QTest>
+#include <QSemaphore>
 #include <QThread>
 #include <QTimer>
 #include <stdexcept>
@@ -132,20 +133,38 @@ class TestAsync : public QObject {
   }
 
   // The work runs on another thread while the caller's thread goes on; the result, or the
-  // exception, reaches the caller back on its own thread.
+  // exception, reaches the caller back on its own thread. Whether the pool has finished by the
+  // time the call returns is the pool's affair: the work waits for the caller to go on instead.
   void threadPoolWorkLeavesTheCallersThread() {
     QThread* const caller = QThread::currentThread();
+    QSemaphore callerWentOn;
     QThread* worker = nullptr;
-    QCoro::Task<int> task = runInThreadPool([&worker] {
-      worker = QThread::currentThread();
-      return 42;
-    });
-    QVERIFY(!task.isReady());
+    QThread* resumedOn = nullptr;
+    auto call = [&]() -> QCoro::Task<int> {
+      const int result = co_await runInThreadPool([&worker, &callerWentOn] {
+        worker = QThread::currentThread();
+        return callerWentOn.tryAcquire(1, 60'000) ? 42 : -1;
+      });
+      resumedOn = QThread::currentThread();
+      co_return result;
+    };
+    QCoro::Task<int> task = call();
+    callerWentOn.release();
     QCOMPARE(test::awaitTask(std::move(task)), 42);
     QVERIFY(worker && worker != caller);
-    QCOMPARE(test::thrownMessage<std::runtime_error>([] {
-      test::awaitTask(runInThreadPool([]() -> int { throw std::runtime_error("derivation failed"); }));
-    }), "derivation failed");
+    QCOMPARE(resumedOn, caller);
+
+    QThread* failedOn = nullptr;
+    auto failing = [&]() -> QCoro::Task<> {
+      try {
+        co_await runInThreadPool([]() -> int { throw std::runtime_error("derivation failed"); });
+      } catch (...) {
+        failedOn = QThread::currentThread();
+        throw;
+      }
+    };
+    QCOMPARE(test::thrownMessage<std::runtime_error>([&] { test::awaitTask(failing()); }), "derivation failed");
+    QCOMPARE(failedOn, caller);
   }
 
   void fakeClockFiresDueTimersInOrder() {
