@@ -11,6 +11,12 @@ KitText {
     id: fitText
 
     property int lines: 0
+    // Its longest word's width at the style's size: the least width that shows it unshrunk.
+    readonly property real longestWordWidth: {
+        let longest = 0
+        for (const word of text.split(/\s+/)) longest = Math.max(longest, metrics.advanceWidth(word))
+        return longest
+    }
 
     height: lines > 0 ? Math.min(implicitHeight, lines * Math.ceil(Math.max(metrics.height, line.height))) : implicitHeight
     wrapMode: Text.WordWrap
@@ -20,10 +26,8 @@ KitText {
     // word needs that to fit the width (the fitting itself only looks at the height).
     font: {
         const font = textStyle.fontFor(text)
-        let longest = 0
-        for (const word of text.split(/\s+/)) longest = Math.max(longest, metrics.advanceWidth(word))
-        if (width > 0 && longest > width)
-            font.pixelSize = Math.max(minimumPixelSize, Math.floor(font.pixelSize * width / longest))
+        if (width > 0 && longestWordWidth > width)
+            font.pixelSize = Math.max(minimumPixelSize, Math.floor(font.pixelSize * width / longestWordWidth))
         return font
     }
 
