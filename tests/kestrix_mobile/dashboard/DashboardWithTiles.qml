@@ -8,13 +8,14 @@ import Kestrix.SpywareScan
 import Kestrix.SystemCheck
 
 // The root page with the features' tiles, as the App shows it; `arabic` mirrors it in
-// Arabic, `scrolledToEnd` shows the end of the list (room for the bottom bar).
+// Arabic, `catalogue` gives it another language's texts, `scrolledToEnd` shows the end of
+// the list (room for the bottom bar).
 DashboardRootPage {
     id: page
 
     property bool arabic: false
     property bool scrolledToEnd: false
-    readonly property var catalogue: arabic ? l10nRtl.texts : l10n.texts
+    property var catalogue: arabic ? l10nRtl.texts : l10n.texts
 
     anchors.fill: parent
     LayoutMirroring.enabled: arabic

@@ -22,6 +22,7 @@
 #include "platform/navigation/page_route_factory.h"
 #include "runner/test_registry.h"
 #include "shared_ui/kit_scene.h"
+#include "shared_ui/language_scene.h"
 #include "shared_ui/scaffolds/ui_clock.h"
 #include "shared_ui/scan_page/feature_scan_controller.h"
 
@@ -436,6 +437,39 @@ class TestDashboardScreens : public QObject {
                qPrintable(text));
     });
     QCOMPARE(checked.size(), 5);
+  }
+
+  // On the score page each bullet's text, its wrapped lines too, starts beyond its bullet
+  // (after it, or before it where the language reads from the right), not under it; on a
+  // phone 320 wide, where bullets wrap in both languages.
+  void scoreBulletsHangTheirWrappedLines_data() {
+    QTest::addColumn<QString>("language");
+    for (const char* language : {"ar", "de"}) QTest::newRow(language) << language;
+  }
+  void scoreBulletsHangTheirWrappedLines() {
+    QFETCH(QString, language);
+    LanguageScene scene(language);
+    QVERIFY2(scene.createAsRead("import QtQuick\nimport Kestrix.Dashboard\n"
+                                "AntiSpyScorePage { width: 320; height: 1500; routeArguments: ({ score: 61.5, texts: l10n.texts }) }"),
+             qPrintable(scene.errors()));
+    const bool rightToLeft = language == QLatin1String("ar");
+    int bullets = 0;
+    int wrapped = 0;
+    forEachItem(scene.root(), [&](QQuickItem* bullet) {
+      if (!bullet->inherits("QQuickText") || bullet->property("text").toString() != QStringLiteral("•")) return;
+      ++bullets;
+      for (QQuickItem* body : bullet->parentItem()->childItems()) {
+        if (body == bullet || !body->inherits("QQuickText")) continue;
+        const QRectF mark = bullet->mapRectToScene(QRectF(0, 0, bullet->width(), bullet->height()));
+        const QRectF text = body->mapRectToScene(QRectF(0, 0, body->width(), body->height()));
+        QVERIFY2(rightToLeft ? text.right() <= mark.left() : text.left() >= mark.right(),
+                 qPrintable(body->property("text").toString()));
+        QCOMPARE(text.top(), mark.top());
+        if (body->property("lineCount").toInt() > 1) ++wrapped;
+      }
+    });
+    QCOMPARE(bullets, 8);
+    QVERIFY(wrapped > 0);
   }
 
   // While the root page is shown, its navigator is the one push actions open pages on.

@@ -3,8 +3,8 @@ import Kestrix.SharedUi
 
 // One kind of threat with its share: the tile title (emphasised) and subtitle in one text
 // on the left, on the right the share as "N %" over a bar filled to it, and, when
-// `spiesTextVisible`, "threats use it" beneath. `warning` draws the share and its bar in the
-// theme's error colour (the onboarding's summary).
+// `spiesTextVisible`, "threats use it" beneath, wrapped within the share's width. `warning`
+// draws the share and its bar in the theme's error colour (the onboarding's summary).
 Rectangle {
     id: tile
 
@@ -61,7 +61,7 @@ Rectangle {
                     color: tile.accent
                 }
             }
-            KitText {
+            FitText {
                 width: parent.width
                 visible: tile.spiesTextVisible
                 horizontalAlignment: Text.AlignHCenter

@@ -39,6 +39,7 @@ ActivationPageFrame {
 
         PercentTextTileWidget {
             id: tile
+            objectName: "activationShareTile"
             width: parent.width
             info: page.info
             texts: page.texts

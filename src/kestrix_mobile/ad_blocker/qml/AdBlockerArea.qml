@@ -7,6 +7,7 @@ import Kestrix.AdBlocker
 // the status line in the status's colour and the switch (a small spinner while a switch
 // runs). Tapping the card opens the setup guide while the extension needs setting up,
 // otherwise the detail page; switching on with the extension off opens the guide too.
+// Without a state holder (gallery scenes) `status` is set directly.
 Rectangle {
     id: tile
     objectName: "adBlockerArea"
@@ -14,7 +15,7 @@ Rectangle {
     property AdBlockerScreens screens: null
     property var texts: null
     readonly property AdBlockerCubit cubit: screens ? screens.cubit : null
-    readonly property string status: cubit ? cubit.status : "disabled"
+    property string status: cubit ? cubit.status : "disabled"
     readonly property bool busy: cubit !== null && cubit.isBusy
     readonly property string statusText: !texts ? ""
         : busy ? (cubit.isEnabled ? texts.adBlockerStatusTurningOn : texts.adBlockerStatusTurningOff)

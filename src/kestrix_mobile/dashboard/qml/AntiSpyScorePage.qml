@@ -37,9 +37,10 @@ Rectangle {
         Repeater {
             model: parent.lines
 
-            Body {
+            DotTextWidget {
                 required property string modelData
-                text: "• " + modelData
+                width: parent ? parent.width : 0
+                text: modelData
             }
         }
     }

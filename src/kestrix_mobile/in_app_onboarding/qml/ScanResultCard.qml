@@ -2,8 +2,9 @@ import QtQuick
 import Kestrix.SharedUi
 
 // One row of the scan flow's results as an expandable card (corners of 20): the info icon,
-// the title and the status pill; a tap shows or hides the description. Opening calls
-// `expanded`; closing reports nothing. `row`: {title, description, statusText, status}.
+// the title (wrapped, never cut) and the status pill (whose text alone may be cut); a tap
+// shows or hides the description. Opening calls `expanded`; closing reports nothing.
+// `row`: {title, description, statusText, status}.
 Rectangle {
     id: card
 
@@ -24,7 +25,8 @@ Rectangle {
         id: header
         objectName: card.objectName + "Header"
         anchors { left: parent.left; right: parent.right; top: parent.top }
-        height: 64
+        // 64 high, or as high as the title needs with 12 above and below it.
+        height: Math.max(64, title.height + 24)
         onClicked: {
             card.open = !card.open
             if (card.open) card.expanded()
@@ -37,16 +39,19 @@ Rectangle {
             size: 24
             color: card.scheme.primary
         }
-        KitText {
+        FitText {
+            id: title
             anchors { left: icon.right; leftMargin: 12; right: pill.left; rightMargin: 8; verticalCenter: parent.verticalCenter }
-            elide: Text.ElideRight
             textStyle: TextStyles.getDarkBold(16)
             text: card.row.title || ""
         }
         Rectangle {
             id: pill
             anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }
-            width: Math.min(status.implicitWidth + 24, header.width * 0.5)
+            // At most half the row, and never so wide that the title's longest word shrinks.
+            width: Math.min(status.implicitWidth + 24, header.width * 0.5,
+                            header.width - title.anchors.leftMargin - title.anchors.rightMargin - anchors.rightMargin
+                            - icon.anchors.leftMargin - icon.width - title.longestWordWidth)
             height: status.implicitHeight + 10
             radius: height / 2
             color: card.pillColor

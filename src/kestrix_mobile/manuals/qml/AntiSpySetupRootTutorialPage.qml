@@ -67,11 +67,10 @@ TutorialSheet {
                 Repeater {
                     model: [tutorial.texts.manualsTutorialListItem1, tutorial.texts.manualsTutorialListItem2,
                             tutorial.texts.manualsTutorialListItem3, tutorial.texts.manualsTutorialListItem4]
-                    KitText {
-                        width: parent.width
-                        wrapMode: Text.Wrap
-                        textStyle: TextStyles.getDark(16)
-                        text: "• " + modelData
+                    DotTextWidget {
+                        required property string modelData
+                        width: parent ? parent.width : 0
+                        text: modelData
                     }
                 }
                 Item { width: 1; height: 16 }

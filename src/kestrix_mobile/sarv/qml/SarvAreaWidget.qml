@@ -2,10 +2,10 @@ import QtQuick
 import Kestrix.SharedUi
 import Kestrix.Sarv
 
-// The breach monitor's dashboard tile: the feature's name, the status line, the counter of
-// unfixed breaches and the button that enters the monitor. What it shows follows
-// `foundCount` and `scanDue` (SarvAreaLook); `open` is called with the navigator and whether
-// breaches were found.
+// The breach monitor's dashboard tile: the feature's name (up to two lines), the status line,
+// the counter of unfixed breaches and, 12 below it in every language, the button that enters
+// the monitor. What it shows follows `foundCount` and `scanDue` (SarvAreaLook); `open` is
+// called with the navigator and whether breaches were found.
 Rectangle {
     id: tile
     objectName: "sarvAreaWidget"
@@ -32,10 +32,10 @@ Rectangle {
         width: tile.width - 30
         height: tile.height - 48
 
-        KitText {
+        FitText {
             width: parent.width
+            lines: 2
             horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.Wrap
             textStyle: TextStyles.getDarkBold(16)
             text: tile.texts ? tile.texts.featureNameDataBreach : ""
         }
@@ -50,6 +50,7 @@ Rectangle {
         }
         Item { width: 1; height: 12 }
         Rectangle {
+            objectName: "sarvAreaCounterCircle"
             anchors.horizontalCenter: parent.horizontalCenter
             width: 80
             height: 80
@@ -74,10 +75,7 @@ Rectangle {
                 }
             }
         }
-        Item {
-            width: 1
-            height: Math.max(0, parent.height - y - button.height - 24 - 4)
-        }
+        Item { width: 1; height: 12 }
         RoundedTextButton {
             id: button
             objectName: "sarvAreaButton"

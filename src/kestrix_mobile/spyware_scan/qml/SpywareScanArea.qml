@@ -6,8 +6,10 @@ import Kestrix.SpywareScan
 // The hidden-app scan's dashboard tile, 240 high on the pale card: the scanner animation
 // (red, yellow or green, played over 15 s and again 5 s after each end), the feature's name,
 // the status line and the button that opens the feature ("Fix" while an app is risky).
-// Name and status wrap rather than being cut; where they need more than the 240 (long
-// names in narrow tiles) the tile grows, keeping 8 between the status and the button.
+// Name and status take up to two lines each (then shrink) and stay 8 above the button;
+// where they need more than a line the animation gives up the room, keeping its shape, so
+// the tile keeps its 240. Without a model (gallery scenes) `status` and `riskyCount` are
+// set directly.
 Rectangle {
     id: tile
     objectName: "spywareScanArea"
@@ -16,57 +18,64 @@ Rectangle {
     property var texts: null
     // Opens the feature: a function of the navigator.
     property var open: null
-    readonly property string status: model ? model.status : "recommended"
+    property string status: model ? model.status : "recommended"
+    property int riskyCount: model ? model.riskyCount : 0
 
     implicitWidth: parent ? parent.width : 0
-    implicitHeight: Math.max(240, content.y + content.height + 8 + button.height + button.anchors.margins)
+    implicitHeight: 240
     radius: 12
     color: "#F2F2FB"
 
-    Column {
-        id: content
-        anchors { left: parent.left; right: parent.right; top: parent.top; leftMargin: 15; rightMargin: 15; topMargin: 24 }
-        spacing: 8
+    // 128 x 104 where the texts leave that room, else smaller in the same shape.
+    Item {
+        anchors { left: parent.left; top: parent.top; leftMargin: 15; topMargin: 24 }
+        height: Math.max(0, Math.min(104, caption.y - 8 - anchors.topMargin))
+        width: height * 128 / 104
 
-        Item {
+        LottieAnimation {
+            id: scanner
+            objectName: "spywareScanAnimation"
             width: 128
             height: 104
-
-            LottieAnimation {
-                id: scanner
-                objectName: "spywareScanAnimation"
-                source: tile.model ? tile.model.animation : ""
-                autoPlay: true
-                loops: 1
-                onFinished: replay.restart()
-            }
-
-            Timer {
-                id: replay
-                interval: 5000
-                onTriggered: scanner.gotoAndPlay(0)
-            }
+            scale: parent.height / 104
+            transformOrigin: Item.TopLeft
+            source: tile.model ? tile.model.animation : ""
+            autoPlay: true
+            loops: 1
+            onFinished: replay.restart()
         }
 
-        KitText {
+        Timer {
+            id: replay
+            interval: 5000
+            onTriggered: scanner.gotoAndPlay(0)
+        }
+    }
+
+    Column {
+        id: caption
+        anchors { left: parent.left; right: parent.right; bottom: button.top; leftMargin: 15; rightMargin: 15; bottomMargin: 8 }
+        spacing: 8
+
+        FitText {
             objectName: "spywareScanTitle"
             width: parent.width
+            lines: 2
             text: tile.texts ? tile.texts.featureNameSpywareScan : ""
             textStyle: TextStyles.getDarkBold(18)
-            wrapMode: Text.Wrap
         }
 
-        KitText {
+        FitText {
             objectName: "spywareScanStatus"
             width: parent.width
+            lines: 2
             text: !tile.texts ? ""
-                  : tile.status === "found" ? tile.texts.spywareScanHiddenAppsFound(tile.model.riskyCount)
+                  : tile.status === "found" ? tile.texts.spywareScanHiddenAppsFound(tile.riskyCount)
                   : tile.status === "recommended" ? tile.texts.spywareScanScanRecommended
                   : tile.texts.spywareScanNoHiddenAppsFound
             // Darker shades of the tile's red, orange and teal: the pale card needs 4.5:1.
             textStyle: TextStyles.make(14, 700, tile.status === "found" ? "#C0392B"
                                                 : tile.status === "recommended" ? "#A84E20" : "#007A73")
-            wrapMode: Text.Wrap
         }
     }
 

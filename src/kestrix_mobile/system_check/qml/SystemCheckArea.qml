@@ -6,14 +6,15 @@ import Kestrix.SystemCheck
 // 24 above and below its content: the feature's name (dark bold 16), the status line (dark
 // bold 12 in the row's colour), at risk with a check that could not be done the name of that
 // check (dark 11), the looping picture and a small "Scan" or "Fix" button ("SystemCheckArea")
-// that opens the feature. What it shows follows `feature.tileLook`.
+// that opens the feature. What it shows follows `feature.tileLook`; without a feature
+// (gallery scenes) `look` is set directly.
 Rectangle {
     id: area
     objectName: "systemCheckArea"
 
     property SystemCheckFeature feature: null
     property var texts: null
-    readonly property int look: feature ? feature.tileLook : SystemCheckTile.ScanRecommended
+    property int look: feature ? feature.tileLook : SystemCheckTile.ScanRecommended
     readonly property color rowColor: look === SystemCheckTile.AtRisk ? "#ED5F59"
                                     : look === SystemCheckTile.ProtectedDevice ? "#009796" : "#DF723A"
     // The status line in darker shades of the row's colour: the pale card needs 4.5:1.

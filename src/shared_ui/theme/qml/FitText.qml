@@ -3,15 +3,22 @@ import Kestrix.SharedUi
 
 // A kit text that is never cut: it wraps at word boundaries within its width and, where
 // its lines do not fit the room it has, shrinks (not below 10 px) until they do. The room
-// is `lines` lines of the style's size, or the height the text is given (anchored or set)
-// when `lines` is 0. A word wider than the text shrinks it too, rather than being broken
+// is `lines` lines of this text at the style's size (a line of Arabic, drawn in a fallback
+// font, is taller than a Latin one), or the height the text is given (anchored or set) when
+// `lines` is 0. A word wider than the text shrinks it too, rather than being broken
 // or running past it.
 KitText {
     id: fitText
 
     property int lines: 0
+    // Its longest word's width at the style's size: the least width that shows it unshrunk.
+    readonly property real longestWordWidth: {
+        let longest = 0
+        for (const word of text.split(/\s+/)) longest = Math.max(longest, metrics.advanceWidth(word))
+        return longest
+    }
 
-    height: lines > 0 ? Math.min(implicitHeight, lines * metrics.height) : implicitHeight
+    height: lines > 0 ? Math.min(implicitHeight, lines * Math.ceil(Math.max(metrics.height, line.height))) : implicitHeight
     wrapMode: Text.WordWrap
     fontSizeMode: Text.Fit
     minimumPixelSize: 10
@@ -19,15 +26,20 @@ KitText {
     // word needs that to fit the width (the fitting itself only looks at the height).
     font: {
         const font = textStyle.fontFor(text)
-        let longest = 0
-        for (const word of text.split(/\s+/)) longest = Math.max(longest, metrics.advanceWidth(word))
-        if (width > 0 && longest > width)
-            font.pixelSize = Math.max(minimumPixelSize, Math.floor(font.pixelSize * width / longest))
+        if (width > 0 && longestWordWidth > width)
+            font.pixelSize = Math.max(minimumPixelSize, Math.floor(font.pixelSize * width / longestWordWidth))
         return font
     }
 
     FontMetrics {
         id: metrics
         font: fitText.textStyle.fontFor(fitText.text)
+    }
+
+    // The text on one line at the style's size: as tall as the tallest font it is drawn in.
+    TextMetrics {
+        id: line
+        font: metrics.font
+        text: fitText.text
     }
 }

@@ -2,7 +2,7 @@ import QtQuick
 import Kestrix.SharedUi
 
 // A bullet line: "•" and the text (taking the rest of the width) in one style, 2 above
-// and below.
+// and below. The text's wrapped lines start under its first word, not under the bullet.
 Item {
     id: line
 

@@ -1,0 +1,3 @@
+import QtQuick
+
+DashboardWithTiles { catalogue: l10nByLanguage.fr.texts }

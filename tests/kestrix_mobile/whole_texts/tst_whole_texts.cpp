@@ -1,0 +1,241 @@
+#include <QFontMetricsF>
+#include <QJSValue>
+#include <QQuickItem>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTest>
+#include <functional>
+
+#include "kestrix_mobile/activation_flow/register_activation_flow_types.h"
+#include "kestrix_mobile/ad_blocker/register_ad_blocker_types.h"
+#include "kestrix_mobile/dashboard/register_dashboard_types.h"
+#include "kestrix_mobile/in_app_onboarding/register_in_app_onboarding_types.h"
+#include "kestrix_mobile/manuals/register_manuals_types.h"
+#include "kestrix_mobile/sarv/register_sarv_types.h"
+#include "kestrix_mobile/screen_unlock/register_screen_unlock_types.h"
+#include "kestrix_mobile/spy_cam_detector/register_spy_cam_detector_types.h"
+#include "kestrix_mobile/spyware_scan/register_spyware_scan_types.h"
+#include "kestrix_mobile/system_check/register_system_check_types.h"
+#include "kestrix_mobile/theft_alarm/register_theft_alarm_types.h"
+#include "runner/test_registry.h"
+#include "shared_ui/language_scene.h"
+#include "shared_ui/texts_shown_whole.h"
+
+namespace tst_whole_texts {
+
+using namespace kestrix::mobile;
+
+namespace {
+
+// The dashboard's tiles as its list lays them out on a phone 390 wide, then the tiles again
+// in their other states at the same widths.
+constexpr char kDashboard[] = R"(
+import QtQuick
+import Kestrix.Dashboard
+import Kestrix.AdBlocker
+import Kestrix.Manuals
+import Kestrix.Sarv
+import Kestrix.ScreenUnlock
+import Kestrix.SpyCamDetector
+import Kestrix.SpywareScan
+import Kestrix.SystemCheck
+import Kestrix.TheftAlarm
+Column {
+    width: 358
+    spacing: 16
+    DashboardAreasList {
+        id: list
+        width: parent.width
+        texts: l10n.texts
+        tiles: ({ antiSpySetup: setup, spywareScan: scan, theftAlarm: alarm, systemCheck: systemCheck,
+                  spyCamDetector: spyCam, unlockCatcher: unlock, adBlocker: adBlocker, sarv: sarv })
+        Component { id: setup; AntiSpySetupArea { texts: l10n.texts } }
+        Component { id: scan; SpywareScanArea { texts: l10n.texts } }
+        Component { id: alarm; TheftAlarmArea { texts: l10n.texts; armed: true; pinSet: true } }
+        Component { id: systemCheck; SystemCheckArea { texts: l10n.texts } }
+        Component { id: spyCam; SpyCamDetectorArea { texts: l10n.texts } }
+        Component { id: unlock; UnlockCatcherArea { texts: l10n.texts; armed: true; photosCount: 1; unreviewedCount: 1 } }
+        Component { id: adBlocker; AdBlockerArea { texts: l10n.texts } }
+        Component { id: sarv; SarvAreaWidget { texts: l10n.texts; foundCount: 3 } }
+    }
+    Flow {
+        width: parent.width
+        spacing: 8
+        Repeater {
+            model: [{ status: "found", riskyCount: 1 }, { status: "found", riskyCount: 2 }, { status: "clean" }]
+            SpywareScanArea { width: list.halfWidth; texts: l10n.texts; status: modelData.status; riskyCount: modelData.riskyCount || 0 }
+        }
+        Repeater {
+            model: [SystemCheckTile.AtRisk, SystemCheckTile.CheckFailed, SystemCheckTile.ProtectedDevice]
+            SystemCheckArea { width: list.halfWidth; texts: l10n.texts; look: modelData }
+        }
+        Repeater {
+            model: [{ foundCount: 1 }, { foundCount: 0 }, { scanDue: true }]
+            SarvAreaWidget { width: list.halfWidth; texts: l10n.texts; foundCount: modelData.foundCount || 0; scanDue: !!modelData.scanDue }
+        }
+        Repeater {
+            model: ["enabled", "extensionOff", "error", "rulesFailed"]
+            AdBlockerArea { width: list.width; texts: l10n.texts; status: modelData }
+        }
+        UnlockCatcherArea { width: list.width; texts: l10n.texts }
+        UnlockCatcherArea { width: list.width; texts: l10n.texts; noFrontCamera: true }
+        UnlockCatcherArea { width: list.width; texts: l10n.texts; photosCount: 3 }
+        TheftAlarmArea { width: list.width; texts: l10n.texts; soundTitle: "Toy Siren" }
+    }
+}
+)";
+
+// The walkthrough's threats page and its seven feature pages, side by side on phones 390 wide.
+constexpr char kWalkthrough[] = R"(
+import QtQuick
+import Kestrix.ActivationFlow
+Row {
+    SecondPage { width: 390; height: 844; routeArguments: ({ texts: l10n.texts }) }
+    Repeater {
+        model: 7
+        ThirdPage { width: 390; height: 844; routeArguments: ({ texts: l10n.texts, index: index }) }
+    }
+}
+)";
+
+// The scan flow's results with long status pills beside the titles (the test opens every row).
+constexpr char kScanResults[] = R"(
+import QtQuick
+import Kestrix.InAppOnboarding
+InAppScanFlowPage7 {
+    readonly property var t: l10n.texts
+    width: 390; height: 1400
+    routeArguments: ({ texts: t, rows: [
+        { title: t.onboarding2ScanOsUpdateName, description: t.onboarding2ScanOsOutdatedDescription("17.5.1", "18.1"),
+          statusText: t.onboarding2ScanStatusNotInstalled, status: "red", analyticsName: "OS update" },
+        { title: t.onboarding2ScanJailbreakName, description: t.onboarding2ScanJailbrokenDescription,
+          statusText: t.onboarding2ScanStatusDeviceJailbroken, status: "red", analyticsName: "Jailbreak" },
+        { title: t.onboarding2ScanSpywareName, description: t.onboarding2ScanSpywareCleanDescription,
+          statusText: t.onboarding2ScanStatusDeepScanRecommended, status: "blue", analyticsName: "Spyware" },
+        { title: t.onboarding2ScanLocationName, description: t.onboarding2ScanLocationIssueDescription,
+          statusText: t.onboarding2ScanStatusPossibleExposure, status: "red", analyticsName: "Location" },
+        { title: t.onboarding2ScanDataLeaksName, description: t.onboarding2ScanDataLeaksFoundDescription,
+          statusText: t.onboarding2ScanStatusDataLeaksFound, status: "red", analyticsName: "Data leaks" }] })
+}
+)";
+
+// The cards each surface is made of (by object name) and the height each keeps, where it has a
+// given one (0: as high as its content).
+const QList<std::pair<QRegularExpression, int>>& cards() {
+  static const QList<std::pair<QRegularExpression, int>> cards{
+      {QRegularExpression(QStringLiteral("^(antiSpySetupArea|spywareScanArea|systemCheckArea|spyCamDetectorArea|"
+                                         "sarvAreaWidget|sharedLoginCheckerArea)$")),
+       240},
+      {QRegularExpression(QStringLiteral("^adBlockerArea$")), 96},
+      {QRegularExpression(QStringLiteral("^(theftAlarmArea|unlockCatcherArea)$")), 0},
+      {QRegularExpression(QStringLiteral("^(SecondPage|ThirdPage|threatTile\\d|activationShareTile|"
+                                         "activationFeatureCard)$")),
+       0},
+      {QRegularExpression(QStringLiteral("^(InAppScanFlowPage7|scanResult\\d)$")), 0},
+  };
+  return cards;
+}
+
+// Visits `item` and everything inside it that is shown.
+void forEachShown(QQuickItem* item, const std::function<void(QQuickItem*)>& visit) {
+  if (!item->isVisible()) return;
+  visit(item);
+  for (QQuickItem* child : item->childItems()) forEachShown(child, visit);
+}
+
+QRectF sceneRect(const QQuickItem* item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); }
+
+}  // namespace
+
+class TestWholeTexts : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    registerDashboardTypes();
+    registerManualsTypes();
+    registerSpywareScanTypes();
+    registerTheftAlarmTypes();
+    registerSystemCheckTypes();
+    registerSpyCamDetectorTypes();
+    registerScreenUnlockTypes();
+    registerAdBlockerTypes();
+    registerSarvTypes();
+    registerActivationFlowTypes();
+    registerInAppOnboardingTypes();
+  }
+
+  // In every language each card of the dashboard, the walkthrough and the scan flow's
+  // results shows its texts whole, within the card and the height it is given; only the
+  // status pills of the results may cut their text. Besides, what that check cannot see: a
+  // tile's status line that fits its line is drawn at its style's size (an Arabic status
+  // given a Latin line's room shrank to 10 px), and the breach tile's counter stays 12
+  // above its button when the name takes two lines.
+  void cardsShowTheirTextsWhole_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("qml");
+    for (const char* language : {"en", "ar", "de", "es", "fr", "it", "pl", "pt"}) {
+      QTest::addRow("%s, dashboard", language) << QString::fromLatin1(language) << QString::fromUtf8(kDashboard);
+      QTest::addRow("%s, walkthrough", language) << QString::fromLatin1(language) << QString::fromUtf8(kWalkthrough);
+      QTest::addRow("%s, scan results", language) << QString::fromLatin1(language) << QString::fromUtf8(kScanResults);
+    }
+  }
+  void cardsShowTheirTextsWhole() {
+    QFETCH(QString, language);
+    QFETCH(QString, qml);
+    LanguageScene scene(language);
+    QVERIFY2(scene.createAsRead(qml), qPrintable(scene.errors()));
+    static const QRegularExpression resultCard(QStringLiteral("^scanResult\\d$"));
+    static const QRegularExpression resultPill(QStringLiteral("^scanResult\\dStatus$"));
+    QStringList cutAllowed;
+    forEachShown(scene.root(), [&](QQuickItem* item) {
+      if (resultCard.match(item->objectName()).hasMatch()) item->setProperty("open", true);
+      if (resultPill.match(item->objectName()).hasMatch()) cutAllowed << item->property("text").toString() + QStringLiteral(": cut");
+    });
+    // A frame lays out what changed since the scene was made.
+    scene.window().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&scene.window()));
+
+    QStringList faults;
+    QSet<QString> seen;
+    int cardsSeen = 0;
+    forEachShown(scene.root(), [&](QQuickItem* item) {
+      const QString name = item->objectName();
+      for (const auto& [names, height] : cards()) {
+        if (!names.match(name).hasMatch()) continue;
+        ++cardsSeen;
+        // Each text once, named by the outermost card it is in.
+        for (const QString& fault : textsNotShownWhole(item)) {
+          if (!cutAllowed.contains(fault) && !seen.contains(fault)) faults << name + QStringLiteral(": ") + fault;
+          seen << fault;
+        }
+        if (height > 0 && qAbs(item->height() - height) > 0.5) {
+          faults << QStringLiteral("%1: %2 high, not %3").arg(name).arg(item->height()).arg(height);
+        }
+      }
+      static const QRegularExpression statusLine(
+          QStringLiteral("^(theftAlarmStatus|unlockCatcherStatus|adBlockerAreaStatus|sarvAreaStatus)$"));
+      if (statusLine.match(name).hasMatch()) {
+        const QFont font = item->property("font").value<QFont>();
+        const QString text = item->property("text").toString();
+        const int drawn = item->property("fontInfo").value<QJSValue>().property(QStringLiteral("pixelSize")).toInt();
+        if (QFontMetricsF(font).horizontalAdvance(text) <= item->width() && drawn != font.pixelSize()) {
+          faults << QStringLiteral("%1: %2 px, not %3").arg(text).arg(drawn).arg(font.pixelSize());
+        }
+      }
+      if (name == QLatin1String("sarvAreaWidget")) {
+        const qreal gap = sceneRect(item->findChild<QQuickItem*>(QStringLiteral("sarvAreaButton"))).top() -
+                          sceneRect(item->findChild<QQuickItem*>(QStringLiteral("sarvAreaCounterCircle"))).bottom();
+        if (qAbs(gap - 12) > 0.5) faults << QStringLiteral("the breach counter %1 above its button, not 12").arg(gap);
+      }
+    });
+    QVERIFY(cardsSeen >= 6);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n"))));
+  }
+};
+
+KESTRIX_GUI_TEST(TestWholeTexts)
+
+}  // namespace tst_whole_texts
+
+#include "tst_whole_texts.moc"
