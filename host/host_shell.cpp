@@ -409,7 +409,7 @@ void HostShell::listenForControl() {
         {"width", view_.width()},
         {"height", view_.height()}});
   });
-  control_.addCommand("items", "items", "the visible items with an object name, in painting order: [{objectName, text}]", [this](const QString&) {
+  control_.addCommand("items", "items", "the visible items with an object name, in painting order: [{objectName, text}], the text as shown", [this](const QString&) {
     QJsonArray items;
     for (const UiDriver::VisibleItem& item : ui_->visibleItems()) {
       items.append(QJsonObject{{"objectName", item.objectName}, {"text", item.text}});

@@ -15,6 +15,7 @@
 #include <qcoro/qcorotimer.h>
 
 #include "platform/navigation/system_back.h"
+#include "shared_ui/theme/kit_markup.h"
 #include "shown_items.h"
 
 namespace kestrix::host {
@@ -37,14 +38,15 @@ void sendClick(QQuickWindow& window, QPointF at, quint64& timestamp) {
   QCoreApplication::sendEvent(&window, &release);
 }
 
-// What the item shows as text. A field that hides its input (any echo mode but normal) gives
-// one mask character per character typed, never the input itself.
+// What the item shows as text: of a text that reads markup, what the markup shows. A field
+// that hides its input (any echo mode but normal) gives one mask character per character
+// typed, never the input itself.
 QString shownText(const QQuickItem& item) {
   const QVariant text = item.property("text");
   if (!text.canConvert<QString>()) return QString();
   const QVariant echoMode = item.property("echoMode");
   const bool hidesInput = echoMode.isValid() && echoMode.toInt() != 0;
-  return hidesInput ? QString(text.toString().size(), QChar(0x2022)) : text.toString();
+  return hidesInput ? QString(text.toString().size(), QChar(0x2022)) : shared_ui::KitMarkup::shownText(item);
 }
 
 // Whether a tap at a point of `item` goes to it: an enabled item that takes the left button

@@ -29,7 +29,8 @@ class UiDriver {
 
   explicit UiDriver(QQuickWindow& window) : window_(window) {}
 
-  // Every visible item with an object name, in painting order, with its "text" if it has one.
+  // Every visible item with an object name, in painting order, with the text it shows if it
+  // has one (of a text that reads markup, what the markup shows).
   QList<VisibleItem> visibleItems() const;
   // Clicks the middle of the first visible item of that name; false when there is none (or
   // it went while settling). The item must first settle: its middle must stay in place for

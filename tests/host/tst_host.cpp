@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QJsonArray>
 #include <QTest>
+#include <QUrl>
 #include <cstring>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -81,6 +82,16 @@ class TestHost : public QObject {
   // The visible items as JSON text.
   static QByteArray itemsText(QLocalSocket& control) {
     return QJsonDocument(askHost(control, "items").value("result").toArray()).toJson();
+  }
+
+  // The text the first visible item named `objectName` shows; empty when none is shown.
+  static QString textOf(QLocalSocket& control, const char* objectName) {
+    for (const QJsonValue item : askHost(control, "items").value("result").toArray()) {
+      if (item.toObject().value("objectName").toString() == QLatin1String(objectName)) {
+        return item.toObject().value("text").toString();
+      }
+    }
+    return QString();
   }
 
   // The page on top: the last shown item named "...Page", in painting order. After a
@@ -898,18 +909,12 @@ class TestHost : public QObject {
     walkToTheReadyPage(control);
     QVERIFY(ask(control, "tap activationStartScanButton"));
     QTRY_COMPARE_WITH_TIMEOUT(topPage(control), QStringLiteral("CtaPage"), 30000);
-    const auto textOf = [&control](const char* name) {
-      for (const QJsonValue item : askHost(control, "items").value("result").toArray()) {
-        if (item.toObject().value("objectName").toString() == QLatin1String(name)) return item.toObject().value("text").toString();
-      }
-      return QString();
-    };
-    QTRY_VERIFY_WITH_TIMEOUT(!textOf("ctaScore").isEmpty(), 30000);
-    const QString ctaScore = textOf("ctaScore");
+    QTRY_VERIFY_WITH_TIMEOUT(!textOf(control, "ctaScore").isEmpty(), 30000);
+    const QString ctaScore = textOf(control, "ctaScore");
     QVERIFY(ask(control, "tap ctaClose"));
     QTRY_COMPARE_WITH_TIMEOUT(topPage(control), QStringLiteral("DashboardPage"), 10000);
     passTheAlarmAnnouncement(control);
-    QCOMPARE(ctaScore, QStringLiteral("Your Anti-spy score is %1%").arg(textOf("scoreValue")));
+    QCOMPARE(ctaScore, QStringLiteral("Your Anti-spy score is %1%").arg(textOf(control, "scoreValue")));
     // Signed out on the Settings tab, then in again: Home.
     logOutOnTheSettingsTab(control);
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"onboardingLogInButton\""), 20000);
@@ -1308,12 +1313,18 @@ class TestHost : public QObject {
   // With "wifiNetwork": "loopback" the detector sweeps this machine's loopback network (the
   // Wi-Fi address is 127.0.0.1): the local servers' two cameras are suspicious, every other
   // host trusted; the views follow the connection and the permissions changed through the
-  // control interface.
+  // control interface. The network's name, which looks like markup naming a local file as a
+  // picture, is shown as it is, and the App opens no file for it.
   void theCameraDetectorFindsTheLocalCameras() {
     QTemporaryDir dir;
-    const QString profile =
-        writeProfile(dir, R"({"wifiNetwork": "loopback", "location": "granted", "localNetwork": {"status": "denied"}})");
-    QVERIFY(!profile.isEmpty());
+    const QString notAPicture = writeFile(dir, "not-a-picture", "text");
+    const QString wifiName =
+        "<b>Bold</b><img src=\"" + QUrl::fromLocalFile(notAPicture).toString() + "\"> &amp; Café";
+    const QString profile = writeProfile(
+        dir, QJsonDocument(QJsonObject{{"wifiNetwork", "loopback"}, {"wifiName", wifiName}, {"location", "granted"},
+                                       {"localNetwork", QJsonObject{{"status", "denied"}}}})
+                 .toJson());
+    QVERIFY(!notAPicture.isEmpty() && !profile.isEmpty());
     QProcess host;
     QLocalSocket control;
     startDriven(host, control, dir, {"--device-profile", profile});
@@ -1322,6 +1333,7 @@ class TestHost : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"spyCamPermissionStep\""), 10000);
     QVERIFY(ask(control, "permission localNetwork granted"));
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"SpyCamDetectorPage\""), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(textOf(control, "spyCamNetworkName"), wifiName, 10000);
     QTRY_VERIFY_WITH_TIMEOUT(!itemsText(control).contains("\"spyCamScanningView\""), 15000);
     if (itemsText(control).contains("\"spyCamCannotCheckView\"")) QSKIP("This machine allows no ICMP socket");
     // The list makes only the cards near the window: the first ones at the top, the last
@@ -1354,6 +1366,7 @@ class TestHost : public QObject {
     QVERIFY(!itemsText(control).contains("\"SpyCamDetectorPage\""));
     const QString log = quitHost(host, control);
     QVERIFY2(log.contains("analytics: SpyCamScanStarted"), qPrintable(log));
+    QVERIFY2(!log.contains(QStringLiteral("not-a-picture")), qPrintable(log));
     // An address the loopback network does not hold stops the start.
     const QString elsewhereProfile = writeProfile(dir, R"({"wifiNetwork": "loopback", "wifiIPv4": "10.254.254.1"})");
     const Run elsewhere = runHost(dir.filePath("device"), {"--device-profile", elsewhereProfile});
@@ -2133,7 +2146,7 @@ class TestHost : public QObject {
       QStringList addresses;
       for (const QJsonValue item : askHost(control, "items").value("result").toArray()) {
         if (item.toObject().value("objectName").toString() == QLatin1String("breachEmail")) {
-          addresses << item.toObject().value("text").toString().section(QStringLiteral("</span>"), -1);
+          addresses << item.toObject().value("text").toString().section(QStringLiteral("Email: "), -1);
         }
       }
       return addresses;

@@ -5,6 +5,8 @@
 #include <optional>
 #include <md4c.h>
 
+#include "shared_ui/theme/kit_markup.h"
+
 namespace kestrix::shared_ui {
 
 namespace {
@@ -140,7 +142,7 @@ class Builder {
       case MD_SPAN_A: {
         const QString href = attributeText(static_cast<MD_SPAN_A_DETAIL*>(detail)->href);
         if (options_.boldLinks) out() += QLatin1String("<b>");
-        out() += QStringLiteral("<a href=\"%1\">").arg(href.toHtmlEscaped());
+        out() += QStringLiteral("<a href=\"%1\">").arg(KitMarkup::escaped(href));
         break;
       }
       case MD_SPAN_IMG:
@@ -190,17 +192,15 @@ class Builder {
         out() += QLatin1String("<br>");
         break;
       case MD_TEXT_ENTITY:
-        out() += decodeEntity(part).toHtmlEscaped();
+        out() += KitMarkup::escaped(decodeEntity(part));
         break;
       case MD_TEXT_NULLCHAR:
         out() += QChar(0xFFFD);
         break;
-      case MD_TEXT_CODE:
-        // Inside code blocks md4c hands over the line ends as text of their own.
-        out() += part == QLatin1String("\n") ? QStringLiteral("<br>") : part.toHtmlEscaped();
-        break;
       default:
-        out() += part.toHtmlEscaped();
+        // Code too: inside code blocks md4c hands over the line ends as text of their own,
+        // which become line breaks.
+        out() += KitMarkup::escaped(part);
     }
     return 0;
   }
@@ -238,7 +238,7 @@ class Builder {
     const QUrl relative(source);
     if (source.isEmpty() || !relative.isRelative()) return {};
     const QUrl url = options_.assetRoot.resolved(relative);
-    QString tag = QStringLiteral("<img src=\"%1\" align=\"middle\"").arg(url.toString().toHtmlEscaped());
+    QString tag = QStringLiteral("<img src=\"%1\" align=\"middle\"").arg(KitMarkup::escaped(url.toString()));
     if (options_.imageHeight > 0) {
       const int height = options_.imageHeight;
       int width = height;

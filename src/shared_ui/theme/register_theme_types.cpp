@@ -2,6 +2,7 @@
 
 #include <QQmlEngine>
 
+#include "shared_ui/theme/kit_markup.h"
 #include "shared_ui/theme/kit_palette.h"
 #include "shared_ui/theme/text_style_factory.h"
 #include "shared_ui/theme/theme_factory.h"
@@ -16,6 +17,8 @@ void registerThemeTypes() {
                                              [](QQmlEngine*, QJSEngine*) -> QObject* { return new TextStyleFactory; });
   qmlRegisterSingletonType<KitPalette>(uri, 1, 0, "KitColors",
                                        [](QQmlEngine*, QJSEngine*) -> QObject* { return new KitPalette; });
+  qmlRegisterSingletonType<KitMarkup>(uri, 1, 0, "KitMarkup",
+                                      [](QQmlEngine*, QJSEngine*) -> QObject* { return new KitMarkup; });
   qmlRegisterSingletonType<ThemeFactory>(uri, 1, 0, "KitThemes",
                                          [](QQmlEngine*, QJSEngine*) -> QObject* { return new ThemeFactory; });
 }

@@ -3,6 +3,8 @@
 #include <QLoggingCategory>
 #include <QVariantMap>
 
+#include "shared_ui/theme/kit_markup.h"
+
 namespace kestrix::shared_ui {
 
 namespace {
@@ -31,7 +33,7 @@ QString TutorialDescription::htmlOf(const QVariantList& parts) {
     if (!ok) weight = kRegularWeight;
     html += QStringLiteral("<span style=\"font-weight:%1\">%2</span>")
                 .arg(weight)
-                .arg(text.toString().toHtmlEscaped().replace(QLatin1Char('\n'), QLatin1String("<br>")));
+                .arg(KitMarkup::escaped(text.toString()));
   }
   return html;
 }

@@ -16,6 +16,7 @@
 #include "runner/test_registry.h"
 #include "shared_ui/fields/digit_system_rows.h"
 #include "shared_ui/kit_scene.h"
+#include "shared_ui/outside_text.h"
 #include "shared_ui/theme/contrast.h"
 
 namespace tst_login_forms {
@@ -54,6 +55,27 @@ LoginRootView {
     signUpOpener: function(item) { testBloc.toggleLoginSignUp() }
 }
 )";
+
+// The sign-in flow over a scripted account service, in the scene of kFlowScene once created.
+struct FlowScene {
+  explicit FlowScene(bool signUp) : bloc(useCase, signUp, &store) {
+    scene.setContextProperty("testBloc", &bloc);
+    scene.setContextProperty("l10n", &l10n);
+  }
+
+  // Creates the flow's page and shows it; the scene's errors when it could not.
+  QString create() {
+    if (!scene.create(kFlowScene)) return scene.errors();
+    scene.window().show();
+    return {};
+  }
+
+  platform::InMemorySnapshotStore store;
+  ScriptedAccountUseCase useCase;
+  l10n::LocalizationScope l10n;
+  LoginBloc bloc;
+  KitScene scene;
+};
 
 }  // namespace
 
@@ -277,6 +299,23 @@ Item { width: 390; height: 400; ContactSupportWidget { width: 326; texts: l10n.t
     }
   }
 
+  // The code page shows the address the code went to as it is, whatever markup it looks
+  // like, and loads nothing for it.
+  void theCodePageShowsTheAddressAsItIs_data() {
+    QTest::addColumn<QString>("email");
+    for (const auto& [name, text] : outside_text::markupLookingTexts()) QTest::newRow(name) << text;
+  }
+  void theCodePageShowsTheAddressAsItIs() {
+    QFETCH(QString, email);
+    FlowScene flow(true);
+    const auto& probe = outside_text::ImageRequestProbe::installIn(flow.scene.engine());
+    const QString errors = flow.create();
+    QVERIFY2(errors.isEmpty(), qPrintable(errors));
+    flow.bloc.navigateToEnterCode(email);
+    QTRY_VERIFY(flow.scene.shows("loginCodeSentTo"));
+    outside_text::verifyShownAsItIs(flow.scene.find("loginCodeSentTo"), probe, email);
+  }
+
   // The footer's links switch between log-in and sign-up. The other mode's page starts
   // clean: the typed address stays, neither the field's verdict nor the flow's error comes
   // along, and the page counts as shown.
@@ -301,15 +340,10 @@ Item { width: 390; height: 400; ContactSupportWidget { width: 326; texts: l10n.t
     QFETCH(QString, shown);
     auto analytics = std::make_shared<platform::RecordingAnalyticsService>();
     platform::installAnalyticsService(analytics);
-    platform::InMemorySnapshotStore store;
-    ScriptedAccountUseCase useCase;
-    l10n::LocalizationScope l10n;
-    LoginBloc bloc(useCase, signUp, &store);
-    KitScene scene;
-    scene.setContextProperty("testBloc", &bloc);
-    scene.setContextProperty("l10n", &l10n);
-    QVERIFY2(scene.create(kFlowScene), qPrintable(scene.errors()));
-    scene.window().show();
+    FlowScene flow(signUp);
+    const QString errors = flow.create();
+    QVERIFY2(errors.isEmpty(), qPrintable(errors));
+    KitScene& scene = flow.scene;
     QTRY_VERIFY(scene.find("loginEmailField"));
     scene.find("loginEmailField")->setProperty("text", typed);
     QMetaObject::invokeMethod(scene.find("loginSubmitButton"), "clicked");

@@ -8,6 +8,7 @@
 #include "runner/test_registry.h"
 #include "shared_ui/kit_scene.h"
 #include "shared_ui/language_scene.h"
+#include "shared_ui/outside_text.h"
 #include "shared_ui/texts_shown_whole.h"
 #include "shared_ui/theme/contrast.h"
 
@@ -258,6 +259,45 @@ BreachDetailsPage {
              QStringLiteral("Example account was breached"));
     // Without a site there is no Change password link.
     QVERIFY(!scene_->find("changePasswordLink")->isVisible());
+  }
+
+  // What the breach service answers and the addresses the user watches show as they are on
+  // the monitor's screens, whatever markup they look like, and make them load nothing.
+  void outsideTextsShowAsTheyAre_data() {
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("text");
+    const QString breach = QString::fromLatin1(kBreach);
+    const QString card = "SarvBreachWidget { width: 360; texts: l10n.texts; "
+                         "breach: { const b = %1; b.%2 = outside; return b } }";
+    const QString details = "BreachDetailsPage { anchors.fill: parent; texts: l10n.texts; "
+                            "breach: { const b = %1; b.%2 = outside; return b } }";
+    // Each shows the scene's `outside`.
+    const QList<std::pair<const char*, QString>> screens{
+        {"card title", card.arg(breach, QStringLiteral("title"))},
+        {"card address", card.arg(breach, QStringLiteral("email"))},
+        {"details title", details.arg(breach, QStringLiteral("title"))},
+        {"details address", details.arg(breach, QStringLiteral("email"))},
+        {"address row", "SarvEmailWidget { width: 360; texts: l10n.texts; "
+                        "row: ({ email: outside, hasBreaches: true, foundCount: 2, verified: false }) }"},
+        {"safe address page", "SafeSarvEmailPage { anchors.fill: parent; texts: l10n.texts; email: outside }"},
+        {"addresses to verify", "LetsVerifyContent { width: 390; texts: l10n.texts; emails: [outside] }"}};
+    for (const auto& [name, text] : outside_text::markupLookingTexts()) {
+      for (const auto& [screenName, screen] : screens) QTest::addRow("%s, %s", screenName, name) << screen << text;
+    }
+  }
+  void outsideTextsShowAsTheyAre() {
+    QFETCH(QString, screen);
+    QFETCH(QString, text);
+    scene_ = std::make_unique<KitScene>();
+    scene_->setContextProperty(QStringLiteral("l10n"), &localization_);
+    const auto& probe = outside_text::ImageRequestProbe::installIn(scene_->engine());
+    QVERIFY2(scene_->create(QStringLiteral("import QtQuick\nimport Kestrix.Sarv\n"
+                                           "Item { width: 390; height: 844; property string outside\n%1 }")
+                                .arg(screen)
+                                .toUtf8()),
+             qPrintable(scene_->errors()));
+    scene_->root()->setProperty("outside", text);
+    outside_text::verifyShownAsItIs(scene_->root(), probe, text);
   }
 
   void tutorialFromAHelpButtonOffersOnlyLearnMore() {

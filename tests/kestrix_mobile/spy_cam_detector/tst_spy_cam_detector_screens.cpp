@@ -8,6 +8,7 @@
 #include "platform/support/recorded_reports.h"
 #include "runner/test_registry.h"
 #include "shared_ui/kit_scene.h"
+#include "shared_ui/outside_text.h"
 #include "shared_ui/theme/contrast.h"
 
 namespace tst_spy_cam_detector_screens {
@@ -129,6 +130,32 @@ class TestSpyCamDetectorScreens : public QObject {
     QCOMPARE(second->property("name").toString(), QStringLiteral("Unknown device 2"));
     QMetaObject::invokeMethod(second, "opened", Q_ARG(QString, second->property("name").toString()));
     QCOMPARE(scene.root()->property("opened").toStringList(), QStringList{"Unknown device 2 http://10.0.0.9:8080 true"});
+  }
+
+  // A network's name, and a device's in its sheet, shows as it is, whatever markup it looks
+  // like, and makes the page load nothing.
+  void outsideNamesShowAsTheyAre_data() {
+    QTest::addColumn<QByteArray>("qml");
+    QTest::addColumn<QByteArray>("property");
+    QTest::addColumn<QString>("text");
+    const QByteArray sheet("import QtQuick\nimport Kestrix.SpyCamDetector\n"
+                           "DeviceSheet { width: 390; height: 760; texts: l10n.texts }");
+    for (const auto& [name, text] : outside_text::markupLookingTexts()) {
+      QTest::addRow("network name, %s", name) << QByteArray(kScene) << QByteArray("networkName") << text;
+      QTest::addRow("device sheet, %s", name) << sheet << QByteArray("name") << text;
+    }
+  }
+
+  void outsideNamesShowAsTheyAre() {
+    QFETCH(QByteArray, qml);
+    QFETCH(QByteArray, property);
+    QFETCH(QString, text);
+    KitScene scene;
+    scene.setContextProperty(QStringLiteral("l10n"), &localization_);
+    const auto& probe = outside_text::ImageRequestProbe::installIn(scene.engine());
+    QVERIFY2(scene.create(qml), qPrintable(scene.errors()));
+    scene.root()->setProperty(property.constData(), text);
+    outside_text::verifyShownAsItIs(scene.root(), probe, text);
   }
 
   // A network of a thousand devices makes only the cards in and near the window; scrolling

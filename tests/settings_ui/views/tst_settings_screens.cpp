@@ -23,6 +23,7 @@
 #include "settings_ui/views/settings_menu.h"
 #include "settings_ui/views/settings_module_services.h"
 #include "shared_ui/kit_scene.h"
+#include "shared_ui/outside_text.h"
 
 namespace tst_settings_screens {
 
@@ -239,6 +240,22 @@ class SettingsScreensTest : public QObject {
       QTRY_VERIFY(!shown("settingsErrorSnackBar"));
       QCOMPARE(cubit_->error(), QString());
     }
+  }
+
+  // The account page shows the account's address as it is, whatever markup it looks like,
+  // and loads nothing for it.
+  void theAccountPageShowsTheAddressAsItIs_data() {
+    QTest::addColumn<QString>("email");
+    for (const auto& [name, text] : outside_text::markupLookingTexts()) QTest::newRow(name) << text;
+  }
+  void theAccountPageShowsTheAddressAsItIs() {
+    QFETCH(QString, email);
+    repository_->signIn(test::accountOf(email));
+    show();
+    const auto& probe = outside_text::ImageRequestProbe::installIn(scene_->engine());
+    tap("settingsRow_accountTitle");
+    QTRY_VERIFY(shown("accountEmailRow"));
+    outside_text::verifyShownAsItIs(scene_->find("accountEmailRow"), probe, email);
   }
 
   void aPendingDeletionShowsTheRestoreNotice() {

@@ -31,7 +31,8 @@ Rectangle {
             wrapMode: Text.Wrap
             textFormat: Text.StyledText
             textStyle: TextStyles.getDark(16)
-            text: "<b>" + (tile.info.tileTitle || "") + "</b>" + (tile.info.tileSubtitle || "").replace("\n", "<br>")
+            text: "<b>" + KitMarkup.escaped(tile.info.tileTitle || "") + "</b>"
+                  + KitMarkup.escaped(tile.info.tileSubtitle || "")
         }
 
         Column {

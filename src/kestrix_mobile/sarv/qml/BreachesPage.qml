@@ -174,8 +174,8 @@ Item {
                 textStyle: TextStyles.getLight(16, 0.85)
                 linkColor: TextStyles.getPrimaryBold(16).color
                 text: !page.texts ? "" : page.unverified
-                    ? page.texts.sarvVerifiedEmailsOnly + page.texts.sarvWantToSeeAll.replace(/\n/g, "<br>")
-                      + "<a href=\"verify\"><b>" + page.texts.sarvVerifyEmailsLink + "</b></a>"
+                    ? KitMarkup.escaped(page.texts.sarvVerifiedEmailsOnly + page.texts.sarvWantToSeeAll)
+                      + "<a href=\"verify\"><b>" + KitMarkup.escaped(page.texts.sarvVerifyEmailsLink) + "</b></a>"
                     : page.texts.sarvAccountsNotSecure
                 onLinkActivated: page.openList("verifyEmail")
             }

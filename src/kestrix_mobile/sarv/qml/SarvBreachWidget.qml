@@ -57,10 +57,8 @@ Rectangle {
                 textFormat: Text.StyledText
                 textStyle: TextStyles.getDark(16)
                 text: "<span style='color:" + Qt.rgba(0.08, 0.11, 0.32, 0.7) + "'>"
-                      + (card.texts ? card.texts.sarvEmailLabel : "") + "</span>" + escaped(card.breach.email || "")
-                function escaped(value) {
-                    return value.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;")
-                }
+                      + KitMarkup.escaped(card.texts ? card.texts.sarvEmailLabel : "") + "</span>"
+                      + KitMarkup.escaped(card.breach.email || "")
             }
             BreachPasswordLine {
                 width: parent.width

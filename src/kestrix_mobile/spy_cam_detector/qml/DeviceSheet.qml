@@ -143,6 +143,7 @@ Item {
                 font.letterSpacing: linkStyle.fontFor(text).letterSpacing
                 font.underline: true
                 color: linkStyle.color
+                textFormat: Text.PlainText
                 text: sheet.url
 
                 MouseArea {

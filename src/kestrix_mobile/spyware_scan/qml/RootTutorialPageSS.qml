@@ -36,7 +36,7 @@ TutorialSheet {
         text: {
             let html = ""
             for (let i = 0; i < keys.length; ++i) {
-                const part = sheet.texts ? sheet.texts[keys[i][0]] : ""
+                const part = sheet.texts ? KitMarkup.escaped(sheet.texts[keys[i][0]]) : ""
                 html += keys[i][1] ? "<b>" + part + "</b>" : part
             }
             return html

@@ -28,8 +28,6 @@ CommonTile {
                                     TextStyles.getDark(16, 0.5))
     }
 
-    function escaped(text) { return String(text).replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/\n/g, "<br>") }
-
     KitText {
         objectName: "osUpdateDescription"
         width: parent.width
@@ -37,12 +35,13 @@ CommonTile {
         textFormat: Text.RichText
         textStyle: TextStyles.getLight(14)
         text: !tile.texts || !tile.cubit ? ""
-            : tile.failed ? tile.escaped(tile.texts.systemCheckOsDescCheckFailed)
-            : tile.escaped(tile.texts.systemCheckOsDescPrefix)
-              + "<b>" + tile.escaped(tile.due ? tile.texts.systemCheckOsDescOutOfDateBold : tile.texts.systemCheckOsDescUpToDateBold) + "</b>"
-              + (tile.due ? tile.escaped(tile.texts.systemCheckOsDescCurrentVersion(tile.cubit.currentVersion))
-                            + tile.escaped(tile.texts.systemCheckOsDescLatestVersion(tile.cubit.newVersion))
-                            + tile.escaped(tile.texts.systemCheckOsDescOutOfDateSuffix)
+            : tile.failed ? KitMarkup.escaped(tile.texts.systemCheckOsDescCheckFailed)
+            : KitMarkup.escaped(tile.texts.systemCheckOsDescPrefix)
+              + "<b>" + KitMarkup.escaped(tile.due ? tile.texts.systemCheckOsDescOutOfDateBold
+                                                   : tile.texts.systemCheckOsDescUpToDateBold) + "</b>"
+              + (tile.due ? KitMarkup.escaped(tile.texts.systemCheckOsDescCurrentVersion(tile.cubit.currentVersion))
+                            + KitMarkup.escaped(tile.texts.systemCheckOsDescLatestVersion(tile.cubit.newVersion))
+                            + KitMarkup.escaped(tile.texts.systemCheckOsDescOutOfDateSuffix)
                           : "")
     }
     Item { width: 1; height: 15; visible: tile.due }

@@ -14,6 +14,7 @@ Text {
 
     width: size
     height: size
+    textFormat: Text.PlainText
     text: KitIcons.glyph(codePoint)
     font.family: KitIcons.family
     font.pixelSize: Math.max(1, Math.round(size))

@@ -47,6 +47,7 @@ Rectangle {
         Text {
             objectName: "roundedGreenBorderText"
             anchors.verticalCenter: parent.verticalCenter
+            textFormat: Text.PlainText
             text: label.text
             color: "#5CD6C0"
             font.pixelSize: 13

@@ -78,6 +78,7 @@ Column {
                         id: marker
                         objectName: "markdownListMarker"
                         visible: !list.cards
+                        textFormat: Text.PlainText
                         text: list.block.ordered ? list.numberText(entry.modelData.number) + "." : "\u2022"
                         font.family: list.paragraphStyle ? list.paragraphStyle.family : ""
                         font.pixelSize: list.paragraphStyle ? list.paragraphStyle.size : 14

@@ -53,7 +53,7 @@ Item {
 
         // A title too long for one line takes two, and shrinks (never below 12) until it
         // fits the toolbar: titles are never cut.
-        Text {
+        KitText {
             objectName: "appBarTitle"
             anchors.centerIn: parent
             width: parent.width - 2 * Math.max(56, actionRow.width + bar.actionsInset)
@@ -65,8 +65,7 @@ Item {
             fontSizeMode: Text.Fit
             minimumPixelSize: 12
             text: bar.text
-            font: bar.shownTitleStyle.fontFor(text)
-            color: bar.shownTitleStyle.color
+            textStyle: bar.shownTitleStyle
         }
 
         Row {

@@ -4,9 +4,13 @@ import Kestrix.SharedUi
 // A text in a kit text style: the style gives the font (for the text shown, so letters that
 // join keep their joins) and the colour. Its alignment follows the layout rather than the
 // text's own script: a Latin name in a mirrored (Arabic) layout starts at the right too.
+// It is plain text: a network's name or an address that looks like markup shows as it is.
+// A text styled on purpose sets `textFormat` and writes every value it puts between its
+// tags through KitMarkup.escaped.
 Text {
     property var textStyle: TextStyles.getDark(16)
 
+    textFormat: Text.PlainText
     horizontalAlignment: Text.AlignLeft
     font: textStyle.fontFor(text)
     color: textStyle.color

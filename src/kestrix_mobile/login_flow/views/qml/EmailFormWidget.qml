@@ -89,10 +89,8 @@ Column {
         readonly property string link: !widget.texts ? ""
                                       : emailCheck.errorKind === "chat" ? widget.texts.loginContactUs
                                       : emailCheck.errorKind === "login" ? widget.texts.loginTryLoggingIn : ""
-        function escaped(value) {
-            return value.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;").replace(/\n/g, "<br>")
-        }
-        text: escaped(message) + (link !== "" ? "<a href=\"action:" + emailCheck.errorKind + "\">" + escaped(link) + "</a>" : "")
+        text: KitMarkup.escaped(message) + (link === "" ? ""
+              : "<a href=\"action:" + emailCheck.errorKind + "\">" + KitMarkup.escaped(link) + "</a>")
         onLinkActivated: function(target) {
             if (target === "action:chat") {
                 LoginFlowRules.track("ContactSupportLoginForm")

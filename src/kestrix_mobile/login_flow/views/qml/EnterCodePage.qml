@@ -55,9 +55,9 @@ Login.LoginPageScaffold {
         wrapMode: Text.Wrap
         textFormat: Text.StyledText
         textStyle: TextStyles.getDark(16)
-        function escaped(value) { return value.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;") }
-        text: page.texts ? escaped(page.texts.loginCodeSentPrefix) + "<b>" + escaped(page.bloc.email) + "</b>"
-                           + escaped(page.texts.digits(page.texts.loginCodeSentSuffix)) : ""
+        text: !page.texts ? ""
+              : KitMarkup.escaped(page.texts.loginCodeSentPrefix) + "<b>" + KitMarkup.escaped(page.bloc.email) + "</b>"
+                + KitMarkup.escaped(page.texts.digits(page.texts.loginCodeSentSuffix))
     }
     Item { width: 1; height: 40 }
     Login.CodeFormWidget {

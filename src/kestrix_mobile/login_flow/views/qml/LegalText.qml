@@ -14,12 +14,11 @@ KitText {
     readonly property color linkTeal: TextStyles.readableOn(TextStyles.withColor(TextStyles.getDarkBold(16), "#009796"),
                                                             "white").color
 
-    function escaped(value) { return value.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;") }
     // A blank that ends a label stands after the link, not underlined with it.
     function link(target, label) {
         const words = label.replace(/\s+$/, "")
-        return "<a href=\"" + target + "\"><b><font color=\"" + linkTeal + "\">" + escaped(words) + "</font></b></a>"
-             + escaped(label.slice(words.length))
+        return "<a href=\"" + target + "\"><b><font color=\"" + linkTeal + "\">" + KitMarkup.escaped(words)
+             + "</font></b></a>" + KitMarkup.escaped(label.slice(words.length))
     }
 
     width: parent ? parent.width : 0
@@ -28,8 +27,9 @@ KitText {
     textFormat: Text.StyledText
     linkColor: linkTeal
     textStyle: TextStyles.getDark(16)
-    text: !texts ? "" : escaped(texts.loginLegalPrefix) + "<br>" + link("TermsOfUse", texts.loginLegalTermsOfUse)
-                        + escaped(texts.loginLegalAnd) + link("PrivacyPolicy", texts.loginLegalPrivacyPolicy)
+    text: !texts ? ""
+          : KitMarkup.escaped(texts.loginLegalPrefix) + "<br>" + link("TermsOfUse", texts.loginLegalTermsOfUse)
+            + KitMarkup.escaped(texts.loginLegalAnd) + link("PrivacyPolicy", texts.loginLegalPrivacyPolicy)
     onLinkActivated: function(page) {
         LoginFlowRules.track("SignUpLegalLinkClicked", { page: page })
         if (typeof openUrl === "function") {
