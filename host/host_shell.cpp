@@ -386,6 +386,9 @@ void HostShell::listenForControl() {
     requireArgument(text, "text");
     return done(ui_->typeText(text), "No item has the keyboard focus");
   });
+  control_.addCommand("clear", "clear", "empties the text field with the keyboard focus as a person does (selects all its text, then deletes it); true", [=, this](const QString&) {
+    return done(ui_->clearText(), "No item has the keyboard focus");
+  });
   control_.addCommand("back", "back", "plays the phone's back action on what is drawn on top: a dialog, sheet or popup closes as its own dismissal would, else the top page; true, or an error naming the surface that cannot be closed so", [this](const QString&) { ui_->back(); return QJsonValue(true); });
   control_.addCommand("screenshot", "screenshot <file.png>", "saves the window as a PNG file, mode 0600: a bare name ending in .png goes into the data directory as a new file or over a PNG file there (an earlier screenshot), never over another of its files; any other name is an absolute path; never through a symbolic link at the file, nor into /proc, /sys or /dev; true", [=, this](const QString& path) {
     requireArgument(path, "file name");

@@ -730,7 +730,9 @@ class TestHost : public QObject {
   }
 
   // The Settings tab is the settings module: signed in it offers the account, the legal
-  // links and log out, which asks first and then signs the user out.
+  // links and log out, which asks first and then signs the user out. The sign-in page then
+  // offers the last address, which a person replaces as a whole (here by the same address in
+  // capitals).
   void theSettingsTabSignsOut() {
     QTemporaryDir dir;
     QProcess host;
@@ -753,6 +755,22 @@ class TestHost : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(!itemsText(control).contains("\"DashboardPage\"") &&
                                  !itemsText(control).contains("\"SettingsPage\""),
                              10000);
+
+    const auto fieldText = [&control] {
+      for (const QJsonValue item : askHost(control, "items").value("result").toArray()) {
+        const QJsonObject shown = item.toObject();
+        if (shown.value("objectName") == QLatin1String("loginEmailField")) return shown.value("text").toString();
+      }
+      return QStringLiteral("(no field)");
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(fieldText(), QStringLiteral("erin@example.com"), 10000);
+    QVERIFY(ask(control, "tap loginEmailField") && ask(control, "clear"));
+    QCOMPARE(fieldText(), QString());
+    QVERIFY(ask(control, "type ERIN@example.com"));
+    QCOMPARE(fieldText(), QStringLiteral("ERIN@example.com"));
+    enterByCode(host, control, {});
+    QTRY_COMPARE_WITH_TIMEOUT(topPage(control), QStringLiteral("DashboardPage"), 20000);
+
     const QString log = quitHost(host, control);
     QVERIFY2(log.contains("analytics: SettingsLogoutClicked"), qPrintable(log));
     QVERIFY(log.contains("analytics: AccountLogout"));
