@@ -732,8 +732,10 @@ class TestHost : public QObject {
   // The Settings tab is the settings module: signed in it offers the account, the legal
   // links and log out, which asks first and then signs the user out. The sign-in page then
   // offers the last address, which a person replaces as a whole (here by the same address in
-  // capitals).
-  void theSettingsTabSignsOut() {
+  // capitals). Signed in again, the account page deletes the account, and with it what the
+  // local services keep for it: its sessions and the breach monitor's addresses with their
+  // breaches, so an account made again for the address starts without them.
+  void theSettingsTabSignsOutAndDeletesTheAccount() {
     QTemporaryDir dir;
     QProcess host;
     QLocalSocket control;
@@ -771,9 +773,27 @@ class TestHost : public QObject {
     enterByCode(host, control, {});
     QTRY_COMPARE_WITH_TIMEOUT(topPage(control), QStringLiteral("DashboardPage"), 20000);
 
+    const auto kept = [&dir](const char* file) {
+      QFile stored(dir.filePath("device/") + QLatin1String(file));
+      return stored.open(QIODevice::ReadOnly) ? stored.readAll() : QByteArray("(missing)");
+    };
+    QVERIFY(kept("local-breach-monitor.json").contains("erin@example.com"));
+    // Settings -> Account -> Delete account -> Confirm.
+    QVERIFY(ask(control, "tap bottomBarSettings"));
+    for (const QByteArray next : {"settingsRow_accountTitle", "accountDeleteRow", "deleteAccountButton", "settingsAlertConfirm"}) {
+      QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains('"' + next + '"'), 10000);
+      QVERIFY(ask(control, "tap " + next));
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(topPage(control), QStringLiteral("LoginInitialPage"), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!kept("local-breach-monitor.json").contains("erin@example.com"), 10000);
+    QVERIFY(!kept("local-accounts.json").contains("erin@example.com"));
+    QVERIFY(ask(control, "account erin@example.com"));
+    QTRY_VERIFY_WITH_TIMEOUT(kept("local-accounts.json").contains("erin@example.com"), 10000);
+    QVERIFY(!kept("local-breach-monitor.json").contains("erin@example.com"));
     const QString log = quitHost(host, control);
     QVERIFY2(log.contains("analytics: SettingsLogoutClicked"), qPrintable(log));
     QVERIFY(log.contains("analytics: AccountLogout"));
+    QVERIFY(log.contains("analytics: SettingsDeleteConfirmClicked"));
   }
 
   // A new user runs the scan on the activation page and lands on the dashboard: its nine
