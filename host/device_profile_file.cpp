@@ -1,7 +1,5 @@
 #include "device_profile_file.h"
 
-#include "platform/device/device_profile.h"
-
 namespace kestrix::host {
 namespace {
 
@@ -31,11 +29,6 @@ const QStringList kKnownKeys = sorted({
     "attributionConversionData"});
 
 }  // namespace
-
-QJsonObject readDeviceProfile(const QString& path) {
-  if (path.isEmpty()) return {};
-  return platform::DeviceProfile::load(path).json;
-}
 
 const QStringList& knownDeviceProfileKeys() { return kKnownKeys; }
 

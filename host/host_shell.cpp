@@ -3,7 +3,6 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QJsonArray>
@@ -17,7 +16,6 @@
 #include "analytics/native_host/deep_link_event_source.h"
 #include "analytics/native_host/native_context_host_api.h"
 #include "app/entry_point.h"
-#include "device_profile_file.h"
 #include "platform/async/detach.h"
 #include "host_plugin_registrar.h"
 #include "item_shown_watch.h"
@@ -26,17 +24,11 @@
 #include "multimedia_speaker.h"
 #include "native_context_profile.h"
 #include "permission_command.h"
-#include "platform/settings/app_settings.h"
 #include "platform/device/active_device_profile.h"
-#include "platform/connectivity/connectivity_device_profile.h"
 #include "platform/connectivity/simulated_network.h"
-#include "platform/device/device_profile.h"
-#include "platform/permissions/permissions_device_profile.h"
 #include "platform/permissions/simulated_permissions.h"
 #include "platform/push/notification_device_permission.h"
-#include "platform/push/push_device_profile.h"
 #include "platform/push/simulated_push_service.h"
-#include "platform/remote_config/file_remote_config_client.h"
 #include "platform/navigation/screen_metrics.h"
 #include "platform/system_chrome/simulated_system_chrome.h"
 #include "platform/async/clock.h"
@@ -50,7 +42,6 @@
 #include "platform/ad_blocker/simulated_ad_blocker.h"
 #include "platform/camera/simulated_camera.h"
 #include "platform/url_launcher/simulated_url_launcher.h"
-#include "platform/url_launcher/url_launcher_device_profile.h"
 #include "kestrix_core/config/application_core_config.h"
 #include "kestrix_mobile/push_notifications/push_action_table.h"
 #include "lifecycle_feed.h"
@@ -91,31 +82,6 @@ void requireKnownPushAction(const QString& action) {
                                   .toStdString());
 }
 
-// The App reads its remote-configuration values from `file`, whatever settings file it has;
-// a file that is not one JSON object stops the host here rather than in the App's fetch.
-void useRemoteConfigValues(const QString& file) {
-  const QFileInfo info(file);
-  if (!info.isFile()) {
-    throw std::runtime_error("The remote configuration file " + file.toStdString() + " does not exist");
-  }
-  QFile values(file);
-  if (!values.open(QIODevice::ReadOnly)) {
-    throw std::runtime_error("The remote configuration file " + file.toStdString() +
-                             " cannot be read: " + values.errorString().toStdString());
-  }
-  QJsonParseError parseError;
-  const QJsonDocument document = QJsonDocument::fromJson(values.readAll(), &parseError);
-  if (!document.isObject()) {
-    const QString why = parseError.error != QJsonParseError::NoError
-                            ? QStringLiteral("%1 at offset %2").arg(parseError.errorString()).arg(parseError.offset)
-                            : QStringLiteral("it is not a JSON object");
-    throw std::runtime_error("The remote configuration file " + file.toStdString() +
-                             " is malformed: " + why.toStdString());
-  }
-  platform::AppSettings::set(QString::fromLatin1(platform::FileRemoteConfigClient::kValuesFileSetting),
-                             info.absoluteFilePath());
-}
-
 void cannotStart(const std::exception& failure) {
   err() << "The host cannot start: " << failure.what() << '\n';
   err().flush();
@@ -124,9 +90,10 @@ void cannotStart(const std::exception& failure) {
 
 }  // namespace
 
-HostShell::HostShell(HostOptions options, ControlSocket& controlSocket)
+HostShell::HostShell(HostOptions options, HostDeviceProfile profile, ControlSocket& controlSocket)
     : options_(std::move(options)),
       controlSocket_(controlSocket),
+      profile_(std::move(profile)),
       trace_(std::make_shared<platform::StartUpTrace>(options_.traceStartUp ? &err() : nullptr)),
       wifi_(joinWifi()),
       localServices_(startLocalServices()),
@@ -139,19 +106,13 @@ HostShell::HostShell(HostOptions options, ControlSocket& controlSocket)
 
 SimulatedWifi HostShell::joinWifi() {
   try {
-    profile_ = readDeviceProfile(options_.deviceProfile);
-    if (const QStringList unknown = unknownDeviceProfileKeys(profile_); !unknown.isEmpty()) {
-      err() << "Warning: no device service reads these keys of the device profile: "
-            << platform::cappedForLog(unknown.join(QStringLiteral(", "))) << '\n';
-      err().flush();
-    }
-    const SimulatedWifi::Choice choice = SimulatedWifi::choiceIn(profile_);
     trace_->begin(QStringLiteral("Wi-Fi network"));
     SimulatedWifi wifi = SimulatedWifi::join(
-        choice, {.localServers = options_.settingsFile.isEmpty(), .desktopBrowser = options_.openWebLinks}, err());
+        profile_.wifi, {.localServers = options_.settingsFile.isEmpty(), .desktopBrowser = options_.openWebLinks},
+        err());
     trace_->end(QStringLiteral("Wi-Fi network"));
     // The network joined holds the address the profile names; without one the phone takes its own there.
-    if (!profile_.contains(QLatin1String("wifiIPv4"))) profile_.insert(QStringLiteral("wifiIPv4"), wifi.phoneAddress);
+    if (!profile_.device.json.contains(QLatin1String("wifiIPv4"))) profile_.connectivity.wifiIPv4 = wifi.phoneAddress;
     return wifi;
   } catch (...) {
     startFailure_ = std::current_exception();
@@ -188,8 +149,8 @@ HostShell::~HostShell() {
   QCoreApplication::sendPostedEvents(&messengers_.appSide());
 }
 
-QCoro::Task<std::shared_ptr<platform::SecureStore>> HostShell::openSecureStore(QJsonObject profile) {
-  if (profile.value(QStringLiteral("keychain")).toString() == QLatin1String("locked")) {
+QCoro::Task<std::shared_ptr<platform::SecureStore>> HostShell::openSecureStore(bool locked) {
+  if (locked) {
     err() << "The device's keychain is locked: it refuses every request.\n";
     err().flush();
     co_return std::make_shared<platform::LockedSecureStore>();
@@ -281,10 +242,10 @@ void HostShell::showScreen(bool portrait) {
   metrics.setSafeAreaInsets(portrait ? insets : QMarginsF(insets.top(), insets.left(), insets.bottom(), insets.right()));
 }
 
-void HostShell::registerPlugins(const QJsonObject& profile) {
+void HostShell::registerPlugins() {
   HostPluginRegistrar registrar(messengers_.hostSide());
   tessaly::PluginIdfaPlugin::registerWithRegistrar(
-      registrar, std::make_shared<tessaly::SimulatedTrackingServices>(tessaly::TrackingDeviceProfile::fromJson(profile)));
+      registrar, std::make_shared<tessaly::SimulatedTrackingServices>(profile_.tracking));
   analytics::NativeContextHostApi::setUp(messengers_.hostSide(), [this](bool collectDeviceId) {
     return nativeContextFor(platform::activeDeviceProfile(), view_.size(), view_.devicePixelRatio(),
                             network_->connection(), collectDeviceId);
@@ -292,69 +253,65 @@ void HostShell::registerPlugins(const QJsonObject& profile) {
   analyticsLinks_ = analytics::DeepLinkEventSource::install(messengers_.hostSide());
 }
 
-void HostShell::startDeviceServices(const QJsonObject& profile) {
+void HostShell::startDeviceServices() {
   const QString prefix = core::ApplicationCoreConfig().applicationIdentifier();
-  platform::installDeviceProfile(platform::DeviceProfile::fromJson(profile));
-  push_ = std::make_unique<platform::SimulatedPushService>(messengers_.hostSide(), prefix,
-                                                           platform::PushDeviceProfile::fromJson(profile));
-  permissions_ = std::make_unique<platform::SimulatedPermissions>(
-      messengers_.hostSide(), prefix, platform::PermissionsDeviceProfile::fromJson(profile),
-      [this] { appSettingsOpened(); });
+  platform::installDeviceProfile(profile_.device);
+  push_ = std::make_unique<platform::SimulatedPushService>(messengers_.hostSide(), prefix, profile_.push);
+  permissions_ = std::make_unique<platform::SimulatedPermissions>(messengers_.hostSide(), prefix, profile_.permissions,
+                                                                  [this] { appSettingsOpened(); });
   permissions_->keepElsewhere(platform::Permission::notification,
                               std::make_unique<platform::NotificationDevicePermission>(*push_));
   systemChrome_ = std::make_unique<platform::SimulatedSystemChrome>(
       messengers_.hostSide(), prefix,
       [this](platform::DeviceOrientation orientation) { showScreen(platform::isPortrait(orientation)); });
   showScreen(true);
-  network_ = std::make_unique<platform::SimulatedNetwork>(messengers_.hostSide(), prefix,
-                                                          platform::ConnectivityDeviceProfile::fromJson(profile));
-  startUrlLauncherAndClipboard(profile, prefix);
-  startSoundAndMotion(profile, prefix);
-  startDeviceCheckServices(profile, prefix);
-  startAdBlocker(profile, prefix);
-  startCamera(profile, prefix);
+  network_ = std::make_unique<platform::SimulatedNetwork>(messengers_.hostSide(), prefix, profile_.connectivity);
+  startUrlLauncherAndClipboard(prefix);
+  startSoundAndMotion(prefix);
+  startDeviceCheckServices(prefix);
+  startAdBlocker(prefix);
+  startCamera(prefix);
 }
 
-void HostShell::startDeviceCheckServices(const QJsonObject& profile, const QString& prefix) {
-  jailbreak_ = std::make_unique<platform::SimulatedJailbreakDetector>(
-      messengers_.hostSide(), prefix, platform::JailbreakDeviceProfile::fromJson(profile));
-  latestIosVersions_ = LatestIosVersions::fromJson(profile);
+void HostShell::startDeviceCheckServices(const QString& prefix) {
+  jailbreak_ =
+      std::make_unique<platform::SimulatedJailbreakDetector>(messengers_.hostSide(), prefix, profile_.jailbreak);
+  latestIosVersions_ = profile_.latestIosVersions;
   if (!localServices_) return;
   for (auto it = latestIosVersions_.files.cbegin(); it != latestIosVersions_.files.cend(); ++it) {
     localServices_->serveLatestIosVersion(it.key(), it.value());
   }
 }
 
-void HostShell::startAdBlocker(const QJsonObject& profile, const QString& prefix) {
+void HostShell::startAdBlocker(const QString& prefix) {
   adBlocker_ = std::make_unique<platform::SimulatedAdBlocker>(
-      messengers_.hostSide(), prefix, platform::AdBlockerDeviceProfile::fromJson(profile),
+      messengers_.hostSide(), prefix, profile_.adBlocker,
       platform::SharedRuleFile(options_.dataDirectory), platform::AdBlockerRuleSource::bundled(),
       platform::Clock::system(), options_.dataDirectory + QStringLiteral("/safari-settings.json"));
 }
 
-void HostShell::startCamera(const QJsonObject& profile, const QString& prefix) {
-  camera_ = std::make_unique<platform::SimulatedCamera>(messengers_.hostSide(), prefix,
-                                                        platform::CameraDeviceProfile::fromJson(profile),
+void HostShell::startCamera(const QString& prefix) {
+  camera_ = std::make_unique<platform::SimulatedCamera>(messengers_.hostSide(), prefix, profile_.camera,
                                                         QImage(QStringLiteral(":/host/camera_view.png")));
 }
 
-void HostShell::startUrlLauncherAndClipboard(const QJsonObject& profile, const QString& prefix) {
+void HostShell::startUrlLauncherAndClipboard(const QString& prefix) {
   platform::SimulatedUrlLauncher::Browser browser;
   if (options_.openWebLinks) browser = [](const QUrl& url) { QDesktopServices::openUrl(url); };
   urlLauncher_ = std::make_unique<platform::SimulatedUrlLauncher>(
-      messengers_.hostSide(), prefix, platform::UrlLauncherDeviceProfile::fromJson(profile), std::move(browser));
+      messengers_.hostSide(), prefix, profile_.urlLauncher, std::move(browser));
   clipboard_ = std::make_unique<platform::SimulatedClipboard>(messengers_.hostSide(), prefix);
 }
 
-void HostShell::startSoundAndMotion(const QJsonObject& profile, const QString& prefix) {
+void HostShell::startSoundAndMotion(const QString& prefix) {
   haptics_ = std::make_unique<platform::SimulatedHapticFeedback>(messengers_.hostSide(), prefix);
   audioPlayer_ = std::make_unique<platform::SimulatedAudioPlayer>(
-      messengers_.hostSide(), prefix, platform::AudioPlayerDeviceProfile::fromJson(profile), platform::Clock::system(),
+      messengers_.hostSide(), prefix, profile_.audioPlayer, platform::Clock::system(),
       platform::readResourceAsset, std::make_unique<MultimediaSpeaker>());
   systemVolume_ = std::make_unique<platform::SimulatedSystemVolume>(
-      messengers_.hostSide(), prefix, platform::SystemVolumeDeviceProfile::fromJson(profile));
+      messengers_.hostSide(), prefix, profile_.systemVolume);
   gyroscope_ = std::make_unique<platform::SimulatedGyroscope>(
-      messengers_.hostSide(), prefix, platform::GyroscopeDeviceProfile::fromJson(profile), platform::Clock::system());
+      messengers_.hostSide(), prefix, profile_.gyroscope, platform::Clock::system());
 }
 
 void HostShell::appSettingsOpened() {
@@ -428,6 +385,9 @@ void HostShell::listenForControl() {
   control_.addCommand("type", "type <text>", "types any Unicode text into the item with the keyboard focus; true", [=, this](const QString& text) {
     requireArgument(text, "text");
     return done(ui_->typeText(text), "No item has the keyboard focus");
+  });
+  control_.addCommand("clear", "clear", "empties the text field with the keyboard focus as a person does (selects all its text, then deletes it); true", [=, this](const QString&) {
+    return done(ui_->clearText(), "No item has the keyboard focus");
   });
   control_.addCommand("back", "back", "plays the phone's back action on what is drawn on top: a dialog, sheet or popup closes as its own dismissal would, else the top page; true, or an error naming the surface that cannot be closed so", [this](const QString&) { ui_->back(); return QJsonValue(true); });
   control_.addCommand("screenshot", "screenshot <file.png>", "saves the window as a PNG file, mode 0600: a bare name ending in .png goes into the data directory as a new file or over a PNG file there (an earlier screenshot), never over another of its files; any other name is an absolute path; never through a symbolic link at the file, nor into /proc, /sys or /dev; true", [=, this](const QString& path) {
@@ -639,17 +599,10 @@ void HostShell::addNetworkCommand() {
 QCoro::Task<> HostShell::start() {
   const std::shared_ptr<bool> alive = alive_;
   try {
-    if (startFailure_) {
-      std::rethrow_exception(startFailure_);
-    } else if (!options_.settingsFile.isEmpty()) {
-      trace_->begin(QStringLiteral("settings"));
-      platform::AppSettings::loadFile(options_.settingsFile);
-      trace_->end(QStringLiteral("settings"));
-    }
-    if (!options_.remoteConfigFile.isEmpty()) useRemoteConfigValues(options_.remoteConfigFile);
+    if (startFailure_) std::rethrow_exception(startFailure_);
     trace_->begin(QStringLiteral("device services"));
-    startDeviceServices(profile_);
-    registerPlugins(profile_);
+    startDeviceServices();
+    registerPlugins();
     trace_->end(QStringLiteral("device services"));
   } catch (const std::exception& e) {
     cannotStart(e);
@@ -657,7 +610,7 @@ QCoro::Task<> HostShell::start() {
   }
   // The keyring is probed once the first frame is on screen, or as soon as the App needs a
   // secret; the App's calls to the secure store wait for the answer.
-  secureStore_ = std::make_unique<platform::PendingSecureStore>(openSecureStore(profile_),
+  secureStore_ = std::make_unique<platform::PendingSecureStore>(openSecureStore(profile_.lockedKeychain),
                                                                 [this] { keyringProbeMayStart_.complete(); });
   trace_->begin(QStringLiteral("engine binding"));
   binding_ = std::make_unique<platform::EngineBinding>(platform::EngineBinding::Setup{

@@ -8,6 +8,7 @@
 #include <qcoro/qcorotask.h>
 
 #include "control_server.h"
+#include "host_device_profile.h"
 #include "host_options.h"
 #include "latest_ios_versions.h"
 #include "simulated_wifi.h"
@@ -49,11 +50,12 @@ class UiDriver;
 
 // Plays the phone's host application: owns the engine, the phone-sized window, the native
 // side of the channels and the device's keychain, creates the engine binding and starts the
-// App through its entry point. The control interface takes its connections from
-// `controlSocket`, which outlives the shell.
+// App through its entry point, with the settings of its options already applied, on the
+// phone of `profile`. The control interface takes its connections from `controlSocket`,
+// which outlives the shell.
 class HostShell {
  public:
-  HostShell(HostOptions options, ControlSocket& controlSocket);
+  HostShell(HostOptions options, HostDeviceProfile profile, ControlSocket& controlSocket);
   ~HostShell();
 
   // Starts the App; quits the application with a non-zero status when the App finishes
@@ -63,14 +65,14 @@ class HostShell {
 
  private:
   // The device's keychain: the keyring when it works, else secrets for this run only; a
-  // profile with "keychain": "locked" gets one that refuses every request.
-  QCoro::Task<std::shared_ptr<platform::SecureStore>> openSecureStore(QJsonObject profile);
-  void registerPlugins(const QJsonObject& profile);
-  void startDeviceServices(const QJsonObject& profile);
-  void startUrlLauncherAndClipboard(const QJsonObject& profile, const QString& prefix);
+  // `locked` keychain refuses every request.
+  QCoro::Task<std::shared_ptr<platform::SecureStore>> openSecureStore(bool locked);
+  void registerPlugins();
+  void startDeviceServices();
+  void startUrlLauncherAndClipboard(const QString& prefix);
   // The phone's speaker, media volume, gyroscope and vibration motor; the machine's own sound
   // output plays along only where it has one.
-  void startSoundAndMotion(const QJsonObject& profile, const QString& prefix);
+  void startSoundAndMotion(const QString& prefix);
   void listenForControl();
   // The App asked for its page in the system settings.
   void appSettingsOpened();
@@ -83,22 +85,22 @@ class HostShell {
   // "network [wifi|mobile|none]": switches the phone's connection; answers the network's state.
   void addNetworkCommand();
   // The device check's side of the phone: the jailbreak answer and the latest-version files.
-  void startDeviceCheckServices(const QJsonObject& profile, const QString& prefix);
+  void startDeviceCheckServices(const QString& prefix);
   // "jailbreak [yes|no|none|fail]" and "latest-ios [<article> <version>|none]".
   void addDeviceCheckCommands();
   // "tutorial-videos" and "file-cache [fetch <path>]".
   void addTutorialVideoCommands();
   // The browser's content blocker: the extension switch of the profile and the rule file in
   // the extension's container under the data directory.
-  void startAdBlocker(const QJsonObject& profile, const QString& prefix);
+  void startAdBlocker(const QString& prefix);
   // "ad-blocker-extension [on|off]" and "ad-blocker-activation ok|fail [<message>]".
   void addAdBlockerCommands();
   // The phone's cameras (the profile's "cameras"), which picture the fixture view.
-  void startCamera(const QJsonObject& profile, const QString& prefix);
+  void startCamera(const QString& prefix);
   // "camera [none|back|frontAndBack]": changes the cameras; answers them and the shots taken.
   void addCameraCommand();
-  // Reads the device profile and joins the Wi-Fi network it asks for; a profile that cannot
-  // be read is reported by start().
+  // Joins the Wi-Fi network the profile asks for; a network that cannot be joined is reported
+  // by start().
   SimulatedWifi joinWifi();
   // Unless a settings file names the servers, the local services.
   std::unique_ptr<LocalServices> startLocalServices();
@@ -117,11 +119,11 @@ class HostShell {
 
   HostOptions options_;
   ControlSocket& controlSocket_;
+  HostDeviceProfile profile_;
   // Printed to stderr when asked for; shared with the App's start-up, which may outlive the shell.
   std::shared_ptr<platform::StartUpTrace> trace_;
-  // A failure to read the profile or to make the local services, reported by start().
+  // A failure to join the Wi-Fi network or to make the local services, reported by start().
   std::exception_ptr startFailure_;
-  QJsonObject profile_;
   // Joined before the local services, whose sockets must be opened on its network.
   SimulatedWifi wifi_;
   // Made before the window, so the local servers (which take a while to start) are up sooner.

@@ -1,6 +1,6 @@
 #include "latest_ios_versions.h"
 
-#include <stdexcept>
+#include "platform/device/device_profile_error.h"
 
 namespace kestrix::host {
 
@@ -9,9 +9,14 @@ LatestIosVersions LatestIosVersions::fromJson(const QJsonObject& profile) {
   versions.files = {{QStringLiteral("HT212788"), QStringLiteral("15.8.3")},
                     {QStringLiteral("HT213407"), QStringLiteral("16.7.10")},
                     {QStringLiteral("HT213781"), QStringLiteral("17.5.1")}};
-  const QJsonValue value = profile.value(QStringLiteral("latestIosVersions"));
+  const QString key = QStringLiteral("latestIosVersions");
+  const QJsonValue value = profile.value(key);
   if (value.isUndefined()) return versions;
-  if (!value.isObject()) throw std::invalid_argument("\"latestIosVersions\" is an object");
+  const auto unusable = [&key] {
+    return platform::DeviceProfileError(key, QStringLiteral("is not an object of support articles and their "
+                                                            "version texts or null (as {\"HT213781\": \"18.1\"})"));
+  };
+  if (!value.isObject()) throw unusable();
   const QJsonObject files = value.toObject();
   for (auto it = files.begin(); it != files.end(); ++it) {
     if (it.value().isNull()) {
@@ -19,7 +24,7 @@ LatestIosVersions LatestIosVersions::fromJson(const QJsonObject& profile) {
     } else if (it.value().isString()) {
       versions.files.insert(it.key(), it.value().toString());
     } else {
-      throw std::invalid_argument("\"latestIosVersions\" holds a version text or null for each article");
+      throw unusable();
     }
   }
   return versions;

@@ -10,7 +10,7 @@ namespace kestrix::host {
 // The latest-OS-version files the local content service serves, one per support article:
 // the device profile's "latestIosVersions" ({"HT213781": "18.1", "HT212788": null}; null: the
 // file is missing) over the defaults HT212788 15.8.3, HT213407 16.7.10 and HT213781 17.5.1.
-// A value that is neither a text nor null throws std::invalid_argument naming the key.
+// Anything else throws platform::DeviceProfileError.
 struct LatestIosVersions {
   QMap<QString, std::optional<QString>> files;
 

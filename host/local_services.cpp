@@ -82,6 +82,9 @@ struct LocalServices::Servers {
     }
     fakes::keepAccountsIn(accounts.accounts(), files.accounts);
     fakes::keepScanItemsIn(sarv, files.breachMonitor);
+    // A deleted account takes what the breach service keeps for it along.
+    QObject::connect(&accounts.accounts(), &fakes::FakeAccountBackend::accountDeleted, &sarv,
+                     &fakes::FakeSarvService::forgetAccount);
     accounts.contentDelivery().serveFilesFrom(files.tutorialVideos);
     if (!accounts.accounts().user(reviewUser.email)) accounts.accounts().addUser(reviewUser.email, reviewUser.passwordHash);
   }

@@ -8,12 +8,16 @@
 
 #include "control_socket.h"
 #include "data_directory_lock.h"
+#include "device_profile_file.h"
+#include "host_device_profile.h"
 #include "host_options.h"
 #include "host_shell.h"
 #include "qml_fault_log.h"
+#include "settings_files.h"
 #include "termination_signals.h"
 #include "platform/async/detach.h"
 #include "platform/engine/desktop_web_engine.h"
+#include "platform/logging/capped_for_log.h"
 
 namespace {
 
@@ -37,24 +41,33 @@ int main(int argc, char** argv) {
   QCoreApplication::setApplicationName(QStringLiteral("kestrix"));
 
   kestrix::host::HostOptions options = kestrix::host::HostOptions::parse(app);
-  // The data directory is this host's before anything in it is read or written, and the
-  // control socket before anything else is touched: a second host on either stops here,
-  // leaving the first one's files and control socket as they are, and so does a host whose
-  // lock or socket path holds something else (the reason names the path).
+  // What the command line names is read and checked first, the whole device profile with
+  // every device service's reader: a start refused for it touches nothing, the data
+  // directory included. Then the data directory is this host's before anything in it is
+  // read or written, and the control socket before anything else is touched: a second host
+  // on either stops here, leaving the first one's files and control socket as they are, and
+  // so does a host whose lock or socket path holds something else (the reason names the path).
+  std::optional<kestrix::host::HostDeviceProfile> profile;
   std::optional<kestrix::host::DataDirectoryLock> dataDirectoryLock;
   std::optional<kestrix::host::ControlSocket> controlSocket;
   try {
+    profile.emplace(kestrix::host::HostDeviceProfile::read(options.deviceProfile));
+    kestrix::host::applySettingsFiles(options);
     dataDirectoryLock.emplace(options.dataDirectory);
     controlSocket.emplace(options.controlSocket);
   } catch (const std::exception& failure) {
     std::fprintf(stderr, "The host cannot start: %s\n", failure.what());
     return 2;
   }
+  if (const QStringList unknown = kestrix::host::unknownDeviceProfileKeys(profile->device.json); !unknown.isEmpty()) {
+    std::fprintf(stderr, "Warning: no device service reads these keys of the device profile: %s\n",
+                 qPrintable(kestrix::platform::cappedForLog(unknown.join(QStringLiteral(", ")))));
+  }
 
   int exitCode = 0;
   {
     const kestrix::host::TerminationSignals terminationSignals;
-    kestrix::host::HostShell shell(std::move(options), *controlSocket);
+    kestrix::host::HostShell shell(std::move(options), std::move(*profile), *controlSocket);
     QTimer::singleShot(0, &app, [&shell] { kestrix::detach(shell.start(), QStringLiteral("host start")); });
     exitCode = app.exec();
   }

@@ -4,13 +4,14 @@
 #include <stdexcept>
 
 #include "fakes/local_network/home_network.h"
+#include "platform/device/device_profile_error.h"
 
 namespace kestrix::host {
 namespace {
 
 bool onLoopback(const QHostAddress& address) { return address.toIPv4Address() >> 24 == 127; }
 
-std::string quoted(const QHostAddress& address) { return '"' + address.toString().toStdString() + '"'; }
+QString quoted(const QHostAddress& address) { return u'"' + address.toString() + u'"'; }
 
 }  // namespace
 
@@ -25,7 +26,8 @@ SimulatedWifi::Choice SimulatedWifi::choiceIn(const QJsonObject& profile) {
   if (network == QLatin1String("loopback")) {
     choice.kind = Kind::loopback;
   } else if (!network.isUndefined() && network != QLatin1String("home")) {
-    throw std::invalid_argument("Device profile: unusable value of \"wifiNetwork\" (home or loopback)");
+    throw platform::DeviceProfileError(QStringLiteral("wifiNetwork"),
+                                       QStringLiteral("is not \"home\" or \"loopback\""));
   }
   const QString text = profile.value(QLatin1String("wifiIPv4")).toString();
   const QHostAddress address(text);
@@ -33,14 +35,18 @@ SimulatedWifi::Choice SimulatedWifi::choiceIn(const QJsonObject& profile) {
   choice.phone = address;
   if (choice.kind == Kind::loopback) {
     if (onLoopback(address)) return choice;
-    throw std::invalid_argument("Device profile: \"wifiIPv4\" " + quoted(address) +
-                                " is not on the loopback network (127.0.0.0/8) that \"wifiNetwork\": \"loopback\""
-                                " plays, and the App's sweep of its /24 would leave this machine");
+    throw platform::DeviceProfileError(QStringLiteral("wifiIPv4"),
+                                       quoted(address) +
+                                           QStringLiteral(" is not on the loopback network (127.0.0.0/8) that "
+                                                          "\"wifiNetwork\": \"loopback\" plays, and the App's "
+                                                          "sweep of its /24 would leave this machine"));
   }
   const QString refusal = fakes::HomeNetwork::refusalOf(address);
   if (refusal.isEmpty()) return choice;
-  throw std::invalid_argument("Device profile: \"wifiIPv4\" " + quoted(address) + ' ' + refusal.toStdString() +
-                              (onLoopback(address) ? " (\"wifiNetwork\": \"loopback\" puts the phone there)" : ""));
+  throw platform::DeviceProfileError(
+      QStringLiteral("wifiIPv4"),
+      quoted(address) + u' ' + refusal +
+          (onLoopback(address) ? QStringLiteral(" (\"wifiNetwork\": \"loopback\" puts the phone there)") : QString()));
 }
 
 SimulatedWifi SimulatedWifi::join(const Choice& choice, Circumstances circumstances, QTextStream& log) {
@@ -61,7 +67,7 @@ SimulatedWifi SimulatedWifi::join(const Choice& choice, Circumstances circumstan
   if (refusal.isEmpty()) return {Kind::home, home.phone().toString(), home.cameras()};
   if (choice.phone) {
     throw std::runtime_error("The home Wi-Fi network around the device profile's \"wifiIPv4\" " +
-                             quoted(*choice.phone) + " is not played (" + refusal.toStdString() +
+                             quoted(*choice.phone).toStdString() + " is not played (" + refusal.toStdString() +
                              "), and the loopback network the host would join instead does not hold it");
   }
   log << "The home Wi-Fi network is not played (" << refusal

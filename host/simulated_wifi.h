@@ -45,8 +45,8 @@ struct SimulatedWifi {
   static SimulatedWifi loopback();
 
   // Reads "wifiNetwork" and "wifiIPv4" (an address in dotted form; any other value is left to
-  // the connectivity profile, which refuses it). Throws std::invalid_argument naming the key
-  // for a network other than the two names, or an address the network cannot hold.
+  // the connectivity profile, which refuses it). Throws platform::DeviceProfileError for a
+  // network other than the two names, or an address the network cannot hold.
   static Choice choiceIn(const QJsonObject& profile);
   // Joins the network of `choice` (call it before the host starts other threads). Where the
   // home network cannot be had (real servers, the desktop's browser, no namespace), says why

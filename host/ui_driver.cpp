@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <functional>
 #include <stdexcept>
+#include <utility>
 
 #include <qcoro/qcorotimer.h>
 
@@ -251,6 +252,25 @@ bool UiDriver::typeText(const QString& text) {
     QCoreApplication::sendEvent(focused, &release);
     i += length;
   }
+  return true;
+}
+
+bool UiDriver::clearText() {
+  QQuickItem* focused = window_.activeFocusItem();
+  if (!focused || focused == window_.contentItem()) return false;
+  if (focused->metaObject()->indexOfProperty("text") < 0) {
+    throw std::runtime_error("The item with the keyboard focus is not a text field");
+  }
+  // Select all (the system's binding, Ctrl+A), then backspace over the selection.
+  const std::pair<Qt::Key, Qt::KeyboardModifier> keys[] = {{Qt::Key_A, Qt::ControlModifier},
+                                                           {Qt::Key_Backspace, Qt::NoModifier}};
+  for (const auto& [key, modifiers] : keys) {
+    QKeyEvent press(QEvent::KeyPress, key, modifiers);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers);
+    QCoreApplication::sendEvent(focused, &press);
+    QCoreApplication::sendEvent(focused, &release);
+  }
+  if (!focused->property("text").toString().isEmpty()) throw std::runtime_error("The text field kept its text");
   return true;
 }
 

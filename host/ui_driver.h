@@ -46,6 +46,10 @@ class UiDriver {
   bool scrollToEnd(const QString& objectName);
   // Types `text` into the item that has the keyboard focus; false when none has it.
   bool typeText(const QString& text);
+  // Empties the text field that has the keyboard focus as a person does, through the field's
+  // own editing (its handlers see the change): selects all its text, then deletes it. False
+  // when no item has the focus; std::runtime_error when that item holds no text or keeps it.
+  bool clearText();
   // The phone's back action: closes the surface drawn on top (platform::SystemBack); throws
   // NavigationError naming the surface that cannot be closed so.
   void back();

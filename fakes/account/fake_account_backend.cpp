@@ -295,8 +295,25 @@ Response FakeAccountBackend::deleteCurrentUser(const RecordedHttpRequest& reques
   const std::optional<QString> email = bearerEmail(request);
   if (!email) return text(401, "unauthorized");
   if (!users_.remove(*email)) return text(404, "user not found");
+  forgetSessionsOf(*email);
   emit stateChanged();
+  emit accountDeleted(*email);
   return text(200, "true");
+}
+
+void FakeAccountBackend::forgetSessionsOf(const QString& email) {
+  for (auto it = refreshTokens_.begin(); it != refreshTokens_.end();) {
+    if (it.value() != email) {
+      ++it;
+      continue;
+    }
+    sessionAccess_.remove(it.key());
+    it = refreshTokens_.erase(it);
+  }
+  accessTokens_.removeIf([&email](const auto& entry) { return entry.value() == email; });
+  for (const CodePurpose purpose : {CodePurpose::signIn, CodePurpose::passwordReset}) {
+    codes_.remove(codeKey(purpose, email));
+  }
 }
 
 }  // namespace kestrix::fakes

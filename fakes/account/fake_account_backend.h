@@ -18,7 +18,8 @@ namespace kestrix::fakes {
 // every endpoint under "/account": e-mailed sign-in and reset codes (4 digits, handed to
 // the code sink instead of being mailed), the user and password checks, code and password
 // sign-in, sign-up, password reset, token refresh (the pair rotates: the old tokens stop
-// working), sign-out, the account record and account deletion.
+// working), sign-out, the account record and account deletion (the user goes with its
+// sessions and pending codes, and accountDeleted() tells the services that keep more).
 //
 // E-mail addresses are matched trimmed and lower-case on every route, the user check's
 // included: its address is the one path segment after "/account/users/exist/",
@@ -68,6 +69,8 @@ class FakeAccountBackend : public QObject {
  signals:
   // A user or a session was added, changed or removed.
   void stateChanged();
+  // The account of `email` (as accountAddress() reads it) was deleted.
+  void accountDeleted(const QString& email);
 
  private:
   using Response = FakeHttpResponse;
@@ -77,6 +80,8 @@ class FakeAccountBackend : public QObject {
   void issueCode(const QString& email, CodePurpose purpose);
   bool useCode(const QString& email, CodePurpose purpose, const QString& code, bool consume);
   Response signedIn(const QString& email);
+  // Ends every session of `email` and drops its pending codes.
+  void forgetSessionsOf(const QString& email);
   std::optional<QString> bearerEmail(const RecordedHttpRequest& request) const;
 
   Response sendCode(const RecordedHttpRequest& request, CodePurpose purpose);

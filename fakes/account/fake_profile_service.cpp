@@ -9,6 +9,8 @@ FakeProfileService::FakeProfileService(const FakeAccountBackend& accounts, Liste
     : accounts_(accounts), server_(std::move(socket)) {
   server_.setRoute("GET", QStringLiteral("/"),
                    [this](const RecordedHttpRequest& request) { return answer(request); });
+  QObject::connect(&accounts, &FakeAccountBackend::accountDeleted, &server_,
+                   [this](const QString& email) { profiles_.remove(email); });
 }
 
 void FakeProfileService::setProfile(const QString& email, QByteArray profileJson) {

@@ -12,7 +12,7 @@ class FakeAccountBackend;
 
 // The user-profile service on its own port: GET "/" with a bearer token of the account
 // backend answers the profile set for the token's user (JSON text) with 200, 404 when the
-// user has none, and 401 for an unknown token.
+// user has none, and 401 for an unknown token. A deleted account's profile goes with it.
 class FakeProfileService {
  public:
   explicit FakeProfileService(const FakeAccountBackend& accounts, ListeningSocket socket = {});

@@ -106,6 +106,12 @@ std::optional<QString> FakeSarvService::pendingCode(const QString& itemId) const
   return found == codes_.cend() ? std::nullopt : std::optional<QString>(*found);
 }
 
+void FakeSarvService::forgetAccount(const QString& account) {
+  const QList<Item> forgotten = items_.take(account);
+  for (const Item& item : forgotten) codes_.remove(item.id);
+  emit stateChanged();
+}
+
 FakeSarvService::Item* FakeSarvService::findItem(const QString& account, const QString& id) {
   for (Item& item : items_[account]) {
     if (item.id == id) return &item;

@@ -51,6 +51,9 @@ class FakeSarvService : public QObject {
   QList<QJsonObject> scanItems(const QString& account) const;
   // The code last sent for the item and not yet used.
   std::optional<QString> pendingCode(const QString& itemId) const;
+  // Forgets everything kept for `account` (its account was deleted): its scan items with
+  // their breaches and pending codes.
+  void forgetAccount(const QString& account);
 
   // Every account's scan items with their breaches (not the pending codes) as a JSON
   // object, restoreState()'s input.

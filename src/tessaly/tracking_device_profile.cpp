@@ -1,13 +1,11 @@
 #include "tessaly/tracking_device_profile.h"
 
-#include <stdexcept>
+#include "platform/device/device_profile_error.h"
 
 namespace kestrix::tessaly {
 namespace {
 
-[[noreturn]] void invalid(const char* key) {
-  throw std::invalid_argument(std::string("tracking device profile: invalid ") + key);
-}
+using platform::DeviceProfileError;
 
 TrackingAuthorizationStatus statusFrom(const QJsonValue& value, const char* key) {
   const QString name = value.toString();
@@ -15,11 +13,14 @@ TrackingAuthorizationStatus statusFrom(const QJsonValue& value, const char* key)
   if (name == QLatin1String("restricted")) return TrackingAuthorizationStatus::restricted;
   if (name == QLatin1String("denied")) return TrackingAuthorizationStatus::denied;
   if (name == QLatin1String("authorized")) return TrackingAuthorizationStatus::authorized;
-  invalid(key);
+  throw DeviceProfileError(QLatin1String(key),
+                           QStringLiteral("is not \"notDetermined\", \"restricted\", \"denied\" or \"authorized\""));
 }
 
 QString textFrom(const QJsonValue& value, const char* key) {
-  if (!value.isString() || value.toString().isEmpty()) invalid(key);
+  if (!value.isString() || value.toString().isEmpty()) {
+    throw DeviceProfileError(QLatin1String(key), QStringLiteral("is not a text of one character or more"));
+  }
   return value.toString();
 }
 
@@ -35,13 +36,13 @@ TrackingDeviceProfile TrackingDeviceProfile::fromJson(const QJsonObject& json) {
     profile.promptAnswer = statusFrom(json.value(QLatin1String("promptAnswer")), "promptAnswer");
     if (profile.promptAnswer != TrackingAuthorizationStatus::authorized &&
         profile.promptAnswer != TrackingAuthorizationStatus::denied) {
-      invalid("promptAnswer");
+      throw DeviceProfileError(QStringLiteral("promptAnswer"), QStringLiteral("is not \"authorized\" or \"denied\""));
     }
   }
   if (json.contains(QLatin1String("advertisingIdentifier"))) {
     const QUuid id(
         textFrom(json.value(QLatin1String("advertisingIdentifier")), "advertisingIdentifier"));
-    if (id.isNull()) invalid("advertisingIdentifier");
+    if (id.isNull()) throw DeviceProfileError(QStringLiteral("advertisingIdentifier"), QStringLiteral("is not a UUID"));
     profile.advertisingIdentifier = id;
   }
   if (json.contains(QLatin1String("productIdentifier"))) {

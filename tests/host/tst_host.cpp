@@ -10,6 +10,7 @@
 #include <QLibraryInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -740,8 +741,12 @@ class TestHost : public QObject {
   }
 
   // The Settings tab is the settings module: signed in it offers the account, the legal
-  // links and log out, which asks first and then signs the user out.
-  void theSettingsTabSignsOut() {
+  // links and log out, which asks first and then signs the user out. The sign-in page then
+  // offers the last address, which a person replaces as a whole (here by the same address in
+  // capitals). Signed in again, the account page deletes the account, and with it what the
+  // local services keep for it: its sessions and the breach monitor's addresses with their
+  // breaches, so an account made again for the address starts without them.
+  void theSettingsTabSignsOutAndDeletesTheAccount() {
     QTemporaryDir dir;
     QProcess host;
     QLocalSocket control;
@@ -763,9 +768,43 @@ class TestHost : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(!itemsText(control).contains("\"DashboardPage\"") &&
                                  !itemsText(control).contains("\"SettingsPage\""),
                              10000);
+
+    const auto fieldText = [&control] {
+      for (const QJsonValue item : askHost(control, "items").value("result").toArray()) {
+        const QJsonObject shown = item.toObject();
+        if (shown.value("objectName") == QLatin1String("loginEmailField")) return shown.value("text").toString();
+      }
+      return QStringLiteral("(no field)");
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(fieldText(), QStringLiteral("erin@example.com"), 10000);
+    QVERIFY(ask(control, "tap loginEmailField") && ask(control, "clear"));
+    QCOMPARE(fieldText(), QString());
+    QVERIFY(ask(control, "type ERIN@example.com"));
+    QCOMPARE(fieldText(), QStringLiteral("ERIN@example.com"));
+    enterByCode(host, control, {});
+    QTRY_COMPARE_WITH_TIMEOUT(topPage(control), QStringLiteral("DashboardPage"), 20000);
+
+    const auto kept = [&dir](const char* file) {
+      QFile stored(dir.filePath("device/") + QLatin1String(file));
+      return stored.open(QIODevice::ReadOnly) ? stored.readAll() : QByteArray("(missing)");
+    };
+    QVERIFY(kept("local-breach-monitor.json").contains("erin@example.com"));
+    // Settings -> Account -> Delete account -> Confirm.
+    QVERIFY(ask(control, "tap bottomBarSettings"));
+    for (const QByteArray next : {"settingsRow_accountTitle", "accountDeleteRow", "deleteAccountButton", "settingsAlertConfirm"}) {
+      QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains('"' + next + '"'), 10000);
+      QVERIFY(ask(control, "tap " + next));
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(topPage(control), QStringLiteral("LoginInitialPage"), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!kept("local-breach-monitor.json").contains("erin@example.com"), 10000);
+    QVERIFY(!kept("local-accounts.json").contains("erin@example.com"));
+    QVERIFY(ask(control, "account erin@example.com"));
+    QTRY_VERIFY_WITH_TIMEOUT(kept("local-accounts.json").contains("erin@example.com"), 10000);
+    QVERIFY(!kept("local-breach-monitor.json").contains("erin@example.com"));
     const QString log = quitHost(host, control);
     QVERIFY2(log.contains("analytics: SettingsLogoutClicked"), qPrintable(log));
     QVERIFY(log.contains("analytics: AccountLogout"));
+    QVERIFY(log.contains("analytics: SettingsDeleteConfirmClicked"));
   }
 
   // A new user runs the scan on the activation page and lands on the dashboard: its nine
@@ -1371,7 +1410,8 @@ class TestHost : public QObject {
     const QString elsewhereProfile = writeProfile(dir, R"({"wifiNetwork": "loopback", "wifiIPv4": "10.254.254.1"})");
     const Run elsewhere = runHost(dir.filePath("device"), {"--device-profile", elsewhereProfile});
     QCOMPARE(elsewhere.exitCode, 2);
-    QVERIFY2(elsewhere.errors.contains(R"(The host cannot start: Device profile: "wifiIPv4" "10.254.254.1" is not on)"),
+    QVERIFY2(elsewhere.errors.contains("The host cannot start: The device profile " + elsewhereProfile +
+                                       R"(: "wifiIPv4" "10.254.254.1" is not on)"),
              qPrintable(elsewhere.errors));
   }
 
@@ -1676,6 +1716,100 @@ class TestHost : public QObject {
     QCOMPARE(kept.readAll(), QByteArray("[1, 2]"));
   }
 
+  // A start refused for its options or its device profile ends at once (status 2) with one
+  // line naming the file, the key where one is to blame, and why, before anything touches the
+  // data directory: with or without --fresh-services the accounts and monitored addresses kept
+  // there stay byte for byte and nothing is added, and a missing directory stays missing.
+  void aRefusedStartLeavesTheDataDirectoryAsItWas_data() {
+    QTest::addColumn<QByteArray>("given");      // written to <dir>/given.json
+    QTest::addColumn<QStringList>("options");   // %1: the test's directory
+    QTest::addColumn<QString>("refusal");       // the line after "The host cannot start: "; %1 as above
+    const QStringList asProfile{"--device-profile", "%1/given.json"};
+    const QString profile = QStringLiteral("The device profile %1/given.json");
+    QTest::newRow("jailbroken, a number") << QByteArray(R"({"jailbroken": 1})") << asProfile
+                                          << profile + R"(: "jailbroken" is not true, false, null or "fail")";
+    QTest::newRow("wifiIPv4, no address")
+        << QByteArray(R"({"wifiIPv4": "not-an-ip"})") << asProfile
+        << profile + R"(: "wifiIPv4" is not an IPv4 address in dotted form (as "192.168.1.23") or null)";
+    QTest::newRow("wifiIPv4, off the loopback network")
+        << QByteArray(R"({"wifiNetwork": "loopback", "wifiIPv4": "10.254.254.1"})") << asProfile
+        << profile + R"(: "wifiIPv4" "10.254.254.1" is not on the loopback network (127.0.0.0/8) that )"
+                     R"("wifiNetwork": "loopback" plays, and the App's sweep of its /24 would leave this machine)";
+    QTest::newRow("latestIosVersions, an array")
+        << QByteArray(R"({"latestIosVersions": ["18.1"]})") << asProfile
+        << profile + R"(: "latestIosVersions" is not an object of support articles and their version texts or null )"
+                     R"((as {"HT213781": "18.1"}))";
+    const QString notAVersion = profile + R"(: "osVersion" is not a version (numbers separated by dots, as "17.5.1"))";
+    QTest::newRow("osVersion, a word") << QByteArray(R"({"osVersion": "garbage"})") << asProfile << notAVersion;
+    QTest::newRow("osVersion, empty") << QByteArray(R"({"osVersion": ""})") << asProfile << notAVersion;
+    QTest::newRow("keychain, misspelt") << QByteArray(R"({"keychain": "lockd"})") << asProfile
+                                        << profile + R"(: "keychain" is not "locked")";
+    QTest::newRow("camera, no answer") << QByteArray(R"({"camera": "sometimes"})") << asProfile
+                                       << profile + R"(: "camera" has an "answer" that is not one of denied, granted, )"
+                                                    "restricted, limited, permanentlyDenied, provisional";
+    QTest::newRow("the App's attribution answer")
+        << QByteArray(R"({"attributionConversionData": 3})") << asProfile
+        << profile + R"(: "attributionConversionData" is not an object or null)";
+    QTest::newRow("profile, invalid JSON")
+        << QByteArray("{\n  \"osVersion\": \"17.5.1\",\n}") << asProfile
+        << profile + " is not valid JSON: object is missing after a comma at line 3, column 2";
+    QTest::newRow("profile, not an object") << QByteArray(R"(["osVersion"])") << asProfile
+                                            << profile + " is not a JSON object";
+    QTest::newRow("profile, missing") << QByteArray("{}") << QStringList{"--device-profile", "%1/missing.json"}
+                                      << "The device profile %1/missing.json does not exist";
+    QTest::newRow("settings, missing") << QByteArray("{}") << QStringList{"--settings", "%1/missing.json"}
+                                       << "The settings file %1/missing.json does not exist";
+    QTest::newRow("remote configuration, invalid JSON")
+        << QByteArray(R"({"is_new_backend": tru)") << QStringList{"--remote-config", "%1/given.json"}
+        << "The remote configuration file %1/given.json is not valid JSON: illegal value at line 1, column 21";
+  }
+  void aRefusedStartLeavesTheDataDirectoryAsItWas() {
+    QFETCH(QByteArray, given);
+    QFETCH(QStringList, options);
+    QFETCH(QString, refusal);
+    QTemporaryDir dir;
+    QVERIFY(!writeFile(dir, "given.json", given).isEmpty());
+    options.replaceInStrings("%1", dir.path());
+    const QString line = "The host cannot start: " + refusal.arg(dir.path());
+    // As a user's earlier runs left it: an account with its session, two monitored addresses
+    // with their breaches.
+    const QString data = dir.filePath("device");
+    QVERIFY(QDir().mkpath(data));
+    QVERIFY(!writeFile(dir, "device/local-accounts.json",
+                       R"({"users":[{"id":"5f1c2a","email":"kept@example.com","createdAt":"2024-05-01T10:00:00Z",)"
+                       R"("sids":[]}],"sessions":[{"email":"kept@example.com","refreshToken":"rt-1",)"
+                       R"("accessToken":"at-1"}]})")
+                 .isEmpty());
+    QVERIFY(!writeFile(dir, "device/local-breach-monitor.json",
+                       R"({"nextItem":2,"accounts":[{"account":"kept@example.com","items":[)"
+                       R"({"id":"si-1","email":"kept@example.com","verified":true,)"
+                       R"("breaches":[{"id":"b-1","title":"Shop"}]},)"
+                       R"({"id":"si-2","email":"second@example.com","verified":false,"breaches":[]}]}]})")
+                 .isEmpty());
+    // Every entry under the data directory with its bytes.
+    const auto kept = [&data] {
+      QMap<QString, QByteArray> entries;
+      for (QDirIterator it(data, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                           QDirIterator::Subdirectories);
+           it.hasNext();) {
+        QFile file(it.next());
+        const bool readable = it.fileInfo().isFile() && file.open(QIODevice::ReadOnly);
+        entries.insert(it.filePath(), readable ? file.readAll() : QByteArray("(folder)"));
+      }
+      return entries;
+    };
+    const QMap<QString, QByteArray> before = kept();
+    for (const QStringList& fresh : {QStringList(), QStringList{"--fresh-services"}}) {
+      const Run run = runHost(data, options + fresh);
+      QCOMPARE(run.exitCode, 2);
+      QVERIFY2(run.errors.split('\n').contains(line), qPrintable(run.errors));
+      QCOMPARE(kept(), before);
+    }
+    const Run absent = runHost(dir.filePath("absent"), options);
+    QCOMPARE(absent.exitCode, 2);
+    QVERIFY(!QFileInfo::exists(dir.filePath("absent")));
+  }
+
   // A profile key that no device service reads (a misspelling) is named at start.
   void namesTheDeviceProfileKeysNothingReads() {
     QTemporaryDir dir;
@@ -1716,7 +1850,7 @@ class TestHost : public QObject {
     QVERIFY2(run.errors.contains("The host cannot start: The remote configuration file " + missing + " does not exist"),
              qPrintable(run.errors));
 
-    for (const auto& [text, why] : {std::pair{"{\"is_new_backend\": tru", "malformed: "}, std::pair{"[true]", "malformed: it is not a JSON object"}}) {
+    for (const auto& [text, why] : {std::pair{"{\"is_new_backend\": tru", "not valid JSON: "}, std::pair{"[true]", "not a JSON object"}}) {
       QVERIFY(!writeRemoteConfig(dir, text).isEmpty());
       const Run malformed = runHost(dir.filePath("device"), {"--remote-config", values});
       QCOMPARE(malformed.exitCode, 2);
@@ -1840,7 +1974,7 @@ class TestHost : public QObject {
     QVERIFY(!writeProfile(dir, R"({"installedUrlSchemes": "whatsapp"})").isEmpty());
     const Run run = runHost(dir.filePath("device"), {"--device-profile", profile});
     QCOMPARE(run.exitCode, 2);
-    QVERIFY2(run.errors.contains("The host cannot start: URL launcher device profile: \"installedUrlSchemes\""),
+    QVERIFY2(run.errors.contains("The host cannot start: The device profile " + profile + ": \"installedUrlSchemes\""),
              qPrintable(run.errors));
   }
 
@@ -1886,7 +2020,8 @@ class TestHost : public QObject {
 
     const Run run = runHost(dir.filePath("loud"), {"--device-profile", writeProfile(dir, R"({"systemVolume": 3})")});
     QCOMPARE(run.exitCode, 2);
-    QVERIFY2(run.errors.contains("The host cannot start: System volume device profile: \"systemVolume\""),
+    QVERIFY2(run.errors.contains("The host cannot start: The device profile " + dir.filePath("profile.json") +
+                                 ": \"systemVolume\""),
              qPrintable(run.errors));
   }
 

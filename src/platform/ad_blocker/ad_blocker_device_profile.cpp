@@ -1,6 +1,6 @@
 #include "platform/ad_blocker/ad_blocker_device_profile.h"
 
-#include <stdexcept>
+#include "platform/device/device_profile_error.h"
 
 namespace kestrix::platform {
 
@@ -8,7 +8,7 @@ AdBlockerDeviceProfile AdBlockerDeviceProfile::fromJson(const QJsonObject& profi
   const auto key = QStringLiteral("adBlockerExtensionEnabled");
   if (!profile.contains(key)) return {};
   const QJsonValue value = profile.value(key);
-  if (!value.isBool()) throw std::invalid_argument("\"adBlockerExtensionEnabled\" is true or false");
+  if (!value.isBool()) throw DeviceProfileError(key, QStringLiteral("is not true or false"));
   return {value.toBool()};
 }
 

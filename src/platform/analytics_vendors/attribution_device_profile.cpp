@@ -1,7 +1,8 @@
 #include "platform/analytics_vendors/attribution_device_profile.h"
 
 #include <QJsonDocument>
-#include <stdexcept>
+
+#include "platform/device/device_profile_error.h"
 
 namespace kestrix::platform {
 
@@ -22,7 +23,7 @@ AttributionDeviceProfile AttributionDeviceProfile::fromJson(const QJsonObject& j
     const QByteArray text = QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact);
     profile.conversionAnswer = Json::parse(text.toStdString());
   } else {
-    throw std::invalid_argument("The device profile's \"attributionConversionData\" is not an object or null");
+    throw DeviceProfileError(key, QStringLiteral("is not an object or null"));
   }
   return profile;
 }

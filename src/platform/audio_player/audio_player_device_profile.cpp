@@ -1,6 +1,6 @@
 #include "platform/audio_player/audio_player_device_profile.h"
 
-#include <stdexcept>
+#include "platform/device/device_profile_error.h"
 
 namespace kestrix::platform {
 
@@ -8,7 +8,7 @@ AudioPlayerDeviceProfile AudioPlayerDeviceProfile::fromJson(const QJsonObject& j
   AudioPlayerDeviceProfile profile;
   const QJsonValue speaker = json.value(QLatin1String("speaker"));
   if (speaker.isUndefined()) return profile;
-  if (!speaker.isBool()) throw std::invalid_argument("Audio player device profile: \"speaker\" takes a boolean");
+  if (!speaker.isBool()) throw DeviceProfileError(QStringLiteral("speaker"), QStringLiteral("is not true or false"));
   profile.speaker = speaker.toBool();
   return profile;
 }

@@ -1,8 +1,9 @@
 #include "platform/camera/camera_device_profile.h"
 
 #include <array>
-#include <stdexcept>
 #include <utility>
+
+#include "platform/device/device_profile_error.h"
 
 namespace kestrix::platform {
 namespace {
@@ -19,7 +20,7 @@ CameraDeviceProfile CameraDeviceProfile::fromJson(const QJsonObject& profile) {
   const auto key = QStringLiteral("cameras");
   if (!profile.contains(key)) return {};
   const auto set = cameraSetNamed(profile.value(key).toString());
-  if (!set) throw std::invalid_argument("\"cameras\" is \"none\", \"back\" or \"frontAndBack\"");
+  if (!set) throw DeviceProfileError(key, QStringLiteral("is not \"none\", \"back\" or \"frontAndBack\""));
   return {*set};
 }
 

@@ -1,14 +1,11 @@
 #include "platform/connectivity/connectivity_device_profile.h"
 
 #include <QHostAddress>
-#include <stdexcept>
+
+#include "platform/device/device_profile_error.h"
 
 namespace kestrix::platform {
 namespace {
-
-[[noreturn]] void unusable(const char* key) {
-  throw std::invalid_argument(std::string("Connectivity device profile: unusable value of \"") + key + "\"");
-}
 
 // Reads an optional text: absent keeps `fact`, null clears it.
 void readFact(const QJsonObject& json, const char* key, std::optional<QString>& fact) {
@@ -18,7 +15,7 @@ void readFact(const QJsonObject& json, const char* key, std::optional<QString>& 
     fact.reset();
     return;
   }
-  if (!value.isString()) unusable(key);
+  if (!value.isString()) throw DeviceProfileError(QLatin1String(key), QStringLiteral("is not a text or null"));
   fact = value.toString();
 }
 
@@ -34,11 +31,16 @@ ConnectivityDeviceProfile ConnectivityDeviceProfile::fromJson(const QJsonObject&
   ConnectivityDeviceProfile profile;
   if (const QJsonValue connection = json.value(QLatin1String("connection")); !connection.isUndefined()) {
     const auto kind = simulatedConnectionNamed(connection.toString());
-    if (!connection.isString() || !kind) unusable("connection");
+    if (!connection.isString() || !kind) {
+      throw DeviceProfileError(QStringLiteral("connection"), QStringLiteral("is not \"wifi\", \"mobile\" or \"none\""));
+    }
     profile.connection = *kind;
   }
   readFact(json, "wifiIPv4", profile.wifiIPv4);
-  if (profile.wifiIPv4 && !isDottedIPv4(*profile.wifiIPv4)) unusable("wifiIPv4");
+  if (profile.wifiIPv4 && !isDottedIPv4(*profile.wifiIPv4)) {
+    throw DeviceProfileError(QStringLiteral("wifiIPv4"),
+                             QStringLiteral("is not an IPv4 address in dotted form (as \"192.168.1.23\") or null"));
+  }
   readFact(json, "wifiName", profile.wifiName);
   return profile;
 }

@@ -2,9 +2,11 @@
 
 #include <QFile>
 #include <QJsonDocument>
+#include <QRegularExpression>
 #include <stdexcept>
 
 #include "platform/device/device_build_settings.h"
+#include "platform/device/device_profile_error.h"
 #include "platform/paths/json_object_file.h"
 
 namespace kestrix::platform {
@@ -13,36 +15,41 @@ namespace {
 void readText(const QJsonObject& json, const char* key, QString& target) {
   const QJsonValue value = json.value(QLatin1String(key));
   if (value.isUndefined()) return;
-  if (!value.isString()) {
-    throw std::invalid_argument(std::string("Device profile: \"") + key + "\" is not a text");
-  }
+  if (!value.isString()) throw DeviceProfileError(QLatin1String(key), QStringLiteral("is not a text"));
   target = value.toString();
+}
+
+// A phone always reports its OS version: numbers separated by dots.
+void readVersion(const QJsonObject& json, const char* key, QString& target) {
+  static const QRegularExpression version(QStringLiteral("^[0-9]+(\\.[0-9]+)*$"));
+  readText(json, key, target);
+  if (!version.match(target).hasMatch()) {
+    throw DeviceProfileError(QLatin1String(key),
+                             QStringLiteral("is not a version (numbers separated by dots, as \"17.5.1\")"));
+  }
 }
 
 void readBool(const QJsonObject& json, const char* key, bool& target) {
   const QJsonValue value = json.value(QLatin1String(key));
   if (value.isUndefined()) return;
-  if (!value.isBool()) {
-    throw std::invalid_argument(std::string("Device profile: \"") + key + "\" is not a boolean");
-  }
+  if (!value.isBool()) throw DeviceProfileError(QLatin1String(key), QStringLiteral("is not true or false"));
   target = value.toBool();
 }
 
 void readInsets(const QJsonObject& json, const char* key, QMarginsF& target) {
   const QJsonValue value = json.value(QLatin1String(key));
   if (value.isUndefined()) return;
+  if (!value.isObject()) throw DeviceProfileError(QLatin1String(key), QStringLiteral("is not an object"));
   const QJsonObject sides = value.toObject();
   auto side = [&](const char* name, qreal current) {
     const QJsonValue number = sides.value(QLatin1String(name));
     if (number.isUndefined()) return current;
     if (!number.isDouble() || number.toDouble() < 0) {
-      throw std::invalid_argument(std::string("Device profile: \"") + key + "\" has no usable \"" + name + "\"");
+      throw DeviceProfileError(
+          QLatin1String(key), QStringLiteral("has a \"%1\" that is not a number of 0 or more").arg(QLatin1String(name)));
     }
     return number.toDouble();
   };
-  if (!value.isObject()) {
-    throw std::invalid_argument(std::string("Device profile: \"") + key + "\" is not an object");
-  }
   target = QMarginsF(side("left", target.left()), side("top", target.top()), side("right", target.right()),
                      side("bottom", target.bottom()));
 }
@@ -59,7 +66,7 @@ DeviceProfile DeviceProfile::fromJson(const QJsonObject& json) {
   readText(json, "modelId", profile.modelId);
   readText(json, "deviceName", profile.deviceName);
   readText(json, "systemName", profile.systemName);
-  readText(json, "osVersion", profile.osVersion);
+  readVersion(json, "osVersion", profile.osVersion);
   readText(json, "model", profile.model);
   readBool(json, "isPhysicalDevice", profile.isPhysicalDevice);
   readInsets(json, "safeAreaInsets", profile.safeAreaInsets);

@@ -36,8 +36,8 @@ struct DeviceProfile {
 
   DeviceProfile();
 
-  // Throws std::invalid_argument naming the key when one of the keys above holds a value
-  // of another type.
+  // Throws DeviceProfileError naming the key when one of the keys above holds a value of
+  // another type, or an "osVersion" that is not a version (numbers separated by dots).
   static DeviceProfile fromJson(const QJsonObject& json);
   // Reads the profile file. Throws std::runtime_error when it cannot be read or is not a
   // JSON object, std::invalid_argument as fromJson().

@@ -1,6 +1,6 @@
 #include "platform/gyroscope/gyroscope_device_profile.h"
 
-#include <stdexcept>
+#include "platform/device/device_profile_error.h"
 
 namespace kestrix::platform {
 
@@ -8,7 +8,7 @@ GyroscopeDeviceProfile GyroscopeDeviceProfile::fromJson(const QJsonObject& json)
   GyroscopeDeviceProfile profile;
   const QJsonValue present = json.value(QLatin1String("gyroscope"));
   if (present.isUndefined()) return profile;
-  if (!present.isBool()) throw std::invalid_argument("Gyroscope device profile: \"gyroscope\" takes a boolean");
+  if (!present.isBool()) throw DeviceProfileError(QStringLiteral("gyroscope"), QStringLiteral("is not true or false"));
   profile.present = present.toBool();
   return profile;
 }

@@ -1,8 +1,9 @@
 #include "platform/jailbreak/jailbreak_device_profile.h"
 
 #include <array>
-#include <stdexcept>
 #include <utility>
+
+#include "platform/device/device_profile_error.h"
 
 namespace kestrix::platform {
 namespace {
@@ -23,7 +24,7 @@ JailbreakDeviceProfile JailbreakDeviceProfile::fromJson(const QJsonObject& profi
   if (value.isBool()) return {value.toBool() ? JailbreakAnswer::jailbroken : JailbreakAnswer::notJailbroken};
   if (value.isNull()) return {JailbreakAnswer::noAnswer};
   if (value.toString() == QLatin1String("fail")) return {JailbreakAnswer::failure};
-  throw std::invalid_argument("\"jailbroken\" is true, false, null or \"fail\"");
+  throw DeviceProfileError(key, QStringLiteral("is not true, false, null or \"fail\""));
 }
 
 std::optional<JailbreakAnswer> jailbreakAnswerNamed(const QString& name) {

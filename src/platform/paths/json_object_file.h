@@ -8,7 +8,7 @@ namespace kestrix::platform {
 
 // The JSON object in the file at `path`; nullopt when there is no such file. Throws
 // std::runtime_error naming `what` ("the device profile") and the path when the file
-// cannot be read or holds no JSON object.
+// cannot be read, is not valid JSON (saying where: line and column) or holds no JSON object.
 std::optional<QJsonObject> readJsonObjectFile(const QString& path, const QString& what);
 
 }  // namespace kestrix::platform

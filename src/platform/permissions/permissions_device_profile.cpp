@@ -1,40 +1,42 @@
 #include "platform/permissions/permissions_device_profile.h"
 
-#include <stdexcept>
+#include <QStringList>
+
+#include "platform/device/device_profile_error.h"
 
 namespace kestrix::platform {
 namespace {
 
-[[noreturn]] void unusable(const QString& key) {
-  throw std::invalid_argument("Permissions device profile: unusable value of \"" + key.toStdString() + "\"");
-}
-
-PermissionStatus status(const QJsonValue& value, const QString& key) {
+// The statuses that may stand in `field` ("status" or "answer": a prompt always ends with
+// an answer, never notDetermined); throws naming the key and the field for any other value.
+PermissionStatus status(const QJsonValue& value, const QString& key, QLatin1String field) {
+  const bool answer = field == QLatin1String("answer");
   const auto parsed = value.isString() ? parsePermissionStatus(value.toString()) : std::nullopt;
-  if (!parsed) unusable(key);
-  return *parsed;
-}
-
-PermissionStatus answer(const QJsonValue& value, const QString& key) {
-  const PermissionStatus parsed = status(value, key);
-  if (parsed == PermissionStatus::notDetermined) unusable(key);
-  return parsed;
+  if (parsed && !(answer && parsed == PermissionStatus::notDetermined)) return *parsed;
+  QStringList names;
+  for (const PermissionStatus candidate : kAllPermissionStatuses) {
+    if (!answer || candidate != PermissionStatus::notDetermined) names << permissionStatusName(candidate);
+  }
+  throw DeviceProfileError(key, QStringLiteral("has %1 \"%2\" that is not one of %3")
+                                    .arg(answer ? QLatin1String("an") : QLatin1String("a"), field,
+                                         names.join(QStringLiteral(", "))));
 }
 
 PermissionsDeviceProfile::Setting setting(const QJsonValue& value, const QString& key) {
   PermissionsDeviceProfile::Setting setting;
-  if (!value.isObject()) {
-    setting.promptAnswer = answer(value, key);
+  if (value.isString()) {
+    setting.promptAnswer = status(value, key, QLatin1String("answer"));
     return setting;
   }
+  if (!value.isObject()) throw DeviceProfileError(key, QStringLiteral("is not an answer's name or an object"));
   const QJsonObject object = value.toObject();
   for (auto field = object.begin(); field != object.end(); ++field) {
     if (field.key() == QLatin1String("status")) {
-      setting.status = status(field.value(), key);
+      setting.status = status(field.value(), key, QLatin1String("status"));
     } else if (field.key() == QLatin1String("answer")) {
-      setting.promptAnswer = answer(field.value(), key);
+      setting.promptAnswer = status(field.value(), key, QLatin1String("answer"));
     } else {
-      unusable(key);
+      throw DeviceProfileError(key, QStringLiteral("holds a key other than \"status\" and \"answer\""));
     }
   }
   return setting;

@@ -1,19 +1,16 @@
 #include "platform/push/push_device_profile.h"
 
 #include <QUuid>
-#include <stdexcept>
+
+#include "platform/device/device_profile_error.h"
 
 namespace kestrix::platform {
 namespace {
 
-[[noreturn]] void unusable(const char* key) {
-  throw std::invalid_argument(std::string("Push device profile: unusable value of \"") + key + "\"");
-}
-
 std::optional<QString> text(const QJsonObject& json, const char* key) {
   const QJsonValue value = json.value(QLatin1String(key));
   if (value.isUndefined()) return std::nullopt;
-  if (!value.isString()) unusable(key);
+  if (!value.isString()) throw DeviceProfileError(QLatin1String(key), QStringLiteral("is not a text"));
   return value.toString();
 }
 
@@ -21,7 +18,10 @@ std::optional<NotificationAuthorizationStatus> status(const QJsonObject& json, c
   const std::optional<QString> name = text(json, key);
   if (!name) return std::nullopt;
   const auto parsed = parseNotificationAuthorizationStatus(*name);
-  if (!parsed) unusable(key);
+  if (!parsed) {
+    throw DeviceProfileError(QLatin1String(key),
+                             QStringLiteral("is not \"authorized\", \"denied\", \"provisional\" or \"notDetermined\""));
+  }
   return parsed;
 }
 
@@ -34,7 +34,9 @@ PushDeviceProfile PushDeviceProfile::fromJson(const QJsonObject& json) {
   profile.token = text(json, "pushToken");
   if (const auto action = text(json, "initialPushAction")) profile.initialMessage = pushActionMessage(*action);
   if (const QJsonValue available = json.value(QLatin1String("pushServiceAvailable")); !available.isUndefined()) {
-    if (!available.isBool()) unusable("pushServiceAvailable");
+    if (!available.isBool()) {
+      throw DeviceProfileError(QStringLiteral("pushServiceAvailable"), QStringLiteral("is not true or false"));
+    }
     profile.serviceAvailable = available.toBool();
   }
   return profile;

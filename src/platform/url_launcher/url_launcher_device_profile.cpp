@@ -2,7 +2,8 @@
 
 #include <QJsonArray>
 #include <QRegularExpression>
-#include <stdexcept>
+
+#include "platform/device/device_profile_error.h"
 
 namespace kestrix::platform {
 namespace {
@@ -22,8 +23,8 @@ UrlLauncherDeviceProfile UrlLauncherDeviceProfile::fromJson(const QJsonObject& j
   const QJsonValue schemes = json.value(kKey);
   if (schemes.isUndefined()) return profile;
   const auto unusable = [] {
-    return std::invalid_argument("URL launcher device profile: \"" + std::string(kKey.data()) +
-                                 "\" takes an array of URL scheme names");
+    return DeviceProfileError(kKey,
+                              QStringLiteral("is not an array of URL scheme names (as [\"whatsapp\", \"mailto\"])"));
   };
   if (!schemes.isArray()) throw unusable();
   for (const QJsonValue& scheme : schemes.toArray()) {

@@ -1,15 +1,21 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QSignalSpy>
 #include <QTest>
+#include <memory>
 
 #include "account_backend_get.h"
 #include "fakes/account/fake_account_backend.h"
+#include "fakes/account/fake_profile_service.h"
 #include "runner/test_registry.h"
 
 namespace tst_fake_account_backend {
 
 using kestrix::fakes::FakeAccountBackend;
+using kestrix::fakes::FakeProfileService;
 using kestrix::fakes::test::getAccount;
 using CodePurpose = FakeAccountBackend::CodePurpose;
 
@@ -111,6 +117,57 @@ class TestFakeAccountBackend : public QObject {
     QCOMPARE(getAccount(backend, "/users/exist/" + segment, true).status, status);
     // Only with the service token.
     QCOMPARE(getAccount(backend, userCheck(user)).status, 401);
+  }
+
+  // Deleting the account ends its sessions (its access and refresh tokens answer 401) and
+  // drops its pending codes and its web profile, leaves other accounts' sessions alone, and
+  // tells the services that keep more for it: an account made again starts without them.
+  void aDeletedAccountTakesWhatIsKeptForItAlong() {
+    FakeAccountBackend backend;
+    FakeProfileService profiles(backend);
+    backend.setCodeSink({});
+    backend.addUser(kAddress, QString(kHash));
+    backend.addUser("bob@example.com", QString(kHash));
+    const auto signIn = [&backend](const char* address) {
+      return QJsonDocument::fromJson(
+                 getAccount(backend, "/vault/login-password", {{"email", address}, {"password", kHash}}).body)
+          .object();
+    };
+    const QJsonObject alice = signIn(kAddress);
+    const QJsonObject bob = signIn("bob@example.com");
+    profiles.setProfile(kAddress, R"({"skipOnboarding": true})");
+    // The profile service's answer to a bearer of `tokens`.
+    const auto profileStatus = [&profiles](const QJsonObject& tokens) {
+      QNetworkRequest request(profiles.url());
+      request.setRawHeader("Authorization", "Bearer " + tokens.value("accessToken").toString().toUtf8());
+      QNetworkAccessManager network;
+      const std::unique_ptr<QNetworkReply> reply(network.get(request));
+      QSignalSpy finished(reply.get(), &QNetworkReply::finished);
+      return finished.wait(10000) ? reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() : -1;
+    };
+    QCOMPARE(profileStatus(alice), 200);
+    QCOMPARE(getAccount(backend, "/vault/send-reset-password-code", {{"email", kAddress}}).status, 200);
+    QSignalSpy deleted(&backend, &FakeAccountBackend::accountDeleted);
+
+    QNetworkRequest request(QUrl(backend.origin().toString() + QStringLiteral("/account/users/current")));
+    request.setRawHeader("Authorization", "Bearer " + alice.value("accessToken").toString().toUtf8());
+    QNetworkAccessManager network;
+    const std::unique_ptr<QNetworkReply> reply(network.deleteResource(request));
+    QSignalSpy finished(reply.get(), &QNetworkReply::finished);
+    QVERIFY(finished.wait(10000));
+    QCOMPARE(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
+
+    QCOMPARE(deleted.size(), 1);
+    QCOMPARE(deleted[0][0].toString(), QString(kAddress));
+    QVERIFY(!backend.user(kAddress));
+    QVERIFY(!backend.emailForAccessToken(alice.value("accessToken").toString()));
+    const QString refresh = alice.value("refreshToken").toString();
+    QCOMPARE(getAccount(backend, "/vault/refresh-token", {{"token", refresh}}).status, 401);
+    QVERIFY(!backend.pendingCode(kAddress, CodePurpose::passwordReset));
+    QCOMPARE(backend.emailForAccessToken(bob.value("accessToken").toString()), QString("bob@example.com"));
+    QCOMPARE(backend.state().value("sessions").toArray().size(), 1);
+    backend.addUser(kAddress, QString(kHash));
+    QCOMPARE(profileStatus(signIn(kAddress)), 404);
   }
 };
 

@@ -110,6 +110,29 @@ class TestScanItemStateFile : public QObject {
     QVERIFY(QFile::exists(path));
   }
 
+  // A deleted account's addresses go from the service and its file, breaches and pending
+  // codes included: a service made anew on the file has none for the account.
+  void aForgottenAccountLeavesNothingBehind() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("breach-monitor.json");
+    auto service = makeService();
+    keepScanItemsIn(*service, path);
+    service->setCodeSink([](const QString&, const QString&) {});
+    QVERIFY(send(*service, "POST", {}, {{"type", "email"}, {"value", "ann@example.com"}}).isObject());
+    QVERIFY(send(*service, "POST", "/si-1/scan").isObject());
+    QVERIFY(send(*service, "POST", "/si-1/verification-code").isObject());
+    QVERIFY(service->pendingCode("si-1"));
+    service->forgetAccount(kAccount);
+    QVERIFY(service->scanItems(kAccount).isEmpty());
+    QVERIFY(!service->pendingCode("si-1"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(!file.readAll().contains("ann@example.com"));
+    auto again = makeService();
+    keepScanItemsIn(*again, path);
+    QVERIFY(again->scanItems(kAccount).isEmpty());
+  }
+
   void aFileThatIsNotAnObjectIsRefusedAndKept() {
     QTemporaryDir dir;
     const QString path = dir.filePath("breach-monitor.json");

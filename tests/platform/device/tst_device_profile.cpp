@@ -86,6 +86,7 @@ class TestDeviceProfile : public QObject {
     QTest::addColumn<QByteArray>("json");
     QTest::addColumn<QString>("key");
     QTest::newRow("number version") << QByteArray(R"({"osVersion": 17})") << "osVersion";
+    QTest::newRow("no version") << QByteArray(R"({"osVersion": "17.5 beta"})") << "osVersion";
     QTest::newRow("null model id") << QByteArray(R"({"modelId": null})") << "modelId";
     QTest::newRow("text flag") << QByteArray(R"({"isPhysicalDevice": "yes"})")
                                << "isPhysicalDevice";

@@ -32,7 +32,9 @@ class TestAppSettings : public QObject {
     QTest::addColumn<QByteArray>("content");  // null: no file at all
     QTest::addColumn<QString>("error");
     QTest::newRow("missing") << QByteArray() << "The settings file %1 does not exist";
-    QTest::newRow("malformed") << QByteArray("{\"key\": ") << "The settings file %1 is not a JSON object";
+    QTest::newRow("malformed") << QByteArray("{\"key\": ")
+                               << "The settings file %1 is not valid JSON: unterminated object at line 1, column 9";
+    QTest::newRow("an array") << QByteArray("[\"key\"]") << "The settings file %1 is not a JSON object";
     QTest::newRow("not a text") << QByteArray("{\"key\": 12345}") << "The setting key in %1 is not a text";
   }
   void filesThatCannotBeUsedAreErrors() {
