@@ -1877,10 +1877,11 @@ class TestHost : public QObject {
              qPrintable(run.errors));
   }
 
-  // The anti-theft alarm by touch: armed through its tutorial and a new PIN, it goes off when
-  // the locked phone is moved. The selected sound loops at full volume behind the PIN page, a
-  // wrong PIN (typed on a keyboard) shakes, the right one stops the sound and puts the user's
-  // volume and its indicator back. Armed again, it ends with a log-out. The PIN
+  // The anti-theft alarm by touch: armed through its tutorial and a new PIN (the armed tile's
+  // help button opens the tutorial again), it goes off when the locked phone is moved. The
+  // selected sound loops at full volume behind the PIN page, a wrong PIN (typed on a keyboard)
+  // shakes, the right one stops the sound and puts the user's volume and its indicator back.
+  // Armed again, it ends with a log-out. The PIN
   // reaches none of the host's output, debug lines included, nor any file of the phone (the
   // snapshot, the analytics vendors' logs, the crash reports).
   void theAlarmSoundsUntilTheRightPinAndKeepsItsPinSecret() {
@@ -1931,6 +1932,11 @@ class TestHost : public QObject {
     QTest::qWait(200);
     enter(pin);
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"is on\""), 10000);
+    // The armed tile's help button opens the tutorial again, though it was gone through.
+    QVERIFY(ask(control, "tap theftAlarmHelp"));
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"theftAlarmTutorialHowItWorks\""), 10000);
+    QVERIFY(ask(control, "back"));
+    QTRY_VERIFY_WITH_TIMEOUT(!itemsText(control).contains("\"theftAlarmTutorial\""), 10000);
 
     QVERIFY(ask(control, "lock"));
     // The first reading beyond 1 rad/s ends the watch: once it has reached the App, which
@@ -2006,6 +2012,7 @@ class TestHost : public QObject {
     QVERIFY(log.open(QIODevice::ReadOnly));
     const QByteArray output = log.readAll();
     QVERIFY2(output.contains("analytics: ButtonActivateTheftAlarmPressed"), "the alarm was not armed by touch");
+    QVERIFY(output.contains("analytics: TheftAlarmDashboardInstructionClicked"));
   }
 
   // The breach monitor by touch: its tile opens the tutorial, then the address list with the
