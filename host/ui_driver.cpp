@@ -50,21 +50,28 @@ QString shownText(const QQuickItem& item) {
   return hidesInput ? QString(text.toString().size(), QChar(0x2022)) : shared_ui::KitMarkup::shownText(item);
 }
 
-// Whether a tap at a point of `item` goes to it: an enabled item that takes the left button
-// (a mouse area, a list, a control).
+// Whether Qt Quick offers a press to `item` and to what it holds: visible and enabled,
+// whatever its opacity or size (a transparent item, or one of no size, still holds what
+// takes the press).
+bool getsPresses(const QQuickItem* item) { return item->isVisible() && item->isEnabled(); }
+
+// Whether a tap at a point of `item` goes to it: an item offered presses that takes the left
+// button (a mouse area, a list, a control). A mouse area has an `enabled` of its own (not
+// Item.enabled, and not passed on to its children): switched off, it lets the press through
+// to what lies under it.
 bool takesTaps(const QQuickItem& item) {
-  return item.isEnabled() && (item.acceptedMouseButtons() & Qt::LeftButton);
+  return getsPresses(&item) && item.property("enabled").toBool() && (item.acceptedMouseButtons() & Qt::LeftButton);
 }
 
-// The shown item that takes taps at the scene point `at` of `item` in its place, or null: one
-// painted above it, neither one of its ancestors nor one of its descendants, that does not
+// The item that takes taps at the scene point `at` of `item` in its place, or null: one above
+// it in painting order, neither one of its ancestors nor one of its descendants, that does not
 // scroll with it in `list` (the innermost list holding it), as the floating bottom bar over
 // the dashboard's tiles.
 QQuickItem* coveringItem(QQuickItem& root, const QQuickItem& item, const QQuickItem& list, QPointF at) {
   bool painted = false;  // whether `item` has been passed in painting order
   QQuickItem* covering = nullptr;
   const std::function<void(QQuickItem*)> visit = [&](QQuickItem* current) {
-    if (covering || !isShown(current)) return;
+    if (covering || !getsPresses(current)) return;
     const bool inside = current->contains(current->mapFromScene(at));
     if (current->clip() && !inside) return;  // neither it nor its children are painted at `at`
     if (current == &item) {
@@ -95,12 +102,12 @@ bool takesTapsOrHandlesThem(const QQuickItem& item) {
   });
 }
 
-// The topmost shown item at the scene point `at` that would take a tap there, in painting
-// order (children of negative z under their parent, siblings by z), or null.
+// The topmost item at the scene point `at` that would take a tap there, in painting order
+// (children of negative z under their parent, siblings by z), or null.
 QQuickItem* tapTakerAt(QQuickItem& root, QPointF at) {
   QQuickItem* taker = nullptr;
   const std::function<void(QQuickItem*)> visit = [&](QQuickItem* current) {
-    if (!isShown(current)) return;
+    if (!getsPresses(current)) return;
     const bool inside = current->contains(current->mapFromScene(at));
     if (current->clip() && !inside) return;
     QList<QQuickItem*> children = current->childItems();

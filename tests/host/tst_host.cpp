@@ -2025,10 +2025,12 @@ class TestHost : public QObject {
              qPrintable(run.errors));
   }
 
-  // The anti-theft alarm by touch: armed through its tutorial and a new PIN, it goes off when
-  // the locked phone is moved. The selected sound loops at full volume behind the PIN page, a
-  // wrong PIN (typed on a keyboard) shakes, the right one stops the sound and puts the user's
-  // volume and its indicator back. Armed again, it ends with a log-out. The PIN
+  // The anti-theft alarm by touch: armed through its tutorial and a new PIN (the armed tile's
+  // help button opens the tutorial again), it goes off when the locked phone is moved, also
+  // while the Settings tab shows a sheet. The selected sound loops at full volume behind the
+  // PIN page, a wrong PIN (typed on a keyboard) shakes, the right one stops the sound, puts
+  // the user's volume and its indicator back and shows Home with nothing of the Settings tab
+  // over it. Armed again, it ends with a log-out. The PIN
   // reaches none of the host's output, debug lines included, nor any file of the phone (the
   // snapshot, the analytics vendors' logs, the crash reports).
   void theAlarmSoundsUntilTheRightPinAndKeepsItsPinSecret() {
@@ -2079,7 +2081,18 @@ class TestHost : public QObject {
     QTest::qWait(200);
     enter(pin);
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"is on\""), 10000);
+    // The armed tile's help button opens the tutorial again, though it was gone through.
+    QVERIFY(ask(control, "tap theftAlarmHelp"));
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"theftAlarmTutorialHowItWorks\""), 10000);
+    QVERIFY(ask(control, "back"));
+    QTRY_VERIFY_WITH_TIMEOUT(!itemsText(control).contains("\"theftAlarmTutorial\""), 10000);
 
+    // Locked while the Settings tab shows its language sheet: the alarm brings Home back with
+    // nothing of that tab over it.
+    QVERIFY(ask(control, "tap bottomBarSettings"));
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"settingsRow_settingsLanguageRow\""), 10000);
+    QVERIFY(ask(control, "tap settingsRow_settingsLanguageRow"));
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"LanguageSheet\""), 10000);
     QVERIFY(ask(control, "lock"));
     // The first reading beyond 1 rad/s ends the watch: once it has reached the App, which
     // then stops listening (the host hears that later on a busy machine), later ones are not
@@ -2113,6 +2126,8 @@ class TestHost : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(askHost(control, "volume").value("result").toObject().value("indicatorShown").toBool(), 10000);
     QTRY_COMPARE_WITH_TIMEOUT(topPage(control), QStringLiteral("DashboardPage"), 10000);
     QVERIFY(itemsText(control).contains("\"is off\""));
+    QTRY_VERIFY_WITH_TIMEOUT(!itemsText(control).contains("\"LanguageSheet\""), 10000);
+    QVERIFY(!itemsText(control).contains("\"SettingsContainerPage\""));
 
     // Armed again (the PIN kept, the tutorial done: at once), the alarm ends with the session:
     // after a log-out the gyroscope is no longer read, and the locked phone moved and opened
@@ -2154,6 +2169,7 @@ class TestHost : public QObject {
     QVERIFY(log.open(QIODevice::ReadOnly));
     const QByteArray output = log.readAll();
     QVERIFY2(output.contains("analytics: ButtonActivateTheftAlarmPressed"), "the alarm was not armed by touch");
+    QVERIFY(output.contains("analytics: TheftAlarmDashboardInstructionClicked"));
   }
 
   // The breach monitor by touch: its tile opens the tutorial, then the address list with the

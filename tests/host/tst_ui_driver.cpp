@@ -77,6 +77,21 @@ Window {
 }
 )";
 
+// A button with `%1` laid over it (x 40 to 160, y 40 to 100).
+constexpr char kCoveredButtonScene[] = R"(
+import QtQuick
+Window {
+  width: 200; height: 200; visible: true
+  property int buttonTaps: 0
+  Rectangle {
+    objectName: "button"
+    x: 50; y: 50; width: 100; height: 40
+    TapHandler { onTapped: buttonTaps += 1 }
+  }
+  %1
+}
+)";
+
 }  // namespace
 
 // The host's tap reaches what a finger can reach: items in a list are scrolled into view
@@ -126,6 +141,46 @@ class TestUiDriver : public QObject {
     QCOMPARE(tap(driver, "sheetButton"), Answer(true));
     QCOMPARE(window->property("sheetTaps").toInt(), 1);
     QCOMPARE(window->property("barTaps").toInt(), 0);
+  }
+
+  // Whatever lies over a button, the host taps it exactly when a finger's press there reaches
+  // it as Qt Quick delivers presses: a refused tap is one a press sent to the window does not
+  // bring to the button either.
+  void refusesOnlyWhatAPressWouldNotReach_data() {
+    QTest::addColumn<QByteArray>("cover");
+    QTest::addColumn<bool>("reached");
+    const QByteArray area = "x: 40; y: 40; width: 120; height: 60";
+    // A mouse area's own `enabled` lets presses through, as the alarm tile's panel that opens
+    // nothing does over its help button.
+    QTest::newRow("mouse area switched off") << "MouseArea { " + area + "; enabled: false }" << true;
+    QTest::newRow("mouse area of the right button") << "MouseArea { " + area + "; acceptedButtons: Qt.RightButton }"
+                                                    << true;
+    QTest::newRow("mouse area in a disabled item") << "Item { enabled: false; MouseArea { " + area + " } }" << true;
+    QTest::newRow("transparent mouse area") << "MouseArea { objectName: \"cover\"; " + area + "; opacity: 0 }" << false;
+    QTest::newRow("mouse area in an item of no size")
+        << "Item { MouseArea { objectName: \"cover\"; " + area + " } }" << false;
+  }
+
+  void refusesOnlyWhatAPressWouldNotReach() {
+    QFETCH(QByteArray, cover);
+    QFETCH(bool, reached);
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData(QByteArray(kCoveredButtonScene).replace("%1", cover), QUrl());
+    std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow*>(component.create()));
+    QVERIFY2(window, qPrintable(component.errorString()));
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    UiDriver driver(*window);
+    using Answer = std::variant<bool, QString>;
+
+    if (reached) {
+      QCOMPARE(tap(driver, "button"), Answer(true));
+      QCOMPARE(window->property("buttonTaps").toInt(), 1);
+    } else {
+      QCOMPARE(tap(driver, "button"), Answer(QStringLiteral("'button' is covered by 'cover' at 100,70")));
+      QTest::mouseClick(window.get(), Qt::LeftButton, {}, QPoint(100, 70));
+      QCOMPARE(window->property("buttonTaps").toInt(), 0);
+    }
   }
 };
 

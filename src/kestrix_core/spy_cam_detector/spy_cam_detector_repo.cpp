@@ -4,6 +4,8 @@
 #include <QHostAddress>
 #include <stdexcept>
 
+#include "kestrix_core/spy_cam_detector/no_wifi_address_exception.h"
+
 namespace kestrix::core {
 namespace {
 
@@ -26,7 +28,7 @@ QCoro::Task<> SpyCamDetectorRepo::scan() {
 // A sweep that cannot be made fails: only a sweep nobody answered is an empty network.
 QCoro::Task<QList<platform::IcmpHost>> SpyCamDetectorRepo::connectedDevicesIPs() {
   const auto address = co_await services_.wifi.wifiIPv4();
-  if (!address) throw std::invalid_argument("WiFi not connected or IP not available");
+  if (!address) throw NoWifiAddressException("WiFi not connected or IP not available");
   QList<platform::IcmpHost> hosts = co_await services_.sweeper.sweep(
       platform::IcmpSweepRequest{platform::Subnet24::of(*address), 1, 255, kReplyTimeout});
   co_return hosts;

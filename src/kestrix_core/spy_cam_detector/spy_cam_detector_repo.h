@@ -46,8 +46,9 @@ class SpyCamDetectorRepo final : public BaseDashboardRepo {
   // Sweeps hosts 1 to 255 of the Wi-Fi /24 network (1 s for the replies), then probes the
   // hosts that replied one after another, in the sweep's order. Empty when nobody replied
   // (as the local-network gate answers without access). Fails when the sweep cannot be made:
-  // no usable Wi-Fi address, or the device's sweep failing (platform::IcmpUnavailableException
-  // without an ICMP socket, std::system_error when no echo request can be sent).
+  // NoWifiAddressException without a Wi-Fi address, std::invalid_argument for one that is not
+  // IPv4, or the device's sweep failing (platform::IcmpUnavailableException without an ICMP
+  // socket, std::system_error when no echo request can be sent).
   QCoro::Task<QList<HostWithStatus>> getConnectedDevicesList();
   // Whether Wi-Fi is among the current connection kinds.
   QCoro::Task<bool> checkWiFiConnection();

@@ -6,6 +6,7 @@
 
 #include <qcoro/qcorosignal.h>
 
+#include "kestrix_core/spy_cam_detector/no_wifi_address_exception.h"
 #include "platform/async/completion_signal.h"
 #include "platform/async/detach.h"
 
@@ -31,7 +32,8 @@ QString SpyCamDetectorCubit::view() const {
   const State& s = state();
   if (s.noLocalNetworkAccess) return QStringLiteral("noAccess");
   if (!s.isWiFiEnabled) return QStringLiteral("noWifi");
-  if (s.networkCheckFailed) return QStringLiteral("cannotCheck");
+  if (s.checkFailure == State::CheckFailure::noAddress) return QStringLiteral("noAddress");
+  if (s.checkFailure == State::CheckFailure::sweepFailed) return QStringLiteral("cannotCheck");
   if (s.connectedDevicesList.isEmpty()) return QStringLiteral("scanning");
   return QStringLiteral("results");
 }
@@ -66,7 +68,11 @@ QCoro::Task<> SpyCamDetectorCubit::scan() {
   } catch (const std::exception& failure) {
     qWarning().noquote() << QStringLiteral("Spy cam sweep: the network cannot be checked: %1")
                                 .arg(QString::fromUtf8(failure.what()));
-    emitState(state().copyWith({.networkCheckFailed = true}));
+    // The view names the cause only when it is the phone's own address; any other reads as a
+    // network that could not be checked.
+    const bool noAddress = dynamic_cast<const core::NoWifiAddressException*>(&failure) != nullptr;
+    emitState(state().copyWith(
+        {.checkFailure = noAddress ? State::CheckFailure::noAddress : State::CheckFailure::sweepFailed}));
     co_return;
   }
   if (devices.isEmpty()) {
@@ -94,7 +100,8 @@ void SpyCamDetectorCubit::requestWiFiName() { detach(getWiFiName(), QStringLiter
 void SpyCamDetectorCubit::startScan() { detach(scan(), QStringLiteral("spy cam sweep")); }
 
 void SpyCamDetectorCubit::resetDevicesList() {
-  emitState(state().copyWith({.connectedDevicesList = QList<core::HostWithStatus>{}, .networkCheckFailed = false}));
+  emitState(state().copyWith(
+      {.connectedDevicesList = QList<core::HostWithStatus>{}, .checkFailure = State::CheckFailure::none}));
 }
 
 }  // namespace kestrix::mobile

@@ -15,8 +15,9 @@ namespace kestrix::mobile {
 // from the system settings. Not persisted; one instance lives for the process.
 class SpyCamDetectorCubit : public platform::Cubit<SpyCamDetectorState> {
   Q_OBJECT
-  // The page's view, first match wins: "noAccess", "noWifi", "cannotCheck", "scanning",
-  // "results".
+  // The page's view, first match wins: "noAccess", "noWifi", "noAddress" (the sweep could not
+  // be made: the phone has no address on the network), "cannotCheck" (it could not be made
+  // for another cause), "scanning", "results".
   Q_PROPERTY(QString view READ view NOTIFY stateChanged)
   Q_PROPERTY(QString networkName READ networkName NOTIFY stateChanged)
   // The devices of each group as [{number, address, url}] (url: the device's own page),
@@ -38,8 +39,8 @@ class SpyCamDetectorCubit : public platform::Cubit<SpyCamDetectorState> {
   QCoro::Task<bool> checkIsWiFiIsOn();
   // Asks for the network's name (the marker included) and keeps it.
   QCoro::Task<QString> getWiFiName();
-  // One sweep: its devices when it found any, otherwise the no-access flag; a network that
-  // cannot be checked sets networkCheckFailed.
+  // One sweep: its devices when it found any, otherwise the no-access flag; a sweep that
+  // cannot be made sets checkFailure.
   QCoro::Task<> scan();
   // Completes on the App's next resume, which clears the no-access flag.
   QCoro::Task<> possibleGrantPermission();

@@ -20,6 +20,7 @@ platform::Route* pushModalSheet(QQuickItem* context, const QUrl& page, const QSt
                                                  platform::RoutePage(page), options);
   platform::Route* pushed = route.get();
   detach(navigator->push(std::move(route)), QStringLiteral("sheet ") + name);
+  pushed->closeWith(context);
   return pushed;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QJSEngine>
 
+#include "platform/navigation/navigator.h"
 #include "platform/navigation/owned_js_callback.h"
 
 namespace kestrix::platform {
@@ -16,6 +17,18 @@ void Route::whenCompleted(QObject* owner, const QJSValue& callback) {
   connectOwnedCallback(this, &Route::completed, owner, callback, [engine](const QVariant& result) {
     return QJSValueList{engine ? engine->toScriptValue(result) : QJSValue()};
   });
+}
+
+void Route::closeWith(QQuickItem* asker) {
+  if (!asker) return;
+  const auto close = [this] {
+    if (!isActive()) return;
+    if (auto* navigator = qobject_cast<Navigator*>(parent())) navigator->removeRoute(this);
+  };
+  connect(asker, &QObject::destroyed, this, close, Qt::QueuedConnection);
+  Navigator* own = Navigator::of(asker);
+  Route* page = own ? own->routeOf(asker) : nullptr;
+  if (page && page != this) connect(page, &Route::completed, this, close, Qt::QueuedConnection);
 }
 
 void Route::complete(const QVariant& result, bool notify) {

@@ -63,6 +63,14 @@ class Route : public QObject {
   // item the callback belongs to) is gone by then.
   Q_INVOKABLE void whenCompleted(QObject* owner, const QJSValue& callback);
 
+  // Ties a surface (a sheet, a dialog) to `asker`, the item that opened it: the route leaves
+  // its navigator's history once `asker` goes or the page holding `asker` leaves its own
+  // navigator's history, since what the surface shows and does may be that page's. So a
+  // surface never outlives the place it was opened from (a tab switched away takes its
+  // sheets and dialogs with it). Queued, so that no navigator is changed from within its
+  // own change. Call it once the route is pushed.
+  void closeWith(QQuickItem* asker);
+
   // Asked by `Navigator::maybePop`: false keeps the route. Unset, the route may be popped.
   void setWillPop(std::function<bool()> willPop) { willPop_ = std::move(willPop); }
   bool willPop() const { return !willPop_ || willPop_(); }

@@ -28,20 +28,10 @@ Route* push(Navigator* navigator, std::unique_ptr<Route> route) {
   return pushed;
 }
 
-// A surface opened from a page closes when that page leaves (its route leaves the history)
-// or the item that asked for it goes: what it shows may come from the page's components,
-// whose handlers stop with the page. Queued, so a navigator is never re-entered from its own
-// change.
+// A surface opened from a page closes when that page leaves or the item that asked for it
+// goes: what it shows may come from the page's components, whose handlers stop with the page.
 Route* closeWithAsker(QQuickItem* context, Route* surface) {
-  if (!context || !surface) return surface;
-  const auto close = [surface = QPointer<Route>(surface)] {
-    if (!surface || !surface->isActive()) return;
-    if (auto* navigator = qobject_cast<Navigator*>(surface->parent())) navigator->removeRoute(surface);
-  };
-  QObject::connect(context, &QObject::destroyed, surface, close, Qt::QueuedConnection);
-  Navigator* own = Navigator::of(context);
-  Route* asker = own ? own->routeOf(context) : nullptr;
-  if (asker && asker != surface) QObject::connect(asker, &Route::completed, surface, close, Qt::QueuedConnection);
+  if (surface) surface->closeWith(context);
   return surface;
 }
 

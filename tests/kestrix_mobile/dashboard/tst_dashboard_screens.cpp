@@ -2,6 +2,8 @@
 #include <QTest>
 #include <utility>
 
+#include "kestrix_mobile/app_settings/language_selector.h"
+#include "kestrix_mobile/app_settings/settings_cubit.h"
 #include "kestrix_mobile/dashboard/dashboard_fixture.h"
 #include "kestrix_mobile/dashboard/dashboard_model.h"
 #include "kestrix_mobile/dashboard/dashboard_root_cubit.h"
@@ -16,10 +18,14 @@
 #include "platform/analytics/active_analytics_service.h"
 #include "platform/analytics/recording_analytics_service.h"
 #include "platform/async/fake_clock.h"
+#include "platform/haptics/qml_haptics.h"
+#include "platform/haptics/recording_haptic_feedback.h"
 #include "platform/navigation/fake_route_animator.h"
 #include "platform/navigation/navigator.h"
 #include "platform/navigation/navigator_registry.h"
 #include "platform/navigation/page_route_factory.h"
+#include "platform/navigation/route.h"
+#include "platform/state/in_memory_snapshot_store.h"
 #include "runner/test_registry.h"
 #include "shared_ui/kit_scene.h"
 #include "shared_ui/language_scene.h"
@@ -184,6 +190,7 @@ class TestDashboardScreens : public QObject {
     registerSystemCheckTypes();
     registerSpyCamDetectorTypes();
     registerSarvTypes();
+    registerAppSettingsTypes();
   }
 
   void init() {
@@ -407,6 +414,47 @@ class TestDashboardScreens : public QObject {
     QTest::mouseClick(&scene_->window(), Qt::LeftButton, {}, homeCentre);
     QCOMPARE(cubit_->state(), DashboardRootState::settings);
     QVERIFY(!events().contains(QStringLiteral("DashboardBottomBarButtonClicked")));
+  }
+
+  // Whatever the Settings tab opened goes with it: switched to Home from elsewhere (as the
+  // alarm does when the phone comes back), the dashboard shows with no sheet or dialog of
+  // that tab over it, on either navigator.
+  void surfacesOfTheSettingsTabGoWithIt_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("language sheet") << "language";
+    QTest::newRow("bottom sheet") << "sheet";
+    QTest::newRow("alert dialog") << "alert";
+    QTest::newRow("custom dialog") << "custom";
+  }
+  void surfacesOfTheSettingsTabGoWithIt() {
+    QFETCH(QString, kind);
+    show(40.0, kTiledScene);
+    tap("bottomBarSettings");
+    QTRY_VERIFY(scene_->find(QStringLiteral("settingsMenu")));
+    InMemorySnapshotStore store;
+    SettingsCubit settings(&store);
+    RecordingHapticFeedback haptics;
+    QmlHaptics qmlHaptics(haptics);
+    QPointer<Route> route;
+    if (kind == QLatin1String("language")) {
+      // Opened, as the settings module does, from the tab's page around its own navigator.
+      route = showLanguageSelector(scene_->find(QStringLiteral("dashboardSettingsTab")), settings, localization_,
+                                   qmlHaptics);
+    } else {
+      QVariant opened;
+      QVERIFY(QMetaObject::invokeMethod(scene_->root(), "open", Q_RETURN_ARG(QVariant, opened), Q_ARG(QVariant, kind)));
+      route = opened.value<Route*>();
+    }
+    QVERIFY(route && route->isActive());
+    auto* app = qobject_cast<Navigator*>(scene_->root());
+    auto* dashboard = scene_->find<Navigator>(QStringLiteral("dashboardNavigator"));
+    QCOMPARE(app->depth() + dashboard->depth(), 3);
+
+    cubit_->emitState(DashboardRootState::areas);
+    QTRY_VERIFY(scene_->find(QStringLiteral("DashboardPage")));
+    QTRY_VERIFY(!route || !route->isActive());
+    QCOMPARE(app->routeNames(), QStringList{QStringLiteral("MainPage")});
+    QCOMPARE(dashboard->routeNames(), QStringList{QStringLiteral("DashboardRoot")});
   }
 
   // No text of the root page is cut in any language: the tab labels take two lines and

@@ -157,26 +157,32 @@ class TestSpyCamDetector : public QObject {
     QCOMPARE(pagesOf(cubit.trustedDevices()), QStringList{"http://10.0.0.1:8080"});
   }
 
-  // A network that cannot be checked shows as such, not as missing access; retrying clears it.
+  // A network that cannot be checked shows as such, not as missing access, told apart only
+  // when the phone has no address on it; retrying clears it.
   void aNetworkThatCannotBeChecked_data() {
     QTest::addColumn<std::optional<QString>>("address");
     QTest::addColumn<std::exception_ptr>("sweepFailure");
+    QTest::addColumn<QString>("view");
     const std::optional<QString> home(QStringLiteral("10.0.0.5"));
-    QTest::newRow("no ICMP socket") << home << std::make_exception_ptr(IcmpUnavailableException("no ICMP socket"));
+    QTest::newRow("no ICMP socket") << home << std::make_exception_ptr(IcmpUnavailableException("no ICMP socket"))
+                                    << "cannotCheck";
     QTest::newRow("no echo request sent")
-        << home << std::make_exception_ptr(std::system_error(ENETUNREACH, std::generic_category()));
-    QTest::newRow("no Wi-Fi address") << std::optional<QString>() << std::exception_ptr();
+        << home << std::make_exception_ptr(std::system_error(ENETUNREACH, std::generic_category())) << "cannotCheck";
+    QTest::newRow("address not IPv4") << std::optional<QString>(QStringLiteral("fe80::1")) << std::exception_ptr()
+                                      << "cannotCheck";
+    QTest::newRow("no Wi-Fi address") << std::optional<QString>() << std::exception_ptr() << "noAddress";
   }
 
   void aNetworkThatCannotBeChecked() {
     QFETCH(std::optional<QString>, address);
     QFETCH(std::exception_ptr, sweepFailure);
+    QFETCH(QString, view);
     SpyCamDetectorCubit& cubit = *f_->cubit;
     QVERIFY(QCoro::waitFor(cubit.checkIsWiFiIsOn()));
     f_->wifi.setFacts(address, QStringLiteral("Home"));
     f_->sweeper.setFailure(sweepFailure);
     QCoro::waitFor(cubit.scan());
-    QCOMPARE(cubit.view(), QStringLiteral("cannotCheck"));
+    QCOMPARE(cubit.view(), view);
     cubit.resetDevicesList();
     QCOMPARE(cubit.view(), QStringLiteral("scanning"));
   }

@@ -1,10 +1,16 @@
 #include <QTest>
+#include <cerrno>
+#include <exception>
+#include <optional>
+#include <system_error>
 #include <utility>
 
 #include "fakes/http/fake_http_server.h"
 #include "fakes/http/listening_socket.h"
 #include "kestrix_mobile/spy_cam_detector/register_spy_cam_detector_types.h"
+#include "kestrix_mobile/spy_cam_detector/spy_cam_fixture.h"
 #include "l10n/localization_scope.h"
+#include "platform/local_network/icmp_unavailable_exception.h"
 #include "platform/support/recorded_reports.h"
 #include "runner/test_registry.h"
 #include "shared_ui/kit_scene.h"
@@ -198,6 +204,57 @@ class TestSpyCamDetectorScreens : public QObject {
     QVERIFY(top("suspiciousDevice2") < top("spyCamRescan"));
     QCOMPARE(scene.find<QQuickItem>(QStringLiteral("suspiciousDevice2"))->property("address").toString(),
              QStringLiteral("10.0.9.2"));
+  }
+
+  // A sweep that cannot be made says that the network could not be checked and offers a
+  // retry, naming the cause only when the phone has no address on the network: never a
+  // network without devices, never missing access.
+  void aSweepThatCannotBeMadeSaysWhatIsKnown_data() {
+    QTest::addColumn<std::optional<QString>>("address");
+    QTest::addColumn<std::exception_ptr>("sweepFailure");
+    QTest::addColumn<QString>("shown");
+    const std::optional<QString> home(QStringLiteral("10.0.0.5"));
+    const QString notChecked = QStringLiteral("This network could not be checked. Please try again.");
+    QTest::newRow("no Wi-Fi address")
+        << std::optional<QString>() << std::exception_ptr()
+        << "This network could not be checked: your phone has no address on it. Reconnect to the Wi-Fi and try again.";
+    QTest::newRow("address not IPv4") << std::optional<QString>(QStringLiteral("fe80::1")) << std::exception_ptr()
+                                      << notChecked;
+    QTest::newRow("no ICMP socket")
+        << home << std::make_exception_ptr(kestrix::platform::IcmpUnavailableException("no ICMP socket")) << notChecked;
+    QTest::newRow("no route") << home << std::make_exception_ptr(std::system_error(ENETUNREACH, std::generic_category()))
+                              << notChecked;
+  }
+
+  void aSweepThatCannotBeMadeSaysWhatIsKnown() {
+    QFETCH(std::optional<QString>, address);
+    QFETCH(std::exception_ptr, sweepFailure);
+    QFETCH(QString, shown);
+    SpyCamFixture fixture;
+    kestrix::mobile::SpyCamDetectorCubit& cubit = *fixture.cubit;
+    QVERIFY(QCoro::waitFor(cubit.checkIsWiFiIsOn()));
+    fixture.wifi.setFacts(address, QStringLiteral("Home"));
+    fixture.sweeper.setFailure(sweepFailure);
+    QCoro::waitFor(cubit.scan());
+
+    KitScene scene;
+    scene.setContextProperty(QStringLiteral("l10n"), &localization_);
+    scene.setContextProperty(QStringLiteral("detector"), &cubit);
+    QVERIFY2(scene.create("import QtQuick\nimport Kestrix.SpyCamDetector\n"
+                          "SpyCamDetectorBody { width: 390; height: 800; texts: l10n.texts; view: detector.view; "
+                          "networkName: \"Home\"; rescan: function() { detector.resetDevicesList() } }"),
+             qPrintable(scene.errors()));
+    scene.window().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&scene.window()));
+    QCOMPARE(textOf(scene.find<QQuickItem>(QStringLiteral("spyCamCannotCheckText"))), shown);
+    for (const char* other : {"spyCamOpenSettings", "spyCamTrustedLabel", "spyCamSuspiciousLabel"}) {
+      QVERIFY2(!scene.find<QQuickItem>(QString::fromLatin1(other)), other);
+    }
+    QQuickItem* retry = scene.find<QQuickItem>(QStringLiteral("spyCamRetryCheck"));
+    QVERIFY(retry && retry->isVisible());
+    QTest::mouseClick(&scene.window(), Qt::LeftButton, {},
+                      retry->mapToScene(QPointF(retry->width() / 2, retry->height() / 2)).toPoint());
+    QCOMPARE(cubit.view(), QStringLiteral("scanning"));
   }
 
   // Each page of the tutorial reports itself as it is shown; the last one as a screen.

@@ -2,7 +2,8 @@ import QtQuick
 import Kestrix.SharedUi
 
 // The detector page's body for one `view` of SpyCamDetectorCubit: "noAccess", "noWifi",
-// "cannotCheck" (the device let the App open no ICMP socket), "scanning" or "results".
+// "noAddress" or "cannotCheck" (the sweep could not be made: the phone has no address on the
+// network, or another cause, which the view does not name), "scanning" or "results".
 // Every switch makes the view anew, so a scanning view starts one sweep each time it shows.
 // The Wi-Fi views (scanning, results, cannot check) are inset 21 left, right and bottom and
 // ask for the network's name (`requestNetworkName`) each time they come into view.
@@ -32,7 +33,7 @@ Item {
         anchors.bottomMargin: body.onWifi ? 21 : 0
         sourceComponent: body.view === "noAccess" ? noAccess
                        : body.view === "noWifi" ? noWifi
-                       : body.view === "cannotCheck" ? cannotCheck
+                       : body.view === "noAddress" || body.view === "cannotCheck" ? cannotCheck
                        : body.view === "results" ? results : scanning
     }
 
@@ -72,11 +73,14 @@ Item {
             NetworkNameBlock { width: parent.width; networkName: body.networkName; texts: body.texts }
 
             KitText {
+                objectName: "spyCamCannotCheckText"
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
                 textStyle: TextStyles.getDarkBold(16)
-                text: body.texts ? body.texts.spyCamNetworkCheckFailed : ""
+                text: !body.texts ? ""
+                      : body.view === "noAddress" ? body.texts.spyCamNetworkNoAddress
+                      : body.texts.spyCamNetworkCheckFailed
             }
 
             RoundedTextButton {
