@@ -2297,7 +2297,7 @@ class TestHost : public QObject {
       QStringList addresses;
       for (const QJsonValue item : askHost(control, "items").value("result").toArray()) {
         if (item.toObject().value("objectName").toString() == QLatin1String("breachEmail")) {
-          addresses << item.toObject().value("text").toString().section(QStringLiteral("Email: "), -1);
+          addresses << item.toObject().value("text").toString();
         }
       }
       return addresses;
