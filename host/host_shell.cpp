@@ -90,34 +90,19 @@ void cannotStart(const std::exception& failure) {
 
 }  // namespace
 
-HostShell::HostShell(HostOptions options, HostDeviceProfile profile, ControlSocket& controlSocket)
+HostShell::HostShell(HostOptions options, HostDeviceProfile profile, SimulatedWifi wifi,
+                     std::shared_ptr<platform::StartUpTrace> trace, ControlSocket& controlSocket)
     : options_(std::move(options)),
       controlSocket_(controlSocket),
       profile_(std::move(profile)),
-      trace_(std::make_shared<platform::StartUpTrace>(options_.traceStartUp ? &err() : nullptr)),
-      wifi_(joinWifi()),
+      trace_(std::move(trace)),
+      wifi_(std::move(wifi)),
       localServices_(startLocalServices()),
       view_(&engine_, nullptr) {
   engine_.setNetworkAccessManagerFactory(&networkAccess_);
   view_.setTitle(QStringLiteral("Kestrix Anti Spy"));
   view_.setResizeMode(QQuickView::SizeRootObjectToView);
   view_.resize(kPortraitScreen);
-}
-
-SimulatedWifi HostShell::joinWifi() {
-  try {
-    trace_->begin(QStringLiteral("Wi-Fi network"));
-    SimulatedWifi wifi = SimulatedWifi::join(
-        profile_.wifi, {.localServers = options_.settingsFile.isEmpty(), .desktopBrowser = options_.openWebLinks},
-        err());
-    trace_->end(QStringLiteral("Wi-Fi network"));
-    // The network joined holds the address the profile names; without one the phone takes its own there.
-    if (!profile_.device.json.contains(QLatin1String("wifiIPv4"))) profile_.connectivity.wifiIPv4 = wifi.phoneAddress;
-    return wifi;
-  } catch (...) {
-    startFailure_ = std::current_exception();
-    return SimulatedWifi::loopback();
-  }
 }
 
 std::unique_ptr<LocalServices> HostShell::startLocalServices() {

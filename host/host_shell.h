@@ -51,11 +51,13 @@ class UiDriver;
 // Plays the phone's host application: owns the engine, the phone-sized window, the native
 // side of the channels and the device's keychain, creates the engine binding and starts the
 // App through its entry point, with the settings of its options already applied, on the
-// phone of `profile`. The control interface takes its connections from `controlSocket`,
-// which outlives the shell.
+// phone of `profile` on the Wi-Fi network `wifi` already joined; its start-up steps go to
+// `trace`. The control interface takes its connections from `controlSocket`, which outlives
+// the shell.
 class HostShell {
  public:
-  HostShell(HostOptions options, HostDeviceProfile profile, ControlSocket& controlSocket);
+  HostShell(HostOptions options, HostDeviceProfile profile, SimulatedWifi wifi,
+            std::shared_ptr<platform::StartUpTrace> trace, ControlSocket& controlSocket);
   ~HostShell();
 
   // Starts the App; quits the application with a non-zero status when the App finishes
@@ -99,9 +101,6 @@ class HostShell {
   void startCamera(const QString& prefix);
   // "camera [none|back|frontAndBack]": changes the cameras; answers them and the shots taken.
   void addCameraCommand();
-  // Joins the Wi-Fi network the profile asks for; a network that cannot be joined is reported
-  // by start().
-  SimulatedWifi joinWifi();
   // Unless a settings file names the servers, the local services.
   std::unique_ptr<LocalServices> startLocalServices();
   // Ends the local services' trace step once they run; stops the host when they cannot start.
@@ -122,9 +121,9 @@ class HostShell {
   HostDeviceProfile profile_;
   // Printed to stderr when asked for; shared with the App's start-up, which may outlive the shell.
   std::shared_ptr<platform::StartUpTrace> trace_;
-  // A failure to join the Wi-Fi network or to make the local services, reported by start().
+  // A failure to make the local services, reported by start().
   std::exception_ptr startFailure_;
-  // Joined before the local services, whose sockets must be opened on its network.
+  // Joined before the shell is made, so the local services open their sockets on its network.
   SimulatedWifi wifi_;
   // Made before the window, so the local servers (which take a while to start) are up sooner.
   std::unique_ptr<LocalServices> localServices_;

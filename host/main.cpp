@@ -1,8 +1,10 @@
 // The Linux host: plays the phone's host application around the Kestrix App.
 #include <QGuiApplication>
+#include <QTextStream>
 #include <QTimer>
 #include <cstdio>
 #include <exception>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -15,8 +17,10 @@
 #include "qml_fault_log.h"
 #include "settings_files.h"
 #include "termination_signals.h"
+#include "simulated_wifi.h"
 #include "platform/async/detach.h"
 #include "platform/engine/desktop_web_engine.h"
+#include "platform/engine/start_up_trace.h"
 #include "platform/logging/capped_for_log.h"
 
 namespace {
@@ -27,6 +31,25 @@ void chooseDisplay() {
   if (!qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) return;
   qputenv("QT_QPA_PLATFORM", "offscreen");
   std::fprintf(stderr, "No display found: running offscreen.\n");
+}
+
+QTextStream& err() {
+  static QTextStream stream(stderr);
+  return stream;
+}
+
+// Joins the Wi-Fi network the profile asks for, where the host stands (the home network needs
+// a namespace, which only local servers and no desktop browser allow); the phone takes the
+// network's own address there when the profile names none.
+kestrix::host::SimulatedWifi joinWifi(const kestrix::host::HostOptions& options,
+                                      kestrix::host::HostDeviceProfile& profile,
+                                      kestrix::platform::StartUpTrace& trace) {
+  trace.begin(QStringLiteral("Wi-Fi network"));
+  kestrix::host::SimulatedWifi wifi = kestrix::host::SimulatedWifi::join(
+      profile.wifi, {.localServers = options.settingsFile.isEmpty(), .desktopBrowser = options.openWebLinks}, err());
+  trace.end(QStringLiteral("Wi-Fi network"));
+  if (!profile.device.json.contains(QLatin1String("wifiIPv4"))) profile.connectivity.wifiIPv4 = wifi.phoneAddress;
+  return wifi;
 }
 
 }  // namespace
@@ -41,18 +64,23 @@ int main(int argc, char** argv) {
   QCoreApplication::setApplicationName(QStringLiteral("kestrix"));
 
   kestrix::host::HostOptions options = kestrix::host::HostOptions::parse(app);
+  // Shared with the App's start-up, which may outlive the shell.
+  const auto trace = std::make_shared<kestrix::platform::StartUpTrace>(options.traceStartUp ? &err() : nullptr);
   // What the command line names is read and checked first, the whole device profile with
-  // every device service's reader: a start refused for it touches nothing, the data
-  // directory included. Then the data directory is this host's before anything in it is
-  // read or written, and the control socket before anything else is touched: a second host
-  // on either stops here, leaving the first one's files and control socket as they are, and
-  // so does a host whose lock or socket path holds something else (the reason names the path).
+  // every device service's reader, and the Wi-Fi network it asks for is joined: a start
+  // refused for any of them touches nothing, the data directory included. Then the data
+  // directory is this host's before anything in it is read or written, and the control socket
+  // before anything else is touched: a second host on either stops here, leaving the first
+  // one's files and control socket as they are, and so does a host whose lock or socket path
+  // holds something else (the reason names the path).
   std::optional<kestrix::host::HostDeviceProfile> profile;
+  std::optional<kestrix::host::SimulatedWifi> wifi;
   std::optional<kestrix::host::DataDirectoryLock> dataDirectoryLock;
   std::optional<kestrix::host::ControlSocket> controlSocket;
   try {
     profile.emplace(kestrix::host::HostDeviceProfile::read(options.deviceProfile));
     kestrix::host::applySettingsFiles(options);
+    wifi.emplace(joinWifi(options, *profile, *trace));
     dataDirectoryLock.emplace(options.dataDirectory);
     controlSocket.emplace(options.controlSocket);
   } catch (const std::exception& failure) {
@@ -67,7 +95,7 @@ int main(int argc, char** argv) {
   int exitCode = 0;
   {
     const kestrix::host::TerminationSignals terminationSignals;
-    kestrix::host::HostShell shell(std::move(options), std::move(*profile), *controlSocket);
+    kestrix::host::HostShell shell(std::move(options), std::move(*profile), std::move(*wifi), trace, *controlSocket);
     QTimer::singleShot(0, &app, [&shell] { kestrix::detach(shell.start(), QStringLiteral("host start")); });
     exitCode = app.exec();
   }

@@ -1735,6 +1735,11 @@ class TestHost : public QObject {
         << QByteArray(R"({"wifiNetwork": "loopback", "wifiIPv4": "10.254.254.1"})") << asProfile
         << profile + R"(: "wifiIPv4" "10.254.254.1" is not on the loopback network (127.0.0.0/8) that )"
                      R"("wifiNetwork": "loopback" plays, and the App's sweep of its /24 would leave this machine)";
+    QTest::newRow("wifiIPv4, a network the host cannot play here")
+        << QByteArray(R"({"wifiIPv4": "10.254.254.1"})") << asProfile + QStringList{"--open-web-links"}
+        << R"(The home Wi-Fi network around the device profile's "wifiIPv4" "10.254.254.1" is not played )"
+           "(links open in the desktop's browser), and the loopback network the host would join instead does not "
+           "hold it";
     QTest::newRow("latestIosVersions, an array")
         << QByteArray(R"({"latestIosVersions": ["18.1"]})") << asProfile
         << profile + R"(: "latestIosVersions" is not an object of support articles and their version texts or null )"
@@ -2297,7 +2302,7 @@ class TestHost : public QObject {
       QStringList addresses;
       for (const QJsonValue item : askHost(control, "items").value("result").toArray()) {
         if (item.toObject().value("objectName").toString() == QLatin1String("breachEmail")) {
-          addresses << item.toObject().value("text").toString().section(QStringLiteral("Email: "), -1);
+          addresses << item.toObject().value("text").toString();
         }
       }
       return addresses;

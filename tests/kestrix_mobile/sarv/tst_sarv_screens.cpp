@@ -40,6 +40,9 @@ const char kBreach[] = R"({ title: "Example", email: "jane@example.com", passwor
     site: "example.com", site_icon: "qrc:/icon.png", social_security_number: "", phone_number: "",
     masked_card: "" })";
 
+// An address that fits the card's line alone, but not beside its label in every language.
+const char kLongAddress[] = "screen-shots-ar@example.com";
+
 }  // namespace
 
 class TestSarvScreens : public QObject {
@@ -106,15 +109,17 @@ SarvBreachWidget {
   }
 
   // In every language the card's chips and the tile's texts are shown whole, within the
-  // card as the list of a phone 390 wide gives it and within the tile of half the dashboard.
+  // card as the list of a phone 390 wide gives it and within the tile of half the dashboard;
+  // the card's address reads whole on a line of its own, never broken at its hyphen (where
+  // a right-to-left line would show its parts in the wrong order).
   void textsInEveryLanguage_data() {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("qml");
     const QString card =
         QString("SarvBreachWidget { width: 360; texts: l10n.texts; breach: { const b = %1; "
-                "b.masked_card = '**** **** **** 4242'; b.social_security_number = '078-05-1120'; "
+                "b.email = '%2'; b.masked_card = '**** **** **** 4242'; b.social_security_number = '078-05-1120'; "
                 "b.phone_number = '15550100'; return b } }")
-            .arg(QString::fromLatin1(kBreach));
+            .arg(QString::fromLatin1(kBreach), QString::fromLatin1(kLongAddress));
     for (const char* language : {"en", "ar", "de", "es", "fr", "it", "pl", "pt"}) {
       QTest::addRow("%s, card with every chip", language) << QString::fromLatin1(language) << card;
       for (const char* state : {"foundCount: 0", "foundCount: 1", "foundCount: 3", "scanDue: true"}) {
@@ -131,6 +136,10 @@ SarvBreachWidget {
     QVERIFY2(scene.createAsRead("import QtQuick\nimport Kestrix.Sarv\n" + qml), qPrintable(scene.errors()));
     const QStringList cut = textsNotShownWhole(scene.root());
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
+    for (const QQuickItem* address : visibleNamed(scene.root(), QStringLiteral("breachEmail"))) {
+      QCOMPARE(address->property("text").toString(), QString::fromLatin1(kLongAddress));
+      QCOMPARE(address->property("lineCount").toInt(), 1);
+    }
   }
 
   void loadingPlaceholders_data() {

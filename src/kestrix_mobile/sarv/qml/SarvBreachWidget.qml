@@ -49,16 +49,25 @@ Rectangle {
                 textStyle: TextStyles.getDarkBold(18)
                 text: card.breach.title || ""
             }
-            KitText {
-                objectName: "breachEmail"
+            // The label, then the address beside it where it fits, else whole on the line
+            // below: an address is never broken at its punctuation, nor read in the label's
+            // direction.
+            Flow {
+                id: emailLine
                 width: parent.width
-                horizontalAlignment: Text.AlignLeft
-                wrapMode: Text.Wrap
-                textFormat: Text.StyledText
-                textStyle: TextStyles.getDark(16)
-                text: "<span style='color:" + Qt.rgba(0.08, 0.11, 0.32, 0.7) + "'>"
-                      + KitMarkup.escaped(card.texts ? card.texts.sarvEmailLabel : "") + "</span>"
-                      + KitMarkup.escaped(card.breach.email || "")
+
+                KitText {
+                    objectName: "breachEmailLabel"
+                    textStyle: TextStyles.getDark(16, 0.7)
+                    text: card.texts ? card.texts.sarvEmailLabel : ""
+                }
+                KitText {
+                    objectName: "breachEmail"
+                    width: Math.min(implicitWidth, emailLine.width)
+                    wrapMode: Text.WrapAnywhere
+                    textStyle: TextStyles.getDark(16)
+                    text: card.breach.email || ""
+                }
             }
             BreachPasswordLine {
                 width: parent.width
