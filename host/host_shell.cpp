@@ -106,7 +106,7 @@ HostShell::HostShell(HostOptions options, HostDeviceProfile profile, SimulatedWi
 }
 
 std::unique_ptr<LocalServices> HostShell::startLocalServices() {
-  if (!options_.settingsFile.isEmpty() || startFailure_) return nullptr;
+  if (!options_.settingsFile.isEmpty()) return nullptr;
   trace_->begin(QStringLiteral("local services"));
   try {
     const LocalServices::Files files{options_.dataDirectory + QStringLiteral("/local-accounts.json"),
