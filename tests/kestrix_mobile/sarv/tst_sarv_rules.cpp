@@ -271,6 +271,8 @@ class TestSarvRules : public QObject {
     QTest::newRow("already monitored") << "jane@example.com" << true << "sarvEmailAlreadyScanned";
     QTest::newRow("empty") << "" << false << "sarvEmailNotValid";
     QTest::newRow("not an address") << "jane at example" << false << "sarvEmailNotValid";
+    QTest::newRow("longer than an address can be")
+        << QString(250, 'j') + "@example.com" << false << "sarvEmailNotValid";
   }
   void emailInput() {
     QFETCH(QString, value);

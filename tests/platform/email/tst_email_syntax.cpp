@@ -1,4 +1,5 @@
 #include <QTest>
+#include <algorithm>
 
 #include "platform/email/email_syntax.h"
 #include "runner/test_registry.h"
@@ -6,6 +7,17 @@
 namespace tst_email_syntax {
 
 using kestrix::platform::isValidEmail;
+
+// An address of `local` characters before its "@" and `length` in all, its domain of labels
+// of at most 63 characters ending in ".com".
+QString addressOf(qsizetype local, qsizetype length) {
+  QString domain = QStringLiteral("com");
+  while (local + 1 + domain.size() < length) {
+    const qsizetype label = std::min<qsizetype>(length - local - 2 - domain.size(), 63);
+    domain.prepend(QString(label, QLatin1Char('b')) + QLatin1Char('.'));
+  }
+  return QString(local, QLatin1Char('a')) + QLatin1Char('@') + domain;
+}
 
 class TestEmailSyntax : public QObject {
   Q_OBJECT
@@ -23,6 +35,9 @@ class TestEmailSyntax : public QObject {
     QTest::newRow("two ats") << "a@b@example.com" << false;
     QTest::newRow("label starts with hyphen") << "user@-example.com" << false;
     QTest::newRow("empty") << "" << false;
+    QTest::newRow("254 characters, local part of 64") << addressOf(64, 254) << true;
+    QTest::newRow("255 characters") << addressOf(64, 255) << false;
+    QTest::newRow("local part of 65") << addressOf(65, 100) << false;
   }
   void emailSyntax() {
     QFETCH(QString, text);
