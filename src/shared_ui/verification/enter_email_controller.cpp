@@ -89,7 +89,7 @@ QCoro::Task<> EnterEmailController::processEmail() {
   platform::trackEvent(QStringLiteral("ProcessEmail"), nlohmann::ordered_json{{"email", email.toStdString()}});
   if (!isAcceptable(email)) {
     setNeedValidating(true);
-    setButtonState(ButtonState::enabled);
+    recomputeButtonState();
     co_return;
   }
   setButtonState(ButtonState::progress);
@@ -105,7 +105,8 @@ QCoro::Task<> EnterEmailController::processEmail() {
   if (failure) reportDetachedFailure(failure, QStringLiteral("EnterEmailWidget"));
   if (!self) co_return;
   if (!failure) setNeedValidating(false);
-  setButtonState(ButtonState::enabled);
+  // The callback may have cleared the field or made the address unacceptable (monitored now).
+  recomputeButtonState();
 }
 
 }  // namespace kestrix::shared_ui

@@ -20,8 +20,9 @@ namespace kestrix::shared_ui {
 // - A submit (button or keyboard) tracks "ProcessEmail" {"email": text as typed}; an
 //   acceptable text shows progress while the e-mail callback runs, then clears the
 //   validation switch; an unacceptable one sets the switch (the field shows its error).
-//   The button ends enabled either way, also when the callback fails; that failure is
-//   reported to the crash reporter (as every failure of a detached task is).
+//   The button ends as the text in the field then makes it (the callback may have cleared
+//   the field), also when the callback fails; that failure is reported to the crash
+//   reporter (as every failure of a detached task is).
 // - Nothing changes once the controller is gone (the widget closed meanwhile).
 class EnterEmailController : public QObject {
   Q_OBJECT

@@ -17,7 +17,8 @@ class FakeVerifyModel : public kestrix::shared_ui::VerifyEmailModel {
 };
 
 // A breach monitor for the screens' tests: addresses and counts as the test sets them, every
-// call recorded by name ("sendCode:<id>", "scan", "fix:<keys>", ...).
+// call recorded by name ("sendCode:<id>", "scan", "fix:<keys>", ...). An added address is
+// monitored at once, verified and without breaches, under its address as its id.
 class FakeSarvMonitor : public kestrix::mobile::SarvMonitor {
   Q_OBJECT
 
@@ -49,7 +50,12 @@ class FakeSarvMonitor : public kestrix::mobile::SarvMonitor {
   }
   QCoro::Task<AddOutcome> addEmail(QString email) override {
     calls << "add:" + email;
-    co_return AddOutcome{};
+    SarvAddress added;
+    added.id = email;
+    added.email = email;
+    added.verified = true;
+    list << added;
+    co_return AddOutcome{added, {}};
   }
   QCoro::Task<> remove(QString id) override {
     calls << "remove:" + id;

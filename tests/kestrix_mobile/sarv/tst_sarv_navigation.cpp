@@ -15,6 +15,7 @@
 #include "platform/navigation/navigator.h"
 #include "platform/url_launcher/recording_url_launcher.h"
 #include "runner/test_registry.h"
+#include "shared_ui/buttons/button_state.h"
 #include "shared_ui/kit_scene.h"
 #include "shared_ui/scaffolds/ui_clock.h"
 
@@ -23,6 +24,7 @@ namespace tst_sarv_navigation {
 using namespace kestrix::core;
 using namespace kestrix::mobile;
 using namespace kestrix::platform;
+using kestrix::shared_ui::ButtonState;
 
 namespace {
 
@@ -321,6 +323,26 @@ class TestSarvNavigation : public QObject {
     tap(scene_->find("dialogButton"));
     QTRY_COMPARE(navigator_->routeNames(), (QStringList{"DashboardRoot", "EmailsList"}));
     QCOMPARE(monitor_->calls, QStringList{"remove:a"});
+  }
+
+  // Back from the page of an added address, the field is empty and "Scan new email" is
+  // disabled.
+  void theScanButtonFollowsTheFieldAfterAnAddition() {
+    detachOpen(screens_->openEmailsListPage(*navigator_, SarvScreens::ListMode::scanEmail));
+    QTRY_COMPARE(navigator_->currentRouteName(), QStringLiteral("EmailsList"));
+    QTRY_VERIFY(scene_->find("emailField"));
+    tap(scene_->find("emailField"));
+    for (const QChar key : QStringLiteral("safe.x@example.com"))
+      QTest::sendKeyEvent(QTest::Click, &scene_->window(), Qt::Key_unknown, QString(key), Qt::NoModifier);
+    QCOMPARE(scene_->find("emailButton")->property("buttonState").toInt(), int(ButtonState::enabled));
+    tap(scene_->find("emailButton"));
+    QTRY_COMPARE(navigator_->currentRouteName(), QStringLiteral("SafeSarvEmail"));
+    navigator_->pop();
+    QTRY_COMPARE(navigator_->currentRouteName(), QStringLiteral("EmailsList"));
+    QTRY_VERIFY(scene_->find("emailField")->isVisible());
+    QCOMPARE(scene_->find("sarvEnterEmail")->property("text").toString(), QString());
+    QCOMPARE(scene_->find("emailButton")->property("buttonState").toInt(), int(ButtonState::disabled));
+    QCOMPARE(monitor_->calls, QStringList{"add:safe.x@example.com"});
   }
 
  private:

@@ -148,7 +148,7 @@ class TestVerificationLogic : public QObject {
     QCoro::waitFor(controller.processEmail());
     QVERIFY(callback.emails.isEmpty());
     QCOMPARE(controller.needValidating(), true);
-    QCOMPARE(controller.buttonState(), ButtonState::enabled);
+    QCOMPARE(controller.buttonState(), ButtonState::disabled);
     QCOMPARE(analytics_->tracked().size(), size_t(1));
     QCOMPARE(analytics_->tracked()[0].name, QStringLiteral("ProcessEmail"));
     QCOMPARE(analytics_->tracked()[0].properties.dump(), std::string(R"({"email":"user@"})"));
