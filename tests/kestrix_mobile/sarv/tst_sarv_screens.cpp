@@ -142,6 +142,65 @@ SarvBreachWidget {
     }
   }
 
+  // A value longer than its box is laid out in one pass (a binding loop fails the test) and
+  // drawn whole within it, not below the kit's smallest size: a chip's value under its label,
+  // shrunk or, wider than the chip even at the smallest size, broken over lines; an address
+  // in My emails within its column, clear of the remove icon.
+  void longValuesStayWithinTheirBox_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("qml");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("textName");
+    QTest::addColumn<QString>("boxName");
+    const QString chip = QString("SarvBreachWidget { width: 360; texts: l10n.texts; "
+                                 "breach: { const b = %1; b.phone_number = '%2'; return b } }")
+                             .arg(QString::fromLatin1(kBreach));
+    const QString row = "SarvEmailWidget { width: 358; texts: l10n.texts; "
+                        "row: ({ email: '%1', hasBreaches: true, foundCount: 2, verified: true }) }";
+    const QString longest = QString(64, 'a') + "@" + QString(63, 'b') + "." + QString(63, 'c') + "." +
+                            QString(57, 'd') + ".com";
+    const QList<std::tuple<const char*, QString, QString, const char*, const char*>> cases{
+        {"phone of 30 digits", chip, "+" + QString(30, '5'), "criticalChipValue", "criticalChip"},
+        {"phone of 60 digits", chip, "+" + QString(60, '5'), "criticalChipValue", "criticalChip"},
+        {"address of 40 characters", row, "someone.with.a.long.name@example.com", "sarvEmailAddress", "column"},
+        {"address of 254 characters", row, longest, "sarvEmailAddress", "column"}};
+    for (const char* language : {"en", "ar"}) {
+      for (const auto& [name, qml, value, textName, boxName] : cases) {
+        const QString shown = value.startsWith('+') ? value.mid(1) : value;
+        QTest::addRow("%s, %s", language, name) << QString::fromLatin1(language) << qml.arg(shown) << value
+                                                << QString::fromLatin1(textName) << QString::fromLatin1(boxName);
+      }
+    }
+  }
+  void longValuesStayWithinTheirBox() {
+    QFETCH(QString, language);
+    QFETCH(QString, qml);
+    QFETCH(QString, value);
+    QFETCH(QString, textName);
+    QFETCH(QString, boxName);
+    LanguageScene scene(language);
+    QVERIFY2(scene.createAsRead("import QtQuick\nimport Kestrix.Sarv\n" + qml), qPrintable(scene.errors()));
+    // Shown, so that the columns lay out again for the texts' final heights.
+    scene.window().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&scene.window()));
+    QQuickItem* text = scene.find(textName);
+    QVERIFY(text && text->isVisible());
+    QCOMPARE(text->property("text").toString().remove(QChar(0x200E)), value);
+    QVERIFY(!text->property("truncated").toBool());
+    QVERIFY(text->property("contentWidth").toReal() <= text->width() + 0.5);
+    QVERIFY(text->property("contentHeight").toReal() <= text->height() + 0.5);
+    QVERIFY(text->property("font").value<QFont>().pixelSize() >= text->property("minimumPixelSize").toInt());
+    const auto sceneRect = [](const QQuickItem* item) {
+      return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    };
+    // The chip by its name; the address's column is the text's parent.
+    const QQuickItem* box = boxName == "column" ? text->parentItem() : scene.find(boxName);
+    QVERIFY(box);
+    QTRY_VERIFY(sceneRect(box).adjusted(-0.5, -0.5, 0.5, 0.5).contains(sceneRect(text)));
+    if (const QQuickItem* remove = scene.find(QStringLiteral("removeSarvEmail")))
+      QVERIFY(!sceneRect(remove).intersects(sceneRect(text)));
+  }
+
   void loadingPlaceholders_data() {
     QTest::addColumn<int>("count");
     QTest::addColumn<int>("cards");

@@ -92,12 +92,13 @@ Rectangle {
                 Repeater {
                     model: card.chips
                     // A chip as wide as its label and value on one line, never wider than
-                    // the card: there the value goes under the label and a label too long
-                    // for a line wraps. It starts where the line does (the right in Arabic).
+                    // the card: there the value goes under the label, and a label or value
+                    // too long for a line wraps (a value wider than the line breaks inside).
+                    // It starts where the line does (the right in Arabic).
                     delegate: Rectangle {
                         objectName: "criticalChip"
                         anchors.left: parent ? parent.left : undefined
-                        width: Math.min(chipLabel.implicitWidth + chipValue.implicitWidth, parent.width - 16) + 16
+                        width: Math.min(chipLabel.naturalWidth + chipValue.naturalWidth, parent.width - 16) + 16
                         height: chipFlow.height + 8
                         radius: 8
                         color: "#ED5F59"
@@ -111,14 +112,14 @@ Rectangle {
                             FitText {
                                 id: chipLabel
                                 objectName: "criticalChipLabel"
-                                width: Math.min(implicitWidth, chipFlow.width)
+                                width: Math.min(naturalWidth, chipFlow.width)
                                 textStyle: TextStyles.getLight(16)
                                 text: card.texts ? card.texts[modelData.labelKey] : ""
                             }
                             FitText {
                                 id: chipValue
                                 objectName: "criticalChipValue"
-                                width: Math.min(implicitWidth, chipFlow.width)
+                                width: Math.min(naturalWidth, chipFlow.width)
                                 textStyle: TextStyles.getLightBold(16)
                                 // A left-to-right mark first: digits, blanks and "+" alone
                                 // would take the direction of a right-to-left App.

@@ -31,12 +31,11 @@ Item {
                   verticalCenter: parent.verticalCenter }
         spacing: 4
 
-        KitText {
+        // Scaled down to fit the column; an address too long for it even at the smallest
+        // size keeps its size and breaks over lines, so it is read whole.
+        FitText {
             objectName: "sarvEmailAddress"
             width: parent.width
-            horizontalAlignment: Text.AlignLeft
-            fontSizeMode: Text.HorizontalFit
-            minimumPixelSize: 10
             textStyle: TextStyles.getLightBold(16)
             text: widget.row.email || ""
         }

@@ -5,8 +5,10 @@ import Kestrix.SharedUi
 // its lines do not fit the room it has, shrinks (not below 10 px) until they do. The room
 // is `lines` lines of this text at the style's size (a line of Arabic, drawn in a fallback
 // font, is taller than a Latin one), or the height the text is given (anchored or set) when
-// `lines` is 0. A word wider than the text shrinks it too, rather than being broken
-// or running past it.
+// `lines` is 0. A word wider than the text shrinks it too, rather than being broken or
+// running past it; a word still wider at 10 px keeps the style's size and breaks where the
+// line ends. A layout sizes it by `naturalWidth`, never by `implicitWidth`: the drawn size
+// follows the width, and its implicit width the drawn size.
 KitText {
     id: fitText
 
@@ -17,17 +19,20 @@ KitText {
         for (const word of text.split(/\s+/)) longest = Math.max(longest, metrics.advanceWidth(word))
         return longest
     }
+    // Its width on one line at the style's size: the most width it can use.
+    readonly property real naturalWidth: Math.ceil(line.advanceWidth)
+    readonly property bool breaksWords: width > 0 && longestWordWidth * minimumPixelSize > width * metrics.font.pixelSize
 
     height: lines > 0 ? Math.min(implicitHeight, lines * Math.ceil(Math.max(metrics.height, line.height))) : implicitHeight
-    wrapMode: Text.WordWrap
+    wrapMode: breaksWords ? Text.Wrap : Text.WordWrap
     fontSizeMode: Text.Fit
     minimumPixelSize: 10
     // The style's size is the most the fitting tries; it starts smaller where the longest
     // word needs that to fit the width (the fitting itself only looks at the height).
     font: {
         const font = textStyle.fontFor(text)
-        if (width > 0 && longestWordWidth > width)
-            font.pixelSize = Math.max(minimumPixelSize, Math.floor(font.pixelSize * width / longestWordWidth))
+        if (!breaksWords && width > 0 && longestWordWidth > width)
+            font.pixelSize = Math.floor(font.pixelSize * width / longestWordWidth)
         return font
     }
 
