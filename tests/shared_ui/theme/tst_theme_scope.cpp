@@ -110,6 +110,48 @@ KitText {
     QVERIFY(qAbs(scene.root()->property("font").value<QFont>().letterSpacing() - -0.42) <= 1.0 / 64);
   }
 
+  // A fitting text sized to its text (at most the room) lays out in one pass (a binding loop
+  // fails the test) and is drawn whole within its width: at the style's size where it fits,
+  // shrunk where its word needs that, and at the style's size broken over lines where the
+  // word is too wide even at the smallest size.
+  void fitTextSizedToItsText_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("room");
+    QTest::addColumn<bool>("shrunk");
+    QTest::addColumn<bool>("broken");
+    QTest::newRow("fits") << "+1 555 0100" << 300 << false << false;
+    QTest::newRow("a word wider than the room shrinks") << "+" + QString(30, '5') << 200 << true << false;
+    QTest::newRow("a word too wide at 10 px breaks") << "+" + QString(60, '5') << 200 << false << true;
+  }
+  void fitTextSizedToItsText() {
+    QFETCH(QString, text);
+    QFETCH(int, room);
+    QFETCH(bool, shrunk);
+    QFETCH(bool, broken);
+    KitScene scene(QStringLiteral(R"(
+import QtQuick
+import Kestrix.SharedUi
+Item {
+    width: %1
+    FitText {
+        objectName: "fit"
+        width: Math.min(naturalWidth, parent.width)
+        textStyle: TextStyles.getLightBold(16)
+        text: "%2"
+    }
+}
+)").arg(room).arg(text).toUtf8());
+    QVERIFY2(scene.root(), qPrintable(scene.errors()));
+    QQuickItem* fit = scene.find("fit");
+    QVERIFY(fit->width() <= room);
+    QVERIFY(!fit->property("truncated").toBool());
+    QVERIFY(fit->property("contentWidth").toReal() <= fit->width() + 0.5);
+    const int size = fit->property("font").value<QFont>().pixelSize();
+    QCOMPARE(size < 16, shrunk);
+    QVERIFY(size >= 10);
+    QCOMPARE(fit->property("lineCount").toInt() > 1, broken);
+  }
+
   void moderatResolvesToTheStandInWithAnArabicFallback() {
     KitScene scene;  // installs the fonts
     QVERIFY(KitFonts::install());
