@@ -112,6 +112,8 @@ InAppScanFlowPage7 {
           statusText: t.onboarding2ScanStatusDeviceJailbroken, status: "red", analyticsName: "Jailbreak" },
         { title: t.onboarding2ScanSpywareName, description: t.onboarding2ScanSpywareCleanDescription,
           statusText: t.onboarding2ScanStatusDeepScanRecommended, status: "blue", analyticsName: "Spyware" },
+        { title: t.onboarding2ScanSpywareName, description: t.onboarding2ScanSpywareCleanDescription,
+          statusText: t.onboarding2ScanStatusDangerousAppsFound(3), status: "red", analyticsName: "Spyware" },
         { title: t.onboarding2ScanLocationName, description: t.onboarding2ScanLocationIssueDescription,
           statusText: t.onboarding2ScanStatusPossibleExposure, status: "red", analyticsName: "Location" },
         { title: t.onboarding2ScanDataLeaksName, description: t.onboarding2ScanDataLeaksFoundDescription,
@@ -166,31 +168,30 @@ class TestWholeTexts : public QObject {
   }
 
   // In every language each card of the dashboard, the walkthrough and the scan flow's
-  // results shows its texts whole, within the card and the height it is given; only the
-  // status pills of the results may cut their text. Besides, what that check cannot see: a
-  // tile's status line that fits its line is drawn at its style's size (an Arabic status
-  // given a Latin line's room shrank to 10 px), and the breach tile's counter stays 12
-  // above its button when the name takes two lines.
+  // results shows its texts whole, within the card and the height it is given. Besides, what
+  // that check cannot see: a tile's status line that fits its line is drawn at its style's
+  // size (an Arabic status given a Latin line's room shrank to 10 px), and the breach tile's
+  // counter stays 12 above its button when the name takes two lines.
   void cardsShowTheirTextsWhole_data() {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("qml");
+    QTest::addColumn<int>("checks");  // the least number of cards, fields and titles checked
     for (const char* language : {"en", "ar", "de", "es", "fr", "it", "pl", "pt"}) {
-      QTest::addRow("%s, dashboard", language) << QString::fromLatin1(language) << QString::fromUtf8(kDashboard);
-      QTest::addRow("%s, walkthrough", language) << QString::fromLatin1(language) << QString::fromUtf8(kWalkthrough);
-      QTest::addRow("%s, scan results", language) << QString::fromLatin1(language) << QString::fromUtf8(kScanResults);
+      const QString code = QString::fromLatin1(language);
+      QTest::addRow("%s, dashboard", language) << code << QString::fromUtf8(kDashboard) << 6;
+      QTest::addRow("%s, walkthrough", language) << code << QString::fromUtf8(kWalkthrough) << 6;
+      QTest::addRow("%s, scan results", language) << code << QString::fromUtf8(kScanResults) << 6;
     }
   }
   void cardsShowTheirTextsWhole() {
     QFETCH(QString, language);
     QFETCH(QString, qml);
+    QFETCH(int, checks);
     LanguageScene scene(language);
     QVERIFY2(scene.createAsRead(qml), qPrintable(scene.errors()));
     static const QRegularExpression resultCard(QStringLiteral("^scanResult\\d$"));
-    static const QRegularExpression resultPill(QStringLiteral("^scanResult\\dStatus$"));
-    QStringList cutAllowed;
     forEachShown(scene.root(), [&](QQuickItem* item) {
       if (resultCard.match(item->objectName()).hasMatch()) item->setProperty("open", true);
-      if (resultPill.match(item->objectName()).hasMatch()) cutAllowed << item->property("text").toString() + QStringLiteral(": cut");
     });
     // A frame lays out what changed since the scene was made.
     scene.window().show();
@@ -198,15 +199,15 @@ class TestWholeTexts : public QObject {
 
     QStringList faults;
     QSet<QString> seen;
-    int cardsSeen = 0;
+    int checked = 0;
     forEachShown(scene.root(), [&](QQuickItem* item) {
       const QString name = item->objectName();
       for (const auto& [names, height] : cards()) {
         if (!names.match(name).hasMatch()) continue;
-        ++cardsSeen;
+        ++checked;
         // Each text once, named by the outermost card it is in.
         for (const QString& fault : textsNotShownWhole(item)) {
-          if (!cutAllowed.contains(fault) && !seen.contains(fault)) faults << name + QStringLiteral(": ") + fault;
+          if (!seen.contains(fault)) faults << name + QStringLiteral(": ") + fault;
           seen << fault;
         }
         if (height > 0 && qAbs(item->height() - height) > 0.5) {
@@ -229,7 +230,7 @@ class TestWholeTexts : public QObject {
         if (qAbs(gap - 12) > 0.5) faults << QStringLiteral("the breach counter %1 above its button, not 12").arg(gap);
       }
     });
-    QVERIFY(cardsSeen >= 6);
+    QVERIFY(checked >= checks);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n"))));
   }
 };
