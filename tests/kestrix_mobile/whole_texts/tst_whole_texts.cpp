@@ -121,6 +121,18 @@ InAppScanFlowPage7 {
 }
 )";
 
+// Pages whose app bar title may take two lines, with the line under the bar: the hidden-app
+// scan's last-scan line and the anti-spy setup's subtitle.
+constexpr char kTitledPages[] = R"(
+import QtQuick
+import Kestrix.Manuals
+import Kestrix.SpywareScan
+Row {
+    SpywareScanPage { width: 390; height: 844; texts: l10n.texts }
+    AntiSpySetupPage { width: 390; height: 844; routeArguments: ({ texts: l10n.texts }) }
+}
+)";
+
 // The cards each surface is made of (by object name) and the height each keeps, where it has a
 // given one (0: as high as its content).
 const QList<std::pair<QRegularExpression, int>>& cards() {
@@ -147,6 +159,12 @@ void forEachShown(QQuickItem* item, const std::function<void(QQuickItem*)>& visi
 
 QRectF sceneRect(const QQuickItem* item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); }
 
+// How far below an app bar's title, as drawn, the page's next line begins.
+qreal gapBelowTitle(const QQuickItem* title, const QQuickItem* next) {
+  const qreal drawnBottom = sceneRect(title).center().y() + title->property("contentHeight").toReal() / 2;
+  return sceneRect(next).top() - drawnBottom;
+}
+
 }  // namespace
 
 class TestWholeTexts : public QObject {
@@ -170,8 +188,9 @@ class TestWholeTexts : public QObject {
   // In every language each card of the dashboard, the walkthrough and the scan flow's
   // results shows its texts whole, within the card and the height it is given. Besides, what
   // that check cannot see: a tile's status line that fits its line is drawn at its style's
-  // size (an Arabic status given a Latin line's room shrank to 10 px), and the breach tile's
-  // counter stays 12 above its button when the name takes two lines.
+  // size (an Arabic status given a Latin line's room shrank to 10 px), the breach tile's
+  // counter stays 12 above its button when the name takes two lines, and an app bar title on
+  // two lines leaves the page's next line as far below it as one line does.
   void cardsShowTheirTextsWhole_data() {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("qml");
@@ -181,6 +200,7 @@ class TestWholeTexts : public QObject {
       QTest::addRow("%s, dashboard", language) << code << QString::fromUtf8(kDashboard) << 6;
       QTest::addRow("%s, walkthrough", language) << code << QString::fromUtf8(kWalkthrough) << 6;
       QTest::addRow("%s, scan results", language) << code << QString::fromUtf8(kScanResults) << 6;
+      QTest::addRow("%s, titled pages", language) << code << QString::fromUtf8(kTitledPages) << 2;
     }
   }
   void cardsShowTheirTextsWhole() {
@@ -230,6 +250,31 @@ class TestWholeTexts : public QObject {
         if (qAbs(gap - 12) > 0.5) faults << QStringLiteral("the breach counter %1 above its button, not 12").arg(gap);
       }
     });
+    // The gap under each app bar's title, then again with the title's first word alone.
+    static const QRegularExpression underTitle(QStringLiteral("^(lastScanText|antiSpySetupSubtitle)$"));
+    QList<QQuickItem*> nextLines;
+    forEachShown(scene.root(), [&](QQuickItem* item) {
+      if (underTitle.match(item->objectName()).hasMatch()) {
+        ++checked;
+        nextLines << item;
+      }
+    });
+    for (QQuickItem* next : nextLines) {
+      QQuickItem* page = next;
+      while (page->parentItem() != scene.root()) page = page->parentItem();
+      QQuickItem* title = nullptr;
+      forEachShown(page, [&](QQuickItem* item) {
+        if (item->objectName() == QLatin1String("appBarTitle")) title = item;
+      });
+      QVERIFY(title);
+      const QString text = title->property("text").toString();
+      const qreal gap = gapBelowTitle(title, next);
+      title->parentItem()->parentItem()->setProperty("text", text.split(QLatin1Char(' ')).first());
+      const qreal oneLineGap = gapBelowTitle(title, next);
+      if (qAbs(gap - oneLineGap) > 1) {
+        faults << QStringLiteral("%1: %2 below the title, not %3 as under one line").arg(text).arg(gap).arg(oneLineGap);
+      }
+    }
     QVERIFY(checked >= checks);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n"))));
   }
