@@ -10,6 +10,7 @@
 #include "kestrix_mobile/ad_blocker/register_ad_blocker_types.h"
 #include "kestrix_mobile/dashboard/register_dashboard_types.h"
 #include "kestrix_mobile/in_app_onboarding/register_in_app_onboarding_types.h"
+#include "kestrix_mobile/login_flow/views/register_login_flow_types.h"
 #include "kestrix_mobile/manuals/register_manuals_types.h"
 #include "kestrix_mobile/sarv/register_sarv_types.h"
 #include "kestrix_mobile/screen_unlock/register_screen_unlock_types.h"
@@ -133,6 +134,16 @@ Row {
 }
 )";
 
+// The password field, as the sign-in and new-password pages show it.
+constexpr char kPasswordField[] = R"(
+import QtQuick
+import Kestrix.LoginFlow
+Column {
+    width: 390
+    PasswordFormWidget { texts: l10n.texts; showRules: true }
+}
+)";
+
 // The cards each surface is made of (by object name) and the height each keeps, where it has a
 // given one (0: as high as its content).
 const QList<std::pair<QRegularExpression, int>>& cards() {
@@ -159,6 +170,20 @@ void forEachShown(QQuickItem* item, const std::function<void(QQuickItem*)>& visi
 
 QRectF sceneRect(const QQuickItem* item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); }
 
+// The buttons inside a text field (an eye, a clear button) that reach into the room its text
+// is drawn in, between its paddings.
+QStringList buttonsOverText(QQuickItem* field) {
+  const QRectF textRoom = sceneRect(field).adjusted(field->property("leftPadding").toReal(), 0,
+                                                    -field->property("rightPadding").toReal(), 0);
+  QStringList faults;
+  forEachShown(field, [&](QQuickItem* item) {
+    if (item->inherits("QQuickAbstractButton") && sceneRect(item).intersects(textRoom)) {
+      faults << QStringLiteral("%1 over the text of %2").arg(item->objectName(), field->objectName());
+    }
+  });
+  return faults;
+}
+
 // How far below an app bar's title, as drawn, the page's next line begins.
 qreal gapBelowTitle(const QQuickItem* title, const QQuickItem* next) {
   const qreal drawnBottom = sceneRect(title).center().y() + title->property("contentHeight").toReal() / 2;
@@ -183,14 +208,16 @@ class TestWholeTexts : public QObject {
     registerSarvTypes();
     registerActivationFlowTypes();
     registerInAppOnboardingTypes();
+    registerLoginFlowTypes();
   }
 
   // In every language each card of the dashboard, the walkthrough and the scan flow's
   // results shows its texts whole, within the card and the height it is given. Besides, what
   // that check cannot see: a tile's status line that fits its line is drawn at its style's
   // size (an Arabic status given a Latin line's room shrank to 10 px), the breach tile's
-  // counter stays 12 above its button when the name takes two lines, and an app bar title on
-  // two lines leaves the page's next line as far below it as one line does.
+  // counter stays 12 above its button when the name takes two lines, a field's button (the
+  // password's eye) stays clear of its text on whichever side it stands, and an app bar title
+  // on two lines leaves the page's next line as far below it as one line does.
   void cardsShowTheirTextsWhole_data() {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("qml");
@@ -201,6 +228,7 @@ class TestWholeTexts : public QObject {
       QTest::addRow("%s, walkthrough", language) << code << QString::fromUtf8(kWalkthrough) << 6;
       QTest::addRow("%s, scan results", language) << code << QString::fromUtf8(kScanResults) << 6;
       QTest::addRow("%s, titled pages", language) << code << QString::fromUtf8(kTitledPages) << 2;
+      QTest::addRow("%s, password field", language) << code << QString::fromUtf8(kPasswordField) << 1;
     }
   }
   void cardsShowTheirTextsWhole() {
@@ -248,6 +276,10 @@ class TestWholeTexts : public QObject {
         const qreal gap = sceneRect(item->findChild<QQuickItem*>(QStringLiteral("sarvAreaButton"))).top() -
                           sceneRect(item->findChild<QQuickItem*>(QStringLiteral("sarvAreaCounterCircle"))).bottom();
         if (qAbs(gap - 12) > 0.5) faults << QStringLiteral("the breach counter %1 above its button, not 12").arg(gap);
+      }
+      if (item->inherits("QQuickTextInput")) {
+        ++checked;
+        faults << buttonsOverText(item);
       }
     });
     // The gap under each app bar's title, then again with the title's first word alone.
