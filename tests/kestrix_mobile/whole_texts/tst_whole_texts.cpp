@@ -4,6 +4,9 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <functional>
 
 #include "kestrix_mobile/activation_flow/register_activation_flow_types.h"
@@ -134,13 +137,22 @@ Row {
 }
 )";
 
-// The password field, as the sign-in and new-password pages show it.
-constexpr char kPasswordField[] = R"(
+// The password field (as the sign-in and new-password pages show it) and the unlock catcher's
+// introduction at its tutorial's width.
+constexpr char kFieldAndIntro[] = R"(
 import QtQuick
 import Kestrix.LoginFlow
+import Kestrix.SharedUi
 Column {
     width: 390
     PasswordFormWidget { texts: l10n.texts; showRules: true }
+    TutorialDescriptionWidget {
+        objectName: "unlockIntro"
+        width: 342
+        parts: [{ text: l10n.texts.screenUnlockTutorialInitialBody1, fontWeight: 400 },
+                { text: l10n.texts.screenUnlockTutorialInitialBody2, fontWeight: 700 },
+                { text: l10n.texts.screenUnlockTutorialInitialBody3, fontWeight: 400 }]
+    }
 }
 )";
 
@@ -157,6 +169,7 @@ const QList<std::pair<QRegularExpression, int>>& cards() {
                                          "activationFeatureCard)$")),
        0},
       {QRegularExpression(QStringLiteral("^(InAppScanFlowPage7|scanResult\\d)$")), 0},
+      {QRegularExpression(QStringLiteral("^unlockIntro$")), 0},
   };
   return cards;
 }
@@ -182,6 +195,40 @@ QStringList buttonsOverText(QQuickItem* field) {
     }
   });
   return faults;
+}
+
+// The lines of a rich text that hold one bold word and nothing else, as the text lays it
+// out at its width (a paragraph of that one word aside).
+QStringList lonelyBoldWords(const QQuickItem* text) {
+  QTextDocument document;
+  document.setDocumentMargin(0);
+  document.setDefaultFont(text->property("font").value<QFont>());
+  QTextOption option = document.defaultTextOption();
+  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  document.setDefaultTextOption(option);
+  document.setHtml(text->property("text").toString());
+  document.setTextWidth(text->width());
+  document.size();  // lays the document out
+  QStringList words;
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+    const QTextLayout* layout = block.layout();
+    if (layout->lineCount() < 2) continue;
+    for (int i = 0; i < layout->lineCount(); ++i) {
+      const QTextLine line = layout->lineAt(i);
+      const QString shown = block.text().mid(line.textStart(), line.textLength());
+      const QString word = shown.trimmed();
+      if (word.isEmpty() || word.contains(QRegularExpression(QStringLiteral("\\s")))) continue;
+      const int start = block.position() + line.textStart() + int(shown.indexOf(word));
+      bool bold = true;
+      for (int at = start; at < start + word.size() && bold; ++at) {
+        QTextCursor cursor(&document);
+        cursor.setPosition(at + 1);
+        bold = cursor.charFormat().fontWeight() >= QFont::DemiBold;
+      }
+      if (bold) words << word + QStringLiteral(": a bold word alone on its line");
+    }
+  }
+  return words;
 }
 
 // How far below an app bar's title, as drawn, the page's next line begins.
@@ -211,13 +258,14 @@ class TestWholeTexts : public QObject {
     registerLoginFlowTypes();
   }
 
-  // In every language each card of the dashboard, the walkthrough and the scan flow's
-  // results shows its texts whole, within the card and the height it is given. Besides, what
-  // that check cannot see: a tile's status line that fits its line is drawn at its style's
-  // size (an Arabic status given a Latin line's room shrank to 10 px), the breach tile's
-  // counter stays 12 above its button when the name takes two lines, a field's button (the
-  // password's eye) stays clear of its text on whichever side it stands, and an app bar title
-  // on two lines leaves the page's next line as far below it as one line does.
+  // In every language each card of the dashboard, the walkthrough, the scan flow's results
+  // and the unlock catcher's introduction shows its texts whole, within the card and the
+  // height it is given. Besides, what that check cannot see: a tile's status line that fits
+  // its line is drawn at its style's size (an Arabic status given a Latin line's room shrank
+  // to 10 px), the breach tile's counter stays 12 above its button when the name takes two
+  // lines, a field's button (the password's eye) stays clear of its text on whichever side
+  // it stands, no line of a rich text holds one bold word alone, and an app bar title on two
+  // lines leaves the page's next line as far below it as one line does.
   void cardsShowTheirTextsWhole_data() {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("qml");
@@ -228,7 +276,7 @@ class TestWholeTexts : public QObject {
       QTest::addRow("%s, walkthrough", language) << code << QString::fromUtf8(kWalkthrough) << 6;
       QTest::addRow("%s, scan results", language) << code << QString::fromUtf8(kScanResults) << 6;
       QTest::addRow("%s, titled pages", language) << code << QString::fromUtf8(kTitledPages) << 2;
-      QTest::addRow("%s, password field", language) << code << QString::fromUtf8(kPasswordField) << 1;
+      QTest::addRow("%s, field and intro", language) << code << QString::fromUtf8(kFieldAndIntro) << 2;
     }
   }
   void cardsShowTheirTextsWhole() {
@@ -280,6 +328,9 @@ class TestWholeTexts : public QObject {
       if (item->inherits("QQuickTextInput")) {
         ++checked;
         faults << buttonsOverText(item);
+      }
+      if (item->inherits("QQuickText") && item->property("textFormat").toInt() == Qt::RichText) {
+        faults << lonelyBoldWords(item);
       }
     });
     // The gap under each app bar's title, then again with the title's first word alone.
