@@ -424,10 +424,25 @@ class CatalogueLint : public QObject {
   void lineBreaksMarkdownAndImagesAsInEnglish_data() { addLanguageRows(kTranslations); }
   void lineBreaksMarkdownAndImagesAsInEnglish() {
     QStringList violations;
-    for (const auto& [where, text, reference] : pairedTexts(file())) {
+    const auto compareBreaks = [&](const QString& where, const QString& text, const QString& reference) {
       if (text.count(u'\n') != reference.count(u'\n')) violations << where + ": line breaks differ";
       if (text.startsWith(u'\n') != reference.startsWith(u'\n')) violations << where + ": leading line break";
       if (text.endsWith(u'\n') != reference.endsWith(u'\n')) violations << where + ": trailing line break";
+    };
+    // The pieces of a run are shown as one text: its breaks may stand in another piece than in
+    // English, where the language's lines end.
+    QSet<QString> runKeys;
+    for (const QStringList& run : rules().fragmentRuns) {
+      QString text, reference;
+      for (const QString& key : run) {
+        runKeys << key;
+        text += file().value(key).toString();
+        reference += english(key);
+      }
+      compareBreaks(run.join(QStringLiteral(" + ")), text, reference);
+    }
+    for (const auto& [where, text, reference] : pairedTexts(file())) {
+      if (!runKeys.contains(where)) compareBreaks(where, text, reference);
       if (text.count(QStringLiteral("**")) != reference.count(QStringLiteral("**"))) {
         violations << where + ": bold markers differ";
       }

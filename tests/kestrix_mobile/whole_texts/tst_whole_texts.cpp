@@ -4,12 +4,16 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <functional>
 
 #include "kestrix_mobile/activation_flow/register_activation_flow_types.h"
 #include "kestrix_mobile/ad_blocker/register_ad_blocker_types.h"
 #include "kestrix_mobile/dashboard/register_dashboard_types.h"
 #include "kestrix_mobile/in_app_onboarding/register_in_app_onboarding_types.h"
+#include "kestrix_mobile/login_flow/views/register_login_flow_types.h"
 #include "kestrix_mobile/manuals/register_manuals_types.h"
 #include "kestrix_mobile/sarv/register_sarv_types.h"
 #include "kestrix_mobile/screen_unlock/register_screen_unlock_types.h"
@@ -112,10 +116,43 @@ InAppScanFlowPage7 {
           statusText: t.onboarding2ScanStatusDeviceJailbroken, status: "red", analyticsName: "Jailbreak" },
         { title: t.onboarding2ScanSpywareName, description: t.onboarding2ScanSpywareCleanDescription,
           statusText: t.onboarding2ScanStatusDeepScanRecommended, status: "blue", analyticsName: "Spyware" },
+        { title: t.onboarding2ScanSpywareName, description: t.onboarding2ScanSpywareCleanDescription,
+          statusText: t.onboarding2ScanStatusDangerousAppsFound(3), status: "red", analyticsName: "Spyware" },
         { title: t.onboarding2ScanLocationName, description: t.onboarding2ScanLocationIssueDescription,
           statusText: t.onboarding2ScanStatusPossibleExposure, status: "red", analyticsName: "Location" },
         { title: t.onboarding2ScanDataLeaksName, description: t.onboarding2ScanDataLeaksFoundDescription,
           statusText: t.onboarding2ScanStatusDataLeaksFound, status: "red", analyticsName: "Data leaks" }] })
+}
+)";
+
+// Pages whose app bar title may take two lines, with the line under the bar: the hidden-app
+// scan's last-scan line and the anti-spy setup's subtitle.
+constexpr char kTitledPages[] = R"(
+import QtQuick
+import Kestrix.Manuals
+import Kestrix.SpywareScan
+Row {
+    SpywareScanPage { width: 390; height: 844; texts: l10n.texts }
+    AntiSpySetupPage { width: 390; height: 844; routeArguments: ({ texts: l10n.texts }) }
+}
+)";
+
+// The password field (as the sign-in and new-password pages show it) and the unlock catcher's
+// introduction at its tutorial's width.
+constexpr char kFieldAndIntro[] = R"(
+import QtQuick
+import Kestrix.LoginFlow
+import Kestrix.SharedUi
+Column {
+    width: 390
+    PasswordFormWidget { texts: l10n.texts; showRules: true }
+    TutorialDescriptionWidget {
+        objectName: "unlockIntro"
+        width: 342
+        parts: [{ text: l10n.texts.screenUnlockTutorialInitialBody1, fontWeight: 400 },
+                { text: l10n.texts.screenUnlockTutorialInitialBody2, fontWeight: 700 },
+                { text: l10n.texts.screenUnlockTutorialInitialBody3, fontWeight: 400 }]
+    }
 }
 )";
 
@@ -132,6 +169,7 @@ const QList<std::pair<QRegularExpression, int>>& cards() {
                                          "activationFeatureCard)$")),
        0},
       {QRegularExpression(QStringLiteral("^(InAppScanFlowPage7|scanResult\\d)$")), 0},
+      {QRegularExpression(QStringLiteral("^unlockIntro$")), 0},
   };
   return cards;
 }
@@ -144,6 +182,60 @@ void forEachShown(QQuickItem* item, const std::function<void(QQuickItem*)>& visi
 }
 
 QRectF sceneRect(const QQuickItem* item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); }
+
+// The buttons inside a text field (an eye, a clear button) that reach into the room its text
+// is drawn in, between its paddings.
+QStringList buttonsOverText(QQuickItem* field) {
+  const QRectF textRoom = sceneRect(field).adjusted(field->property("leftPadding").toReal(), 0,
+                                                    -field->property("rightPadding").toReal(), 0);
+  QStringList faults;
+  forEachShown(field, [&](QQuickItem* item) {
+    if (item->inherits("QQuickAbstractButton") && sceneRect(item).intersects(textRoom)) {
+      faults << QStringLiteral("%1 over the text of %2").arg(item->objectName(), field->objectName());
+    }
+  });
+  return faults;
+}
+
+// The lines of a rich text that hold one bold word and nothing else, as the text lays it
+// out at its width (a paragraph of that one word aside).
+QStringList lonelyBoldWords(const QQuickItem* text) {
+  QTextDocument document;
+  document.setDocumentMargin(0);
+  document.setDefaultFont(text->property("font").value<QFont>());
+  QTextOption option = document.defaultTextOption();
+  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  document.setDefaultTextOption(option);
+  document.setHtml(text->property("text").toString());
+  document.setTextWidth(text->width());
+  document.size();  // lays the document out
+  QStringList words;
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+    const QTextLayout* layout = block.layout();
+    if (layout->lineCount() < 2) continue;
+    for (int i = 0; i < layout->lineCount(); ++i) {
+      const QTextLine line = layout->lineAt(i);
+      const QString shown = block.text().mid(line.textStart(), line.textLength());
+      const QString word = shown.trimmed();
+      if (word.isEmpty() || word.contains(QRegularExpression(QStringLiteral("\\s")))) continue;
+      const int start = block.position() + line.textStart() + int(shown.indexOf(word));
+      bool bold = true;
+      for (int at = start; at < start + word.size() && bold; ++at) {
+        QTextCursor cursor(&document);
+        cursor.setPosition(at + 1);
+        bold = cursor.charFormat().fontWeight() >= QFont::DemiBold;
+      }
+      if (bold) words << word + QStringLiteral(": a bold word alone on its line");
+    }
+  }
+  return words;
+}
+
+// How far below an app bar's title, as drawn, the page's next line begins.
+qreal gapBelowTitle(const QQuickItem* title, const QQuickItem* next) {
+  const qreal drawnBottom = sceneRect(title).center().y() + title->property("contentHeight").toReal() / 2;
+  return sceneRect(next).top() - drawnBottom;
+}
 
 }  // namespace
 
@@ -163,34 +255,39 @@ class TestWholeTexts : public QObject {
     registerSarvTypes();
     registerActivationFlowTypes();
     registerInAppOnboardingTypes();
+    registerLoginFlowTypes();
   }
 
-  // In every language each card of the dashboard, the walkthrough and the scan flow's
-  // results shows its texts whole, within the card and the height it is given; only the
-  // status pills of the results may cut their text. Besides, what that check cannot see: a
-  // tile's status line that fits its line is drawn at its style's size (an Arabic status
-  // given a Latin line's room shrank to 10 px), and the breach tile's counter stays 12
-  // above its button when the name takes two lines.
+  // In every language each card of the dashboard, the walkthrough, the scan flow's results
+  // and the unlock catcher's introduction shows its texts whole, within the card and the
+  // height it is given. Besides, what that check cannot see: a tile's status line that fits
+  // its line is drawn at its style's size (an Arabic status given a Latin line's room shrank
+  // to 10 px), the breach tile's counter stays 12 above its button when the name takes two
+  // lines, a field's button (the password's eye) stays clear of its text on whichever side
+  // it stands, no line of a rich text holds one bold word alone, and an app bar title on two
+  // lines leaves the page's next line as far below it as one line does.
   void cardsShowTheirTextsWhole_data() {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("qml");
+    QTest::addColumn<int>("checks");  // the least number of cards, fields and titles checked
     for (const char* language : {"en", "ar", "de", "es", "fr", "it", "pl", "pt"}) {
-      QTest::addRow("%s, dashboard", language) << QString::fromLatin1(language) << QString::fromUtf8(kDashboard);
-      QTest::addRow("%s, walkthrough", language) << QString::fromLatin1(language) << QString::fromUtf8(kWalkthrough);
-      QTest::addRow("%s, scan results", language) << QString::fromLatin1(language) << QString::fromUtf8(kScanResults);
+      const QString code = QString::fromLatin1(language);
+      QTest::addRow("%s, dashboard", language) << code << QString::fromUtf8(kDashboard) << 6;
+      QTest::addRow("%s, walkthrough", language) << code << QString::fromUtf8(kWalkthrough) << 6;
+      QTest::addRow("%s, scan results", language) << code << QString::fromUtf8(kScanResults) << 6;
+      QTest::addRow("%s, titled pages", language) << code << QString::fromUtf8(kTitledPages) << 2;
+      QTest::addRow("%s, field and intro", language) << code << QString::fromUtf8(kFieldAndIntro) << 2;
     }
   }
   void cardsShowTheirTextsWhole() {
     QFETCH(QString, language);
     QFETCH(QString, qml);
+    QFETCH(int, checks);
     LanguageScene scene(language);
     QVERIFY2(scene.createAsRead(qml), qPrintable(scene.errors()));
     static const QRegularExpression resultCard(QStringLiteral("^scanResult\\d$"));
-    static const QRegularExpression resultPill(QStringLiteral("^scanResult\\dStatus$"));
-    QStringList cutAllowed;
     forEachShown(scene.root(), [&](QQuickItem* item) {
       if (resultCard.match(item->objectName()).hasMatch()) item->setProperty("open", true);
-      if (resultPill.match(item->objectName()).hasMatch()) cutAllowed << item->property("text").toString() + QStringLiteral(": cut");
     });
     // A frame lays out what changed since the scene was made.
     scene.window().show();
@@ -198,15 +295,15 @@ class TestWholeTexts : public QObject {
 
     QStringList faults;
     QSet<QString> seen;
-    int cardsSeen = 0;
+    int checked = 0;
     forEachShown(scene.root(), [&](QQuickItem* item) {
       const QString name = item->objectName();
       for (const auto& [names, height] : cards()) {
         if (!names.match(name).hasMatch()) continue;
-        ++cardsSeen;
+        ++checked;
         // Each text once, named by the outermost card it is in.
         for (const QString& fault : textsNotShownWhole(item)) {
-          if (!cutAllowed.contains(fault) && !seen.contains(fault)) faults << name + QStringLiteral(": ") + fault;
+          if (!seen.contains(fault)) faults << name + QStringLiteral(": ") + fault;
           seen << fault;
         }
         if (height > 0 && qAbs(item->height() - height) > 0.5) {
@@ -228,8 +325,40 @@ class TestWholeTexts : public QObject {
                           sceneRect(item->findChild<QQuickItem*>(QStringLiteral("sarvAreaCounterCircle"))).bottom();
         if (qAbs(gap - 12) > 0.5) faults << QStringLiteral("the breach counter %1 above its button, not 12").arg(gap);
       }
+      if (item->inherits("QQuickTextInput")) {
+        ++checked;
+        faults << buttonsOverText(item);
+      }
+      if (item->inherits("QQuickText") && item->property("textFormat").toInt() == Qt::RichText) {
+        faults << lonelyBoldWords(item);
+      }
     });
-    QVERIFY(cardsSeen >= 6);
+    // The gap under each app bar's title, then again with the title's first word alone.
+    static const QRegularExpression underTitle(QStringLiteral("^(lastScanText|antiSpySetupSubtitle)$"));
+    QList<QQuickItem*> nextLines;
+    forEachShown(scene.root(), [&](QQuickItem* item) {
+      if (underTitle.match(item->objectName()).hasMatch()) {
+        ++checked;
+        nextLines << item;
+      }
+    });
+    for (QQuickItem* next : nextLines) {
+      QQuickItem* page = next;
+      while (page->parentItem() != scene.root()) page = page->parentItem();
+      QQuickItem* title = nullptr;
+      forEachShown(page, [&](QQuickItem* item) {
+        if (item->objectName() == QLatin1String("appBarTitle")) title = item;
+      });
+      QVERIFY(title);
+      const QString text = title->property("text").toString();
+      const qreal gap = gapBelowTitle(title, next);
+      title->parentItem()->parentItem()->setProperty("text", text.split(QLatin1Char(' ')).first());
+      const qreal oneLineGap = gapBelowTitle(title, next);
+      if (qAbs(gap - oneLineGap) > 1) {
+        faults << QStringLiteral("%1: %2 below the title, not %3 as under one line").arg(text).arg(gap).arg(oneLineGap);
+      }
+    }
+    QVERIFY(checked >= checks);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n"))));
   }
 };

@@ -2,9 +2,10 @@ import QtQuick
 import Kestrix.SharedUi
 
 // One row of the scan flow's results as an expandable card (corners of 20): the info icon,
-// the title (wrapped, never cut) and the status pill (whose text alone may be cut); a tap
-// shows or hides the description. Opening calls `expanded`; closing reports nothing.
-// `row`: {title, description, statusText, status}.
+// the title (wrapped, never cut) and the status pill, which takes the room the title's longest
+// word leaves and shows its text whole: on one line, on two, or slightly smaller (cut only
+// where none of these fits); a tap shows or hides the description. Opening calls `expanded`;
+// closing reports nothing. `row`: {title, description, statusText, status}.
 Rectangle {
     id: card
 
@@ -25,8 +26,8 @@ Rectangle {
         id: header
         objectName: card.objectName + "Header"
         anchors { left: parent.left; right: parent.right; top: parent.top }
-        // 64 high, or as high as the title needs with 12 above and below it.
-        height: Math.max(64, title.height + 24)
+        // 64 high, or as high as the title or the pill needs with 12 above and below it.
+        height: Math.max(64, title.height + 24, pill.height + 24)
         onClicked: {
             card.open = !card.open
             if (card.open) card.expanded()
@@ -48,19 +49,29 @@ Rectangle {
         Rectangle {
             id: pill
             anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }
-            // At most half the row, and never so wide that the title's longest word shrinks.
-            width: Math.min(status.implicitWidth + 24, header.width * 0.5,
+            // As wide as its text on one line, within the room the title's longest word leaves.
+            width: Math.min(Math.ceil(statusLine.implicitWidth) + 24,
                             header.width - title.anchors.leftMargin - title.anchors.rightMargin - anchors.rightMargin
                             - icon.anchors.leftMargin - icon.width - title.longestWordWidth)
-            height: status.implicitHeight + 10
-            radius: height / 2
+            height: status.height + 10
+            radius: Math.min(height / 2, 16)
             color: card.pillColor
+            // The status on one line at its style's size, as the text draws it (not shown).
             KitText {
+                id: statusLine
+                visible: false
+                textStyle: status.textStyle
+                text: status.text
+            }
+            FitText {
                 id: status
                 objectName: card.objectName + "Status"
                 anchors.centerIn: parent
-                width: Math.min(implicitWidth, pill.width - 24)
+                width: pill.width - 24
+                lines: 2
                 elide: Text.ElideRight
+                maximumLineCount: 2
+                horizontalAlignment: Text.AlignHCenter
                 textStyle: TextStyles.getDarkBold(13)
                 // White reads on the primary colour only; on the secondary and the error colour the
                 // primary colour does (contrast). A theme without onPrimaryContainer (the base

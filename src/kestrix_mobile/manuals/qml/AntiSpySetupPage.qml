@@ -35,6 +35,7 @@ Item {
 
     KitText {
         id: subtitle
+        objectName: "antiSpySetupSubtitle"
         anchors { top: bar.bottom; left: parent.left; right: parent.right; leftMargin: 16; rightMargin: 16 }
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap

@@ -4,8 +4,9 @@ import Kestrix.SharedUi
 
 // An app bar in the app-bar theme: the title `text` (empty when unset), `actions` at the
 // end, and the back button while the navigator can pop, unless `backButtonVisible` is
-// false. It covers the status bar area above its 56-point toolbar, whose height the title
-// keeps to. Over a coloured page top (`surfaceColor`, e.g. a purple header) the title and
+// false. It covers the status bar area above its toolbar: 56 points, and one line more for a
+// title that takes two lines, so that the title keeps the room of a one-line title above and
+// below it. Over a coloured page top (`surfaceColor`, e.g. a purple header) the title and
 // the back arrow keep the theme's colour where it reads there and turn white where it does not.
 Item {
     id: bar
@@ -24,7 +25,9 @@ Item {
     readonly property var shownTitleStyle: TextStyles.contrastingOn(titleStyle, drawnOn)
     readonly property color shownForeground: TextStyles.contrastingOn(TextStyles.make(24, 400, foregroundColor),
                                                                       drawnOn).color
-    readonly property real toolbarHeight: 56
+    readonly property real toolbarHeight: 56 + (titleLine.advanceWidth > title.width ? titleLineHeight : 0)
+    // A line of the title at its style's size: as tall as the tallest font it is drawn in.
+    readonly property real titleLineHeight: Math.max(titleFont.height, titleLine.height)
     property Navigator navigator: null
     readonly property bool showsBackButton: backButtonVisible && navigator !== null && navigator.canPop
 
@@ -51,9 +54,10 @@ Item {
             action: function() { bar.navigator.maybePop() }
         }
 
-        // A title too long for one line takes two, and shrinks (never below 12) until it
-        // fits the toolbar: titles are never cut.
+        // A title too long for one line takes two, and shrinks (never below 12) where two
+        // lines do not hold it: titles are never cut.
         KitText {
+            id: title
             objectName: "appBarTitle"
             anchors.centerIn: parent
             width: parent.width - 2 * Math.max(56, actionRow.width + bar.actionsInset)
@@ -66,6 +70,16 @@ Item {
             minimumPixelSize: 12
             text: bar.text
             textStyle: bar.shownTitleStyle
+        }
+
+        FontMetrics {
+            id: titleFont
+            font: bar.shownTitleStyle.fontFor(bar.text)
+        }
+        TextMetrics {
+            id: titleLine
+            font: titleFont.font
+            text: bar.text
         }
 
         Row {

@@ -58,8 +58,10 @@ Column {
         passwordCharacter: "●"
         placeholderText: widget.texts ? widget.texts.sarvTypePassword : ""
         placeholderTextColor: Qt.rgba(0, 0, 0, 0.6)
-        leftPadding: 24
-        rightPadding: 24 + eye.width
+        // The text keeps clear of the eye, at the right or, mirrored, at the left (paddings do
+        // not mirror with the layout; the eye's anchor does).
+        leftPadding: 24 + (LayoutMirroring.enabled ? eye.width : 0)
+        rightPadding: 24 + (LayoutMirroring.enabled ? 0 : eye.width)
         font: TextStyles.getDark(16).fontFor(text)
         color: widget.navy
         onTextEdited: rules.textChanged(text)
