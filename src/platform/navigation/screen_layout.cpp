@@ -1,8 +1,14 @@
 #include "platform/navigation/screen_layout.h"
 
 #include "platform/navigation/layout_helpers.h"
+#include "platform/navigation/screen_metrics.h"
 
 namespace kestrix::platform {
+
+ScreenLayout::ScreenLayout(QObject* parent) : QObject(parent) {
+  connect(&ScreenMetrics::instance(), &ScreenMetrics::safeAreaInsetsChanged, this,
+          &ScreenLayout::safeAreaInsetsChanged);
+}
 
 double ScreenLayout::topPadding() const { return platform::topPadding(); }
 
@@ -11,6 +17,14 @@ double ScreenLayout::bottomPadding() const { return platform::bottomPadding(); }
 double ScreenLayout::centerHeaderTopPadding() const { return platform::centerHeaderTopPadding(); }
 
 double ScreenLayout::screenWidth() const { return platform::screenWidth(); }
+
+double ScreenLayout::safeAreaLeft() const { return ScreenMetrics::instance().safeAreaInsets().left(); }
+
+double ScreenLayout::safeAreaTop() const { return ScreenMetrics::instance().safeAreaInsets().top(); }
+
+double ScreenLayout::safeAreaRight() const { return ScreenMetrics::instance().safeAreaInsets().right(); }
+
+double ScreenLayout::safeAreaBottom() const { return ScreenMetrics::instance().safeAreaInsets().bottom(); }
 
 double ScreenLayout::getTopPadding() const { return platform::getTopPadding(); }
 

@@ -12,19 +12,31 @@ class ScreenLayout : public QObject {
   Q_PROPERTY(double bottomPadding READ bottomPadding CONSTANT)
   Q_PROPERTY(double centerHeaderTopPadding READ centerHeaderTopPadding CONSTANT)
   Q_PROPERTY(double screenWidth READ screenWidth CONSTANT)
+  // The main view's current safe-area insets, followed when they change (SafeArea pads by them).
+  Q_PROPERTY(double safeAreaLeft READ safeAreaLeft NOTIFY safeAreaInsetsChanged)
+  Q_PROPERTY(double safeAreaTop READ safeAreaTop NOTIFY safeAreaInsetsChanged)
+  Q_PROPERTY(double safeAreaRight READ safeAreaRight NOTIFY safeAreaInsetsChanged)
+  Q_PROPERTY(double safeAreaBottom READ safeAreaBottom NOTIFY safeAreaInsetsChanged)
 
  public:
-  using QObject::QObject;
+  explicit ScreenLayout(QObject* parent = nullptr);
 
   double topPadding() const;
   double bottomPadding() const;
   double centerHeaderTopPadding() const;
   double screenWidth() const;
+  double safeAreaLeft() const;
+  double safeAreaTop() const;
+  double safeAreaRight() const;
+  double safeAreaBottom() const;
 
   Q_INVOKABLE double getTopPadding() const;
   Q_INVOKABLE double getWidth(QQuickItem* item) const;
   Q_INVOKABLE double getScreenHeight(QQuickItem* item) const;
   Q_INVOKABLE double getMiddle(QQuickItem* item) const;
+
+ signals:
+  void safeAreaInsetsChanged();
 };
 
 }  // namespace kestrix::platform

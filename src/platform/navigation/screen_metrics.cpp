@@ -10,6 +10,12 @@ ScreenMetrics& ScreenMetrics::instance() {
   return metrics;
 }
 
+void ScreenMetrics::setSafeAreaInsets(const QMarginsF& insets) {
+  if (insets == insets_) return;
+  insets_ = insets;
+  emit safeAreaInsetsChanged();
+}
+
 QSizeF ScreenMetrics::viewSize() const {
   if (viewSize_) return *viewSize_;
   const QScreen* screen = QGuiApplication::primaryScreen();

@@ -5,6 +5,8 @@
 #include "platform/analytics/active_analytics_service.h"
 #include "platform/analytics/recording_analytics_service.h"
 #include "platform/navigation/fake_route_animator.h"
+#include "platform/navigation/layout_helpers.h"
+#include "platform/navigation/screen_metrics.h"
 #include "runner/test_registry.h"
 #include "shared_ui/kit_scene.h"
 #include "shared_ui/language_scene.h"
@@ -27,6 +29,17 @@ QList<QQuickItem*> visibleNamed(QQuickItem* item, const QString& objectName) {
     found << visibleNamed(child, objectName);
   }
   return found;
+}
+
+// The drawn items under `item` (visible, not transparent, with contents of their own), each
+// with the part of its rectangle in the window that the clipping items around it let show.
+void collectDrawn(QQuickItem* item, QRectF clip, QList<std::pair<QQuickItem*, QRectF>>& drawn) {
+  if (!item->isVisible() || item->opacity() == 0.0) return;
+  const QRectF rect = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+  if (item->clip()) clip = clip.intersected(rect);
+  const QRectF shown = rect.intersected(clip);
+  if (item->flags().testFlag(QQuickItem::ItemHasContents) && !shown.isEmpty()) drawn.append({item, shown});
+  for (QQuickItem* child : item->childItems()) collectDrawn(child, clip, drawn);
 }
 
 // The texts of `items` as read (without the left-to-right marks of numbers).
@@ -59,6 +72,7 @@ class TestSarvScreens : public QObject {
 
   void cleanup() {
     scene_.reset();
+    ScreenMetrics::instance().setSafeAreaInsets({});
     localization_.setLanguageCode(QStringLiteral("en"));
     installAnalyticsService(nullptr);
     RouteAnimator::setDefaultAnimator(nullptr);
@@ -366,6 +380,71 @@ BreachDetailsPage {
              qPrintable(scene_->errors()));
     scene_->root()->setProperty("outside", text);
     outside_text::verifyShownAsItIs(scene_->root(), probe, text);
+  }
+
+  // The pages that keep out of the phone's bottom safe area: the item that ends each lies
+  // its own gap (and the screen's `bottomPadding`, where it adds that) above the inset, and
+  // nothing but the page's background is drawn in the inset.
+  void pagesKeepOutOfTheBottomInset_data() {
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("lastItem");
+    QTest::addColumn<double>("gap");
+    QTest::addColumn<bool>("addsBottomPadding");
+    QTest::addColumn<double>("bottomInset");
+    struct Page {
+      const char* name;
+      QString qml;
+      QString lastItem;
+      double gap;
+      bool addsBottomPadding;
+    };
+    const QList<Page> pages{
+        {"verification", "VerifySarvEmailPage { anchors.fill: parent; title: 'Verify your email'; texts: l10n.texts }",
+         "resendButton", 0, true},
+        {"breach result", "BreachesSarvEmailPage { anchors.fill: parent; "
+                          "routeArguments: ({ texts: l10n.texts, types: ['password', 'phone'], count: 3 }) }",
+         "reviewButton", 16, true},
+        {"safe result", "SafeSarvEmailPage { anchors.fill: parent; texts: l10n.texts; email: 'jane@example.com' }",
+         "scanAnotherButton", 16, true},
+        {"instructions", "FutureStepsPage { anchors.fill: parent; title: 'Title'; subheader: 'How'; "
+                         "steps: '1. a\\n2. b'; closingText: 'Done.' }",
+         "futureStepsScroll", 0, false}};
+    for (const double inset : {0.0, 34.0}) {
+      for (const Page& page : pages) {
+        QTest::addRow("%s, bottom inset %g", page.name, inset)
+            << page.qml << page.lastItem << page.gap << page.addsBottomPadding << inset;
+      }
+    }
+  }
+  void pagesKeepOutOfTheBottomInset() {
+    QFETCH(QString, page);
+    QFETCH(QString, lastItem);
+    QFETCH(double, gap);
+    QFETCH(bool, addsBottomPadding);
+    QFETCH(double, bottomInset);
+    ScreenMetrics::instance().setSafeAreaInsets(QMarginsF(0, 59, 0, bottomInset));
+    load("import QtQuick\nimport Kestrix.SharedUi\nimport Kestrix.Sarv\n"
+         "GradientScaffold { width: 400; height: 800\n" + page + " }");
+    const QRectF window(QPointF(), QSizeF(scene_->window().size()));
+    QCOMPARE(window.size(), QSizeF(400, 800));
+    QQuickItem* last = scene_->find(lastItem);
+    QVERIFY(last && last->isVisible());
+    // The layout values are this process's: bottomPadding is what it was at its first use.
+    const double padding = addsBottomPadding ? bottomPadding() : 0.0;
+    QCOMPARE(last->mapRectToScene(QRectF(0, 0, last->width(), last->height())).bottom(),
+             window.height() - bottomInset - padding - gap);
+    const QRectF inset(0, window.height() - bottomInset, window.width(), bottomInset);
+    QList<std::pair<QQuickItem*, QRectF>> drawn;
+    collectDrawn(scene_->root(), window, drawn);
+    QStringList inInset;
+    for (const auto& [item, shown] : drawn) {
+      // The page's background covers the whole window.
+      if (shown.intersects(inset) && shown != window) {
+        inInset << QStringLiteral("%1 %2 at %3").arg(QString::fromLatin1(item->metaObject()->className()),
+                                                      item->objectName()).arg(shown.bottom());
+      }
+    }
+    QVERIFY2(inInset.isEmpty(), qPrintable(inInset.join(QStringLiteral("; "))));
   }
 
   void tutorialFromAHelpButtonOffersOnlyLearnMore() {

@@ -11,7 +11,7 @@ const QSize kDefaultSize(390, 200);
 
 GalleryEntry parse(const QString& line, const QFileInfo& gallery, int lineNumber) {
   static const QRegularExpression pattern(
-      QStringLiteral(R"(^([A-Za-z0-9_]+)\s*(?:\[?\s*(\d+)\s*x\s*(\d+)\s*\]?)?\s*:\s*(.+)$)"));
+      QStringLiteral(R"(^([A-Za-z0-9_]+)\s*(?:\[?\s*(\d+)\s*x\s*(\d+)\s*\]?)?\s*(?:inset\s*(\d+))?\s*:\s*(.+)$)"));
   GalleryEntry entry;
   entry.origin = QStringLiteral("%1:%2").arg(gallery.filePath()).arg(lineNumber);
   const QRegularExpressionMatch match = pattern.match(line.trimmed());
@@ -19,7 +19,8 @@ GalleryEntry parse(const QString& line, const QFileInfo& gallery, int lineNumber
   entry.name = match.captured(1);
   entry.size = match.captured(2).isEmpty() ? kDefaultSize
                                            : QSize(match.captured(2).toInt(), match.captured(3).toInt());
-  const QString body = match.captured(4).trimmed();
+  entry.bottomInset = match.captured(4).toInt();
+  const QString body = match.captured(5).trimmed();
   if (body.startsWith(QLatin1Char('@'))) {
     entry.file = QUrl::fromLocalFile(gallery.dir().filePath(body.mid(1).trimmed()));
   } else {

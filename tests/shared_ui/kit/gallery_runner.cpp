@@ -48,6 +48,7 @@ bool imageLoading(const QQuickItem* item) {
 // Renders one scene; answers the error text, empty on success.
 QString render(QQmlEngine& engine, SteppedAnimationDriver& animations, const GalleryEntry& entry, const QDir& output,
                const QString& imports) {
+  kestrix::platform::ScreenMetrics::instance().setSafeAreaInsets(QMarginsF(0, 0, 0, entry.bottomInset));
   QQmlComponent component(&engine);
   if (entry.file.isValid()) {
     component.loadUrl(entry.file);
@@ -91,7 +92,9 @@ int runGallery(int argc, char** argv, const GallerySetup& setup) {
   }
   const QDir output(QString::fromLocal8Bit(argv[1]));
   QDir().mkpath(output.path());
-  // The layout helpers read the main view once: a phone-sized one, without insets.
+  // The layout values are read from the main view once: a phone-sized one, without insets
+  // unless a scene asks for a bottom inset (for SafeArea; `bottomPadding` keeps the value
+  // of the first scene that reads it, 24 when that one has no inset).
   kestrix::platform::ScreenMetrics::instance().setViewSize(QSizeF(390, 844));
   kestrix::shared_ui::registerSharedUiTypes();
   if (setup.registerTypes) setup.registerTypes();

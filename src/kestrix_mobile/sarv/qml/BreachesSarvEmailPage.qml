@@ -12,6 +12,7 @@ ChatScaffold {
     objectName: "BreachesSarvEmailPage"
     // The feature pages are drawn for the purple page background, in the base theme.
     KitTheme.theme: KitThemes.light
+    safeAreaEdges: Qt.LeftEdge | Qt.TopEdge | Qt.RightEdge | Qt.BottomEdge
 
     property var routeArguments: ({})
     property var types: routeArguments.types || []
@@ -21,7 +22,7 @@ ChatScaffold {
         ? function(navigator) { routeArguments.screens.openAddress(navigator, routeArguments.addressId) } : null)
 
     Column {
-        anchors { fill: parent; topMargin: ScreenLayout.topPadding }
+        anchors.fill: parent
 
         HalfCircleWidget {
             width: parent.width

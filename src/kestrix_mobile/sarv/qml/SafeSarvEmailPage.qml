@@ -10,13 +10,14 @@ ChatScaffold {
     objectName: "SafeSarvEmailPage"
     // The feature pages are drawn for the purple page background, in the base theme.
     KitTheme.theme: KitThemes.light
+    safeAreaEdges: Qt.LeftEdge | Qt.TopEdge | Qt.RightEdge | Qt.BottomEdge
 
     property var routeArguments: ({})
     property string email: routeArguments.email || ""
     property var texts: routeArguments.texts || null
 
     Column {
-        anchors { fill: parent; topMargin: ScreenLayout.topPadding }
+        anchors.fill: parent
 
         HalfCircleWidget {
             width: parent.width

@@ -4,10 +4,12 @@ import Kestrix.SharedUi
 
 // A full page of instructions: a purple header (title, description, and the support
 // button straddling its lower edge) and a pale body (subheader, the steps, a closing
-// text), scrolling under the animated app bar. Pulled down past its top it shows purple.
+// text), scrolling under the animated app bar and kept out of the side and bottom insets.
+// Pulled down past its top it shows purple.
 // The support button belongs to the application: `supportButton` is its component.
 AnimatedAppBarScaffold {
     id: page
+    safeAreaEdges: Qt.LeftEdge | Qt.RightEdge | Qt.BottomEdge
 
     property string steps: ""
     property string title: ""
@@ -31,6 +33,7 @@ AnimatedAppBarScaffold {
         objectName: "futureStepsScroll"
         anchors.fill: parent
         topMargin: ScreenLayout.getTopPadding()
+        clip: true
         contentWidth: width
         contentHeight: content.height
         boundsBehavior: Flickable.DragAndOvershootBounds

@@ -5,12 +5,14 @@ import Kestrix.SharedUi
 // first 60 points of vertical scrolling of any scrollable in the body (nested ones
 // included); horizontal scrolling leaves it alone and is passed on to listeners above.
 // The body extends behind the bar, whose title and back arrow are drawn for the body's top,
-// `headerColor` (the purple header of the pages that use it).
+// `headerColor` (the purple header of the pages that use it). The body keeps out of the
+// safe-area insets of `safeAreaEdges` (none unless a page names them, see SafeArea).
 Item {
     id: scaffold
 
     property color headerColor: "#483FDD"
-    default property alias body: listener.data
+    property alias safeAreaEdges: bodyArea.edges
+    default property alias body: bodyArea.content
     readonly property color appBarColor: listener.color
 
     Rectangle {
@@ -22,6 +24,12 @@ Item {
         id: listener
         objectName: "appBarScrollListener"
         anchors.fill: parent
+
+        SafeArea {
+            id: bodyArea
+            anchors.fill: parent
+            edges: 0
+        }
     }
 
     TransparentAppBar {

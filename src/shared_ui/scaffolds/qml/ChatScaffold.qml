@@ -3,22 +3,25 @@ import Kestrix.SharedUi
 
 // A page with a TransparentAppBar (no title, back button shown, `appBarActions`) and the
 // body below `topInset`; the body extends behind the bar, so an inset of 0 starts it at
-// the top edge. It does not move for the keyboard.
+// the top edge. The body keeps out of the safe-area insets of `safeAreaEdges` (none unless a
+// page names them, see SafeArea). It does not move for the keyboard.
 Item {
     id: scaffold
 
     property real topInset: 0
+    property alias safeAreaEdges: bodyArea.edges
     property alias appBarActions: appBar.actions
-    default property alias body: bodyArea.data
+    default property alias body: bodyArea.content
 
     Rectangle {
         anchors.fill: parent
         color: scaffold.KitTheme.theme.scaffoldBackground
     }
 
-    Item {
+    SafeArea {
         id: bodyArea
         objectName: "chatScaffoldBody"
+        edges: 0
         anchors { fill: parent; topMargin: scaffold.topInset }
     }
 

@@ -4,7 +4,7 @@ import Kestrix.SharedUi
 
 // The page on which a monitored address is verified by the code e-mailed to it: the
 // title, an optional note under it (why the code is asked for), the explanations with the
-// address, the code entry and the resend section.
+// address, the code entry and the resend section, kept out of the side and bottom insets.
 // `verified` is emitted for an accepted code, before `refreshAfterVerification` (a
 // function, not awaited) runs.
 ChatScaffold {
@@ -24,6 +24,7 @@ ChatScaffold {
     signal verified()
 
     topInset: ScreenLayout.topPadding + 10
+    safeAreaEdges: Qt.LeftEdge | Qt.RightEdge | Qt.BottomEdge
 
     VerifyEmailPageController {
         id: controller
