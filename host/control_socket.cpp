@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <cerrno>
 #include <cstring>
 #include <stdexcept>
@@ -30,12 +31,25 @@ QString errorText(int error) { return QString::fromStdString(std::generic_catego
 // A new stream socket of the local domain; -1 and errno when none can be made.
 int newSocket() { return ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0); }
 
-// Removes a stale socket at `path`; anything else there is refused. A socket whose
-// listening queue is full counts as answered: its owner is alive.
-void clearStaleSocket(const QString& path, const sockaddr_un& address) {
+// The socket address of `path`; a path too long for one is refused.
+sockaddr_un addressOf(const QString& path) {
+  const QByteArray native = QFile::encodeName(path);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  if (native.size() >= qsizetype(sizeof address.sun_path)) {
+    refuseSocket(path, QStringLiteral("a socket's path has at most %1 bytes").arg(sizeof address.sun_path - 1));
+  }
+  std::memcpy(address.sun_path, native.constData(), size_t(native.size()));
+  return address;
+}
+
+// Whether a stale socket (one nobody answers on) stands at `path`: false when nothing is
+// there. Anything else there is refused. A socket whose listening queue is full counts as
+// answered: its owner is alive.
+bool isStaleSocket(const QString& path, const sockaddr_un& address) {
   struct stat status {};
   if (::lstat(address.sun_path, &status) != 0) {
-    if (errno == ENOENT) return;
+    if (errno == ENOENT) return false;
     refuseSocket(path, errorText(errno));
   }
   if (!S_ISSOCK(status.st_mode)) refuseSocket(path, QStringLiteral("it is ") + fileKindName(status.st_mode));
@@ -45,24 +59,27 @@ void clearStaleSocket(const QString& path, const sockaddr_un& address) {
   const int error = errno;
   ::close(probe);
   if (connected == 0 || error == EAGAIN) refuseSocket(path, QStringLiteral("another process answers on it"));
-  if (error == ENOENT) return;
+  if (error == ENOENT) return false;
   if (error != ECONNREFUSED) refuseSocket(path, QStringLiteral("it cannot be probed: ") + errorText(error));
-  if (::unlink(address.sun_path) != 0 && errno != ENOENT) {
-    refuseSocket(path, QStringLiteral("its stale socket cannot be removed: ") + errorText(errno));
-  }
+  return true;
 }
 
 }  // namespace
 
+void ControlSocket::check(const QString& path, const QString& dataDirectory) {
+  const sockaddr_un address = addressOf(path);
+  const QFileInfo folder(QFileInfo(path).absolutePath());
+  // The data directory is made, or refused with its own reason, when it is taken.
+  if (folder.absoluteFilePath() == QDir::cleanPath(dataDirectory) && !folder.isDir()) return;
+  if (!folder.exists()) refuseSocket(path, QStringLiteral("its folder does not exist"));
+  isStaleSocket(path, address);
+}
+
 ControlSocket::ControlSocket(const QString& path) : path_(path) {
-  const QByteArray native = QFile::encodeName(path);
-  sockaddr_un address{};
-  address.sun_family = AF_UNIX;
-  if (native.size() >= qsizetype(sizeof address.sun_path)) {
-    refuseSocket(path, QStringLiteral("a socket's path has at most %1 bytes").arg(sizeof address.sun_path - 1));
+  const sockaddr_un address = addressOf(path);
+  if (isStaleSocket(path, address) && ::unlink(address.sun_path) != 0 && errno != ENOENT) {
+    refuseSocket(path, QStringLiteral("its stale socket cannot be removed: ") + errorText(errno));
   }
-  std::memcpy(address.sun_path, native.constData(), size_t(native.size()));
-  clearStaleSocket(path, address);
   fd_ = newSocket();
   if (fd_ < 0) refuseSocket(path, errorText(errno));
   // The file that bind() makes takes the socket's own mode (less the umask): no moment in
@@ -77,7 +94,7 @@ ControlSocket::ControlSocket(const QString& path) : path_(path) {
     const int error = errno;
     ::close(fd_);
     fd_ = -1;
-    ::unlink(native.constData());
+    ::unlink(address.sun_path);
     refuseSocket(path, errorText(error));
   }
 }

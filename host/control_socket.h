@@ -10,6 +10,12 @@ namespace kestrix::host {
 // is the owner's alone (0700) from the moment it appears.
 class ControlSocket {
  public:
+  // Refuses, as the constructor would, a path where the socket cannot go, touching nothing
+  // (a stale socket stays until the socket is made): checked before the data directory is
+  // made or taken, so a start refused for its control socket leaves the directory as it was.
+  // A socket whose folder does not exist is refused, unless that folder is `dataDirectory`
+  // (made, or refused with its own reason, when it is taken).
+  static void check(const QString& path, const QString& dataDirectory);
   // Throws std::runtime_error with a one-line reason naming the path: another process
   // answers on the socket there, something other than a socket is there (a link is not
   // followed), or the socket cannot be probed or made.

@@ -30,7 +30,35 @@ QByteArray holderPid(int fd) {
       QStringLiteral("%1 cannot be the data directory's lock: %2").arg(QDir::toNativeSeparators(path), why).toStdString());
 }
 
+[[noreturn]] void refuseInUse(const QString& dataDirectory, int fd) {
+  const QByteArray pid = holderPid(fd);
+  throw std::runtime_error(QStringLiteral("%1 is in use by another host (pid %2)")
+                               .arg(QDir::toNativeSeparators(dataDirectory),
+                                    pid.isEmpty() ? QStringLiteral("unknown") : QString::fromLatin1(pid))
+                               .toStdString());
+}
+
 }  // namespace
+
+void DataDirectoryLock::check(const QString& dataDirectory) {
+  const QString path = QDir(dataDirectory).filePath(QStringLiteral("host.lock"));
+  // Opened as the lock is (a link refused, a pipe not waited on), but only read and never made.
+  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return;
+  struct stat status {};
+  // A shared lock is had unless another host holds the exclusive one.
+  const bool held = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && ::flock(fd, LOCK_SH | LOCK_NB) != 0 &&
+                    errno == EWOULDBLOCK;
+  if (held) {
+    try {
+      refuseInUse(dataDirectory, fd);
+    } catch (...) {
+      ::close(fd);
+      throw;
+    }
+  }
+  ::close(fd);
+}
 
 DataDirectoryLock::DataDirectoryLock(const QString& dataDirectory) {
   try {
@@ -54,11 +82,7 @@ DataDirectoryLock::DataDirectoryLock(const QString& dataDirectory) {
         refuseLock(path, QStringLiteral("it cannot be locked: ") +
                              QString::fromStdString(std::generic_category().message(error)));
       }
-      const QByteArray pid = holderPid(fd_);
-      throw std::runtime_error(QStringLiteral("%1 is in use by another host (pid %2)")
-                                   .arg(QDir::toNativeSeparators(dataDirectory),
-                                        pid.isEmpty() ? QStringLiteral("unknown") : QString::fromLatin1(pid))
-                                   .toStdString());
+      refuseInUse(dataDirectory, fd_);
     }
     if (::ftruncate(fd_, 0) != 0) platform::throwFileError(errno, QStringLiteral("Cannot write"), path);
     platform::writeAll(fd_, QByteArray::number(qint64(::getpid())) + '\n', path);

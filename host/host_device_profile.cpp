@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "push_actions.h"
 #include "platform/analytics_vendors/attribution_device_profile.h"
 #include "platform/device/device_profile_error.h"
 #include "platform/paths/json_object_file.h"
@@ -17,6 +18,17 @@ bool readLockedKeychain(const QJsonObject& profile) {
     throw platform::DeviceProfileError(QStringLiteral("keychain"), QStringLiteral("is not \"locked\""));
   }
   return true;
+}
+
+// The App acts on its own push actions only: a launching message with any other would
+// show nothing.
+void requireKnownInitialPushAction(const QJsonObject& profile) {
+  const QJsonValue action = profile.value(QLatin1String("initialPushAction"));
+  const QStringList known = knownPushActions();
+  if (!action.isString() || known.contains(action.toString())) return;  // absent, or a type PushDeviceProfile names
+  throw platform::DeviceProfileError(QStringLiteral("initialPushAction"),
+                                     QStringLiteral("is not one of the App's push actions: ") +
+                                         known.join(QStringLiteral(", ")));
 }
 
 HostDeviceProfile fromJson(const QJsonObject& json) {
@@ -37,6 +49,7 @@ HostDeviceProfile fromJson(const QJsonObject& json) {
       .camera = platform::CameraDeviceProfile::fromJson(json),
       .lockedKeychain = readLockedKeychain(json),
   };
+  requireKnownInitialPushAction(json);
   // The App's attribution service reads its answer from the installed profile itself.
   platform::AttributionDeviceProfile::fromJson(json);
   return profile;

@@ -24,6 +24,7 @@
 #include "multimedia_speaker.h"
 #include "native_context_profile.h"
 #include "permission_command.h"
+#include "push_actions.h"
 #include "platform/device/active_device_profile.h"
 #include "platform/connectivity/simulated_network.h"
 #include "platform/permissions/simulated_permissions.h"
@@ -43,7 +44,6 @@
 #include "platform/camera/simulated_camera.h"
 #include "platform/url_launcher/simulated_url_launcher.h"
 #include "kestrix_core/config/application_core_config.h"
-#include "kestrix_mobile/push_notifications/push_action_table.h"
 #include "lifecycle_feed.h"
 #include "simulated_device.h"
 #include "control_socket.h"
@@ -73,10 +73,8 @@ QTextStream& err() {
 
 // The App acts on its push actions only; any other action is refused with their list.
 void requireKnownPushAction(const QString& action) {
-  const mobile::PushActionTable table;
-  if (table.find(action)) return;
-  QStringList known;
-  for (const mobile::PushActionTable::Entry& entry : table.entries()) known << entry.action;
+  const QStringList known = knownPushActions();
+  if (known.contains(action)) return;
   throw std::invalid_argument(QStringLiteral("Unknown push action '%1'. Actions: %2")
                                   .arg(platform::cappedForLog(action), known.join(QStringLiteral(", ")))
                                   .toStdString());
@@ -90,14 +88,14 @@ void cannotStart(const std::exception& failure) {
 
 }  // namespace
 
-HostShell::HostShell(HostOptions options, HostDeviceProfile profile, SimulatedWifi wifi,
-                     std::shared_ptr<platform::StartUpTrace> trace, ControlSocket& controlSocket)
+HostShell::HostShell(HostOptions options, HostDeviceProfile profile, LocalServices::Kept keptByServices,
+                     SimulatedWifi wifi, std::shared_ptr<platform::StartUpTrace> trace, ControlSocket& controlSocket)
     : options_(std::move(options)),
       controlSocket_(controlSocket),
       profile_(std::move(profile)),
       trace_(std::move(trace)),
       wifi_(std::move(wifi)),
-      localServices_(startLocalServices()),
+      localServices_(startLocalServices(std::move(keptByServices))),
       view_(&engine_, nullptr) {
   engine_.setNetworkAccessManagerFactory(&networkAccess_);
   view_.setTitle(QStringLiteral("Kestrix Anti Spy"));
@@ -105,14 +103,12 @@ HostShell::HostShell(HostOptions options, HostDeviceProfile profile, SimulatedWi
   view_.resize(kPortraitScreen);
 }
 
-std::unique_ptr<LocalServices> HostShell::startLocalServices() {
+std::unique_ptr<LocalServices> HostShell::startLocalServices(LocalServices::Kept kept) {
   if (!options_.settingsFile.isEmpty()) return nullptr;
   trace_->begin(QStringLiteral("local services"));
   try {
-    const LocalServices::Files files{options_.dataDirectory + QStringLiteral("/local-accounts.json"),
-                                     options_.dataDirectory + QStringLiteral("/local-breach-monitor.json"),
-                                     options_.tutorialVideos};
-    return std::make_unique<LocalServices>(files, options_.freshServices, wifi_.cameras);
+    return std::make_unique<LocalServices>(LocalServices::filesFor(options_), std::move(kept), options_.freshServices,
+                                           wifi_.cameras);
   } catch (...) {
     startFailure_ = std::current_exception();
     return nullptr;

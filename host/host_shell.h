@@ -11,6 +11,7 @@
 #include "host_device_profile.h"
 #include "host_options.h"
 #include "latest_ios_versions.h"
+#include "local_services.h"
 #include "simulated_wifi.h"
 #include "platform/async/completion_signal.h"
 #include "platform/channels/local_messenger_pair.h"
@@ -44,7 +45,6 @@ namespace kestrix::host {
 class ControlSocket;
 class LifecycleFeed;
 class KeyringLibraryPreload;
-class LocalServices;
 class SimulatedDevice;
 class UiDriver;
 
@@ -52,11 +52,12 @@ class UiDriver;
 // side of the channels and the device's keychain, creates the engine binding and starts the
 // App through its entry point, with the settings of its options already applied, on the
 // phone of `profile` on the Wi-Fi network `wifi` already joined; its start-up steps go to
-// `trace`. The control interface takes its connections from `controlSocket`, which outlives
-// the shell.
+// `trace`. The local services (unless a settings file names the servers) start with what
+// they kept on earlier runs, `keptByServices`, as read at start. The control interface takes
+// its connections from `controlSocket`, which outlives the shell.
 class HostShell {
  public:
-  HostShell(HostOptions options, HostDeviceProfile profile, SimulatedWifi wifi,
+  HostShell(HostOptions options, HostDeviceProfile profile, LocalServices::Kept keptByServices, SimulatedWifi wifi,
             std::shared_ptr<platform::StartUpTrace> trace, ControlSocket& controlSocket);
   ~HostShell();
 
@@ -101,8 +102,8 @@ class HostShell {
   void startCamera(const QString& prefix);
   // "camera [none|back|frontAndBack]": changes the cameras; answers them and the shots taken.
   void addCameraCommand();
-  // Unless a settings file names the servers, the local services.
-  std::unique_ptr<LocalServices> startLocalServices();
+  // Unless a settings file names the servers, the local services, with what they kept.
+  std::unique_ptr<LocalServices> startLocalServices(LocalServices::Kept kept);
   // Ends the local services' trace step once they run; stops the host when they cannot start.
   QCoro::Task<> watchLocalServices();
   void showRoot(const QUrl& rootComponent);

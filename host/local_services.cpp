@@ -67,7 +67,8 @@ struct ReviewUser {
 }  // namespace
 
 struct LocalServices::Servers {
-  Servers(Sockets sockets, const LocalServices::Files& files, bool fresh, const QString& geoServiceKey,
+  Servers(Sockets sockets, const LocalServices::Files& files, const LocalServices::Kept& kept, bool fresh,
+          const QString& geoServiceKey,
           const QString& analyticsWriteKey, const ReviewUser& reviewUser)
       : accounts(std::move(sockets.accounts)),
         geo(geoServiceKey, nullptr, std::move(sockets.geo)),
@@ -80,8 +81,8 @@ struct LocalServices::Servers {
       removeKeptFile(files.accounts, "local accounts file");
       removeKeptFile(files.breachMonitor, "local breach-monitor file");
     }
-    fakes::keepAccountsIn(accounts.accounts(), files.accounts);
-    fakes::keepScanItemsIn(sarv, files.breachMonitor);
+    fakes::keepAccountsIn(accounts.accounts(), files.accounts, kept.accounts);
+    fakes::keepScanItemsIn(sarv, files.breachMonitor, kept.breachMonitor);
     // A deleted account takes what the breach service keeps for it along.
     QObject::connect(&accounts.accounts(), &fakes::FakeAccountBackend::accountDeleted, &sarv,
                      &fakes::FakeSarvService::forgetAccount);
@@ -96,7 +97,17 @@ struct LocalServices::Servers {
   fakes::FakeSarvService sarv;
 };
 
-LocalServices::LocalServices(const Files& files, bool fresh, const QList<QHostAddress>& cameras)
+LocalServices::Files LocalServices::filesFor(const HostOptions& options) {
+  return {options.dataDirectory + QStringLiteral("/local-accounts.json"),
+          options.dataDirectory + QStringLiteral("/local-breach-monitor.json"), options.tutorialVideos};
+}
+
+LocalServices::Kept LocalServices::readKept(const Files& files, bool fresh) {
+  if (fresh) return {};
+  return {fakes::readKeptAccounts(files.accounts), fakes::readKeptScanItems(files.breachMonitor)};
+}
+
+LocalServices::LocalServices(const Files& files, Kept kept, bool fresh, const QList<QHostAddress>& cameras)
     : context_(new QObject) {
   // The settings are read and written on this thread only.
   const QString geoServiceKey = core::GeoServiceSettings::fromSettings().serviceKey;
@@ -113,12 +124,12 @@ LocalServices::LocalServices(const Files& files, bool fresh, const QList<QHostAd
   context_->moveToThread(&thread_);
   QObject::connect(&thread_, &QThread::finished, context_, &QObject::deleteLater);
   thread_.start();
-  QMetaObject::invokeMethod(context_, [this, started, sockets, files, fresh, geoServiceKey, analyticsWriteKey,
-                                       reviewUser] {
+  QMetaObject::invokeMethod(context_, [this, started, sockets, files, kept = std::move(kept), fresh, geoServiceKey,
+                                       analyticsWriteKey, reviewUser] {
     started->start();
     try {
-      servers_ = std::make_unique<Servers>(std::move(*sockets), files, fresh, geoServiceKey, analyticsWriteKey,
-                                           reviewUser);
+      servers_ = std::make_unique<Servers>(std::move(*sockets), files, kept, fresh, geoServiceKey,
+                                           analyticsWriteKey, reviewUser);
     } catch (...) {
       started->setException(std::current_exception());
     }

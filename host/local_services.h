@@ -3,6 +3,7 @@
 #include <QFuture>
 #include <QHash>
 #include <QHostAddress>
+#include <QJsonObject>
 #include <QList>
 #include <QString>
 #include <QThread>
@@ -12,6 +13,7 @@
 #include <qcoro/qcorotask.h>
 
 #include "fakes/account/fake_content_delivery.h"
+#include "host_options.h"
 
 namespace kestrix::host {
 
@@ -25,8 +27,9 @@ namespace kestrix::host {
 // point at them straight away; the servers themselves start and answer on a thread of their
 // own (a connection made before they run waits in its socket's queue), so neither holds up
 // the host's window. The accounts (users and sessions) and the breach monitor's addresses
-// (with their verification and fixed breaches) are kept in their files between runs;
-// `fresh` forgets what those hold first.
+// (with their verification and fixed breaches) are kept in their files between runs: read
+// and checked once at start, before the host takes the data directory, and handed to the
+// servers; `fresh` forgets what those hold first.
 class LocalServices {
  public:
   // Where the services keep what outlives a run.
@@ -37,16 +40,30 @@ class LocalServices {
     QString tutorialVideos;
   };
 
+  // What the services kept in their files on earlier runs, as read at start.
+  struct Kept {
+    std::optional<QJsonObject> accounts;
+    std::optional<QJsonObject> breachMonitor;
+  };
+
+  // Where the services keep what outlives a run: in the data directory, the tutorial videos
+  // where the options say.
+  static Files filesFor(const HostOptions& options);
+  // Reads what the services kept in `files`, nothing when `fresh` (the files are forgotten).
+  // Throws std::runtime_error with one line naming the file and why it cannot be used: a
+  // folder, unreadable, not valid JSON (and where) or not one JSON object.
+  static Kept readKept(const Files& files, bool fresh);
+
   // Opens the sockets (throws when a port cannot be had) and starts the servers' thread and,
-  // on it, the servers.
-  LocalServices(const Files& files, bool fresh, const QList<QHostAddress>& cameras);
+  // on it, the servers with what `kept` holds (readKept() of `files`).
+  LocalServices(const Files& files, Kept kept, bool fresh, const QList<QHostAddress>& cameras);
   // Stops the servers on their thread, then the thread.
   ~LocalServices();
 
   // Points the App's settings at the servers.
   void applySettings() const;
-  // Completes once every server runs; throws when one cannot start (e.g. an accounts or
-  // breach-monitor file that cannot be read).
+  // Completes once every server runs; throws when one cannot start (e.g. a kept file that
+  // cannot be forgotten).
   QCoro::Task<> running();
   // The content service's latest-OS-version file of `supportArticleId` holds `version` from
   // now on; without one the file is missing (404).

@@ -14,6 +14,7 @@
 #include "host_device_profile.h"
 #include "host_options.h"
 #include "host_shell.h"
+#include "local_services.h"
 #include "qml_fault_log.h"
 #include "settings_files.h"
 #include "termination_signals.h"
@@ -67,19 +68,27 @@ int main(int argc, char** argv) {
   // Shared with the App's start-up, which may outlive the shell.
   const auto trace = std::make_shared<kestrix::platform::StartUpTrace>(options.traceStartUp ? &err() : nullptr);
   // What the command line names is read and checked first, the whole device profile with
-  // every device service's reader, and the Wi-Fi network it asks for is joined: a start
-  // refused for any of them touches nothing, the data directory included. Then the data
-  // directory is this host's before anything in it is read or written, and the control socket
-  // before anything else is touched: a second host on either stops here, leaving the first
-  // one's files and control socket as they are, and so does a host whose lock or socket path
-  // holds something else (the reason names the path).
+  // every device service's reader, the files the local services kept in the data directory
+  // (read once here, and handed to them), whether another host holds the data directory and
+  // the path of the control socket, and the Wi-Fi network the profile asks for is joined: a
+  // start refused for any of them touches nothing, the data directory included. Then the data directory is this host's before anything in
+  // it is written, and the control socket before anything else is touched: a second host on
+  // either stops here, leaving the first one's files and control socket as they are, and so
+  // does a host whose lock or socket path holds something else (the reason names the path).
   std::optional<kestrix::host::HostDeviceProfile> profile;
+  kestrix::host::LocalServices::Kept keptByServices;
   std::optional<kestrix::host::SimulatedWifi> wifi;
   std::optional<kestrix::host::DataDirectoryLock> dataDirectoryLock;
   std::optional<kestrix::host::ControlSocket> controlSocket;
   try {
     profile.emplace(kestrix::host::HostDeviceProfile::read(options.deviceProfile));
     kestrix::host::applySettingsFiles(options);
+    if (options.settingsFile.isEmpty()) {
+      keptByServices = kestrix::host::LocalServices::readKept(kestrix::host::LocalServices::filesFor(options),
+                                                              options.freshServices);
+    }
+    kestrix::host::DataDirectoryLock::check(options.dataDirectory);
+    kestrix::host::ControlSocket::check(options.controlSocket, options.dataDirectory);
     wifi.emplace(joinWifi(options, *profile, *trace));
     dataDirectoryLock.emplace(options.dataDirectory);
     controlSocket.emplace(options.controlSocket);
@@ -95,7 +104,8 @@ int main(int argc, char** argv) {
   int exitCode = 0;
   {
     const kestrix::host::TerminationSignals terminationSignals;
-    kestrix::host::HostShell shell(std::move(options), std::move(*profile), std::move(*wifi), trace, *controlSocket);
+    kestrix::host::HostShell shell(std::move(options), std::move(*profile), std::move(keptByServices), std::move(*wifi),
+                                   trace, *controlSocket);
     QTimer::singleShot(0, &app, [&shell] { kestrix::detach(shell.start(), QStringLiteral("host start")); });
     exitCode = app.exec();
   }

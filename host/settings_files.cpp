@@ -1,6 +1,5 @@
 #include "settings_files.h"
 
-#include <QFileInfo>
 #include <stdexcept>
 
 #include "host_options.h"
@@ -16,8 +15,7 @@ void applySettingsFiles(const HostOptions& options) {
   // The App reads the values file itself; a file it could not use stops the host here
   // rather than in the App's fetch.
   const QString& file = options.remoteConfigFile;
-  if (!QFileInfo(file).isFile() ||
-      !platform::readJsonObjectFile(file, QStringLiteral("the remote configuration file"))) {
+  if (!platform::readJsonObjectFile(file, QStringLiteral("the remote configuration file"))) {
     throw std::runtime_error("The remote configuration file " + file.toStdString() + " does not exist");
   }
   platform::AppSettings::set(QString::fromLatin1(platform::FileRemoteConfigClient::kValuesFileSetting), file);

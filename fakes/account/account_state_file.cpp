@@ -12,10 +12,12 @@ Q_LOGGING_CATEGORY(lcAccountState, "kestrix.fakes.account")
 
 namespace kestrix::fakes {
 
-void keepAccountsIn(FakeAccountBackend& backend, const QString& path) {
-  if (const auto kept = platform::readJsonObjectFile(path, QStringLiteral("the local accounts file"))) {
-    backend.restoreState(*kept);
-  }
+std::optional<QJsonObject> readKeptAccounts(const QString& path) {
+  return platform::readJsonObjectFile(path, QStringLiteral("the local accounts file"));
+}
+
+void keepAccountsIn(FakeAccountBackend& backend, const QString& path, const std::optional<QJsonObject>& kept) {
+  if (kept) backend.restoreState(*kept);
   QObject::connect(&backend, &FakeAccountBackend::stateChanged, &backend, [&backend, path] {
     try {
       platform::writePrivateFile(path, QJsonDocument(backend.state()).toJson(QJsonDocument::Compact));

@@ -1,15 +1,22 @@
 #pragma once
 
+#include <QJsonObject>
 #include <QString>
+#include <optional>
 
 namespace kestrix::fakes {
 
 class FakeAccountBackend;
 
+// The users and sessions kept in the file at `path` (FakeAccountBackend::state() as JSON);
+// nullopt when there is no file. Throws std::runtime_error naming the path and why when the
+// file cannot be used (a folder, unreadable, not valid JSON or not one JSON object).
+std::optional<QJsonObject> readKeptAccounts(const QString& path);
+
 // Keeps the backend's users and sessions in the file at `path`, so accounts outlive the
-// process: restores them from the file when it exists, then rewrites it (mode 0600,
-// replaced atomically) on every change for as long as the backend lives. A file that
-// cannot be read throws std::runtime_error naming the path; a failed write is logged.
-void keepAccountsIn(FakeAccountBackend& backend, const QString& path);
+// process: restores `kept` (what readKeptAccounts() read from the file), then rewrites the
+// file (mode 0600, replaced atomically) on every change for as long as the backend lives. A
+// failed write is logged.
+void keepAccountsIn(FakeAccountBackend& backend, const QString& path, const std::optional<QJsonObject>& kept);
 
 }  // namespace kestrix::fakes

@@ -12,10 +12,12 @@ Q_LOGGING_CATEGORY(lcScanItemState, "kestrix.fakes.sarv")
 
 namespace kestrix::fakes {
 
-void keepScanItemsIn(FakeSarvService& service, const QString& path) {
-  if (const auto kept = platform::readJsonObjectFile(path, QStringLiteral("the local breach-monitor file"))) {
-    service.restoreState(*kept);
-  }
+std::optional<QJsonObject> readKeptScanItems(const QString& path) {
+  return platform::readJsonObjectFile(path, QStringLiteral("the local breach-monitor file"));
+}
+
+void keepScanItemsIn(FakeSarvService& service, const QString& path, const std::optional<QJsonObject>& kept) {
+  if (kept) service.restoreState(*kept);
   QObject::connect(&service, &FakeSarvService::stateChanged, &service, [&service, path] {
     try {
       platform::writePrivateFile(path, QJsonDocument(service.state()).toJson(QJsonDocument::Compact));

@@ -1,16 +1,22 @@
 #pragma once
 
+#include <QJsonObject>
 #include <QString>
+#include <optional>
 
 namespace kestrix::fakes {
 
 class FakeSarvService;
 
+// The scan items kept in the file at `path` (FakeSarvService::state() as JSON); nullopt when
+// there is no file. Throws std::runtime_error naming the path and why when the file cannot
+// be used (a folder, unreadable, not valid JSON or not one JSON object).
+std::optional<QJsonObject> readKeptScanItems(const QString& path);
+
 // Keeps the service's scan items (with their verification and fixed breaches) in the file
-// at `path`, so they outlive the process: restores them from the file when it exists, then
-// rewrites it (mode 0600, replaced atomically) on every change for as long as the service
-// lives. A file that cannot be read throws std::runtime_error naming the path; a failed
-// write is logged.
-void keepScanItemsIn(FakeSarvService& service, const QString& path);
+// at `path`, so they outlive the process: restores `kept` (what readKeptScanItems() read
+// from the file), then rewrites the file (mode 0600, replaced atomically) on every change
+// for as long as the service lives. A failed write is logged.
+void keepScanItemsIn(FakeSarvService& service, const QString& path, const std::optional<QJsonObject>& kept);
 
 }  // namespace kestrix::fakes

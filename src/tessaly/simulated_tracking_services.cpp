@@ -1,8 +1,10 @@
 #include "tessaly/simulated_tracking_services.h"
 
-#include <QFile>
 #include <QMutexLocker>
 #include <QThreadPool>
+#include <stdexcept>
+
+#include "tessaly/machine_id_file.h"
 
 namespace kestrix::tessaly {
 namespace {
@@ -34,12 +36,15 @@ std::optional<QUuid> SimulatedTrackingServices::advertisingIdentifier() const {
 }
 
 std::optional<QUuid> SimulatedTrackingServices::identifierForVendor() const {
-  QFile file(profile_.machineIdPath);
-  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-  const QByteArray machineId = file.readAll().trimmed();
-  if (machineId.isEmpty()) return std::nullopt;
+  std::optional<QByteArray> machineId;
+  try {
+    machineId = readMachineId(profile_.machineIdPath);
+  } catch (const std::invalid_argument&) {
+    // No identity to derive from (the file changed since the profile was read).
+  }
+  if (!machineId) return std::nullopt;
   return QUuid::createUuidV5(kVendorNamespace,
-                             machineId + '\n' + profile_.productIdentifier.toUtf8());
+                             *machineId + '\n' + profile_.productIdentifier.toUtf8());
 }
 
 int SimulatedTrackingServices::promptsShown() const {

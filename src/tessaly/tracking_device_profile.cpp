@@ -1,6 +1,9 @@
 #include "tessaly/tracking_device_profile.h"
 
+#include <stdexcept>
+
 #include "platform/device/device_profile_error.h"
+#include "tessaly/machine_id_file.h"
 
 namespace kestrix::tessaly {
 namespace {
@@ -24,6 +27,12 @@ QString textFrom(const QJsonValue& value, const char* key) {
   return value.toString();
 }
 
+// The all-zero UUID's text, with or without braces.
+bool isNullUuidText(const QString& text) {
+  const QString zero = QUuid().toString(QUuid::WithoutBraces);
+  return text == zero || text == u'{' + zero + u'}';
+}
+
 }  // namespace
 
 TrackingDeviceProfile TrackingDeviceProfile::fromJson(const QJsonObject& json) {
@@ -40,9 +49,13 @@ TrackingDeviceProfile TrackingDeviceProfile::fromJson(const QJsonObject& json) {
     }
   }
   if (json.contains(QLatin1String("advertisingIdentifier"))) {
-    const QUuid id(
-        textFrom(json.value(QLatin1String("advertisingIdentifier")), "advertisingIdentifier"));
-    if (id.isNull()) throw DeviceProfileError(QStringLiteral("advertisingIdentifier"), QStringLiteral("is not a UUID"));
+    const QString text = textFrom(json.value(QLatin1String("advertisingIdentifier")), "advertisingIdentifier");
+    const QUuid id = QUuid::fromString(text);
+    // Text that is no UUID reads as the all-zero one, which is a UUID itself: what a phone
+    // reports when tracking is not allowed.
+    if (id.isNull() && !isNullUuidText(text)) {
+      throw DeviceProfileError(QStringLiteral("advertisingIdentifier"), QStringLiteral("is not a UUID"));
+    }
     profile.advertisingIdentifier = id;
   }
   if (json.contains(QLatin1String("productIdentifier"))) {
@@ -51,6 +64,12 @@ TrackingDeviceProfile TrackingDeviceProfile::fromJson(const QJsonObject& json) {
   }
   if (json.contains(QLatin1String("machineIdPath"))) {
     profile.machineIdPath = textFrom(json.value(QLatin1String("machineIdPath")), "machineIdPath");
+    try {
+      readMachineId(profile.machineIdPath);
+    } catch (const std::invalid_argument& notOne) {
+      throw DeviceProfileError(QStringLiteral("machineIdPath"),
+                               QStringLiteral("names a file that ") + QString::fromUtf8(notOne.what()));
+    }
   }
   return profile;
 }

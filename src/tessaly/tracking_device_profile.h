@@ -22,9 +22,10 @@ struct TrackingDeviceProfile {
   QString machineIdPath = QStringLiteral("/etc/machine-id");
 
   // Reads the keys "trackingStatus" and "promptAnswer" ("notDetermined", "restricted",
-  // "denied", "authorized"), "advertisingIdentifier" (UUID text), "productIdentifier" and
-  // "machineIdPath"; absent keys keep their defaults. Throws std::invalid_argument naming
-  // the key of a value it cannot use.
+  // "denied", "authorized"), "advertisingIdentifier" (UUID text, the all-zero one included),
+  // "productIdentifier" and "machineIdPath" (a file that holds a machine id, or none: see
+  // readMachineId); absent keys keep their defaults. Throws std::invalid_argument naming the
+  // key of a value it cannot use.
   static TrackingDeviceProfile fromJson(const QJsonObject& json);
 };
 

@@ -530,8 +530,8 @@ class TestHost : public QObject {
   // What stands at the lock file, at the control socket's path or at the data directory
   // where nothing else may stops the host at once (status 2, one line naming the path and
   // why) before it touches anything: a link is not followed, a pipe not waited on, the data
-  // directory holds nothing new (but the lock, taken before the socket is looked at), and
-  // what stood there stays.
+  // directory holds nothing new (the control socket's path is looked at before the lock is
+  // taken), and what stood there stays.
   void refusesWhatStandsAtTheLockOrTheControlSocket_data() {
     QTest::addColumn<QString>("at");  // "host.lock" in the data directory, "--control" or "--data-dir"
     QTest::addColumn<QString>("kind");
@@ -564,8 +564,7 @@ class TestHost : public QObject {
     if (kind == "file") QCOMPARE(writeFile(dir, QDir(dir.path()).relativeFilePath(path), "kept"), path);
     if (kind == "socket") QVERIFY(live.listen(path));
     const auto entries = [&data] { return QDir(data).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot); };
-    QStringList expected = entries();
-    if (at == "--control") expected = QStringList{"host.lock"};
+    const QStringList expected = entries();
     struct stat before {};
     QCOMPARE(::lstat(QFile::encodeName(path).constData(), &before), 0);
 
@@ -1693,93 +1692,129 @@ class TestHost : public QObject {
     submitLogin({"--fresh-services"}, false, "find your account");
   }
 
-  void stopsWhenAKeptServiceFileCannotBeRead_data() {
-    QTest::addColumn<QString>("file");
-    QTest::addColumn<QString>("error");
-    QTest::newRow("accounts") << "local-accounts.json" << "The host cannot start: The local accounts file";
-    QTest::newRow("breach monitor") << "local-breach-monitor.json"
-                                    << "The host cannot start: The local breach-monitor file";
-  }
-  void stopsWhenAKeptServiceFileCannotBeRead() {
-    QFETCH(QString, file);
-    QFETCH(QString, error);
-    // The App starts at once; the servers read their files alongside and stop the host.
-    QTemporaryDir dir;
-    QVERIFY(QDir().mkpath(dir.filePath("device")));
-    QFile kept(dir.filePath("device/" + file));
-    QVERIFY(kept.open(QIODevice::WriteOnly) && kept.write("[1, 2]") == 6);
-    kept.close();
-    const Run run = runHost(dir.filePath("device"));
-    QCOMPARE(run.exitCode, 2);
-    QVERIFY2(run.errors.contains(error), qPrintable(run.errors));
-    QVERIFY(kept.open(QIODevice::ReadOnly));
-    QCOMPARE(kept.readAll(), QByteArray("[1, 2]"));
-  }
-
-  // A start refused for its options or its device profile ends at once (status 2) with one
-  // line naming the file, the key where one is to blame, and why, before anything touches the
-  // data directory: with or without --fresh-services the accounts and monitored addresses kept
-  // there stay byte for byte and nothing is added, and a missing directory stays missing.
+  // A start refused for its options, its device profile, its control socket or a file the
+  // local services kept ends at once (status 2) with one line naming the file, the key where
+  // one is to blame, and why, before anything touches the data directory: with or without
+  // --fresh-services the accounts, monitored addresses and lock file kept there stay byte for
+  // byte and mode for mode, nothing is added, and a missing directory stays missing.
   void aRefusedStartLeavesTheDataDirectoryAsItWas_data() {
-    QTest::addColumn<QByteArray>("given");      // written to <dir>/given.json
+    QTest::addColumn<QByteArray>("given");      // written to <dir>/given.json, or to `damaged`
     QTest::addColumn<QStringList>("options");   // %1: the test's directory
     QTest::addColumn<QString>("refusal");       // the line after "The host cannot start: "; %1 as above
+    // A file of the data directory that `given` replaces: --fresh-services forgets it, and
+    // a missing directory holds none, so only a start on the directory without it is refused.
+    QTest::addColumn<QString>("damaged");
     const QStringList asProfile{"--device-profile", "%1/given.json"};
     const QString profile = QStringLiteral("The device profile %1/given.json");
+    QTest::newRow("control path, a folder") << QByteArray("{}") << QStringList{"--control", "%1"}
+                                            << "%1 cannot be the control socket: it is a directory" << QString();
+    QTest::newRow("control path, a socket another host answers on")
+        << QByteArray("{}") << QStringList{"--control", "%1/answering.sock"}
+        << "%1/answering.sock cannot be the control socket: another process answers on it" << QString();
+    QTest::newRow("control path, in a folder that does not exist")
+        << QByteArray("{}") << QStringList{"--control", "%1/missing/control.sock"}
+        << "%1/missing/control.sock cannot be the control socket: its folder does not exist" << QString();
+    QTest::newRow("local accounts, invalid JSON")
+        << QByteArray(R"({"users": [)") << QStringList()
+        << "The local accounts file %1/device/local-accounts.json is not valid JSON: unterminated array at line 1, column 12"
+        << "local-accounts.json";
+    QTest::newRow("local breach monitor, not an object")
+        << QByteArray("[1, 2]") << QStringList()
+        << "The local breach-monitor file %1/device/local-breach-monitor.json is not a JSON object"
+        << "local-breach-monitor.json";
+    QTest::newRow("appVersion, a line break")
+        << QByteArray(R"({"appVersion": "1.0\r\nX-Other: 1"})") << asProfile
+        << profile + R"(: "appVersion" holds a line break, NUL or other control character, which the request )"
+                     "header that carries it cannot"
+        << QString();
+    QTest::newRow("initialPushAction, not one of the App's")
+        << QByteArray(R"({"initialPushAction": "open_settings_page"})") << asProfile
+        << profile + R"(: "initialPushAction" is not one of the App's push actions: open_breaches_list_page, )"
+                     "open_os_update_page, open_jailbreak_page, open_recommendation_page, open_spyware_scan_page, "
+                     "open_screen_unlock_page"
+        << QString();
+    QTest::newRow("machineIdPath, an endless file")
+        << QByteArray(R"({"machineIdPath": "/dev/zero"})") << asProfile
+        << profile + R"(: "machineIdPath" names a file that does not hold a machine id (32 hexadecimal digits )"
+                     "on one line)"
+        << QString();
+    QTest::newRow("profile, a folder") << QByteArray("{}") << QStringList{"--device-profile", "%1"}
+                                       << "The device profile %1 is a folder" << QString();
+    QTest::newRow("settings, a folder") << QByteArray("{}") << QStringList{"--settings", "%1"}
+                                        << "The settings file %1 is a folder" << QString();
+    QTest::newRow("remote configuration, a folder") << QByteArray("{}") << QStringList{"--remote-config", "%1"}
+                                                    << "The remote configuration file %1 is a folder" << QString();
+    QTest::newRow("profile, null") << QByteArray("null") << asProfile << profile + " is not a JSON object"
+                                   << QString();
+    QTest::newRow("settings, a text") << QByteArray(R"("x")") << QStringList{"--settings", "%1/given.json"}
+                                      << "The settings file %1/given.json is not a JSON object" << QString();
     QTest::newRow("jailbroken, a number") << QByteArray(R"({"jailbroken": 1})") << asProfile
-                                          << profile + R"(: "jailbroken" is not true, false, null or "fail")";
+                                          << profile + R"(: "jailbroken" is not true, false, null or "fail")"
+        << QString();
     QTest::newRow("wifiIPv4, no address")
         << QByteArray(R"({"wifiIPv4": "not-an-ip"})") << asProfile
-        << profile + R"(: "wifiIPv4" is not an IPv4 address in dotted form (as "192.168.1.23") or null)";
+        << profile + R"(: "wifiIPv4" is not an IPv4 address in dotted form (as "192.168.1.23") or null)" << QString();
     QTest::newRow("wifiIPv4, off the loopback network")
         << QByteArray(R"({"wifiNetwork": "loopback", "wifiIPv4": "10.254.254.1"})") << asProfile
         << profile + R"(: "wifiIPv4" "10.254.254.1" is not on the loopback network (127.0.0.0/8) that )"
-                     R"("wifiNetwork": "loopback" plays, and the App's sweep of its /24 would leave this machine)";
+                     R"("wifiNetwork": "loopback" plays, and the App's sweep of its /24 would leave this machine)"
+        << QString();
     QTest::newRow("wifiIPv4, a network the host cannot play here")
         << QByteArray(R"({"wifiIPv4": "10.254.254.1"})") << asProfile + QStringList{"--open-web-links"}
         << R"(The home Wi-Fi network around the device profile's "wifiIPv4" "10.254.254.1" is not played )"
            "(links open in the desktop's browser), and the loopback network the host would join instead does not "
-           "hold it";
+           "hold it" << QString();
     QTest::newRow("latestIosVersions, an array")
         << QByteArray(R"({"latestIosVersions": ["18.1"]})") << asProfile
         << profile + R"(: "latestIosVersions" is not an object of support articles and their version texts or null )"
-                     R"((as {"HT213781": "18.1"}))";
+                     R"((as {"HT213781": "18.1"}))" << QString();
     const QString notAVersion = profile + R"(: "osVersion" is not a version (numbers separated by dots, as "17.5.1"))";
-    QTest::newRow("osVersion, a word") << QByteArray(R"({"osVersion": "garbage"})") << asProfile << notAVersion;
-    QTest::newRow("osVersion, empty") << QByteArray(R"({"osVersion": ""})") << asProfile << notAVersion;
+    QTest::newRow("osVersion, a word") << QByteArray(R"({"osVersion": "garbage"})") << asProfile << notAVersion
+        << QString();
+    QTest::newRow("osVersion, empty") << QByteArray(R"({"osVersion": ""})") << asProfile << notAVersion << QString();
     QTest::newRow("keychain, misspelt") << QByteArray(R"({"keychain": "lockd"})") << asProfile
-                                        << profile + R"(: "keychain" is not "locked")";
+                                        << profile + R"(: "keychain" is not "locked")" << QString();
     QTest::newRow("camera, no answer") << QByteArray(R"({"camera": "sometimes"})") << asProfile
                                        << profile + R"(: "camera" has an "answer" that is not one of denied, granted, )"
-                                                    "restricted, limited, permanentlyDenied, provisional";
+                                                    "restricted, limited, permanentlyDenied, provisional" << QString();
     QTest::newRow("the App's attribution answer")
         << QByteArray(R"({"attributionConversionData": 3})") << asProfile
-        << profile + R"(: "attributionConversionData" is not an object or null)";
+        << profile + R"(: "attributionConversionData" is not an object or null)" << QString();
     QTest::newRow("profile, invalid JSON")
         << QByteArray("{\n  \"osVersion\": \"17.5.1\",\n}") << asProfile
-        << profile + " is not valid JSON: object is missing after a comma at line 3, column 2";
+        << profile + " is not valid JSON: object is missing after a comma at line 3, column 2" << QString();
     QTest::newRow("profile, not an object") << QByteArray(R"(["osVersion"])") << asProfile
-                                            << profile + " is not a JSON object";
+                                            << profile + " is not a JSON object" << QString();
     QTest::newRow("profile, missing") << QByteArray("{}") << QStringList{"--device-profile", "%1/missing.json"}
-                                      << "The device profile %1/missing.json does not exist";
+                                      << "The device profile %1/missing.json does not exist" << QString();
     QTest::newRow("settings, missing") << QByteArray("{}") << QStringList{"--settings", "%1/missing.json"}
-                                       << "The settings file %1/missing.json does not exist";
+                                       << "The settings file %1/missing.json does not exist" << QString();
     QTest::newRow("remote configuration, invalid JSON")
         << QByteArray(R"({"is_new_backend": tru)") << QStringList{"--remote-config", "%1/given.json"}
-        << "The remote configuration file %1/given.json is not valid JSON: illegal value at line 1, column 21";
+        << "The remote configuration file %1/given.json is not valid JSON: illegal value at line 1, column 21"
+        << QString();
   }
   void aRefusedStartLeavesTheDataDirectoryAsItWas() {
     QFETCH(QByteArray, given);
     QFETCH(QStringList, options);
     QFETCH(QString, refusal);
+    QFETCH(QString, damaged);
     QTemporaryDir dir;
     QVERIFY(!writeFile(dir, "given.json", given).isEmpty());
     options.replaceInStrings("%1", dir.path());
     const QString line = "The host cannot start: " + refusal.arg(dir.path());
-    // As a user's earlier runs left it: an account with its session, two monitored addresses
-    // with their breaches.
+    // Another host's control socket, answering.
+    QLocalServer answering;
+    QVERIFY(answering.listen(dir.filePath("answering.sock")));
+    // As a user's earlier runs left it (the last one killed, its lock file left behind): an
+    // account with its session, two monitored addresses with their breaches, in a directory
+    // of the mode the user gave it.
     const QString data = dir.filePath("device");
     QVERIFY(QDir().mkpath(data));
+    QVERIFY(QFile::setPermissions(data, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                            QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                            QFileDevice::ExeOther));
+    QVERIFY(!writeFile(dir, "device/host.lock", "4242\n").isEmpty());
     QVERIFY(!writeFile(dir, "device/local-accounts.json",
                        R"({"users":[{"id":"5f1c2a","email":"kept@example.com","createdAt":"2024-05-01T10:00:00Z",)"
                        R"("sids":[]}],"sessions":[{"email":"kept@example.com","refreshToken":"rt-1",)"
@@ -1791,25 +1826,36 @@ class TestHost : public QObject {
                        R"("breaches":[{"id":"b-1","title":"Shop"}]},)"
                        R"({"id":"si-2","email":"second@example.com","verified":false,"breaches":[]}]}]})")
                  .isEmpty());
-    // Every entry under the data directory with its bytes.
+    if (!damaged.isEmpty()) QVERIFY(!writeFile(dir, "device/" + damaged, given).isEmpty());
+    // The data directory and every entry under it with its mode and bytes.
     const auto kept = [&data] {
-      QMap<QString, QByteArray> entries;
+      const auto modeOf = [](const QString& path) {
+        struct stat status {};
+        return ::lstat(QFile::encodeName(path).constData(), &status) == 0 ? QByteArray::number(status.st_mode, 8)
+                                                                           : QByteArray("(gone)");
+      };
+      QMap<QString, QByteArray> entries{{data, modeOf(data)}};
       for (QDirIterator it(data, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                            QDirIterator::Subdirectories);
            it.hasNext();) {
         QFile file(it.next());
         const bool readable = it.fileInfo().isFile() && file.open(QIODevice::ReadOnly);
-        entries.insert(it.filePath(), readable ? file.readAll() : QByteArray("(folder)"));
+        entries.insert(it.filePath(), modeOf(it.filePath()) + ' ' + (readable ? file.readAll() : QByteArray("(folder)")));
       }
       return entries;
     };
     const QMap<QString, QByteArray> before = kept();
-    for (const QStringList& fresh : {QStringList(), QStringList{"--fresh-services"}}) {
+    // --fresh-services forgets a damaged file rather than reading it.
+    const QList<QStringList> runs =
+        damaged.isEmpty() ? QList<QStringList>{{}, {"--fresh-services"}} : QList<QStringList>{{}};
+    for (const QStringList& fresh : runs) {
       const Run run = runHost(data, options + fresh);
       QCOMPARE(run.exitCode, 2);
-      QVERIFY2(run.errors.split('\n').contains(line), qPrintable(run.errors));
+      // The refusal is the host's last word: nothing started before it.
+      QVERIFY2(run.errors.endsWith(line + '\n'), qPrintable(run.errors));
       QCOMPARE(kept(), before);
     }
+    if (!damaged.isEmpty()) return;
     const Run absent = runHost(dir.filePath("absent"), options);
     QCOMPARE(absent.exitCode, 2);
     QVERIFY(!QFileInfo::exists(dir.filePath("absent")));

@@ -71,6 +71,7 @@ class TstSimulatedTrackingServices : public QObject {
     QTest::newRow("empty") << writeMachineId("empty", "");
     QTest::newRow("blank") << writeMachineId("blank", "\n");
     QTest::newRow("directory") << dir_.path();
+    QTest::newRow("endless") << QStringLiteral("/dev/zero");
   }
   void noVendorIdentifierWithoutMachineId() {
     QFETCH(QString, path);
@@ -94,6 +95,10 @@ class TstSimulatedTrackingServices : public QObject {
              QUuid(QStringLiteral("6d92078a-8246-4ba4-ae5b-76104861e7dc")));
     QCOMPARE(profile.productIdentifier, QStringLiteral("app.example"));
     QCOMPARE(profile.machineIdPath, QStringLiteral("/tmp/id"));
+    // What a phone reports when tracking is not allowed.
+    QCOMPARE(TrackingDeviceProfile::fromJson({{"advertisingIdentifier", "00000000-0000-0000-0000-000000000000"}})
+                 .advertisingIdentifier,
+             QUuid());
 
     const auto defaults = TrackingDeviceProfile::fromJson({});
     QCOMPARE(defaults.trackingStatus, TrackingAuthorizationStatus::notDetermined);
@@ -109,7 +114,12 @@ class TstSimulatedTrackingServices : public QObject {
     QTest::newRow("prompt answers restricted") << QByteArray(R"({"promptAnswer": "restricted"})");
     QTest::newRow("advertising identifier not a UUID")
         << QByteArray(R"({"advertisingIdentifier": "abc"})");
+    QTest::newRow("advertising identifier, a digit short of the all-zero one")
+        << QByteArray(R"({"advertisingIdentifier": "00000000-0000-0000-0000-00000000000"})");
     QTest::newRow("empty product") << QByteArray(R"({"productIdentifier": ""})");
+    QTest::newRow("machine id, an endless file") << QByteArray(R"({"machineIdPath": "/dev/zero"})");
+    QTest::newRow("machine id, a longer text")
+        << QJsonDocument(QJsonObject{{"machineIdPath", writeMachineId("long", QByteArray(33, 'a'))}}).toJson();
   }
   void rejectsUnusableProfileValues() {
     QFETCH(QByteArray, json);

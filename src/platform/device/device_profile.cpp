@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QRegularExpression>
+#include <algorithm>
 #include <stdexcept>
 
 #include "platform/device/device_build_settings.h"
@@ -17,6 +18,17 @@ void readText(const QJsonObject& json, const char* key, QString& target) {
   if (value.isUndefined()) return;
   if (!value.isString()) throw DeviceProfileError(QLatin1String(key), QStringLiteral("is not a text"));
   target = value.toString();
+}
+
+// A value the App sends in a request header: a line break, NUL or other control character
+// would break the request apart.
+void readHeaderText(const QJsonObject& json, const char* key, QString& target) {
+  readText(json, key, target);
+  if (std::any_of(target.cbegin(), target.cend(), [](QChar c) { return c.category() == QChar::Other_Control; })) {
+    throw DeviceProfileError(QLatin1String(key),
+                             QStringLiteral("holds a line break, NUL or other control character, which the request "
+                                            "header that carries it cannot"));
+  }
 }
 
 // A phone always reports its OS version: numbers separated by dots.
@@ -72,7 +84,7 @@ DeviceProfile DeviceProfile::fromJson(const QJsonObject& json) {
   readInsets(json, "safeAreaInsets", profile.safeAreaInsets);
   readText(json, "appName", profile.appName);
   readText(json, "packageName", profile.packageName);
-  readText(json, "appVersion", profile.appVersion);
+  readHeaderText(json, "appVersion", profile.appVersion);
   readText(json, "buildNumber", profile.buildNumber);
   profile.json = json;
   return profile;

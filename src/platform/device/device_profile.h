@@ -37,7 +37,9 @@ struct DeviceProfile {
   DeviceProfile();
 
   // Throws DeviceProfileError naming the key when one of the keys above holds a value of
-  // another type, or an "osVersion" that is not a version (numbers separated by dots).
+  // another type, an "osVersion" that is not a version (numbers separated by dots), or an
+  // "appVersion" (which the App sends in a request header) with a control character (a line
+  // break, NUL, ...).
   static DeviceProfile fromJson(const QJsonObject& json);
   // Reads the profile file. Throws std::runtime_error when it cannot be read or is not a
   // JSON object, std::invalid_argument as fromJson().

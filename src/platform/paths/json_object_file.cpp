@@ -1,6 +1,8 @@
 #include "platform/paths/json_object_file.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <stdexcept>
 
@@ -17,11 +19,27 @@ QString placeOf(const QByteArray& text, qsizetype offset) {
       .arg(QString::fromUtf8(before.mid(lineStart)).size() + 1);
 }
 
+// Whether `text` is one JSON value of its own (null, a text, a number, ...): the document
+// parser takes only objects and arrays, so the value is parsed as an array's one element.
+bool isOneJsonValue(const QByteArray& text) {
+  QJsonParseError error;
+  const QJsonDocument wrapped = QJsonDocument::fromJson('[' + text + ']', &error);
+  return error.error == QJsonParseError::NoError && wrapped.array().size() == 1;
+}
+
+// Refuses the file: "<What> <path> <why>", the first letter of `what` in upper case.
+[[noreturn]] void refuse(const QString& what, const QString& path, const QString& why) {
+  QString subject = what;
+  if (!subject.isEmpty()) subject[0] = subject[0].toUpper();
+  throw std::runtime_error((subject + u' ' + path + u' ' + why).toStdString());
+}
+
 }  // namespace
 
 std::optional<QJsonObject> readJsonObjectFile(const QString& path, const QString& what) {
   QFile file(path);
   if (!file.exists()) return std::nullopt;
+  if (QFileInfo(path).isDir()) refuse(what, path, QStringLiteral("is a folder"));
   if (!file.open(QIODevice::ReadOnly)) {
     throw std::runtime_error("Cannot read " + what.toStdString() + " " + path.toStdString());
   }
@@ -29,13 +47,11 @@ std::optional<QJsonObject> readJsonObjectFile(const QString& path, const QString
   QJsonParseError error;
   const QJsonDocument document = QJsonDocument::fromJson(text, &error);
   if (error.error == QJsonParseError::NoError && document.isObject()) return document.object();
-  QString subject = what;
-  if (!subject.isEmpty()) subject[0] = subject[0].toUpper();
-  const QString why =
-      error.error != QJsonParseError::NoError
-          ? QStringLiteral("is not valid JSON: %1 at %2").arg(error.errorString(), placeOf(text, error.offset))
-          : QStringLiteral("is not a JSON object");
-  throw std::runtime_error((subject + u' ' + path + u' ' + why).toStdString());
+  if (error.error == QJsonParseError::NoError || isOneJsonValue(text)) {
+    refuse(what, path, QStringLiteral("is not a JSON object"));
+  }
+  refuse(what, path,
+         QStringLiteral("is not valid JSON: %1 at %2").arg(error.errorString(), placeOf(text, error.offset)));
 }
 
 }  // namespace kestrix::platform

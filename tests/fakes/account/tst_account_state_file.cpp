@@ -14,6 +14,7 @@ namespace tst_account_state_file {
 
 using kestrix::fakes::FakeAccountBackend;
 using kestrix::fakes::keepAccountsIn;
+using kestrix::fakes::readKeptAccounts;
 using kestrix::fakes::test::getAccount;
 
 namespace {
@@ -39,7 +40,7 @@ class TestAccountStateFile : public QObject {
     QString id;
     {
       FakeAccountBackend backend;
-      keepAccountsIn(backend, path);
+      keepAccountsIn(backend, path, readKeptAccounts(path));
       QCOMPARE(get(backend, "/vault/signup-password", {{"email", "Ann@Example.com"}, {"password", "h1"}}, &tokens), 200);
       backend.addUser("code-only@example.com");
       id = backend.user("ann@example.com")->id;
@@ -48,7 +49,7 @@ class TestAccountStateFile : public QObject {
              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser);
 
     FakeAccountBackend restarted;
-    keepAccountsIn(restarted, path);
+    keepAccountsIn(restarted, path, readKeptAccounts(path));
     const auto ann = restarted.user("ann@example.com");
     const auto codeOnly = restarted.user("code-only@example.com");
     QVERIFY(ann && codeOnly);
@@ -63,20 +64,18 @@ class TestAccountStateFile : public QObject {
     QCOMPARE(get(restarted, "/vault/refresh-token", {{"token", tokens.value("refreshToken").toString()}}), 200);
     // The refresh rotated the pair, and the file says so.
     FakeAccountBackend again;
-    keepAccountsIn(again, path);
+    keepAccountsIn(again, path, readKeptAccounts(path));
     QCOMPARE(get(again, "/vault/refresh-token", {{"token", tokens.value("refreshToken").toString()}}), 401);
   }
 
-  void aFileThatIsNotAnObjectIsRefusedAndKept() {
+  void aFileThatIsNotAnObjectIsRefused() {
     QTemporaryDir dir;
     const QString path = dir.filePath("accounts.json");
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write("[not an object");
     file.close();
-    FakeAccountBackend backend;
-    QVERIFY_THROWS_EXCEPTION(std::runtime_error, keepAccountsIn(backend, path));
-    backend.addUser("ann@example.com");
+    QVERIFY_THROWS_EXCEPTION(std::runtime_error, readKeptAccounts(path));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("[not an object"));
   }

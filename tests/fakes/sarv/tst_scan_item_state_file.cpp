@@ -17,6 +17,7 @@ namespace tst_scan_item_state_file {
 
 using kestrix::fakes::FakeSarvService;
 using kestrix::fakes::keepScanItemsIn;
+using kestrix::fakes::readKeptScanItems;
 
 namespace {
 
@@ -61,7 +62,7 @@ class TestScanItemStateFile : public QObject {
     QList<QJsonObject> before;
     {
       auto service = makeService();
-      keepScanItemsIn(*service, path);
+      keepScanItemsIn(*service, path, readKeptScanItems(path));
       QString code;
       service->setCodeSink([&code](const QString&, const QString& sent) { code = sent; });
       const QString id = send(*service, "POST", {}, {{"type", "email"}, {"value", "ann@example.com"}})["id"].toString();
@@ -82,7 +83,7 @@ class TestScanItemStateFile : public QObject {
     QCOMPARE(before[0]["fixed_breach_count"].toInt(), 1);
 
     auto restarted = makeService();
-    keepScanItemsIn(*restarted, path);
+    keepScanItemsIn(*restarted, path, readKeptScanItems(path));
     QCOMPARE(restarted->scanItems(kAccount), before);
     QCOMPARE(send(*restarted, "GET", "/si-1/breach")[0]["status"].toString(), QStringLiteral("fixed"));
     // A scan again keeps the fixed breach fixed.
@@ -93,7 +94,7 @@ class TestScanItemStateFile : public QObject {
     QVERIFY(send(*restarted, "DELETE", "/si-1").isObject());
     restarted.reset();
     auto again = makeService();
-    keepScanItemsIn(*again, path);
+    keepScanItemsIn(*again, path, readKeptScanItems(path));
     QCOMPARE(again->scanItems(kAccount).size(), 1);
     QCOMPARE(again->scanItems(kAccount)[0]["value"].toString(), QStringLiteral("bob@example.com"));
   }
@@ -103,7 +104,7 @@ class TestScanItemStateFile : public QObject {
     QTemporaryDir dir;
     const QString path = dir.filePath("breach-monitor.json");
     auto service = makeService();
-    keepScanItemsIn(*service, path);
+    keepScanItemsIn(*service, path, readKeptScanItems(path));
     QVERIFY(service->scanItems(kAccount).isEmpty());
     QVERIFY(!QFile::exists(path));
     QVERIFY(send(*service, "POST", {}, {{"type", "email"}, {"value", "ann@example.com"}}).isObject());
@@ -116,7 +117,7 @@ class TestScanItemStateFile : public QObject {
     QTemporaryDir dir;
     const QString path = dir.filePath("breach-monitor.json");
     auto service = makeService();
-    keepScanItemsIn(*service, path);
+    keepScanItemsIn(*service, path, readKeptScanItems(path));
     service->setCodeSink([](const QString&, const QString&) {});
     QVERIFY(send(*service, "POST", {}, {{"type", "email"}, {"value", "ann@example.com"}}).isObject());
     QVERIFY(send(*service, "POST", "/si-1/scan").isObject());
@@ -129,20 +130,18 @@ class TestScanItemStateFile : public QObject {
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(!file.readAll().contains("ann@example.com"));
     auto again = makeService();
-    keepScanItemsIn(*again, path);
+    keepScanItemsIn(*again, path, readKeptScanItems(path));
     QVERIFY(again->scanItems(kAccount).isEmpty());
   }
 
-  void aFileThatIsNotAnObjectIsRefusedAndKept() {
+  void aFileThatIsNotAnObjectIsRefused() {
     QTemporaryDir dir;
     const QString path = dir.filePath("breach-monitor.json");
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write("[not an object");
     file.close();
-    auto service = makeService();
-    QVERIFY_THROWS_EXCEPTION(std::runtime_error, keepScanItemsIn(*service, path));
-    QVERIFY(send(*service, "POST", {}, {{"type", "email"}, {"value", "ann@example.com"}}).isObject());
+    QVERIFY_THROWS_EXCEPTION(std::runtime_error, readKeptScanItems(path));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("[not an object"));
   }

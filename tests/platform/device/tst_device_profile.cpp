@@ -91,6 +91,10 @@ class TestDeviceProfile : public QObject {
     QTest::newRow("text flag") << QByteArray(R"({"isPhysicalDevice": "yes"})")
                                << "isPhysicalDevice";
     QTest::newRow("array app version") << QByteArray(R"({"appVersion": ["1"]})") << "appVersion";
+    // The App sends the version in a request header.
+    QTest::newRow("app version, a line break") << QByteArray(R"({"appVersion": "1.0\r\nX-Other: 1"})") << "appVersion";
+    QTest::newRow("app version, NUL") << QByteArray(R"({"appVersion": "1.0\u0000"})") << "appVersion";
+    QTest::newRow("app version, a tab") << QByteArray(R"({"appVersion": "1.0\t2"})") << "appVersion";
     QTest::newRow("number insets") << QByteArray(R"({"safeAreaInsets": 20})") << "safeAreaInsets";
     QTest::newRow("negative inset") << QByteArray(R"({"safeAreaInsets": {"top": -1}})") << "top";
   }
