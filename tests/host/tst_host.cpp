@@ -2243,7 +2243,7 @@ class TestHost : public QObject {
     // The first card is the most severe breach.
     QVERIFY(ask(control, "tap breachCardTouch"));
     QTRY_COMPARE_WITH_TIMEOUT(topPage(control), QStringLiteral("BreachDetailsPage"), 10000);
-    QVERIFY(itemsText(control).contains("Online shop breach account was breached"));
+    QVERIFY(itemsText(control).contains(QStringLiteral(u"\u2068Online shop breach\u2069 account was breached").toUtf8()));
     QVERIFY(ask(control, "tap markAsFixedButton"));
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("fixed your first data breach"), 10000);
     QVERIFY(ask(control, "back"));

@@ -127,14 +127,15 @@ class AppLocalizationsTest : public QObject {
     QTest::newRow("one hidden app") << en->onboardingHiddenAppsFound(1) << "1 hidden app found.";
     QTest::newRow("two data breaches") << en->sarvBreachesCount(2) << "2 data breaches";
     QTest::newRow("thousand, no separator") << en->sarvBreachesCount(1000) << "1000 data breaches";
-    QTest::newRow("tap app") << en->spywareScanStepTapApp("Notes") << "Tap \"Notes\"";
+    QTest::newRow("tap app") << en->spywareScanStepTapApp("Notes") << QStringLiteral(u"Tap \"\u2068Notes\u2069\"");
     QTest::newRow("score") << en->onboardingCtaAntiSpyScore(85) << "Your Anti-spy score is 85%";
     QTest::newRow("resend") << en->loginResendCodeIn("04", "59") << "Resend code in 04:59";
     QTest::newRow("preparing") << en->scanStepPreparingFeature("Unlock catcher") << "Preparing Unlock catcher...";
     QTest::newRow("os outdated") << en->onboarding2ScanOsOutdatedDescription("16.1", "17.2")
-                                 << "Your device's operating system is out-of-date.\nYour OS version: 16.1\nThe "
-                                    "latest OS version: 17.2";
-    QTest::newRow("current version") << en->systemCheckOsDescCurrentVersion("17.0") << "\nYour version: 17.0";
+                                 << QStringLiteral(u"Your device's operating system is out-of-date.\nYour OS version: "
+                                                   u"\u206816.1\u2069\nThe latest OS version: \u206817.2\u2069");
+    QTest::newRow("current version") << en->systemCheckOsDescCurrentVersion("17.0")
+                                     << QStringLiteral(u"\nYour version: \u206817.0\u2069");
     QTest::newRow("fragments") << en->screenUnlockTutorialStep2Prefix() + en->screenUnlockTutorialStep2Bold() +
                                       en->screenUnlockTutorialStep2Body()
                                << "Simply lock your phone and keep the app open. This will help you reveal the "
@@ -205,7 +206,7 @@ class AppLocalizationsTest : public QObject {
     const auto ar = lookupAppLocalizations(QLocale("ar"));
     QCOMPARE(ar->screenUnlockRecordCount(1), ar->screenUnlockRecordsCount(1));
     QVERIFY(ar->sweepSpywareNeverKnowPercentBold().startsWith(QChar(0x200F)));
-    QVERIFY(ar->spywareScanStepTapApp("Notes").contains("\"Notes\""));
+    QVERIFY(ar->spywareScanStepTapApp("Notes").contains(QStringLiteral(u"\"\u2068Notes\u2069\"")));
   }
 
   // Numbers follow the language's digits, in the counts of messages as in the numbers and

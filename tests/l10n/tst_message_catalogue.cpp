@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "l10n/catalogue_error.h"
+#include "l10n/isolated.h"
 #include "l10n/message_catalogue.h"
 #include "runner/test_registry.h"
 
@@ -79,6 +80,31 @@ class MessageCatalogueTest : public QObject {
     QFETCH(QString, formatted);
     const QString name[] = {"Ada"};
     QCOMPARE(MessageTemplate::parse(text, kNameArg).format(name), formatted);
+  }
+
+  // A value from outside stands in a sentence between an isolate (I: U+2068) and its pop
+  // (P: U+2069), as it is; what it leaves open or pops too far is matched at its ends, and
+  // each of its paragraphs (separated by S: U+2029) is isolated on its own.
+  void isolatedValues_data() {
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("inSentence");
+    QTest::newRow("plain") << "shop" << "IshopP";
+    QTest::newRow("empty") << "" << "";
+    QTest::newRow("an override (R: U+202E), closed by the pop") << "Rpohs" << "IRpohsP";
+    QTest::newRow("a pop without its isolate") << "aPRb" << "IIaPRbP";
+    QTest::newRow("an isolate left open (O: U+2067)") << "Oab" << "IOabPP";
+    QTest::newRow("two paragraphs") << "aSRb" << "IaPSIRbP";
+    QTest::newRow("an empty paragraph") << "aS" << "IaPS";
+  }
+  void isolatedValues() {
+    QFETCH(QString, value);
+    QFETCH(QString, inSentence);
+    // The letters above for the controls they stand for.
+    const auto controls = [](QString text) {
+      return text.replace(u'I', QChar(0x2068)).replace(u'P', QChar(0x2069)).replace(u'R', QChar(0x202E))
+          .replace(u'O', QChar(0x2067)).replace(u'S', QChar(0x2029));
+    };
+    QCOMPARE(kestrix::l10n::isolated(controls(value)), controls(inSentence));
   }
 };
 

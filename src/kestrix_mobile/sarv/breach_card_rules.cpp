@@ -3,6 +3,8 @@
 #include <QUrl>
 #include <algorithm>
 
+#include "l10n/whole_characters.h"
+
 namespace kestrix::mobile {
 namespace {
 
@@ -19,8 +21,8 @@ void addChip(QVariantList& chips, const char* labelKey, const char* prefix, cons
 }  // namespace
 
 QString maskedPassword(const QString& password) {
-  if (password.size() <= kShownPasswordCharacters) return password;
-  return password.left(kShownPasswordCharacters) + QStringLiteral("***");
+  if (l10n::characterCount(password) <= kShownPasswordCharacters) return password;
+  return l10n::firstCharacters(password, kShownPasswordCharacters) + QStringLiteral("***");
 }
 
 QVariantMap passwordLine(const QString& password, const QString& passwordType) {

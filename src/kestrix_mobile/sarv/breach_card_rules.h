@@ -10,7 +10,8 @@ namespace kestrix::mobile {
 // screens only draw it.
 
 // The password as the card shows it: the first 5 characters followed by "***" when it is
-// longer than 5 characters, otherwise unchanged.
+// longer than 5 characters, otherwise unchanged; characters are whole ones (an emoji, a
+// letter with its accent), never half of one.
 QString maskedPassword(const QString& password);
 
 // The card's password line as a map {"labelKey", "value"}: "sarvEncryptedPassword" alone

@@ -2,6 +2,9 @@
 // reference language's catalogue, whose "@key" members give argument names and types
 // and whose "@@aliases" member names keys that read another key's text).
 //
+// An argument marked "outside": true is a value from outside the App (a name, an address);
+// the generated method isolates it (l10n::isolated) where it enters the text.
+//
 // Usage: catalogue_codegen <template.json> <out-dir> <ClassName> <file-stem>
 //                          <resource-pattern> <comma-separated languages>
 // Writes <out-dir>/<file-stem>.h and <out-dir>/<file-stem>.cpp.
@@ -22,6 +25,7 @@ namespace {
 struct Argument {
   QString name;
   bool isInt = false;
+  bool outside = false;
 };
 
 struct Message {
@@ -51,7 +55,9 @@ QList<Message> readMessages(const QJsonObject& object) {
       const QString type = arg.toObject().value(u"type").toString();
       if (!isIdentifier(name)) fail("bad argument name in @" + key);
       if (type != u"int" && type != u"String") fail("argument " + name + " of " + key + " has type " + type);
-      message.args.append({name, type == u"int"});
+      const bool outside = arg.toObject().value(u"outside").toBool();
+      if (outside && type != u"String") fail("argument " + name + " of " + key + " is from outside but no text");
+      message.args.append({name, type == u"int", outside});
     }
     if (message.plural && (message.args.size() != 1 || !message.args.front().isInt)) {
       fail("plural message " + key + " must take exactly one int argument");
@@ -72,7 +78,9 @@ QString parameterList(const Message& message) {
 QString argumentArray(const Message& message) {
   QStringList values;
   for (const Argument& arg : message.args) {
-    values << (arg.isInt ? QStringLiteral("localeDigits().number(%1)").arg(arg.name) : arg.name);
+    values << (arg.isInt     ? QStringLiteral("localeDigits().number(%1)").arg(arg.name)
+               : arg.outside ? QStringLiteral("isolated(%1)").arg(arg.name)
+                             : arg.name);
   }
   return values.join(QStringLiteral(", "));
 }
@@ -82,7 +90,7 @@ QString header(const QString& className, const QList<Message>& messages, const Q
   QString out;
   QTextStream s(&out);
   s << "// Generated from " << templateName << "; do not edit.\n#pragma once\n\n"
-    << "#include \"l10n/catalogue_family.h\"\n#include \"l10n/catalogue_object.h\"\n\n"
+    << "#include \"l10n/catalogue_family.h\"\n#include \"l10n/catalogue_object.h\"\n#include \"l10n/isolated.h\"\n\n"
     << "namespace kestrix::l10n {\n\n"
     << "// The texts of one language: one read-only property per plain key, one method per\n"
     << "// message with arguments.\n"

@@ -3,6 +3,8 @@
 #include <QQuickItem>
 #include <QTextDocument>
 
+#include "l10n/isolated.h"
+
 namespace kestrix::shared_ui {
 namespace {
 
@@ -16,6 +18,8 @@ constexpr int kMarkdownText = 3;
 QString KitMarkup::escaped(const QString& text) {
   return text.toHtmlEscaped().replace(QLatin1Char('\n'), QLatin1String("<br>"));
 }
+
+QString KitMarkup::isolated(const QString& value) { return l10n::isolated(value); }
 
 bool KitMarkup::readsMarkup(const QQuickItem& item) {
   const QVariant format = item.property("textFormat");

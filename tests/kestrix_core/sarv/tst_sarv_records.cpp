@@ -122,6 +122,7 @@ class TestSarvRecords : public QObject {
     QTest::newRow("16-digit number") << "" << "5555666677778888" << "**** **** **** 8888";
     QTest::newRow("4-digit number") << "" << "1234" << "**** **** **** 1234";
     QTest::newRow("3-digit number") << "" << "123" << "";
+    QTest::newRow("last four whole characters") << "" << QString::fromUtf8("5555 12😀😀") << QString::fromUtf8("**** **** **** 12😀😀");
     QTest::newRow("none") << "" << "" << "";
   }
 

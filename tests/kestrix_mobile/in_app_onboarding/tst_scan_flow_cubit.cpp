@@ -75,7 +75,8 @@ class TestScanFlowCubit : public QObject {
     ScanFlowCubit cubit(*deviceCheck_, *apps.repo, refuse);
     const QList<ScanItem> items = cubit.getScanItems(*texts_);
     QCOMPARE(items[0].description,
-             QStringLiteral("Your device's operating system is out-of-date.\nYour OS version: 17.5\nThe latest OS version: 17.6"));
+             QStringLiteral(u"Your device's operating system is out-of-date.\nYour OS version: \u206817.5\u2069\n"
+                            u"The latest OS version: \u206817.6\u2069"));
     QCOMPARE(rows(cubit), (QStringList{"OS update|Not installed|red", "Jailbreak|Couldn’t be checked|blue",
                                        "Spyware|1 dangerous app found|red", "Location|Possible exposure|blue",
                                        "Data leaks|Scan recommended|blue"}));

@@ -170,7 +170,7 @@ class TestScanFlowPages : public QObject {
     clock_->advance(milliseconds(1));
     QTRY_VERIFY(scene_->shows(QStringLiteral("locationQuestion")));
     QCOMPARE(scene_->find<QQuickItem>(QStringLiteral("locationQuestionTitle"))->property("text").toString(),
-             QStringLiteral("Are you in Lyon, France?"));
+             QStringLiteral(u"Are you in \u2068Lyon\u2069, \u2068France\u2069?"));
     clock_->advance(milliseconds(locationOpenFor));
     QVERIFY(!scene_->shows(QStringLiteral("emailQuestion")));
     QVERIFY(scene_->tap(QStringLiteral("locationQuestion") + locationAnswer));

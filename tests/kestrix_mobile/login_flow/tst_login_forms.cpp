@@ -303,7 +303,7 @@ Item { width: 390; height: 400; ContactSupportWidget { width: 326; texts: l10n.t
   // like, and loads nothing for it.
   void theCodePageShowsTheAddressAsItIs_data() {
     QTest::addColumn<QString>("email");
-    for (const auto& [name, text] : outside_text::markupLookingTexts()) QTest::newRow(name) << text;
+    for (const auto& [name, text] : outside_text::hostileTexts()) QTest::newRow(name) << text;
   }
   void theCodePageShowsTheAddressAsItIs() {
     QFETCH(QString, email);

@@ -29,6 +29,15 @@ class TestSarvRules : public QObject {
     QTest::newRow("five characters shown whole") << "abcde" << "abcde";
     QTest::newRow("six characters") << "abcdef" << "abcde***";
     QTest::newRow("long") << "correct horse battery" << "corre***";
+    // Characters are whole ones: never half an emoji, an accent apart from its letter, half a flag.
+    QTest::newRow("emoji") << QString::fromUtf8("😀😀😀xyz") << QString::fromUtf8("😀😀😀xy***");
+    QTest::newRow("five accented letters shown whole") << QStringLiteral(u"e\u0301e\u0301e\u0301e\u0301e\u0301")
+                                                       << QStringLiteral(u"e\u0301e\u0301e\u0301e\u0301e\u0301");
+    QTest::newRow("six accented letters") << QStringLiteral(u"e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301")
+                                          << QStringLiteral(u"e\u0301e\u0301e\u0301e\u0301e\u0301***");
+    QTest::newRow("flags") << QString::fromUtf8("🇫🇷🇩🇪🇵🇱🇮🇹🇪🇸🇦🇷") << QString::fromUtf8("🇫🇷🇩🇪🇵🇱🇮🇹🇪🇸***");
+    QTest::newRow("Arabic with its marks shown whole") << QString::fromUtf8("مَرْحَبًا") << QString::fromUtf8("مَرْحَبًا");
+    QTest::newRow("Arabic with its marks") << QString::fromUtf8("مَرْحَبًا!") << QString::fromUtf8("مَرْحَبًا***");
   }
   void passwordMasking() {
     QFETCH(QString, password);

@@ -338,14 +338,17 @@ BreachDetailsPage {
     QCOMPARE(textsOf(visibleNamed(scene_->root(), "breachInfoLineText")),
              (QStringList{"jane@example.com", "hunte***", "078-05-1120", "**** **** **** 4242", "15550100"}));
     QCOMPARE(scene_->find("breachDetailsTitle")->property("text").toString(),
-             QStringLiteral("Example account was breached"));
+             QStringLiteral(u"\u2068Example\u2069 account was breached"));
     // Without a site there is no Change password link.
     QVERIFY(!scene_->find("changePasswordLink")->isVisible());
   }
 
   // What the breach service answers and the addresses the user watches show as they are on
-  // the monitor's screens, whatever markup they look like, and make them load nothing.
+  // the monitor's screens, whatever markup they look like, and make them load nothing; in
+  // the App's sentences (the details title, the remove-address question) their direction
+  // controls stay inside them, in English as in Arabic.
   void outsideTextsShowAsTheyAre_data() {
+    QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("screen");
     QTest::addColumn<QString>("text");
     const QString breach = QString::fromLatin1(kBreach);
@@ -362,18 +365,32 @@ BreachDetailsPage {
         {"address row", "SarvEmailWidget { width: 360; texts: l10n.texts; "
                         "row: ({ email: outside, hasBreaches: true, foundCount: 2, verified: false }) }"},
         {"safe address page", "SafeSarvEmailPage { anchors.fill: parent; texts: l10n.texts; email: outside }"},
-        {"addresses to verify", "LetsVerifyContent { width: 390; texts: l10n.texts; emails: [outside] }"}};
+        {"addresses to verify", "LetsVerifyContent { width: 390; texts: l10n.texts; emails: [outside] }"},
+        {"remove-address question",
+         "AlertDialogPage { anchors.fill: parent; routeArguments: ({ popupName: \"DeleteSarvEmail\", "
+         "contentUrl: \"qrc:/Kestrix/SharedUi/ImageDialogContent.qml\", image: \"assets/sarv/lets_verify.png\", "
+         "bodyUrl: \"qrc:/Kestrix/SharedUi/ImageStatefulTextDialogBody.qml\", title: l10n.texts.sarvStopMonitoringTitle, "
+         "subtitle: l10n.texts.sarvStopMonitoringSubtitle(outside), buttonText: l10n.texts.sarvRemoveButton }) }"}};
     for (const auto& [name, text] : outside_text::markupLookingTexts()) {
-      for (const auto& [screenName, screen] : screens) QTest::addRow("%s, %s", screenName, name) << screen << text;
+      for (const auto& [screenName, screen] : screens) QTest::addRow("%s, %s", screenName, name) << "en" << screen << text;
+    }
+    for (const char* language : {"en", "ar"}) {
+      for (const auto& [name, text] : outside_text::directionTexts()) {
+        for (const auto& [screenName, screen] : screens) {
+          QTest::addRow("%s, %s, %s", language, screenName, name) << language << screen << text;
+        }
+      }
     }
   }
   void outsideTextsShowAsTheyAre() {
+    QFETCH(QString, language);
     QFETCH(QString, screen);
     QFETCH(QString, text);
+    localization_.setLanguageCode(language);
     scene_ = std::make_unique<KitScene>();
     scene_->setContextProperty(QStringLiteral("l10n"), &localization_);
     const auto& probe = outside_text::ImageRequestProbe::installIn(scene_->engine());
-    QVERIFY2(scene_->create(QStringLiteral("import QtQuick\nimport Kestrix.Sarv\n"
+    QVERIFY2(scene_->create(QStringLiteral("import QtQuick\nimport Kestrix.SharedUi\nimport Kestrix.Sarv\n"
                                            "Item { width: 390; height: 844; property string outside\n%1 }")
                                 .arg(screen)
                                 .toUtf8()),

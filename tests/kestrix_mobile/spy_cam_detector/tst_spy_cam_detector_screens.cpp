@@ -146,7 +146,7 @@ class TestSpyCamDetectorScreens : public QObject {
     QTest::addColumn<QString>("text");
     const QByteArray sheet("import QtQuick\nimport Kestrix.SpyCamDetector\n"
                            "DeviceSheet { width: 390; height: 760; texts: l10n.texts }");
-    for (const auto& [name, text] : outside_text::markupLookingTexts()) {
+    for (const auto& [name, text] : outside_text::hostileTexts()) {
       QTest::addRow("network name, %s", name) << QByteArray(kScene) << QByteArray("networkName") << text;
       QTest::addRow("device sheet, %s", name) << sheet << QByteArray("name") << text;
     }

@@ -148,8 +148,8 @@ class TestSystemCheckScreens : public QObject {
     makeFeature("iPhone14,2", "17.5");
     QVERIFY2(createScene(kPage), qPrintable(scene_->errors()));
     QCOMPARE(text("checkTileHeader", 0), QStringLiteral("The iOS version is out of date."));
-    QVERIFY(text("osUpdateDescription").contains(QStringLiteral("Your version: 17.5")));
-    QVERIFY(text("osUpdateDescription").contains(QStringLiteral("The latest version: 17.6")));
+    QVERIFY(text("osUpdateDescription").contains(QStringLiteral(u"Your version: \u206817.5\u2069")));
+    QVERIFY(text("osUpdateDescription").contains(QStringLiteral(u"The latest version: \u206817.6\u2069")));
     QVERIFY(scene_->find(QStringLiteral("osUpdateFixButton"))->isVisible());
     QVERIFY(scene_->find(QStringLiteral("jailbreakFixButton"))->isVisible());
     QCOMPARE(cubit_->getIssuesCount(), 2);
@@ -168,7 +168,7 @@ class TestSystemCheckScreens : public QObject {
     QTRY_COMPARE(states.size(), 3);
     QCOMPARE(text("checkTileHeader", 0), QStringLiteral("The iOS version is up to date."));
     QVERIFY(!scene_->find(QStringLiteral("osUpdateFixButton"))->isVisible());
-    QVERIFY(text("jailbreakDescription").startsWith(QStringLiteral("Your phone is running iOS 17.5,")));
+    QVERIFY(text("jailbreakDescription").startsWith(QStringLiteral(u"Your phone is running iOS \u206817.5\u2069,")));
   }
 
   // Both fix pages offer e-mail support under their header ("StepsChat").

@@ -258,6 +258,46 @@ class TestWholeTexts : public QObject {
     registerLoginFlowTypes();
   }
 
+  // Numbers the App puts into its texts are written in the language's digits, like its
+  // counts: the tutorials' step labels and the new password's length rule (Arabic wrote
+  // "الخطوة 1" and "8 أحرف" beside Arabic-Indic counts).
+  void numbersInTheLanguagesDigits_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("qml");
+    QTest::addColumn<int>("page");  // of a tutorial
+    QTest::addColumn<QString>("shown");
+    const QString spyCam = QStringLiteral("import QtQuick\nimport Kestrix.SpyCamDetector\n"
+                                          "SpyCamTutorialSheet { width: 390; height: 760; texts: l10n.texts }");
+    const QString alarm = QStringLiteral("import QtQuick\nimport Kestrix.TheftAlarm\n"
+                                         "TheftAlarmTutorialSheet { width: 390; height: 760; texts: l10n.texts }");
+    const QString rules = QStringLiteral("import QtQuick\nimport Kestrix.LoginFlow\n"
+                                         "Item { width: 390; height: 400; PasswordFormWidget { texts: l10n.texts; showRules: true } }");
+    QTest::newRow("ar, spy cam tutorial, step 1") << "ar" << spyCam << 1 << QString::fromUtf8("الخطوة ١");
+    QTest::newRow("ar, alarm tutorial, step 4") << "ar" << alarm << 4 << QString::fromUtf8("الخطوة ٤");
+    QTest::newRow("ar, password rule") << "ar" << rules << 0 << QString::fromUtf8("عن ٨ أحرف");
+    QTest::newRow("en, alarm tutorial, step 4") << "en" << alarm << 4 << "Step 4";
+    QTest::newRow("en, password rule") << "en" << rules << 0 << "at least 8 characters";
+  }
+  void numbersInTheLanguagesDigits() {
+    QFETCH(QString, language);
+    QFETCH(QString, qml);
+    QFETCH(int, page);
+    QFETCH(QString, shown);
+    LanguageScene scene(language);
+    QVERIFY2(scene.createAsRead(qml), qPrintable(scene.errors()));
+    for (int i = 0; i < page; ++i) {
+      QMetaObject::invokeMethod(scene.root()->property("tutorial").value<QObject*>(), "nextPage");
+    }
+    const auto shows = [&scene, &shown] {
+      bool found = false;
+      forEachShown(scene.root(), [&](QQuickItem* item) {
+        if (item->inherits("QQuickText") && item->property("text").toString().contains(shown)) found = true;
+      });
+      return found;
+    };
+    QTRY_VERIFY(shows());
+  }
+
   // In every language each card of the dashboard, the walkthrough, the scan flow's results
   // and the unlock catcher's introduction shows its texts whole, within the card and the
   // height it is given. Besides, what that check cannot see: a tile's status line that fits

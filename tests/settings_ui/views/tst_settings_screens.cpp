@@ -246,7 +246,7 @@ class SettingsScreensTest : public QObject {
   // and loads nothing for it.
   void theAccountPageShowsTheAddressAsItIs_data() {
     QTest::addColumn<QString>("email");
-    for (const auto& [name, text] : outside_text::markupLookingTexts()) QTest::newRow(name) << text;
+    for (const auto& [name, text] : outside_text::hostileTexts()) QTest::newRow(name) << text;
   }
   void theAccountPageShowsTheAddressAsItIs() {
     QFETCH(QString, email);

@@ -67,6 +67,11 @@ class TestFieldRules : public QObject {
     QTest::newRow("full refuses more") << "1 2 3 4" << "1 2 3 4 5" << 7 << "1 2 3 4";
     QTest::newRow("not full is cut") << "1" << "1 2 3 4 5 6" << 7 << "1 2 3 4";
     QTest::newRow("no limit") << "" << "123456789" << 0 << "123456789";
+    // Lengths count whole characters; a cut never halves one.
+    QTest::newRow("an emoji is one character") << "ab" << QString::fromUtf8("ab😀") << 3 << QString::fromUtf8("ab😀");
+    QTest::newRow("an emoji is not halved") << "" << QString::fromUtf8("a😀😀") << 2 << QString::fromUtf8("a😀");
+    QTest::newRow("an accent stays with its letter")
+        << "" << QStringLiteral(u"abe\u0301x") << 3 << QStringLiteral(u"abe\u0301");
   }
   void lengthLimit() {
     QFETCH(QString, oldText);

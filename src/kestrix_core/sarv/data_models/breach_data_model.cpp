@@ -2,6 +2,7 @@
 
 #include "kestrix_core/account/data_models/json_fields.h"
 #include "kestrix_core/sarv/data_models/json_integer.h"
+#include "l10n/whole_characters.h"
 
 namespace kestrix::core {
 
@@ -74,7 +75,7 @@ nlohmann::ordered_json BreachDataModel::toJson() const {
 QString BreachDataModel::getCreditCard() const {
   static const QString kMask = QStringLiteral("**** **** **** ");
   if (!creditCardLastFour.isEmpty()) return kMask + creditCardLastFour;
-  if (creditCardNumber.size() >= 4) return kMask + creditCardNumber.right(4);
+  if (l10n::characterCount(creditCardNumber) >= 4) return kMask + l10n::lastCharacters(creditCardNumber, 4);
   return QString();
 }
 

@@ -84,6 +84,8 @@ bool PasswordFormModel::validate(const QString& text) {
   return !hasErrors();
 }
 
+int PasswordFormModel::minimumLength() { return password_rules::kMinimumLength; }
+
 QVariantList PasswordFormModel::hints() const {
   QList<QPair<Rule, bool>> entries = errors_;
   if (showInvalidPasswordError_) {

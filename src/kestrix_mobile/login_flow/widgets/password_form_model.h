@@ -22,6 +22,8 @@ class PasswordFormModel : public QObject {
   // [{rule: "emptyPassword" | "length" | "upperCase" | "number" | "incorrectPassword",
   //   state: "red" | "green" | "black"}] in order; the empty-password entry only when it shows.
   Q_PROPERTY(QVariantList hints READ hints NOTIFY changed)
+  // The fewest characters the length rule takes, for its hint.
+  Q_PROPERTY(int minimumLength READ minimumLength CONSTANT)
 
  public:
   enum class Rule { emptyPassword, length, upperCase, number, incorrectPassword };
@@ -36,6 +38,7 @@ class PasswordFormModel : public QObject {
   // A rule is broken, once the form has been validated.
   bool hasErrors() const;
   QVariantList hints() const;
+  static int minimumLength();
 
   // The text changed.
   Q_INVOKABLE void textChanged(const QString& text);

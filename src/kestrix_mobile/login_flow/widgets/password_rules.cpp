@@ -11,7 +11,7 @@ bool any(const QString& text, char from, char to) {
 
 }  // namespace
 
-bool isBadLength(const QString& password) { return password.size() < 8 || password.contains(QLatin1Char(' ')); }
+bool isBadLength(const QString& password) { return password.size() < kMinimumLength || password.contains(QLatin1Char(' ')); }
 
 bool withoutLowerUpper(const QString& password) { return !any(password, 'A', 'Z') || !any(password, 'a', 'z'); }
 

@@ -4,7 +4,10 @@
 
 namespace kestrix::mobile::password_rules {
 
-// Fewer than 8 characters, or a blank (U+0020) anywhere.
+// The fewest characters a password has.
+constexpr int kMinimumLength = 8;
+
+// Fewer than kMinimumLength characters, or a blank (U+0020) anywhere.
 bool isBadLength(const QString& password);
 // No ASCII upper-case letter, or no ASCII lower-case letter.
 bool withoutLowerUpper(const QString& password);

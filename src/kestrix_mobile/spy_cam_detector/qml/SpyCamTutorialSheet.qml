@@ -50,7 +50,7 @@ TutorialSheet {
                 objectName: "spyCamTutorialStep1"
                 analyticsName: "SpyCamDetectorTutorialStep1"
                 image: "assets/images/spy_cam_detector/spy_cam_tutorial_2.png"
-                title: sheet.t ? sheet.t.spyCamTutorialStep1Header : ""
+                title: sheet.t ? sheet.t.screenUnlockStepNumber(1) : ""
                 TutorialDescriptionWidget {
                     width: parent.width
                     parts: [{ text: sheet.t ? sheet.t.spyCamTutorialStep1Description : "", fontWeight: 400 },
@@ -63,7 +63,7 @@ TutorialSheet {
                 objectName: "spyCamTutorialStep2"
                 analyticsName: "SpyCamDetectorTutorialStep2"
                 image: "assets/images/spy_cam_detector/spy_cam_tutorial_3.png"
-                title: sheet.t ? sheet.t.spyCamTutorialStep2Header : ""
+                title: sheet.t ? sheet.t.screenUnlockStepNumber(2) : ""
                 TutorialDescriptionWidget {
                     width: parent.width
                     parts: [{ text: sheet.t ? sheet.t.spyCamTutorialStep2Description : "", fontWeight: 400 }]
@@ -75,7 +75,7 @@ TutorialSheet {
                 objectName: "spyCamTutorialStep3"
                 analyticsName: "SpyCamDetectorTutorialStep3"
                 image: "assets/images/spy_cam_detector/spy_cam_tutorial_4.png"
-                title: sheet.t ? sheet.t.spyCamTutorialStep3Header : ""
+                title: sheet.t ? sheet.t.screenUnlockStepNumber(3) : ""
                 TutorialDescriptionWidget {
                     width: parent.width
                     parts: [{ text: sheet.t ? sheet.t.spyCamTutorialStep3Description : "", fontWeight: 400 }]

@@ -68,7 +68,7 @@ TutorialSheet {
             screenName: "TheftAlarmTutorialStep1"
             hint: "assets/images/dashboard/areas/theft_alarm/tutorial/hint_1.png"
             video: "mobile/assets/Fragment_Fixed_1.mp4"
-            header: root.t ? root.t.spyCamTutorialStep1Header : ""
+            header: root.t ? root.t.screenUnlockStepNumber(1) : ""
             description: root.t ? root.t.theftAlarmTutorialStep1Description : ""
         }
     }
@@ -80,7 +80,7 @@ TutorialSheet {
             screenName: "TheftAlarmTutorialStep2"
             hint: "assets/images/dashboard/areas/theft_alarm/tutorial/hint_2.png"
             video: "mobile/assets/Fragment_Fixed_2.mp4"
-            header: root.t ? root.t.spyCamTutorialStep2Header : ""
+            header: root.t ? root.t.screenUnlockStepNumber(2) : ""
             description: root.t ? root.t.theftAlarmTutorialStep2Description : ""
         }
     }
@@ -92,7 +92,7 @@ TutorialSheet {
             screenName: "TheftAlarmTutorialStep3"
             hint: "assets/images/dashboard/areas/theft_alarm/tutorial/hint_3.png"
             video: "mobile/assets/Fragment_Fixed_3.mp4"
-            header: root.t ? root.t.spyCamTutorialStep3Header : ""
+            header: root.t ? root.t.screenUnlockStepNumber(3) : ""
             description: root.t ? root.t.theftAlarmTutorialStep3Description : ""
         }
     }
@@ -104,7 +104,7 @@ TutorialSheet {
             screenName: "TheftAlarmTutorialStep4"
             hint: "assets/images/dashboard/areas/theft_alarm/tutorial/hint_4.png"
             video: "mobile/assets/Fragment_Fixed_4.mp4"
-            header: root.t ? root.t.theftAlarmTutorialStep4Header : ""
+            header: root.t ? root.t.screenUnlockStepNumber(4) : ""
             description: root.t ? root.t.theftAlarmTutorialStep4Description : ""
             finishes: !root.firstTime
         }

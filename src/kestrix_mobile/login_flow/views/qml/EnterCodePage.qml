@@ -56,7 +56,7 @@ Login.LoginPageScaffold {
         textFormat: Text.StyledText
         textStyle: TextStyles.getDark(16)
         text: !page.texts ? ""
-              : KitMarkup.escaped(page.texts.loginCodeSentPrefix) + "<b>" + KitMarkup.escaped(page.bloc.email) + "</b>"
+              : KitMarkup.escaped(page.texts.loginCodeSentPrefix) + "<b>" + KitMarkup.escaped(KitMarkup.isolated(page.bloc.email)) + "</b>"
                 + KitMarkup.escaped(page.texts.digits(page.texts.loginCodeSentSuffix))
     }
     Item { width: 1; height: 40 }

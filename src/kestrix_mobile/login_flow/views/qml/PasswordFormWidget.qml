@@ -29,7 +29,7 @@ Column {
         if (!texts) return ""
         switch (rule) {
         case "emptyPassword": return texts.loginPasswordEmptyError
-        case "length": return texts.loginPasswordRuleLength
+        case "length": return texts.loginPasswordRuleLength(rules.minimumLength)
         case "upperCase": return texts.loginPasswordRuleCase
         case "number": return texts.loginPasswordRuleNumber
         default: return texts.loginInvalidPasswordError
