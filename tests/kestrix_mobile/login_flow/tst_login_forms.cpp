@@ -316,6 +316,33 @@ Item { width: 390; height: 400; ContactSupportWidget { width: 326; texts: l10n.t
     outside_text::verifyShownAsItIs(flow.scene.find("loginCodeSentTo"), probe, email);
   }
 
+  // The sign-in fields hold their text to their length in whole characters: two emoji typed
+  // one short of the limit keep the first whole and drop the second, never half of it.
+  void fieldsCutTypedTextByWholeCharacters_data() {
+    QTest::addColumn<QString>("qml");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("limit");
+    QTest::newRow("password") << "PasswordFormWidget { texts: l10n.texts }" << "loginPasswordField" << 128;
+    QTest::newRow("e-mail") << "EmailFormWidget { texts: l10n.texts }" << "loginEmailField" << 254;
+  }
+  void fieldsCutTypedTextByWholeCharacters() {
+    QFETCH(QString, qml);
+    QFETCH(QString, field);
+    QFETCH(int, limit);
+    l10n::LocalizationScope l10n;
+    KitScene scene;
+    scene.setContextProperty("l10n", &l10n);
+    QVERIFY2(scene.create(("import QtQuick\nimport Kestrix.LoginFlow\nItem { width: 400; height: 400; " + qml + " }").toUtf8()),
+             qPrintable(scene.errors()));
+    QQuickItem* input = scene.find(field);
+    QVERIFY(input);
+    const QString start(limit - 1, u'a');
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+    QMetaObject::invokeMethod(input, "insert", Q_ARG(int, 0), Q_ARG(QString, start));
+    QMetaObject::invokeMethod(input, "insert", Q_ARG(int, start.size()), Q_ARG(QString, emoji + emoji));
+    QCOMPARE(input->property("text").toString(), start + emoji);
+  }
+
   // The footer's links switch between log-in and sign-up. The other mode's page starts
   // clean: the typed address stays, neither the field's verdict nor the flow's error comes
   // along, and the page counts as shown.

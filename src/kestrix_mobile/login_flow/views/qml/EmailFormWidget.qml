@@ -44,7 +44,7 @@ Column {
         text: widget.initialEmail
         readOnly: widget.readOnly
         enabled: !widget.readOnly
-        maximumLength: emailCheck.maxLength
+        validator: FormattingValidator { maximumLength: emailCheck.maxLength }
         inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
         placeholderText: widget.texts ? widget.texts.loginEmailHint : ""
         placeholderTextColor: Qt.rgba(0, 0, 0, 0.6)

@@ -53,7 +53,8 @@ Column {
         objectName: "loginPasswordField"
         width: parent.width
         height: 56
-        maximumLength: 128
+        // Held to 128 whole characters: an emoji typed at the limit is refused, never halved.
+        validator: FormattingValidator { maximumLength: 128 }
         echoMode: widget.passwordVisible ? TextInput.Normal : TextInput.Password
         passwordCharacter: "●"
         placeholderText: widget.texts ? widget.texts.sarvTypePassword : ""
