@@ -71,10 +71,11 @@ int main(int argc, char** argv) {
   // every device service's reader, the files the local services kept in the data directory
   // (read once here, and handed to them), whether another host holds the data directory and
   // the path of the control socket, and the Wi-Fi network the profile asks for is joined: a
-  // start refused for any of them touches nothing, the data directory included. Then the data directory is this host's before anything in
-  // it is written, and the control socket before anything else is touched: a second host on
-  // either stops here, leaving the first one's files and control socket as they are, and so
-  // does a host whose lock or socket path holds something else (the reason names the path).
+  // start refused for any of them touches nothing, the data directory included. Then the
+  // data directory is this host's before anything in it is written, and the control socket
+  // before anything else is touched: a second host on either stops here, leaving the first
+  // one's files and control socket as they are, and so does a host whose lock or socket path
+  // holds something else (the reason names the path).
   std::optional<kestrix::host::HostDeviceProfile> profile;
   kestrix::host::LocalServices::Kept keptByServices;
   std::optional<kestrix::host::SimulatedWifi> wifi;
