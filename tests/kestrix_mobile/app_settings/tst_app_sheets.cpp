@@ -11,8 +11,10 @@
 #include "platform/haptics/qml_haptics.h"
 #include "platform/haptics/recording_haptic_feedback.h"
 #include "platform/navigation/fake_route_animator.h"
+#include "platform/navigation/layout_helpers.h"
 #include "platform/navigation/navigator.h"
 #include "platform/navigation/route.h"
+#include "platform/navigation/screen_metrics.h"
 #include "platform/state/in_memory_snapshot_store.h"
 #include "platform/url_launcher/recording_url_launcher.h"
 #include "runner/test_registry.h"
@@ -137,6 +139,44 @@ class TestAppSheets : public QObject {
     QCOMPARE(cubit.localeCode(), QStringLiteral("it"));
     QCOMPARE(analytics_->tracked().back().name, QStringLiteral("LanguageSelected"));
     QTRY_COMPARE(navigator->currentRouteName(), QStringLiteral("home"));
+  }
+
+  // Both sheets stay inside the safe area: their content ends above the bottom inset (and
+  // the screen's bottomPadding, fixed at its first use in this process), and only the
+  // panel's colour reaches the screen's edge.
+  void theSheetsKeepTheirContentOutOfTheBottomInset_data() {
+    QTest::addColumn<bool>("language");
+    QTest::addColumn<double>("bottomInset");
+    for (const double inset : {0.0, 34.0}) {
+      QTest::addRow("support, bottom inset %g", inset) << false << inset;
+      QTest::addRow("language, bottom inset %g", inset) << true << inset;
+    }
+  }
+  void theSheetsKeepTheirContentOutOfTheBottomInset() {
+    QFETCH(bool, language);
+    QFETCH(double, bottomInset);
+    const QMarginsF insets = ScreenMetrics::instance().safeAreaInsets();
+    ScreenMetrics::instance().setSafeAreaInsets(QMarginsF(0, 59, 0, bottomInset));
+    InMemorySnapshotStore store;
+    SettingsCubit cubit(&store, [] { return QLocale(QStringLiteral("en_GB")); });
+    l10n::LocalizationScope localization;
+    RecordingHapticFeedback haptics;
+    QmlHaptics qmlHaptics(haptics);
+    auto* navigator = qobject_cast<Navigator*>(scene_->root());
+    if (language) {
+      QVERIFY(showLanguageSelector(navigator, cubit, localization, qmlHaptics));
+    } else {
+      click(*scene_, "chatButton");
+    }
+    QTRY_VERIFY(scene_->find("sheetBody"));
+    const auto bottomOf = [this](const char* name) {
+      const QQuickItem* item = scene_->find(QString::fromLatin1(name));
+      return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).bottom();
+    };
+    // Once it has slid in (the slide may stop a fraction of a point short of its end).
+    QTRY_VERIFY(qAbs(bottomOf("sheetPanel") - 800.0) < 0.01);
+    QVERIFY(qAbs(bottomOf("sheetBody") - (800.0 - bottomInset - bottomPadding())) < 0.01);
+    ScreenMetrics::instance().setSafeAreaInsets(insets);
   }
 
  private:

@@ -3,9 +3,10 @@ import Kestrix.Navigation
 import Kestrix.SharedUi
 
 // The frame of a bottom sheet page: a panel at the bottom of its route, as high as its
-// content (`contentHeight`) but at most `maxHeightFactor` of the screen, kept above the
-// bottom safe-area inset. It slides up as it comes in and closes when dragged down by more
-// than a third of its height; `close()` closes its own route.
+// content (`contentHeight`) but at most `maxHeightFactor` of the screen, inside the safe
+// area: its content ends above the bottom inset (and the screen's `bottomPadding`), and only
+// its colour reaches the screen's edge. It slides up as it comes in and closes when dragged
+// down by more than a third of its height; `close()` closes its own route.
 Item {
     id: frame
 
@@ -15,6 +16,7 @@ Item {
     property real radius: 0
     default property alias contentData: body.data
     property real dragOffset: 0
+    readonly property real bottomGap: ScreenLayout.bottomPadding + ScreenLayout.safeAreaBottom
 
     function close() {
         const navigator = Navigation.of(frame)
@@ -25,7 +27,7 @@ Item {
         id: panel
         objectName: "sheetPanel"
         width: frame.width
-        height: Math.min(frame.contentHeight + ScreenLayout.bottomPadding, frame.height * frame.maxHeightFactor)
+        height: Math.min(frame.contentHeight + frame.bottomGap, frame.height * frame.maxHeightFactor)
         y: frame.height - height + frame.dragOffset
 
         Rectangle {
@@ -53,8 +55,9 @@ Item {
 
         Item {
             id: body
+            objectName: "sheetBody"
             anchors.fill: parent
-            anchors.bottomMargin: ScreenLayout.bottomPadding
+            anchors.bottomMargin: frame.bottomGap
             clip: true
         }
 
