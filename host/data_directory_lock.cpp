@@ -30,8 +30,7 @@ QByteArray holderPid(int fd) {
       QStringLiteral("%1 cannot be the data directory's lock: %2").arg(QDir::toNativeSeparators(path), why).toStdString());
 }
 
-[[noreturn]] void refuseInUse(const QString& dataDirectory, int fd) {
-  const QByteArray pid = holderPid(fd);
+[[noreturn]] void refuseInUse(const QString& dataDirectory, const QByteArray& pid) {
   throw std::runtime_error(QStringLiteral("%1 is in use by another host (pid %2)")
                                .arg(QDir::toNativeSeparators(dataDirectory),
                                     pid.isEmpty() ? QStringLiteral("unknown") : QString::fromLatin1(pid))
@@ -49,15 +48,9 @@ void DataDirectoryLock::check(const QString& dataDirectory) {
   // A shared lock is had unless another host holds the exclusive one.
   const bool held = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && ::flock(fd, LOCK_SH | LOCK_NB) != 0 &&
                     errno == EWOULDBLOCK;
-  if (held) {
-    try {
-      refuseInUse(dataDirectory, fd);
-    } catch (...) {
-      ::close(fd);
-      throw;
-    }
-  }
+  const QByteArray pid = held ? holderPid(fd) : QByteArray();
   ::close(fd);
+  if (held) refuseInUse(dataDirectory, pid);
 }
 
 DataDirectoryLock::DataDirectoryLock(const QString& dataDirectory) {
@@ -82,7 +75,7 @@ DataDirectoryLock::DataDirectoryLock(const QString& dataDirectory) {
         refuseLock(path, QStringLiteral("it cannot be locked: ") +
                              QString::fromStdString(std::generic_category().message(error)));
       }
-      refuseInUse(dataDirectory, fd_);
+      refuseInUse(dataDirectory, holderPid(fd_));
     }
     if (::ftruncate(fd_, 0) != 0) platform::throwFileError(errno, QStringLiteral("Cannot write"), path);
     platform::writeAll(fd_, QByteArray::number(qint64(::getpid())) + '\n', path);

@@ -50,19 +50,12 @@ Rectangle {
             id: pill
             anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }
             // As wide as its text on one line, within the room the title's longest word leaves.
-            width: Math.min(Math.ceil(statusLine.implicitWidth) + 24,
+            width: Math.min(status.naturalWidth + 24,
                             header.width - title.anchors.leftMargin - title.anchors.rightMargin - anchors.rightMargin
                             - icon.anchors.leftMargin - icon.width - title.longestWordWidth)
             height: status.height + 10
             radius: Math.min(height / 2, 16)
             color: card.pillColor
-            // The status on one line at its style's size, as the text draws it (not shown).
-            KitText {
-                id: statusLine
-                visible: false
-                textStyle: status.textStyle
-                text: status.text
-            }
             FitText {
                 id: status
                 objectName: card.objectName + "Status"

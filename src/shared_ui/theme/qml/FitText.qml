@@ -19,8 +19,8 @@ KitText {
         for (const word of text.split(/\s+/)) longest = Math.max(longest, metrics.advanceWidth(word))
         return longest
     }
-    // Its width on one line at the style's size: the most width it can use.
-    readonly property real naturalWidth: Math.ceil(line.advanceWidth)
+    // Its width on one line at the style's size, as a text draws it: the most width it can use.
+    readonly property real naturalWidth: Math.ceil(oneLine.implicitWidth)
     readonly property bool breaksWords: width > 0 && longestWordWidth * minimumPixelSize > width * metrics.font.pixelSize
 
     height: lines > 0 ? Math.min(implicitHeight, lines * Math.ceil(Math.max(metrics.height, line.height))) : implicitHeight
@@ -39,6 +39,15 @@ KitText {
     FontMetrics {
         id: metrics
         font: fitText.textStyle.fontFor(fitText.text)
+    }
+
+    // The text on one line at the style's size, laid out as drawn (text metrics measure marked
+    // Arabic short) and not shown.
+    KitText {
+        id: oneLine
+        visible: false
+        textStyle: fitText.textStyle
+        text: fitText.text
     }
 
     // The text on one line at the style's size: as tall as the tallest font it is drawn in.
