@@ -1057,20 +1057,28 @@ class TestHost : public QObject {
   // The walkthrough follows the account's web profile and the call-to-action the remote
   // flag and the country: with skipOnboarding the ready page comes at once; the
   // call-to-action shows once, after the first scan, to a user in the US and to no one else.
+  // Addresses of 190 and 254 characters, the longest the e-mail check takes, reach the
+  // dashboard as a short one does.
   void theWalkthroughFollowsTheProfileAndTheCountry_data() {
+    QTest::addColumn<QByteArray>("email");
     QTest::addColumn<QByteArray>("profile");
     QTest::addColumn<bool>("ctaFlag");
     QTest::addColumn<QByteArray>("country");
     QTest::addColumn<QString>("firstPage");
     QTest::addColumn<bool>("cta");
-    QTest::newRow("skip onboarding, US user") << QByteArray(R"({"skipOnboarding": true})") << true << QByteArray("US")
-                                              << "ReadyToStartPage" << true;
-    QTest::newRow("concerns, British user")
+    const QByteArray domain = QByteArray(60, 'b') + "." + QByteArray(60, 'c');
+    QTest::newRow("skip onboarding, US user, 190 characters")
+        << QByteArray(64, 'a') + "@" + domain + ".com" << QByteArray(R"({"skipOnboarding": true})") << true
+        << QByteArray("US") << "ReadyToStartPage" << true;
+    QTest::newRow("concerns, British user, 254 characters")
+        << QByteArray(64, 'a') + "@" + domain + "." + QByteArray(63, 'd') + ".com"
         << QByteArray(R"({"surveyResults": {"concerns": {"text_and_calls": true, "location": true}}})") << true
         << QByteArray("GB") << "concernTile_activationConcernTextAndCalls" << false;
-    QTest::newRow("no profile, flag off") << QByteArray() << false << QByteArray("US") << "activationFirstButton" << false;
+    QTest::newRow("no profile, flag off")
+        << QByteArray("walk@example.com") << QByteArray() << false << QByteArray("US") << "activationFirstButton" << false;
   }
   void theWalkthroughFollowsTheProfileAndTheCountry() {
+    QFETCH(QByteArray, email);
     QFETCH(QByteArray, profile);
     QFETCH(bool, ctaFlag);
     QFETCH(QByteArray, country);
@@ -1082,7 +1090,6 @@ class TestHost : public QObject {
     QProcess host;
     QLocalSocket control;
     startAtSignIn(host, control, dir, {"--remote-config", values});
-    const QByteArray email = "walk@example.com";
     if (!profile.isEmpty()) QVERIFY(ask(control, "web-profile " + email + " " + profile));
     QVERIFY(ask(control, "geo-country " + country));
     QVERIFY(ask(control, "account " + email));

@@ -33,9 +33,12 @@ class BaseDashboardRepo : public QObject {
                     platform::Clock& clock = platform::Clock::system(), QObject* parent = nullptr);
 
   virtual FeatureType featureType() const = 0;
-  // The feature's current score, 0 to 100.
+  // The feature's current score, 0 to 100. Never throws: the dashboard's screens read it in
+  // their bindings and the score stream's listeners in slots, where an exception ends the
+  // App; a feature that cannot look answers a score that is no verdict.
   virtual double getScore() const = 0;
-  // The feature's facts (counts, flags): a JSON object.
+  // The feature's facts (counts, flags): a JSON object, null for a fact it cannot tell.
+  // Never throws, as getScore().
   virtual nlohmann::ordered_json getAdditionalChatData() const = 0;
 
   // Records now as the last-scan date (waits for the write; a failed write ends the scan

@@ -11,6 +11,7 @@
 #include "kestrix_core/common/format_exception.h"
 #include "kestrix_core/screen_unlock/photo_file_names.h"
 #include "kestrix_core/screen_unlock/unlock_catcher_log.h"
+#include "platform/paths/file_name_component.h"
 #include "platform/paths/private_directory.h"
 #include "platform/paths/private_file.h"
 
@@ -19,6 +20,17 @@ namespace {
 
 const QString kPhotosFolder = QStringLiteral("unlocked_images");
 const QString kReviewedFolder = QStringLiteral("reviewed_images");
+
+// The account's folder under the documents directory: the standard Base64 of the address
+// wherever every name in it fits (a "/" in it nests one level deeper; stored photos are
+// found under it), else a name from the address's digest, which always fits.
+QString accountFolderKey(const QString& address) {
+  const QString base64 = QString::fromLatin1(address.toUtf8().toBase64());
+  const QStringList names = base64.split(u'/', Qt::SkipEmptyParts);
+  const bool fits = std::all_of(names.begin(), names.end(),
+                                [](const QString& name) { return platform::isFileNameComponent(name); });
+  return fits ? base64 : platform::digestFileNameComponent(address);
+}
 
 }  // namespace
 
@@ -33,10 +45,30 @@ UnlockCatcherRepo::UnlockCatcherRepo(platform::Box<BaseDashboardSettings> settin
 QString UnlockCatcherRepo::accountFolder(const QString& leaf) const {
   const std::optional<AccountInfo> account = accounts_.getAccountInfo();
   const QString address = account && !account->emails.isEmpty() ? account->emails.first() : QStringLiteral("empty");
-  const QString key = QString::fromLatin1(address.toUtf8().toBase64());
-  const QString folder = documentsPath_ + QLatin1Char('/') + key + QLatin1Char('/') + leaf + QLatin1Char('/');
-  platform::ensurePrivateDirectory(folder);
+  const QString folder =
+      documentsPath_ + QLatin1Char('/') + accountFolderKey(address) + QLatin1Char('/') + leaf + QLatin1Char('/');
+  try {
+    platform::ensurePrivateDirectory(folder);
+  } catch (const std::system_error& error) {
+    // The error's own text names the path, which holds the encoded address.
+    throw std::system_error(error.code(), "Cannot make the unlock catcher's folder " + leaf.toStdString());
+  }
   return folder;
+}
+
+std::optional<qsizetype> UnlockCatcherRepo::photoCountIn(const QString& leaf) const {
+  try {
+    const qsizetype count = photoCount(accountFolder(leaf));
+    unmadeFolders_.remove(leaf);
+    return count;
+  } catch (const std::system_error& error) {
+    if (!unmadeFolders_.contains(leaf)) {
+      unmadeFolders_.insert(leaf);
+      qCWarning(lcUnlockCatcher).noquote() << "Cannot look at the photos:" << QString::fromUtf8(error.what());
+      captureException(std::current_exception());
+    }
+    return std::nullopt;
+  }
 }
 
 QString UnlockCatcherRepo::getUnlockImagesDirectory() const { return accountFolder(kPhotosFolder); }
@@ -106,30 +138,28 @@ bool UnlockCatcherRepo::isPictureAwaitingReview(const QString& photoPath) const 
   return !QFileInfo::exists(getReviewedFilePath(photoPath));
 }
 
-bool UnlockCatcherRepo::hasUnreviewedPictures() const { return photosAwaitReview(std::nullopt); }
-
-bool UnlockCatcherRepo::photosAwaitReview(std::optional<qsizetype> photos) const {
-  try {
-    const qsizetype total = photos ? *photos : photoCount(getUnlockImagesDirectory());
-    return total != photoCount(getReviewedImagesDirectory());
-  } catch (const std::system_error& error) {
-    qCDebug(lcUnlockCatcher).noquote() << "Error checking if there are unreviewed pictures:"
-                                       << QString::fromStdString(error.code().message());
-    return false;
-  }
+bool UnlockCatcherRepo::hasUnreviewedPictures() const {
+  const std::optional<qsizetype> photos = photoCountIn(kPhotosFolder);
+  const std::optional<qsizetype> reviewed = photoCountIn(kReviewedFolder);
+  return photos && reviewed && *photos != *reviewed;
 }
 
 double UnlockCatcherRepo::getScore() const {
-  const qsizetype photos = photoCount(getUnlockImagesDirectory());
-  if (photos == 0) return kNoPhotosScore;
-  if (photosAwaitReview(photos)) return kPhotosAwaitReviewScore;
-  return getFinishedScore();
+  const std::optional<qsizetype> photos = photoCountIn(kPhotosFolder);
+  if (!photos) return kNotLookedAtScore;
+  if (*photos == 0) return kNoPhotosScore;
+  const std::optional<qsizetype> reviewed = photoCountIn(kReviewedFolder);
+  if (!reviewed) return kNotLookedAtScore;
+  return *photos != *reviewed ? kPhotosAwaitReviewScore : getFinishedScore();
 }
 
 nlohmann::ordered_json UnlockCatcherRepo::getAdditionalChatData() const {
-  const qsizetype total = photoCount(getUnlockImagesDirectory());
-  const qsizetype reviewed = photoCount(getReviewedImagesDirectory());
-  return {{"totalImages", total}, {"unreviewedImages", total - reviewed}};
+  const std::optional<qsizetype> total = photoCountIn(kPhotosFolder);
+  const std::optional<qsizetype> reviewed = photoCountIn(kReviewedFolder);
+  nlohmann::ordered_json facts{{"totalImages", nullptr}, {"unreviewedImages", nullptr}};
+  if (total) facts["totalImages"] = *total;
+  if (total && reviewed) facts["unreviewedImages"] = *total - *reviewed;
+  return facts;
 }
 
 QCoro::Task<bool> UnlockCatcherRepo::isCameraPermissionGranted() {

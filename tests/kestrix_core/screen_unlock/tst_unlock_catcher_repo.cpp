@@ -1,3 +1,4 @@
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFloat16>  // complete for QTest's comparisons next to JSON values
@@ -12,6 +13,8 @@
 #include "kestrix_core/screen_unlock/unlock_catcher_repo.h"
 #include "kestrix_mobile/app/fake_account_repository.h"
 #include "platform/async/fake_clock.h"
+#include "platform/crash/active_crash_reporter.h"
+#include "platform/crash/recording_crash_reporter.h"
 #include "platform/permissions/recording_permission_service.h"
 #include "platform/storage/record_store.h"
 #include "runner/test_registry.h"
@@ -35,6 +38,10 @@ AccountInfo accountOf(const QString& email) {
   return account;
 }
 
+QString repeated(char c, int times) { return QString(times, QLatin1Char(c)); }
+
+QString base64Of(const QString& address) { return QString::fromLatin1(address.toUtf8().toBase64()); }
+
 }  // namespace
 
 class TestUnlockCatcherRepo : public QObject {
@@ -53,6 +60,7 @@ class TestUnlockCatcherRepo : public QObject {
                   *accounts_, *permissions_, clock_);
   }
   void cleanup() {
+    installCrashReporter(nullptr);
     repo_.reset();
     store_.reset();
   }
@@ -72,6 +80,70 @@ class TestUnlockCatcherRepo : public QObject {
     accounts_->accountInfo = accountOf(QStringLiteral("???@q.io"));
     QCOMPARE(repo_->getUnlockImagesDirectory(), documents() + "/Pz8/QHEuaW8=/unlocked_images/");
     QCOMPARE(modeOf(documents() + "/Pz8/QHEuaW8=/unlocked_images"), 0700);
+  }
+
+  // Every address the e-mail check takes (up to 254 characters) gets one folder whose every
+  // name fits a path: the Base64 key wherever it fits, nested at its "/" (photos stored
+  // under it are found again), else "sha256-" and the address's digest. Photos are filed
+  // and listed there.
+  void everyAddressHasAFolderThatFits_data() {
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("keepsBase64");
+    const QString domain190 = repeated('b', 60) + "." + repeated('c', 60) + ".com";
+    QTest::newRow("189 characters") << repeated('a', 64) + "@" + repeated('b', 60) + "." + repeated('c', 59) + ".com" << true;
+    QTest::newRow("190 characters") << repeated('a', 64) + "@" + domain190 << false;
+    QTest::newRow("252 characters, nesting at its \"/\"")
+        << repeated('a', 62) + "?a@" + repeated('b', 60) + "." + repeated('c', 60) + "." + repeated('d', 61) + ".com" << true;
+    QTest::newRow("254 characters")
+        << repeated('a', 64) + "@" + repeated('b', 60) + "." + repeated('c', 60) + "." + repeated('d', 63) + ".com" << false;
+  }
+  void everyAddressHasAFolderThatFits() {
+    QFETCH(QString, address);
+    QFETCH(bool, keepsBase64);
+    QVERIFY(address.size() == 189 || address.size() == 190 || address.size() == 252 || address.size() == 254);
+    const QString key = keepsBase64 ? base64Of(address)
+                                    : "sha256-" + QCryptographicHash::hash(address.toUtf8(), QCryptographicHash::Sha256).toHex();
+    accounts_->accountInfo = accountOf(address);
+    QCOMPARE(repo_->getUnlockImagesDirectory(), documents() + "/" + key + "/unlocked_images/");
+    QCOMPARE(repo_->getReviewedImagesDirectory(), documents() + "/" + key + "/reviewed_images/");
+    const QString photo = QCoro::waitFor(repo_->savePicture("jpeg bytes"));
+    QCOMPARE(QCoro::waitFor(repo_->getPictures()), QStringList{photo});
+    QCOMPARE(repo_->getScore(), 35.0);
+  }
+
+  // A folder that cannot be made fails no caller of the score or the facts and is no
+  // verdict: the score is that of a catcher with nothing to show (never the finished one,
+  // nor that of photos awaiting review), the numbers it cannot count are null, and the
+  // failure is reported once, without the path that holds the encoded address.
+  void aFolderThatCannotBeMadeIsNoVerdict_data() {
+    QTest::addColumn<QString>("blocked");
+    QTest::addColumn<nlohmann::ordered_json>("facts");
+    QTest::newRow("photos folder") << "unlocked_images"
+                                   << nlohmann::ordered_json({{"totalImages", nullptr}, {"unreviewedImages", nullptr}});
+    QTest::newRow("reviewed folder, one photo reviewed")
+        << "reviewed_images" << nlohmann::ordered_json({{"totalImages", 1}, {"unreviewedImages", nullptr}});
+  }
+  void aFolderThatCannotBeMadeIsNoVerdict() {
+    QFETCH(QString, blocked);
+    QFETCH(nlohmann::ordered_json, facts);
+    const auto crashes = std::make_shared<RecordingCrashReporter>();
+    QCoro::waitFor(crashes->start({"dsn"}));
+    installCrashReporter(crashes);
+    accounts_->accountInfo = accountOf(QStringLiteral("someone@x.io"));
+    const QString photo = QCoro::waitFor(repo_->savePicture("bytes"));
+    repo_->markPictureAsReviewed(photo);
+    QCOMPARE(repo_->getScore(), 100.0 - 0.037);
+    const QString folder = documents() + "/" + base64Of("someone@x.io") + "/" + blocked;
+    QVERIFY(QDir(folder).removeRecursively());
+    QFile blocker(folder);
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+
+    QCOMPARE(repo_->getScore(), UnlockCatcherRepo::kNotLookedAtScore);
+    QCOMPARE(repo_->getAdditionalChatData(), facts);
+    QVERIFY(!repo_->hasUnreviewedPictures());
+    QTRY_COMPARE(crashes->events().size(), 1);
+    QVERIFY(crashes->events().first().event.message.contains(blocked));
+    QVERIFY(!crashes->events().first().event.message.contains(base64Of("someone@x.io")));
   }
 
   // The score and facts through the photo's life: none, one awaiting review, reviewed.

@@ -231,8 +231,10 @@ class TestLoginForms : public QObject {
     QCOMPARE(LoginFlowRules::resendClock(left), clock);
   }
 
-  // On the initial page an address that fails the check sends nothing and says why; the
-  // review address, typed exactly, takes the password road, any other the code road.
+  // On the initial page an address that fails the check sends nothing and says why, one of
+  // 255 characters too: it stays as typed, never cut into the valid address of its first 254
+  // (which has an account here); the review address, typed exactly, takes the password road,
+  // any other the code road.
   void theInitialPageChecksBeforeSending() {
     auto analytics = std::make_shared<platform::RecordingAnalyticsService>();
     platform::installAnalyticsService(analytics);
@@ -241,10 +243,14 @@ class TestLoginForms : public QObject {
     useCase.accounts.insert(QStringLiteral("review@kestrix.app"));
     useCase.accounts.insert(QStringLiteral("Review@kestrix.app"));
     useCase.withPassword.insert(QStringLiteral("review@kestrix.app"));
+    const QString longest = QString(64, u'a') + "@" + QString(60, u'b') + "." + QString(60, u'c') + "." + QString(63, u'd') + ".com";
+    QCOMPARE(longest.size(), 254);
+    useCase.accounts.insert(longest);
     l10n::LocalizationScope l10n;
-    for (const auto& [typed, step] : {std::pair{"not-an-email", "initial"},
-                                      std::pair{"review@kestrix.app", "loginWithPassword"},
-                                      std::pair{"Review@kestrix.app", "enterLoginCode"}}) {
+    for (const auto& [typed, step] : {std::pair{QStringLiteral("not-an-email"), "initial"},
+                                      std::pair{longest + "m", "initial"},
+                                      std::pair{QStringLiteral("review@kestrix.app"), "loginWithPassword"},
+                                      std::pair{QStringLiteral("Review@kestrix.app"), "enterLoginCode"}}) {
       LoginBloc bloc(useCase, false, &store);
       bloc.navigateToInitial(QString());
       KitScene scene;
@@ -254,14 +260,16 @@ class TestLoginForms : public QObject {
       scene.window().show();
       QTRY_VERIFY(scene.find("loginEmailField"));
       auto* field = scene.find("loginEmailField");
-      field->setProperty("text", QString::fromLatin1(typed));
+      QMetaObject::invokeMethod(field, "insert", Q_ARG(int, 0), Q_ARG(QString, typed));
+      QCOMPARE(field->property("text").toString(), typed);
+      const qsizetype callsBefore = useCase.calls.size();
       QMetaObject::invokeMethod(scene.find("loginSubmitButton"), "clicked");
       QTRY_COMPARE(bloc.stepName(), QString::fromLatin1(step));
       if (bloc.stepName() == "initial") {
         QVERIFY(scene.find("loginEmailError")->isVisible());
         QCOMPARE(scene.find("loginEmailError")->property("text").toString(),
                  QStringLiteral("Uh-oh, this email is incorrect. Please enter the right one. "));
-        QVERIFY(useCase.calls.isEmpty());
+        QCOMPARE(useCase.calls.size(), callsBefore);
       }
     }
     QCOMPARE(analytics->tracked().front().name, QStringLiteral("LogInInitialPageShown"));
@@ -316,19 +324,22 @@ Item { width: 390; height: 400; ContactSupportWidget { width: 326; texts: l10n.t
     outside_text::verifyShownAsItIs(flow.scene.find("loginCodeSentTo"), probe, email);
   }
 
-  // The sign-in fields hold their text to their length in whole characters: two emoji typed
-  // one short of the limit keep the first whole and drop the second, never half of it.
+  // The password field holds its text to its 128 characters in whole characters: two emoji
+  // typed one short of the limit keep the first whole and drop the second, never half of it.
+  // The e-mail field cuts nothing: both emoji typed after 253 characters stay.
   void fieldsCutTypedTextByWholeCharacters_data() {
     QTest::addColumn<QString>("qml");
     QTest::addColumn<QString>("field");
     QTest::addColumn<int>("limit");
-    QTest::newRow("password") << "PasswordFormWidget { texts: l10n.texts }" << "loginPasswordField" << 128;
-    QTest::newRow("e-mail") << "EmailFormWidget { texts: l10n.texts }" << "loginEmailField" << 254;
+    QTest::addColumn<int>("emojiKept");
+    QTest::newRow("password") << "PasswordFormWidget { texts: l10n.texts }" << "loginPasswordField" << 128 << 1;
+    QTest::newRow("e-mail, no limit") << "EmailFormWidget { texts: l10n.texts }" << "loginEmailField" << 254 << 2;
   }
   void fieldsCutTypedTextByWholeCharacters() {
     QFETCH(QString, qml);
     QFETCH(QString, field);
     QFETCH(int, limit);
+    QFETCH(int, emojiKept);
     l10n::LocalizationScope l10n;
     KitScene scene;
     scene.setContextProperty("l10n", &l10n);
@@ -340,7 +351,7 @@ Item { width: 390; height: 400; ContactSupportWidget { width: 326; texts: l10n.t
     const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
     QMetaObject::invokeMethod(input, "insert", Q_ARG(int, 0), Q_ARG(QString, start));
     QMetaObject::invokeMethod(input, "insert", Q_ARG(int, start.size()), Q_ARG(QString, emoji + emoji));
-    QCOMPARE(input->property("text").toString(), start + emoji);
+    QCOMPARE(input->property("text").toString(), start + emoji.repeated(emojiKept));
   }
 
   // The footer's links switch between log-in and sign-up. The other mode's page starts

@@ -21,7 +21,6 @@ class EmailFormModel : public QObject {
   Q_PROPERTY(QString errorKind READ errorKind NOTIFY changed)
   // The catalogue key of the error's text ("" without an error).
   Q_PROPERTY(QString errorKey READ errorKey NOTIFY changed)
-  Q_PROPERTY(int maxLength READ maxLength CONSTANT)
 
  public:
   explicit EmailFormModel(QObject* parent = nullptr);
@@ -31,8 +30,6 @@ class EmailFormModel : public QObject {
   QString validationState() const { return validationState_; }
   QString errorKind() const;
   QString errorKey() const;
-  // The longest address a mailbox can have.
-  int maxLength() const { return 254; }
 
   // Checks `text`; true when it is a syntactically valid address.
   Q_INVOKABLE bool validate(const QString& text);

@@ -5,7 +5,9 @@ import Kestrix.LoginFlow
 
 // The e-mail field: checks its own syntax when the form validates it or it loses the focus,
 // and shows the flow's error (`primaryError`) under it, whole, with its tappable part
-// ("contact us" opens support, "Try logging in." flips to sign-in). At most 254 characters.
+// ("contact us" opens support, "Try logging in." flips to sign-in). It never cuts what was
+// typed into another address: past the 254 characters of an address the text stays and the
+// check calls it invalid.
 Column {
     id: widget
     objectName: "EmailFormWidget"
@@ -44,7 +46,6 @@ Column {
         text: widget.initialEmail
         readOnly: widget.readOnly
         enabled: !widget.readOnly
-        validator: FormattingValidator { maximumLength: emailCheck.maxLength }
         inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
         placeholderText: widget.texts ? widget.texts.loginEmailHint : ""
         placeholderTextColor: Qt.rgba(0, 0, 0, 0.6)
