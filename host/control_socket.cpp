@@ -31,8 +31,9 @@ QString errorText(int error) { return QString::fromStdString(std::generic_catego
 // A new stream socket of the local domain; -1 and errno when none can be made.
 int newSocket() { return ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0); }
 
-// The socket address of `path`; a path too long for one is refused.
+// The socket address of `path`; an empty path, or one too long for an address, is refused.
 sockaddr_un addressOf(const QString& path) {
+  if (path.isEmpty()) throw std::runtime_error("The control socket's path (--control) is empty");
   const QByteArray native = QFile::encodeName(path);
   sockaddr_un address{};
   address.sun_family = AF_UNIX;

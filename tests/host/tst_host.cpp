@@ -1701,8 +1701,9 @@ class TestHost : public QObject {
     QTest::addColumn<QByteArray>("given");      // written to <dir>/given.json, or to `damaged`
     QTest::addColumn<QStringList>("options");   // %1: the test's directory
     QTest::addColumn<QString>("refusal");       // the line after "The host cannot start: "; %1 as above
-    // A file of the data directory that `given` replaces: --fresh-services forgets it, and
-    // a missing directory holds none, so only a start on the directory without it is refused.
+    // A file of the data directory that `given` replaces, or "<file> -> <target>" that a
+    // symbolic link to the target replaces: --fresh-services forgets it, and a missing
+    // directory holds none, so only a start on the directory without it is refused.
     QTest::addColumn<QString>("damaged");
     const QStringList asProfile{"--device-profile", "%1/given.json"};
     const QString profile = QStringLiteral("The device profile %1/given.json");
@@ -1711,6 +1712,8 @@ class TestHost : public QObject {
     QTest::newRow("control path, a socket another host answers on")
         << QByteArray("{}") << QStringList{"--control", "%1/answering.sock"}
         << "%1/answering.sock cannot be the control socket: another process answers on it" << QString();
+    QTest::newRow("control path, empty") << QByteArray("{}") << QStringList{"--control", ""}
+                                         << "The control socket's path (--control) is empty" << QString();
     QTest::newRow("control path, in a folder that does not exist")
         << QByteArray("{}") << QStringList{"--control", "%1/missing/control.sock"}
         << "%1/missing/control.sock cannot be the control socket: its folder does not exist" << QString();
@@ -1718,6 +1721,22 @@ class TestHost : public QObject {
         << QByteArray(R"({"users": [)") << QStringList()
         << "The local accounts file %1/device/local-accounts.json is not valid JSON: unterminated array at line 1, column 12"
         << "local-accounts.json";
+    // Every file is read up to a bound, so a device that never ends is refused at once.
+    QTest::newRow("local accounts, a link to /dev/zero")
+        << QByteArray() << QStringList()
+        << "The local accounts file %1/device/local-accounts.json holds more than 8 MiB"
+        << "local-accounts.json -> /dev/zero";
+    QTest::newRow("local breach monitor, a link to /dev/urandom")
+        << QByteArray() << QStringList()
+        << "The local breach-monitor file %1/device/local-breach-monitor.json holds more than 8 MiB"
+        << "local-breach-monitor.json -> /dev/urandom";
+    QTest::newRow("profile, /dev/zero") << QByteArray() << QStringList{"--device-profile", "/dev/zero"}
+                                        << "The device profile /dev/zero holds more than 8 MiB" << QString();
+    QTest::newRow("settings, /dev/urandom") << QByteArray() << QStringList{"--settings", "/dev/urandom"}
+                                            << "The settings file /dev/urandom holds more than 8 MiB" << QString();
+    QTest::newRow("remote configuration, /dev/zero")
+        << QByteArray() << QStringList{"--remote-config", "/dev/zero"}
+        << "The remote configuration file /dev/zero holds more than 8 MiB" << QString();
     QTest::newRow("local breach monitor, not an object")
         << QByteArray("[1, 2]") << QStringList()
         << "The local breach-monitor file %1/device/local-breach-monitor.json is not a JSON object"
@@ -1826,7 +1845,11 @@ class TestHost : public QObject {
                        R"("breaches":[{"id":"b-1","title":"Shop"}]},)"
                        R"({"id":"si-2","email":"second@example.com","verified":false,"breaches":[]}]}]})")
                  .isEmpty());
-    if (!damaged.isEmpty()) QVERIFY(!writeFile(dir, "device/" + damaged, given).isEmpty());
+    if (const QStringList link = damaged.split(" -> "); link.size() == 2) {
+      QVERIFY(QFile::remove(data + '/' + link[0]) && QFile::link(link[1], data + '/' + link[0]));
+    } else if (!damaged.isEmpty()) {
+      QVERIFY(!writeFile(dir, "device/" + damaged, given).isEmpty());
+    }
     // The data directory and every entry under it with its mode and bytes.
     const auto kept = [&data] {
       const auto modeOf = [](const QString& path) {
