@@ -11,7 +11,6 @@
 #include <sys/un.h>
 #include <system_error>
 #include <unistd.h>
-#include <utility>
 
 #include "file_kind.h"
 
@@ -105,7 +104,5 @@ ControlSocket::~ControlSocket() {
   ::close(fd_);
   ::unlink(QFile::encodeName(path_).constData());
 }
-
-int ControlSocket::takeDescriptor() { return std::exchange(fd_, -1); }
 
 }  // namespace kestrix::host

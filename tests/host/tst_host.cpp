@@ -17,13 +17,19 @@
 #include <QJsonArray>
 #include <QTest>
 #include <QUrl>
+#include <csignal>
 #include <cstring>
+#include <functional>
+#include <poll.h>
+#include <sys/inotify.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <tuple>
 #include <unistd.h>
 #include <utility>
+#include <vector>
 
 #include "platform/support/permissive_umask.h"
 #include "readme_table.h"
@@ -302,6 +308,69 @@ class TestHost : public QObject {
     return bound;
   }
 
+  // Opens `count` connections to the control socket at `path` at once, each sending "help", as
+  // fast as the socket's queue takes them, and waits until every one it took has its outcome:
+  // an answer, or the host closing it. Answers the error each refused one got ("(closed)"
+  // without one); the rest were answered.
+  static QStringList floodControlSocket(const QString& path, int count) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray native = QFile::encodeName(path);
+    std::memcpy(address.sun_path, native.constData(), size_t(std::min<qsizetype>(native.size(), sizeof address.sun_path - 1)));
+    std::vector<pollfd> open;
+    for (int i = 0; i < count; ++i) {
+      const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+      if (fd < 0) break;
+      // A full queue refuses the connection at once (EAGAIN).
+      if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+          ::send(fd, "help\n", 5, MSG_NOSIGNAL) != 5) {
+        ::close(fd);
+        continue;
+      }
+      open.push_back({fd, POLLIN, 0});
+    }
+    QStringList refusals;
+    const QDeadlineTimer deadline(30000);
+    while (!open.empty() && ::poll(open.data(), open.size(), int(deadline.remainingTime())) > 0) {
+      for (pollfd& connection : open) {
+        if (connection.revents == 0) continue;
+        // An answer to "help" runs long; a refusal is a short line.
+        char start[512];
+        const ssize_t got = ::recv(connection.fd, start, sizeof start, 0);
+        const QByteArray line = QByteArray(start, std::max<ssize_t>(got, 0)).split('\n')[0];
+        if (line.isEmpty()) refusals << QStringLiteral("(closed)");
+        if (!line.isEmpty() && !line.startsWith(R"({"ok":true)")) {
+          refusals << QJsonDocument::fromJson(line).object().value("error").toString(QString::fromUtf8(line));
+        }
+        ::close(std::exchange(connection.fd, -1));
+      }
+      std::erase_if(open, [](const pollfd& connection) { return connection.fd < 0; });
+    }
+    for (const pollfd& connection : open) ::close(connection.fd);
+    if (!open.empty()) refusals << QStringLiteral("(no outcome)");
+    return refusals;
+  }
+
+  // Kills `host` (SIGKILL) the instant the file `name` is put in place in the folder that the
+  // inotify descriptor `watch` watches for IN_MOVED_TO, once `ready` holds as it is read then.
+  // Answers whether it did (within 10 s).
+  static bool killOnceInPlace(QProcess& host, int watch, const char* name, const std::function<bool()>& ready) {
+    const QDeadlineTimer deadline(10000);
+    alignas(inotify_event) char events[4096];
+    pollfd polled{watch, POLLIN, 0};
+    while (::poll(&polled, 1, int(deadline.remainingTime())) > 0) {
+      const ssize_t got = ::read(watch, events, sizeof events);
+      for (ssize_t at = 0; at < got;) {
+        const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+        at += ssize_t(sizeof(inotify_event) + event->len);
+        if (event->len == 0 || std::strcmp(event->name, name) != 0 || !ready()) continue;
+        ::kill(pid_t(host.processId()), SIGKILL);
+        return host.waitForFinished(10000);
+      }
+    }
+    return false;
+  }
+
   // A device profile file in `dir` holding `json`.
   static QString writeProfile(const QTemporaryDir& dir, const QByteArray& json) {
     return writeFile(dir, "profile.json", json);
@@ -483,7 +552,9 @@ class TestHost : public QObject {
   // directory stops before touching it, and so does one on another data directory asked to
   // listen on the first one's socket: the first keeps its control socket and still answers
   // on it. Ended by SIGTERM, the host tears down as on quit: its control socket goes.
-  void aSecondHostLeavesTheFirstReachableAndSIGTERMRemovesTheSocket() {
+  // The control socket listens whatever else comes: a second host on the directory or on the
+  // socket, or a flood of connections; it goes on SIGTERM.
+  void theControlSocketOutlivesASecondHostAndAFloodAndGoesOnSIGTERM() {
     QTemporaryDir dir;
     const QString socketPath = dir.filePath("device/control.sock");
     QVERIFY(QDir().mkpath(dir.filePath("device")) && QDir().mkpath(dir.filePath("tmp/device")));
@@ -516,6 +587,25 @@ class TestHost : public QObject {
     QVERIFY2(third.errors.contains("The host cannot start: " + socketPath +
                                    " cannot be the control socket: another process answers on it\n"),
              qPrintable(third.errors));
+    // A flood of connections: past a bound they are refused, and so they are once the host
+    // has no file descriptor left (its limit lowered to a few above those it holds); its
+    // socket keeps listening throughout.
+    const QStringList pastTheBound = floodControlSocket(socketPath, 300);
+    QVERIFY2(pastTheBound.contains("The host takes at most 32 control connections at a time"),
+             qPrintable(pastTheBound.join('\n')));
+    QVERIFY(!pastTheBound.contains("(no outcome)"));
+    rlimit original{};
+    QCOMPARE(::prlimit(host.processId(), RLIMIT_NOFILE, nullptr, &original), 0);
+    const auto held = QDir(QStringLiteral("/proc/%1/fd").arg(host.processId()))
+                          .entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)
+                          .size();
+    const rlimit lowered{rlim_t(held + 8), original.rlim_max};
+    QCOMPARE(::prlimit(host.processId(), RLIMIT_NOFILE, &lowered, nullptr), 0);
+    const QStringList pastTheLimit = floodControlSocket(socketPath, 300);
+    QCOMPARE(::prlimit(host.processId(), RLIMIT_NOFILE, &original, nullptr), 0);
+    QVERIFY2(pastTheLimit.contains("The host has no file descriptor left for another control connection"),
+             qPrintable(pastTheLimit.join('\n')));
+    QVERIFY(!pastTheLimit.contains("(no outcome)"));
     QLocalSocket again;
     again.connectToServer(socketPath);
     QVERIFY(again.waitForConnected(5000));
