@@ -834,7 +834,10 @@ class TestHost : public QObject {
   // offers the last address, which a person replaces as a whole (here by the same address in
   // capitals). Signed in again, the account page deletes the account, and with it what the
   // local services keep for it: its sessions and the breach monitor's addresses with their
-  // breaches, so an account made again for the address starts without them.
+  // breaches, so an account made again for the address starts without them. So it does when
+  // the host is killed the instant the deletion's first file (the accounts) is in place, before
+  // the breach monitor's follows: the host started again ends the deletion, and removes what
+  // the cut writes left.
   void theSettingsTabSignsOutAndDeletesTheAccount() {
     QTemporaryDir dir;
     QProcess host;
@@ -878,22 +881,35 @@ class TestHost : public QObject {
       return stored.open(QIODevice::ReadOnly) ? stored.readAll() : QByteArray("(missing)");
     };
     QVERIFY(kept("local-breach-monitor.json").contains("erin@example.com"));
-    // Settings -> Account -> Delete account -> Confirm.
+    // Settings -> Account -> Delete account -> Confirm, watching the files put in place.
+    const int watch = ::inotify_init1(IN_CLOEXEC);
+    QVERIFY(watch >= 0 && ::inotify_add_watch(watch, QFile::encodeName(dir.filePath("device")).constData(), IN_MOVED_TO) >= 0);
     QVERIFY(ask(control, "tap bottomBarSettings"));
     for (const QByteArray next : {"settingsRow_accountTitle", "accountDeleteRow", "deleteAccountButton", "settingsAlertConfirm"}) {
       QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains('"' + next + '"'), 10000);
       QVERIFY(ask(control, "tap " + next));
     }
-    QTRY_COMPARE_WITH_TIMEOUT(topPage(control), QStringLiteral("LoginInitialPage"), 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(!kept("local-breach-monitor.json").contains("erin@example.com"), 10000);
-    QVERIFY(!kept("local-accounts.json").contains("erin@example.com"));
-    QVERIFY(ask(control, "account erin@example.com"));
-    QTRY_VERIFY_WITH_TIMEOUT(kept("local-accounts.json").contains("erin@example.com"), 10000);
-    QVERIFY(!kept("local-breach-monitor.json").contains("erin@example.com"));
-    const QString log = quitHost(host, control);
+    const bool killed = killOnceInPlace(host, watch, "local-accounts.json",
+                                        [&kept] { return !kept("local-accounts.json").contains("erin@example.com"); });
+    ::close(watch);
+    QVERIFY(killed);
+    const QString log = hostLog(host);
     QVERIFY2(log.contains("analytics: SettingsLogoutClicked"), qPrintable(log));
     QVERIFY(log.contains("analytics: AccountLogout"));
     QVERIFY(log.contains("analytics: SettingsDeleteConfirmClicked"));
+
+    // What a kill in the middle of a write leaves beside each file.
+    QVERIFY(!writeFile(dir, "device/.local-accounts.json.AbC123", "{\"users\"").isEmpty());
+    QVERIFY(!writeFile(dir, "device/.local-breach-monitor.json.XyZ789", "{").isEmpty());
+    QProcess restarted;
+    QLocalSocket again;
+    startAtSignIn(restarted, again, dir);
+    QVERIFY(ask(again, "account erin@example.com"));
+    QTRY_VERIFY_WITH_TIMEOUT(kept("local-accounts.json").contains("erin@example.com"), 10000);
+    QVERIFY(!kept("local-breach-monitor.json").contains("erin@example.com"));
+    const QStringList hidden = QDir(dir.filePath("device")).entryList({".local-*"}, QDir::Files | QDir::Hidden);
+    QVERIFY2(hidden.isEmpty(), qPrintable(hidden.join(", ")));
+    quitHost(restarted, again);
   }
 
   // A new user runs the scan on the activation page and lands on the dashboard: its nine
