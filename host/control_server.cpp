@@ -9,6 +9,7 @@
 #include <utility>
 #include <stdexcept>
 
+#include "control_listener.h"
 #include "platform/async/detach.h"
 #include "platform/logging/capped_for_log.h"
 
@@ -26,7 +27,6 @@ QByteArray answerLine(bool ok, const QString& key, const QJsonValue& value) {
 }  // namespace
 
 ControlServer::ControlServer(QObject* parent) : QObject(parent) {
-  connect(&server_, &QLocalServer::newConnection, this, &ControlServer::onNewConnection);
   addCommand("help", "help", "every command with its arguments and what it answers: [{command, answers}]",
              [this](const QString&) {
                QJsonArray help;
@@ -47,7 +47,10 @@ void ControlServer::addAwaitedCommand(const QString& name, const QString& usage,
   commands_.insert(name, {usage, answers, std::move(command)});
 }
 
-bool ControlServer::listen(qintptr socketDescriptor) { return server_.listen(socketDescriptor); }
+void ControlServer::listen(int socketDescriptor) {
+  auto* listener = new ControlListener(socketDescriptor, this);
+  connect(listener, &ControlListener::accepted, this, &ControlServer::serve);
+}
 
 QCoro::Task<QByteArray> ControlServer::execute(QString line) {
   const QString trimmed = line.trimmed();
@@ -73,14 +76,11 @@ QCoro::Task<QByteArray> ControlServer::execute(QString line) {
   }
 }
 
-void ControlServer::onNewConnection() {
-  while (QLocalSocket* socket = server_.nextPendingConnection()) {
-    // Bounds what the socket reads ahead of readLines(), which drains it at every arrival.
-    socket->setReadBufferSize(kReadPieceBytes);
-    auto reader = std::make_shared<LineReader>();
-    connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-    connect(socket, &QLocalSocket::readyRead, this, [this, socket, reader] { readLines(*socket, reader); });
-  }
+void ControlServer::serve(QLocalSocket* socket) {
+  // Bounds what the socket reads ahead of readLines(), which drains it at every arrival.
+  socket->setReadBufferSize(kReadPieceBytes);
+  auto reader = std::make_shared<LineReader>();
+  connect(socket, &QLocalSocket::readyRead, this, [this, socket, reader] { readLines(*socket, reader); });
 }
 
 void ControlServer::readLines(QLocalSocket& socket, const std::shared_ptr<LineReader>& readerPointer) {

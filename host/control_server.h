@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QJsonValue>
-#include <QLocalServer>
 #include <QLocalSocket>
 #include <QMap>
 #include <QPointer>
@@ -33,10 +32,9 @@ class ControlServer : public QObject {
   // show in the answer of "help", which lists every command.
   void addCommand(const QString& name, const QString& usage, const QString& answers, Command command);
   void addAwaitedCommand(const QString& name, const QString& usage, const QString& answers, AwaitedCommand command);
-  // Takes connections on `socketDescriptor`, a bound and listening local socket (see
-  // ControlSocket), which it then owns; false when it cannot.
-  bool listen(qintptr socketDescriptor);
-  QString errorString() const { return server_.errorString(); }
+  // Takes connections on `socketDescriptor`, a bound and listening local socket that stays
+  // its owner's (see ControlSocket and ControlListener).
+  void listen(int socketDescriptor);
 
   // Runs one command line and answers its JSON response line (without the newline).
   QCoro::Task<QByteArray> execute(QString line);
@@ -55,7 +53,8 @@ class ControlServer : public QObject {
 
   static constexpr qint64 kReadPieceBytes = 64 * 1024;
 
-  void onNewConnection();
+  // Reads and answers the command lines of a new connection.
+  void serve(QLocalSocket* socket);
   void readLines(QLocalSocket& socket, const std::shared_ptr<LineReader>& reader);
   // Runs `line` and writes its answer, then reads on.
   QCoro::Task<> answer(QPointer<QLocalSocket> socket, std::shared_ptr<LineReader> reader, QString line);
@@ -66,7 +65,6 @@ class ControlServer : public QObject {
     AwaitedCommand command;
   };
 
-  QLocalServer server_;
   QMap<QString, Entry> commands_;
 };
 

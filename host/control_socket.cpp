@@ -11,7 +11,6 @@
 #include <sys/un.h>
 #include <system_error>
 #include <unistd.h>
-#include <utility>
 
 #include "file_kind.h"
 
@@ -31,8 +30,9 @@ QString errorText(int error) { return QString::fromStdString(std::generic_catego
 // A new stream socket of the local domain; -1 and errno when none can be made.
 int newSocket() { return ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0); }
 
-// The socket address of `path`; a path too long for one is refused.
+// The socket address of `path`; an empty path, or one too long for an address, is refused.
 sockaddr_un addressOf(const QString& path) {
+  if (path.isEmpty()) throw std::runtime_error("The control socket's path (--control) is empty");
   const QByteArray native = QFile::encodeName(path);
   sockaddr_un address{};
   address.sun_family = AF_UNIX;
@@ -104,7 +104,5 @@ ControlSocket::~ControlSocket() {
   ::close(fd_);
   ::unlink(QFile::encodeName(path_).constData());
 }
-
-int ControlSocket::takeDescriptor() { return std::exchange(fd_, -1); }
 
 }  // namespace kestrix::host

@@ -16,18 +16,18 @@ class ControlSocket {
   // A socket whose folder does not exist is refused, unless that folder is `dataDirectory`
   // (made, or refused with its own reason, when it is taken).
   static void check(const QString& path, const QString& dataDirectory);
-  // Throws std::runtime_error with a one-line reason naming the path: another process
-  // answers on the socket there, something other than a socket is there (a link is not
-  // followed), or the socket cannot be probed or made.
+  // Throws std::runtime_error with a one-line reason naming the path (or saying that it is
+  // empty): another process answers on the socket there, something other than a socket is
+  // there (a link is not followed), or the socket cannot be probed or made.
   explicit ControlSocket(const QString& path);
-  // A socket nobody took over is closed and its file removed.
+  // Closes the socket and removes its file: the one place that does, as the host ends.
   ~ControlSocket();
   ControlSocket(const ControlSocket&) = delete;
   ControlSocket& operator=(const ControlSocket&) = delete;
 
-  // Hands the listening descriptor to its new owner (the local server, which removes the
-  // file when it closes); -1 after the first call.
-  int takeDescriptor();
+  // The listening descriptor, which stays this object's: the control server takes the
+  // connections from it for as long as the host runs.
+  int descriptor() const { return fd_; }
 
  private:
   QString path_;

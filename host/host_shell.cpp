@@ -391,10 +391,7 @@ void HostShell::listenForControl() {
     QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
     return QJsonValue(true);
   });
-  if (!control_.listen(controlSocket_.takeDescriptor())) {
-    err() << "The control interface is off: " << control_.errorString() << '\n';
-    err().flush();
-  }
+  control_.listen(controlSocket_.descriptor());
 }
 
 void HostShell::addUrlLauncherAndClipboardCommands() {

@@ -83,9 +83,13 @@ struct LocalServices::Servers {
     }
     fakes::keepAccountsIn(accounts.accounts(), files.accounts, kept.accounts);
     fakes::keepScanItemsIn(sarv, files.breachMonitor, kept.breachMonitor);
-    // A deleted account takes what the breach service keeps for it along.
+    // A deleted account takes what the breach service keeps for it along. The accounts file
+    // records the deletion first, so when a kill came between the two files, the breach
+    // service forgets the rest here, before anything can make the account again.
     QObject::connect(&accounts.accounts(), &fakes::FakeAccountBackend::accountDeleted, &sarv,
                      &fakes::FakeSarvService::forgetAccount);
+    sarv.forgetAccountsOtherThan(
+        [this](const QString& account) { return accounts.accounts().user(account).has_value(); });
     accounts.contentDelivery().serveFilesFrom(files.tutorialVideos);
     if (!accounts.accounts().user(reviewUser.email)) accounts.accounts().addUser(reviewUser.email, reviewUser.passwordHash);
   }

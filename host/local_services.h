@@ -29,7 +29,10 @@ namespace kestrix::host {
 // the host's window. The accounts (users and sessions) and the breach monitor's addresses
 // (with their verification and fixed breaches) are kept in their files between runs: read
 // and checked once at start, before the host takes the data directory, and handed to the
-// servers; `fresh` forgets what those hold first.
+// servers; `fresh` forgets what those hold first. What a kill left half done is ended when
+// the servers start: the temporary files of writes cut short go, and so do the monitored
+// addresses of an account that no longer exists (its deletion was cut short between the two
+// files).
 class LocalServices {
  public:
   // Where the services keep what outlives a run.

@@ -7,6 +7,7 @@
 #include "fakes/account/fake_account_backend.h"
 #include "platform/paths/json_object_file.h"
 #include "platform/paths/private_file.h"
+#include "platform/paths/staged_private_file.h"
 
 Q_LOGGING_CATEGORY(lcAccountState, "kestrix.fakes.account")
 
@@ -17,6 +18,7 @@ std::optional<QJsonObject> readKeptAccounts(const QString& path) {
 }
 
 void keepAccountsIn(FakeAccountBackend& backend, const QString& path, const std::optional<QJsonObject>& kept) {
+  platform::StagedPrivateFile::removeLeftovers(path);
   if (kept) backend.restoreState(*kept);
   QObject::connect(&backend, &FakeAccountBackend::stateChanged, &backend, [&backend, path] {
     try {

@@ -14,9 +14,10 @@ class FakeAccountBackend;
 std::optional<QJsonObject> readKeptAccounts(const QString& path);
 
 // Keeps the backend's users and sessions in the file at `path`, so accounts outlive the
-// process: restores `kept` (what readKeptAccounts() read from the file), then rewrites the
-// file (mode 0600, replaced atomically) on every change for as long as the backend lives. A
-// failed write is logged.
+// process: removes the temporary files that writes cut short by a kill left beside it,
+// restores `kept` (what readKeptAccounts() read from the file), then rewrites the file (mode
+// 0600, replaced atomically) on every change for as long as the backend lives. A failed write
+// is logged.
 void keepAccountsIn(FakeAccountBackend& backend, const QString& path, const std::optional<QJsonObject>& kept);
 
 }  // namespace kestrix::fakes

@@ -69,7 +69,8 @@ class FakeAccountBackend : public QObject {
  signals:
   // A user or a session was added, changed or removed.
   void stateChanged();
-  // The account of `email` (as accountAddress() reads it) was deleted.
+  // The account of `email` (as accountAddress() reads it) was deleted; emitted after the
+  // stateChanged() of the deletion, so what keeps the users has recorded it first.
   void accountDeleted(const QString& email);
 
  private:

@@ -112,6 +112,13 @@ void FakeSarvService::forgetAccount(const QString& account) {
   emit stateChanged();
 }
 
+void FakeSarvService::forgetAccountsOtherThan(const std::function<bool(const QString& account)>& exists) {
+  const QStringList accounts = items_.keys();
+  for (const QString& account : accounts) {
+    if (!exists(account)) forgetAccount(account);
+  }
+}
+
 FakeSarvService::Item* FakeSarvService::findItem(const QString& account, const QString& id) {
   for (Item& item : items_[account]) {
     if (item.id == id) return &item;

@@ -54,6 +54,10 @@ class FakeSarvService : public QObject {
   // Forgets everything kept for `account` (its account was deleted): its scan items with
   // their breaches and pending codes.
   void forgetAccount(const QString& account);
+  // Forgets, as forgetAccount() does, every account `exists` answers false for: an account
+  // deleted while the service was not told (the process was killed before it was), whose
+  // addresses must never go to an account made again for its address.
+  void forgetAccountsOtherThan(const std::function<bool(const QString& account)>& exists);
 
   // Every account's scan items with their breaches (not the pending codes) as a JSON
   // object, restoreState()'s input.

@@ -7,6 +7,7 @@
 #include "fakes/sarv/fake_sarv_service.h"
 #include "platform/paths/json_object_file.h"
 #include "platform/paths/private_file.h"
+#include "platform/paths/staged_private_file.h"
 
 Q_LOGGING_CATEGORY(lcScanItemState, "kestrix.fakes.sarv")
 
@@ -17,6 +18,7 @@ std::optional<QJsonObject> readKeptScanItems(const QString& path) {
 }
 
 void keepScanItemsIn(FakeSarvService& service, const QString& path, const std::optional<QJsonObject>& kept) {
+  platform::StagedPrivateFile::removeLeftovers(path);
   if (kept) service.restoreState(*kept);
   QObject::connect(&service, &FakeSarvService::stateChanged, &service, [&service, path] {
     try {

@@ -68,7 +68,7 @@ TrackingDeviceProfile TrackingDeviceProfile::fromJson(const QJsonObject& json) {
       readMachineId(profile.machineIdPath);
     } catch (const std::invalid_argument& notOne) {
       throw DeviceProfileError(QStringLiteral("machineIdPath"),
-                               QStringLiteral("names a file that ") + QString::fromUtf8(notOne.what()));
+                               QStringLiteral("names ") + QString::fromUtf8(notOne.what()));
     }
   }
   return profile;

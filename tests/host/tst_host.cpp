@@ -17,13 +17,19 @@
 #include <QJsonArray>
 #include <QTest>
 #include <QUrl>
+#include <csignal>
 #include <cstring>
+#include <functional>
+#include <poll.h>
+#include <sys/inotify.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <tuple>
 #include <unistd.h>
 #include <utility>
+#include <vector>
 
 #include "platform/support/permissive_umask.h"
 #include "readme_table.h"
@@ -302,6 +308,69 @@ class TestHost : public QObject {
     return bound;
   }
 
+  // Opens `count` connections to the control socket at `path` at once, each sending "help", as
+  // fast as the socket's queue takes them, and waits until every one it took has its outcome:
+  // an answer, or the host closing it. Answers the error each refused one got ("(closed)"
+  // without one); the rest were answered.
+  static QStringList floodControlSocket(const QString& path, int count) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray native = QFile::encodeName(path);
+    std::memcpy(address.sun_path, native.constData(), size_t(std::min<qsizetype>(native.size(), sizeof address.sun_path - 1)));
+    std::vector<pollfd> open;
+    for (int i = 0; i < count; ++i) {
+      const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+      if (fd < 0) break;
+      // A full queue refuses the connection at once (EAGAIN).
+      if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+          ::send(fd, "help\n", 5, MSG_NOSIGNAL) != 5) {
+        ::close(fd);
+        continue;
+      }
+      open.push_back({fd, POLLIN, 0});
+    }
+    QStringList refusals;
+    const QDeadlineTimer deadline(30000);
+    while (!open.empty() && ::poll(open.data(), open.size(), int(deadline.remainingTime())) > 0) {
+      for (pollfd& connection : open) {
+        if (connection.revents == 0) continue;
+        // An answer to "help" runs long; a refusal is a short line.
+        char start[512];
+        const ssize_t got = ::recv(connection.fd, start, sizeof start, 0);
+        const QByteArray line = QByteArray(start, std::max<ssize_t>(got, 0)).split('\n')[0];
+        if (line.isEmpty()) refusals << QStringLiteral("(closed)");
+        if (!line.isEmpty() && !line.startsWith(R"({"ok":true)")) {
+          refusals << QJsonDocument::fromJson(line).object().value("error").toString(QString::fromUtf8(line));
+        }
+        ::close(std::exchange(connection.fd, -1));
+      }
+      std::erase_if(open, [](const pollfd& connection) { return connection.fd < 0; });
+    }
+    for (const pollfd& connection : open) ::close(connection.fd);
+    if (!open.empty()) refusals << QStringLiteral("(no outcome)");
+    return refusals;
+  }
+
+  // Kills `host` (SIGKILL) the instant the file `name` is put in place in the folder that the
+  // inotify descriptor `watch` watches for IN_MOVED_TO, once `ready` holds as it is read then.
+  // Answers whether it did (within 10 s).
+  static bool killOnceInPlace(QProcess& host, int watch, const char* name, const std::function<bool()>& ready) {
+    const QDeadlineTimer deadline(10000);
+    alignas(inotify_event) char events[4096];
+    pollfd polled{watch, POLLIN, 0};
+    while (::poll(&polled, 1, int(deadline.remainingTime())) > 0) {
+      const ssize_t got = ::read(watch, events, sizeof events);
+      for (ssize_t at = 0; at < got;) {
+        const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+        at += ssize_t(sizeof(inotify_event) + event->len);
+        if (event->len == 0 || std::strcmp(event->name, name) != 0 || !ready()) continue;
+        ::kill(pid_t(host.processId()), SIGKILL);
+        return host.waitForFinished(10000);
+      }
+    }
+    return false;
+  }
+
   // A device profile file in `dir` holding `json`.
   static QString writeProfile(const QTemporaryDir& dir, const QByteArray& json) {
     return writeFile(dir, "profile.json", json);
@@ -483,7 +552,9 @@ class TestHost : public QObject {
   // directory stops before touching it, and so does one on another data directory asked to
   // listen on the first one's socket: the first keeps its control socket and still answers
   // on it. Ended by SIGTERM, the host tears down as on quit: its control socket goes.
-  void aSecondHostLeavesTheFirstReachableAndSIGTERMRemovesTheSocket() {
+  // The control socket listens whatever else comes: a second host on the directory or on the
+  // socket, or a flood of connections; it goes on SIGTERM.
+  void theControlSocketOutlivesASecondHostAndAFloodAndGoesOnSIGTERM() {
     QTemporaryDir dir;
     const QString socketPath = dir.filePath("device/control.sock");
     QVERIFY(QDir().mkpath(dir.filePath("device")) && QDir().mkpath(dir.filePath("tmp/device")));
@@ -516,6 +587,25 @@ class TestHost : public QObject {
     QVERIFY2(third.errors.contains("The host cannot start: " + socketPath +
                                    " cannot be the control socket: another process answers on it\n"),
              qPrintable(third.errors));
+    // A flood of connections: past a bound they are refused, and so they are once the host
+    // has no file descriptor left (its limit lowered to a few above those it holds); its
+    // socket keeps listening throughout.
+    const QStringList pastTheBound = floodControlSocket(socketPath, 300);
+    QVERIFY2(pastTheBound.contains("The host takes at most 32 control connections at a time"),
+             qPrintable(pastTheBound.join('\n')));
+    QVERIFY(!pastTheBound.contains("(no outcome)"));
+    rlimit original{};
+    QCOMPARE(::prlimit(host.processId(), RLIMIT_NOFILE, nullptr, &original), 0);
+    const auto held = QDir(QStringLiteral("/proc/%1/fd").arg(host.processId()))
+                          .entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)
+                          .size();
+    const rlimit lowered{rlim_t(held + 8), original.rlim_max};
+    QCOMPARE(::prlimit(host.processId(), RLIMIT_NOFILE, &lowered, nullptr), 0);
+    const QStringList pastTheLimit = floodControlSocket(socketPath, 300);
+    QCOMPARE(::prlimit(host.processId(), RLIMIT_NOFILE, &original, nullptr), 0);
+    QVERIFY2(pastTheLimit.contains("The host has no file descriptor left for another control connection"),
+             qPrintable(pastTheLimit.join('\n')));
+    QVERIFY(!pastTheLimit.contains("(no outcome)"));
     QLocalSocket again;
     again.connectToServer(socketPath);
     QVERIFY(again.waitForConnected(5000));
@@ -744,7 +834,10 @@ class TestHost : public QObject {
   // offers the last address, which a person replaces as a whole (here by the same address in
   // capitals). Signed in again, the account page deletes the account, and with it what the
   // local services keep for it: its sessions and the breach monitor's addresses with their
-  // breaches, so an account made again for the address starts without them.
+  // breaches, so an account made again for the address starts without them. So it does when
+  // the host is killed the instant the deletion's first file (the accounts) is in place, before
+  // the breach monitor's follows: the host started again ends the deletion, and removes what
+  // the cut writes left.
   void theSettingsTabSignsOutAndDeletesTheAccount() {
     QTemporaryDir dir;
     QProcess host;
@@ -788,22 +881,35 @@ class TestHost : public QObject {
       return stored.open(QIODevice::ReadOnly) ? stored.readAll() : QByteArray("(missing)");
     };
     QVERIFY(kept("local-breach-monitor.json").contains("erin@example.com"));
-    // Settings -> Account -> Delete account -> Confirm.
+    // Settings -> Account -> Delete account -> Confirm, watching the files put in place.
+    const int watch = ::inotify_init1(IN_CLOEXEC);
+    QVERIFY(watch >= 0 && ::inotify_add_watch(watch, QFile::encodeName(dir.filePath("device")).constData(), IN_MOVED_TO) >= 0);
     QVERIFY(ask(control, "tap bottomBarSettings"));
     for (const QByteArray next : {"settingsRow_accountTitle", "accountDeleteRow", "deleteAccountButton", "settingsAlertConfirm"}) {
       QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains('"' + next + '"'), 10000);
       QVERIFY(ask(control, "tap " + next));
     }
-    QTRY_COMPARE_WITH_TIMEOUT(topPage(control), QStringLiteral("LoginInitialPage"), 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(!kept("local-breach-monitor.json").contains("erin@example.com"), 10000);
-    QVERIFY(!kept("local-accounts.json").contains("erin@example.com"));
-    QVERIFY(ask(control, "account erin@example.com"));
-    QTRY_VERIFY_WITH_TIMEOUT(kept("local-accounts.json").contains("erin@example.com"), 10000);
-    QVERIFY(!kept("local-breach-monitor.json").contains("erin@example.com"));
-    const QString log = quitHost(host, control);
+    const bool killed = killOnceInPlace(host, watch, "local-accounts.json",
+                                        [&kept] { return !kept("local-accounts.json").contains("erin@example.com"); });
+    ::close(watch);
+    QVERIFY(killed);
+    const QString log = hostLog(host);
     QVERIFY2(log.contains("analytics: SettingsLogoutClicked"), qPrintable(log));
     QVERIFY(log.contains("analytics: AccountLogout"));
     QVERIFY(log.contains("analytics: SettingsDeleteConfirmClicked"));
+
+    // What a kill in the middle of a write leaves beside each file.
+    QVERIFY(!writeFile(dir, "device/.local-accounts.json.AbC123", "{\"users\"").isEmpty());
+    QVERIFY(!writeFile(dir, "device/.local-breach-monitor.json.XyZ789", "{").isEmpty());
+    QProcess restarted;
+    QLocalSocket again;
+    startAtSignIn(restarted, again, dir);
+    QVERIFY(ask(again, "account erin@example.com"));
+    QTRY_VERIFY_WITH_TIMEOUT(kept("local-accounts.json").contains("erin@example.com"), 10000);
+    QVERIFY(!kept("local-breach-monitor.json").contains("erin@example.com"));
+    const QStringList hidden = QDir(dir.filePath("device")).entryList({".local-*"}, QDir::Files | QDir::Hidden);
+    QVERIFY2(hidden.isEmpty(), qPrintable(hidden.join(", ")));
+    quitHost(restarted, again);
   }
 
   // A new user runs the scan on the activation page and lands on the dashboard: its nine
@@ -1708,8 +1814,9 @@ class TestHost : public QObject {
     QTest::addColumn<QByteArray>("given");      // written to <dir>/given.json, or to `damaged`
     QTest::addColumn<QStringList>("options");   // %1: the test's directory
     QTest::addColumn<QString>("refusal");       // the line after "The host cannot start: "; %1 as above
-    // A file of the data directory that `given` replaces: --fresh-services forgets it, and
-    // a missing directory holds none, so only a start on the directory without it is refused.
+    // A file of the data directory that `given` replaces, or "<file> -> <target>" that a
+    // symbolic link to the target replaces: --fresh-services forgets it, and a missing
+    // directory holds none, so only a start on the directory without it is refused.
     QTest::addColumn<QString>("damaged");
     const QStringList asProfile{"--device-profile", "%1/given.json"};
     const QString profile = QStringLiteral("The device profile %1/given.json");
@@ -1718,6 +1825,8 @@ class TestHost : public QObject {
     QTest::newRow("control path, a socket another host answers on")
         << QByteArray("{}") << QStringList{"--control", "%1/answering.sock"}
         << "%1/answering.sock cannot be the control socket: another process answers on it" << QString();
+    QTest::newRow("control path, empty") << QByteArray("{}") << QStringList{"--control", ""}
+                                         << "The control socket's path (--control) is empty" << QString();
     QTest::newRow("control path, in a folder that does not exist")
         << QByteArray("{}") << QStringList{"--control", "%1/missing/control.sock"}
         << "%1/missing/control.sock cannot be the control socket: its folder does not exist" << QString();
@@ -1725,6 +1834,22 @@ class TestHost : public QObject {
         << QByteArray(R"({"users": [)") << QStringList()
         << "The local accounts file %1/device/local-accounts.json is not valid JSON: unterminated array at line 1, column 12"
         << "local-accounts.json";
+    // Every file is read up to a bound, so a device that never ends is refused at once.
+    QTest::newRow("local accounts, a link to /dev/zero")
+        << QByteArray() << QStringList()
+        << "The local accounts file %1/device/local-accounts.json holds more than 8 MiB"
+        << "local-accounts.json -> /dev/zero";
+    QTest::newRow("local breach monitor, a link to /dev/urandom")
+        << QByteArray() << QStringList()
+        << "The local breach-monitor file %1/device/local-breach-monitor.json holds more than 8 MiB"
+        << "local-breach-monitor.json -> /dev/urandom";
+    QTest::newRow("profile, /dev/zero") << QByteArray() << QStringList{"--device-profile", "/dev/zero"}
+                                        << "The device profile /dev/zero holds more than 8 MiB" << QString();
+    QTest::newRow("settings, /dev/urandom") << QByteArray() << QStringList{"--settings", "/dev/urandom"}
+                                            << "The settings file /dev/urandom holds more than 8 MiB" << QString();
+    QTest::newRow("remote configuration, /dev/zero")
+        << QByteArray() << QStringList{"--remote-config", "/dev/zero"}
+        << "The remote configuration file /dev/zero holds more than 8 MiB" << QString();
     QTest::newRow("local breach monitor, not an object")
         << QByteArray("[1, 2]") << QStringList()
         << "The local breach-monitor file %1/device/local-breach-monitor.json is not a JSON object"
@@ -1833,7 +1958,11 @@ class TestHost : public QObject {
                        R"("breaches":[{"id":"b-1","title":"Shop"}]},)"
                        R"({"id":"si-2","email":"second@example.com","verified":false,"breaches":[]}]}]})")
                  .isEmpty());
-    if (!damaged.isEmpty()) QVERIFY(!writeFile(dir, "device/" + damaged, given).isEmpty());
+    if (const QStringList link = damaged.split(" -> "); link.size() == 2) {
+      QVERIFY(QFile::remove(data + '/' + link[0]) && QFile::link(link[1], data + '/' + link[0]));
+    } else if (!damaged.isEmpty()) {
+      QVERIFY(!writeFile(dir, "device/" + damaged, given).isEmpty());
+    }
     // The data directory and every entry under it with its mode and bytes.
     const auto kept = [&data] {
       const auto modeOf = [](const QString& path) {

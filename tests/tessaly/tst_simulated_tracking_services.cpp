@@ -118,6 +118,8 @@ class TstSimulatedTrackingServices : public QObject {
         << QByteArray(R"({"advertisingIdentifier": "00000000-0000-0000-0000-00000000000"})");
     QTest::newRow("empty product") << QByteArray(R"({"productIdentifier": ""})");
     QTest::newRow("machine id, an endless file") << QByteArray(R"({"machineIdPath": "/dev/zero"})");
+    QTest::newRow("machine id, a folder")
+        << QJsonDocument(QJsonObject{{"machineIdPath", dir_.path()}}).toJson();
     QTest::newRow("machine id, a longer text")
         << QJsonDocument(QJsonObject{{"machineIdPath", writeMachineId("long", QByteArray(33, 'a'))}}).toJson();
   }

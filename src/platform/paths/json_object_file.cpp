@@ -6,6 +6,8 @@
 #include <QJsonDocument>
 #include <stdexcept>
 
+#include "platform/paths/bounded_read.h"
+
 namespace kestrix::platform {
 namespace {
 
@@ -40,10 +42,13 @@ std::optional<QJsonObject> readJsonObjectFile(const QString& path, const QString
   QFile file(path);
   if (!file.exists()) return std::nullopt;
   if (QFileInfo(path).isDir()) refuse(what, path, QStringLiteral("is a folder"));
-  if (!file.open(QIODevice::ReadOnly)) {
-    throw std::runtime_error("Cannot read " + what.toStdString() + " " + path.toStdString());
+  const std::optional<QByteArray> read = file.open(QIODevice::ReadOnly) ? readAtMost(file, kLargestJsonObjectFile)
+                                                                         : std::nullopt;
+  if (!read) throw std::runtime_error("Cannot read " + what.toStdString() + " " + path.toStdString());
+  if (read->size() > kLargestJsonObjectFile) {
+    refuse(what, path, QStringLiteral("holds more than %1 MiB").arg(kLargestJsonObjectFile / (1024 * 1024)));
   }
-  const QByteArray text = file.readAll();
+  const QByteArray& text = *read;
   QJsonParseError error;
   const QJsonDocument document = QJsonDocument::fromJson(text, &error);
   if (error.error == QJsonParseError::NoError && document.isObject()) return document.object();

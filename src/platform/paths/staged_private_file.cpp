@@ -2,6 +2,7 @@
 
 #include "platform/paths/file_descriptor_io.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
@@ -12,11 +13,20 @@
 
 namespace kestrix::platform {
 
+namespace {
+
+// A target's temporary files are hidden beside it: ".<name>." and the characters that
+// mkstemp() puts in place of these.
+constexpr char kUniqueEnd[] = "XXXXXX";
+
+QString temporaryStart(const QFileInfo& target) { return u'.' + target.fileName() + u'.'; }
+
+}  // namespace
+
 StagedPrivateFile::StagedPrivateFile(const QString& targetPath) : targetPath_(targetPath) {
   const QFileInfo info(targetPath);
   // mkstemp() creates the file with mode 0600 regardless of the umask.
-  temporary_ = QFile::encodeName(info.absolutePath() + QStringLiteral("/.") + info.fileName() +
-                                 QStringLiteral(".XXXXXX"));
+  temporary_ = QFile::encodeName(info.absolutePath() + u'/' + temporaryStart(info) + QLatin1String(kUniqueEnd));
   fd_ = ::mkstemp(temporary_.data());
   if (fd_ < 0) throwFileError(errno, QStringLiteral("Cannot create a file next to"), targetPath_);
 }
@@ -24,6 +34,16 @@ StagedPrivateFile::StagedPrivateFile(const QString& targetPath) : targetPath_(ta
 StagedPrivateFile::~StagedPrivateFile() {
   if (fd_ >= 0) ::close(fd_);
   if (!committed_) ::unlink(temporary_.constData());
+}
+
+void StagedPrivateFile::removeLeftovers(const QString& targetPath) {
+  const QFileInfo info(targetPath);
+  const QDir folder = info.absoluteDir();
+  const QString start = temporaryStart(info);
+  const qsizetype length = start.size() + qsizetype(sizeof kUniqueEnd) - 1;
+  for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+    if (name.size() == length && name.startsWith(start)) QFile::remove(folder.filePath(name));
+  }
 }
 
 void StagedPrivateFile::append(const QByteArray& data) {

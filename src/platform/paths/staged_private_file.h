@@ -18,6 +18,11 @@ class StagedPrivateFile {
   StagedPrivateFile(const StagedPrivateFile&) = delete;
   StagedPrivateFile& operator=(const StagedPrivateFile&) = delete;
 
+  // Removes the temporary files that writes of `targetPath` left beside it when the process
+  // was killed before they were committed or destroyed. Only for a target no other process
+  // writes at the same time.
+  static void removeLeftovers(const QString& targetPath);
+
   void append(const QByteArray& data);
   // Flushes the pieces to disk and replaces the target with them.
   void commit();

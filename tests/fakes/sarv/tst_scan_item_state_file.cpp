@@ -134,6 +134,28 @@ class TestScanItemStateFile : public QObject {
     QVERIFY(again->scanItems(kAccount).isEmpty());
   }
 
+  // At start the service forgets every account that no longer exists (its deletion was cut
+  // short before the service heard of it), in memory and in its file, and keeps the rest.
+  void anAccountThatIsGoneIsForgotten() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("breach-monitor.json");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(R"({"nextItem": 2, "accounts": [)"
+               R"({"account": "ann@example.com", "items": [{"id": "si-1", "email": "ann@example.com"}]},)"
+               R"({"account": "gone@example.com", "items": [{"id": "si-2", "email": "gone@example.com"}]}]})");
+    file.close();
+    auto service = makeService();
+    keepScanItemsIn(*service, path, readKeptScanItems(path));
+    service->forgetAccountsOtherThan([](const QString& account) { return account == kAccount; });
+    QCOMPARE(service->scanItems(kAccount).size(), 1);
+    QVERIFY(service->scanItems(QStringLiteral("gone@example.com")).isEmpty());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray kept = file.readAll();
+    QVERIFY(kept.contains("ann@example.com"));
+    QVERIFY(!kept.contains("gone@example.com"));
+  }
+
   void aFileThatIsNotAnObjectIsRefused() {
     QTemporaryDir dir;
     const QString path = dir.filePath("breach-monitor.json");
