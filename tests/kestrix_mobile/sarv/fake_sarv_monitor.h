@@ -18,7 +18,7 @@ class FakeVerifyModel : public kestrix::shared_ui::VerifyEmailModel {
 
 // A breach monitor for the screens' tests: addresses and counts as the test sets them, every
 // call recorded by name ("sendCode:<id>", "scan", "fix:<keys>", ...). An added address is
-// monitored at once, verified and without breaches, under its address as its id.
+// monitored at once, scanned, verified and without breaches, under its address as its id.
 class FakeSarvMonitor : public kestrix::mobile::SarvMonitor {
   Q_OBJECT
 
@@ -54,6 +54,7 @@ class FakeSarvMonitor : public kestrix::mobile::SarvMonitor {
     added.id = email;
     added.email = email;
     added.verified = true;
+    added.scanned = true;
     list << added;
     co_return AddOutcome{added, {}};
   }

@@ -232,25 +232,30 @@ class TestSarvRules : public QObject {
     QTest::addColumn<int>("verifiedBreaches");
     QTest::addColumn<bool>("flagA");
     QTest::addColumn<bool>("flagB");
+    QTest::addColumn<bool>("scanned");
     QTest::addColumn<SarvDestination>("destination");
-    // Entry: flagA = some address needs verifying. Address: flagA = verified, flagB = has breaches.
-    QTest::newRow("entry with verified breaches") << "entry" << false << false << 2 << true << false
+    // Entry: flagA = some address needs verifying. Address: flagA = verified, flagB = has
+    // breaches, and whether the service has scanned it.
+    QTest::newRow("entry with verified breaches") << "entry" << false << false << 2 << true << false << true
                                                   << SarvDestination::breachesList;
-    QTest::newRow("entry, an address to verify") << "entry" << false << false << 0 << true << false
+    QTest::newRow("entry, an address to verify") << "entry" << false << false << 0 << true << false << true
                                                  << SarvDestination::emailsListVerify;
-    QTest::newRow("first entry, nothing monitored") << "entry" << false << false << 0 << false << false
+    QTest::newRow("first entry, nothing monitored") << "entry" << false << false << 0 << false << false << true
                                                    << SarvDestination::emailsListScan;
-    QTest::newRow("entry after the scan ran to its end") << "entry" << true << true << 2 << false << false
+    QTest::newRow("entry after the scan ran to its end") << "entry" << true << true << 2 << false << false << true
                                                          << SarvDestination::breachesList;
-    QTest::newRow("entry, scan stopped") << "entry" << true << false << 2 << true << false << SarvDestination::none;
-    QTest::newRow("verified address") << "address" << false << false << 0 << true << true
+    QTest::newRow("entry, scan stopped") << "entry" << true << false << 2 << true << false << true
+                                         << SarvDestination::none;
+    QTest::newRow("verified address") << "address" << false << false << 0 << true << true << true
                                       << SarvDestination::monitorEntry;
-    QTest::newRow("verified address without breaches") << "address" << false << false << 0 << true << false
+    QTest::newRow("verified address without breaches") << "address" << false << false << 0 << true << false << true
                                                        << SarvDestination::monitorEntry;
-    QTest::newRow("unverified with breaches") << "address" << false << false << 0 << false << true
+    QTest::newRow("unverified with breaches") << "address" << false << false << 0 << false << true << true
                                               << SarvDestination::verifyPage;
-    QTest::newRow("unverified without breaches") << "address" << false << false << 0 << false << false
+    QTest::newRow("unverified without breaches") << "address" << false << false << 0 << false << false << true
                                                  << SarvDestination::safeEmailPage;
+    QTest::newRow("never scanned: not known to be safe") << "address" << false << false << 0 << false << false
+                                                         << false << SarvDestination::none;
   }
   void routing() {
     QFETCH(QString, road);
@@ -259,9 +264,10 @@ class TestSarvRules : public QObject {
     QFETCH(int, verifiedBreaches);
     QFETCH(bool, flagA);
     QFETCH(bool, flagB);
+    QFETCH(bool, scanned);
     QFETCH(SarvDestination, destination);
     const SarvDestination chosen = road == "entry" ? entryDestination(scanDue, scanFinished, verifiedBreaches, flagA)
-                                                   : addressDestination(flagA, flagB);
+                                                   : addressDestination(flagA, flagB, scanned);
     QCOMPARE(chosen, destination);
   }
 
@@ -274,10 +280,10 @@ class TestSarvRules : public QObject {
 
   void emailInput_data() {
     QTest::addColumn<QString>("value");
-    QTest::addColumn<bool>("monitored");
+    QTest::addColumn<bool>("scanned");
     QTest::addColumn<QString>("error");
-    QTest::newRow("new address") << "jane@example.com" << false << "";
-    QTest::newRow("already monitored") << "jane@example.com" << true << "sarvEmailAlreadyScanned";
+    QTest::newRow("new address, or monitored but never scanned") << "jane@example.com" << false << "";
+    QTest::newRow("already monitored and scanned") << "jane@example.com" << true << "sarvEmailAlreadyScanned";
     QTest::newRow("empty") << "" << false << "sarvEmailNotValid";
     QTest::newRow("not an address") << "jane at example" << false << "sarvEmailNotValid";
     QTest::newRow("longer than an address can be")
@@ -285,8 +291,8 @@ class TestSarvRules : public QObject {
   }
   void emailInput() {
     QFETCH(QString, value);
-    QFETCH(bool, monitored);
-    QTEST(emailInputErrorKey(value, monitored), "error");
+    QFETCH(bool, scanned);
+    QTEST(emailInputErrorKey(value, scanned), "error");
   }
 
   void siteCandidates_data() {

@@ -215,6 +215,53 @@ SarvBreachWidget {
       QVERIFY(!sceneRect(remove).intersects(sceneRect(text)));
   }
 
+  // An address the service has not scanned (or a row that does not say it was) gets no
+  // verdict: My emails shows the neutral circle and "Couldn't be checked", and the breach list
+  // without cards says the same while an address is unscanned, never "No data breaches".
+  void noVerdictBeforeAScan_data() {
+    QTest::addColumn<QString>("qml");
+    QTest::addColumn<QString>("objectName");
+    QTest::addColumn<QString>("property");
+    QTest::addColumn<QString>("shown");
+    const QString row = "SarvEmailWidget { width: 358; texts: l10n.texts; "
+                        "row: ({ email: 'jane@example.com', verified: true, %1 }) }";
+    const QString list = "BreachesPage { width: 390; height: 844; texts: l10n.texts; loadBreaches: function() { return [] }; "
+                         "verifiedBreachesCount: function() { return 0 }; allScanned: function() { return %1 } }";
+    const QList<std::tuple<const char*, QString, const char*, const char*, const char*>> cases{
+        {"row, scanned without breaches", row.arg("hasBreaches: false, foundCount: 0, scanned: true"),
+         "sarvEmailCount", "text", "No data breaches"},
+        {"row, scanned without breaches, circle", row.arg("hasBreaches: false, foundCount: 0, scanned: true"),
+         "sarvEmailStatus", "status", "done"},
+        {"row, never scanned", row.arg("hasBreaches: false, foundCount: 0, scanned: false"), "sarvEmailCount", "text",
+         "Couldn't be checked"},
+        {"row, never scanned, circle", row.arg("hasBreaches: false, foundCount: 0, scanned: false"),
+         "sarvEmailStatus", "status", "warning"},
+        {"row that does not say", row.arg("hasBreaches: false, foundCount: 0"), "sarvEmailCount", "text",
+         "Couldn't be checked"},
+        {"row with breaches", row.arg("hasBreaches: true, foundCount: 2, scanned: true"), "sarvEmailCount", "text",
+         "2 data breaches"},
+        {"breach list, every address scanned", list.arg("true"), "shadowAppBarTitle", "text", "No data breaches"},
+        {"breach list, an address never scanned", list.arg("false"), "shadowAppBarTitle", "text",
+         "Couldn't be checked"},
+        {"select-mode sheet without a verdict",
+         "SelectModeSheet { width: 390; height: 220; texts: l10n.texts; breachCount: 0; noVerdict: true }",
+         "selectModeCount", "text", "Couldn't be checked"}};
+    for (const auto& [name, qml, objectName, property, shown] : cases) {
+      QTest::newRow(name) << qml << QString::fromLatin1(objectName) << QString::fromLatin1(property)
+                          << QString::fromUtf8(shown);
+    }
+  }
+  void noVerdictBeforeAScan() {
+    QFETCH(QString, qml);
+    QFETCH(QString, objectName);
+    QFETCH(QString, property);
+    QFETCH(QString, shown);
+    load("import QtQuick\nimport Kestrix.Sarv\n" + qml);
+    QQuickItem* item = scene_->find(objectName);
+    QVERIFY(item);
+    QTRY_COMPARE(item->property(property.toLatin1().constData()).toString().replace(QChar(0x2019), u'\''), shown);
+  }
+
   void loadingPlaceholders_data() {
     QTest::addColumn<int>("count");
     QTest::addColumn<int>("cards");
