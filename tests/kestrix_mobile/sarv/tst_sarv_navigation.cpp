@@ -339,14 +339,19 @@ class TestSarvNavigation : public QObject {
 
   // Back from the page of an added address, the field is empty and "Scan new email" is
   // disabled. An address monitored but never scanned may be typed again: it is scanned then.
+  // An added address the service answered unscanned is not known to be safe: no page opens.
   void theScanButtonFollowsTheFieldAfterAnAddition_data() {
     QTest::addColumn<bool>("monitoredUnscanned");
-    QTest::newRow("a new address") << false;
-    QTest::newRow("an address never scanned") << true;
+    QTest::addColumn<bool>("serviceScans");
+    QTest::newRow("a new address") << false << true;
+    QTest::newRow("an address never scanned") << true << true;
+    QTest::newRow("answered unscanned") << false << false;
   }
   void theScanButtonFollowsTheFieldAfterAnAddition() {
     QFETCH(bool, monitoredUnscanned);
+    QFETCH(bool, serviceScans);
     if (monitoredUnscanned) monitor_->list << address("safe.x", false, false, false, false);
+    monitor_->scansAdded = serviceScans;
     detachOpen(screens_->openEmailsListPage(*navigator_, SarvScreens::ListMode::scanEmail));
     QTRY_COMPARE(navigator_->currentRouteName(), QStringLiteral("EmailsList"));
     QTRY_VERIFY(scene_->find("emailField"));
@@ -355,8 +360,13 @@ class TestSarvNavigation : public QObject {
       QTest::sendKeyEvent(QTest::Click, &scene_->window(), Qt::Key_unknown, QString(key), Qt::NoModifier);
     QCOMPARE(scene_->find("emailButton")->property("buttonState").toInt(), int(ButtonState::enabled));
     tap(scene_->find("emailButton"));
-    QTRY_COMPARE(navigator_->currentRouteName(), QStringLiteral("SafeSarvEmail"));
-    navigator_->pop();
+    if (serviceScans) {
+      QTRY_COMPARE(navigator_->currentRouteName(), QStringLiteral("SafeSarvEmail"));
+      navigator_->pop();
+    } else {
+      // The field is cleared just before the page of the address would be pushed.
+      QTRY_COMPARE(scene_->find("sarvEnterEmail")->property("text").toString(), QString());
+    }
     QTRY_COMPARE(navigator_->currentRouteName(), QStringLiteral("EmailsList"));
     QTRY_VERIFY(scene_->find("emailField")->isVisible());
     QCOMPARE(scene_->find("sarvEnterEmail")->property("text").toString(), QString());
