@@ -3,6 +3,7 @@
 #include <QUrl>
 #include <algorithm>
 
+#include "l10n/isolated.h"
 #include "l10n/whole_characters.h"
 
 namespace kestrix::mobile {
@@ -22,7 +23,9 @@ void addChip(QVariantList& chips, const char* labelKey, const char* prefix, cons
 
 QString maskedPassword(const QString& password) {
   if (l10n::characterCount(password) <= kShownPasswordCharacters) return password;
-  return l10n::firstCharacters(password, kShownPasswordCharacters) + QStringLiteral("***");
+  // The shown characters keep their direction to themselves: a right-to-left override in
+  // them never turns the mask around.
+  return l10n::isolated(l10n::firstCharacters(password, kShownPasswordCharacters)) + QStringLiteral("***");
 }
 
 QVariantMap passwordLine(const QString& password, const QString& passwordType) {

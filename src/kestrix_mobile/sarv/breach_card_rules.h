@@ -11,7 +11,8 @@ namespace kestrix::mobile {
 
 // The password as the card shows it: the first 5 characters followed by "***" when it is
 // longer than 5 characters, otherwise unchanged; characters are whole ones (an emoji, a
-// letter with its accent), never half of one.
+// letter with its accent), never half of one. Before the mask the shown characters are
+// isolated (l10n::isolated), so their own direction controls never reach the mask.
 QString maskedPassword(const QString& password);
 
 // The card's password line as a map {"labelKey", "value"}: "sarvEncryptedPassword" alone

@@ -25,19 +25,23 @@ class TestSarvRules : public QObject {
   void passwordMasking_data() {
     QTest::addColumn<QString>("password");
     QTest::addColumn<QString>("shown");
+    // The shown characters of a cut password stand isolated before the mask.
+    const auto masked = [](const QString& first) { return u'\u2068' + first + u'\u2069' + QStringLiteral("***"); };
     QTest::newRow("empty") << "" << "";
     QTest::newRow("five characters shown whole") << "abcde" << "abcde";
-    QTest::newRow("six characters") << "abcdef" << "abcde***";
-    QTest::newRow("long") << "correct horse battery" << "corre***";
+    QTest::newRow("six characters") << "abcdef" << masked("abcde");
+    QTest::newRow("long") << "correct horse battery" << masked("corre");
     // Characters are whole ones: never half an emoji, an accent apart from its letter, half a flag.
-    QTest::newRow("emoji") << QString::fromUtf8("😀😀😀xyz") << QString::fromUtf8("😀😀😀xy***");
+    QTest::newRow("emoji") << QString::fromUtf8("😀😀😀xyz") << masked(QString::fromUtf8("😀😀😀xy"));
     QTest::newRow("five accented letters shown whole") << QStringLiteral(u"e\u0301e\u0301e\u0301e\u0301e\u0301")
                                                        << QStringLiteral(u"e\u0301e\u0301e\u0301e\u0301e\u0301");
     QTest::newRow("six accented letters") << QStringLiteral(u"e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301")
-                                          << QStringLiteral(u"e\u0301e\u0301e\u0301e\u0301e\u0301***");
-    QTest::newRow("flags") << QString::fromUtf8("🇫🇷🇩🇪🇵🇱🇮🇹🇪🇸🇦🇷") << QString::fromUtf8("🇫🇷🇩🇪🇵🇱🇮🇹🇪🇸***");
+                                          << masked(QStringLiteral(u"e\u0301e\u0301e\u0301e\u0301e\u0301"));
+    QTest::newRow("flags") << QString::fromUtf8("🇫🇷🇩🇪🇵🇱🇮🇹🇪🇸🇦🇷") << masked(QString::fromUtf8("🇫🇷🇩🇪🇵🇱🇮🇹🇪🇸"));
     QTest::newRow("Arabic with its marks shown whole") << QString::fromUtf8("مَرْحَبًا") << QString::fromUtf8("مَرْحَبًا");
-    QTest::newRow("Arabic with its marks") << QString::fromUtf8("مَرْحَبًا!") << QString::fromUtf8("مَرْحَبًا***");
+    QTest::newRow("Arabic with its marks") << QString::fromUtf8("مَرْحَبًا!") << masked(QString::fromUtf8("مَرْحَبًا"));
+    // A right-to-left override among them stays inside: the mask is never turned around.
+    QTest::newRow("right-to-left override") << QStringLiteral(u"\u202Esecret123") << masked(QStringLiteral(u"\u202Esecr"));
   }
   void passwordMasking() {
     QFETCH(QString, password);
@@ -60,8 +64,9 @@ class TestSarvRules : public QObject {
     QFETCH(QString, type);
     QFETCH(QString, shown);
     const QVariantMap line = passwordLine(password, type);
-    QCOMPARE(line.isEmpty() ? QString() : line.value("labelKey").toString() + "|" + line.value("value").toString(),
-             shown);
+    // The masked value as read (passwordMasking shows its isolates).
+    const QString value = line.value("value").toString().remove(QChar(0x2068)).remove(QChar(0x2069));
+    QCOMPARE(line.isEmpty() ? QString() : line.value("labelKey").toString() + "|" + value, shown);
   }
 
   void criticalChipsInOrderAndOnlyWithValues_data() {

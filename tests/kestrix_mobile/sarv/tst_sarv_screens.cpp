@@ -42,10 +42,12 @@ void collectDrawn(QQuickItem* item, QRectF clip, QList<std::pair<QQuickItem*, QR
   for (QQuickItem* child : item->childItems()) collectDrawn(child, clip, drawn);
 }
 
-// The texts of `items` as read (without the left-to-right marks of numbers).
+// The texts of `items` as read (without the left-to-right marks of numbers and the isolates
+// of a masked password's characters).
 QStringList textsOf(const QList<QQuickItem*>& items) {
   QStringList texts;
-  for (QQuickItem* item : items) texts << item->property("text").toString().remove(QChar(0x200E));
+  for (QQuickItem* item : items)
+    texts << item->property("text").toString().remove(QChar(0x200E)).remove(QChar(0x2068)).remove(QChar(0x2069));
   return texts;
 }
 
