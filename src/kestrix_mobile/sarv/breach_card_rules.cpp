@@ -12,11 +12,9 @@ namespace {
 constexpr int kShownPasswordCharacters = 5;
 constexpr int kMaximumLoadingCards = 10;
 
-void addChip(QVariantList& chips, const char* labelKey, const char* prefix, const QString& value) {
+void addChip(QVariantList& chips, const char* labelKey, const QString& value) {
   if (value.isEmpty()) return;
-  chips.append(QVariantMap{{QStringLiteral("labelKey"), QString::fromLatin1(labelKey)},
-                           {QStringLiteral("prefix"), QString::fromLatin1(prefix)},
-                           {QStringLiteral("value"), value}});
+  chips.append(QVariantMap{{QStringLiteral("labelKey"), QString::fromLatin1(labelKey)}, {QStringLiteral("value"), value}});
 }
 
 }  // namespace
@@ -36,11 +34,16 @@ QVariantMap passwordLine(const QString& password, const QString& passwordType) {
           {QStringLiteral("value"), maskedPassword(password)}};
 }
 
+QString shownPhoneNumber(const QString& phone) {
+  if (phone.isEmpty() || phone.trimmed().startsWith(u'+')) return phone;
+  return u'+' + phone;
+}
+
 QVariantList criticalChips(const QString& maskedCard, const QString& ssn, const QString& phone) {
   QVariantList chips;
-  addChip(chips, "sarvCreditCardLabel", "", maskedCard);
-  addChip(chips, "sarvSsnLabel", "", ssn);
-  addChip(chips, "sarvPhoneLabel", phone.trimmed().startsWith(u'+') ? "" : "+", phone);
+  addChip(chips, "sarvCreditCardLabel", maskedCard);
+  addChip(chips, "sarvSsnLabel", ssn);
+  addChip(chips, "sarvPhoneLabel", shownPhoneNumber(phone));
   return chips;
 }
 

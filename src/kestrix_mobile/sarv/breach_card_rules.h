@@ -20,9 +20,13 @@ QString maskedPassword(const QString& password);
 // an empty map (no line) for a breach without a password.
 QVariantMap passwordLine(const QString& password, const QString& passwordType);
 
+// A breach's phone number as the card and the details show it: with a "+" in front unless
+// it is already written with one; empty stays empty.
+QString shownPhoneNumber(const QString& phone);
+
 // The red chips of the card's critical section, in their order (card, SSN, phone), each a
-// map {"labelKey", "prefix", "value"} and only for a value that is not empty. The phone
-// number gets a "+" in front unless it is already written with one.
+// map {"labelKey", "value"} and only for a value that is not empty; the phone number as
+// shownPhoneNumber writes it.
 QVariantList criticalChips(const QString& maskedCard, const QString& ssn, const QString& phone);
 
 // The address the site's icon may be fetched from: the icon address when it is an http or

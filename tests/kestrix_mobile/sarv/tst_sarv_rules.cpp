@@ -76,15 +76,15 @@ class TestSarvRules : public QObject {
     QTest::addColumn<QStringList>("shown");
     QTest::newRow("nothing critical") << "" << "" << "" << QStringList{};
     QTest::newRow("phone only, with its plus")
-        << "" << "" << "15550100" << QStringList{QStringLiteral("sarvPhoneLabel|+|15550100")};
+        << "" << "" << "15550100" << QStringList{QStringLiteral("sarvPhoneLabel|+15550100")};
     QTest::newRow("phone already written with its plus")
-        << "" << "" << "+1 555 0100" << QStringList{QStringLiteral("sarvPhoneLabel||+1 555 0100")};
+        << "" << "" << "+1 555 0100" << QStringList{QStringLiteral("sarvPhoneLabel|+1 555 0100")};
     QTest::newRow("phone with a plus after blanks")
-        << "" << "" << " +44 20 7946 0000" << QStringList{QStringLiteral("sarvPhoneLabel|| +44 20 7946 0000")};
+        << "" << "" << " +44 20 7946 0000" << QStringList{QStringLiteral("sarvPhoneLabel| +44 20 7946 0000")};
     QTest::newRow("all three")
         << "**** **** **** 4242" << "078-05-1120" << "15550100"
-        << QStringList{QStringLiteral("sarvCreditCardLabel||**** **** **** 4242"),
-                       QStringLiteral("sarvSsnLabel||078-05-1120"), QStringLiteral("sarvPhoneLabel|+|15550100")};
+        << QStringList{QStringLiteral("sarvCreditCardLabel|**** **** **** 4242"),
+                       QStringLiteral("sarvSsnLabel|078-05-1120"), QStringLiteral("sarvPhoneLabel|+15550100")};
   }
   void criticalChipsInOrderAndOnlyWithValues() {
     QFETCH(QString, card);
@@ -94,8 +94,7 @@ class TestSarvRules : public QObject {
     QStringList chips;
     for (const QVariant& chip : criticalChips(card, ssn, phone)) {
       const QVariantMap map = chip.toMap();
-      chips << map.value("labelKey").toString() + "|" + map.value("prefix").toString() + "|" +
-                   map.value("value").toString();
+      chips << map.value("labelKey").toString() + "|" + map.value("value").toString();
     }
     QCOMPARE(chips, shown);
   }

@@ -161,7 +161,8 @@ SarvBreachWidget {
   // A value longer than its box is laid out in one pass (a binding loop fails the test) and
   // drawn whole within it, not below the kit's smallest size: a chip's value under its label,
   // shrunk or, wider than the chip even at the smallest size, broken over lines; an address
-  // in My emails within its column, clear of the remove icon.
+  // in My emails within its column, clear of the remove icon; the details' address and phone
+  // number (written as on the card) within the exposed-data box.
   void longValuesStayWithinTheirBox_data() {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("qml");
@@ -173,13 +174,20 @@ SarvBreachWidget {
                              .arg(QString::fromLatin1(kBreach));
     const QString row = "SarvEmailWidget { width: 358; texts: l10n.texts; "
                         "row: ({ email: '%1', hasBreaches: true, foundCount: 2, verified: true }) }";
+    const QString details = QString("BreachDetailsPage { width: 390; height: 844; texts: l10n.texts; "
+                                    "breach: { const b = %1; b.%2 = '%3'; return b } }")
+                                .arg(QString::fromLatin1(kBreach));
     const QString longest = QString(64, 'a') + "@" + QString(63, 'b') + "." + QString(63, 'c') + "." +
                             QString(57, 'd') + ".com";
     const QList<std::tuple<const char*, QString, QString, const char*, const char*>> cases{
         {"phone of 30 digits", chip, "+" + QString(30, '5'), "criticalChipValue", "criticalChip"},
         {"phone of 60 digits", chip, "+" + QString(60, '5'), "criticalChipValue", "criticalChip"},
         {"address of 40 characters", row, "someone.with.a.long.name@example.com", "sarvEmailAddress", "column"},
-        {"address of 254 characters", row, longest, "sarvEmailAddress", "column"}};
+        {"address of 254 characters", row, longest, "sarvEmailAddress", "column"},
+        {"details, address of 254 characters", details.arg("email"), longest, "breachInfoLineText",
+         "breachDetailsBox"},
+        {"details, phone of 60 digits", details.arg("phone_number"), "+" + QString(60, '5'), "breachInfoLineText",
+         "breachDetailsBox"}};
     for (const char* language : {"en", "ar"}) {
       for (const auto& [name, qml, value, textName, boxName] : cases) {
         const QString shown = value.startsWith('+') ? value.mid(1) : value;
@@ -199,9 +207,11 @@ SarvBreachWidget {
     // Shown, so that the columns lay out again for the texts' final heights.
     scene.window().show();
     QVERIFY(QTest::qWaitForWindowExposed(&scene.window()));
-    QQuickItem* text = scene.find(textName);
-    QVERIFY(text && text->isVisible());
-    QCOMPARE(text->property("text").toString().remove(QChar(0x200E)), value);
+    // The text of that name showing the value.
+    QQuickItem* text = nullptr;
+    for (QQuickItem* named : visibleNamed(scene.root(), textName))
+      if (named->property("text").toString().remove(QChar(0x200E)) == value) text = named;
+    QVERIFY(text);
     QVERIFY(!text->property("truncated").toBool());
     QVERIFY(text->property("contentWidth").toReal() <= text->width() + 0.5);
     QVERIFY(text->property("contentHeight").toReal() <= text->height() + 0.5);
@@ -385,7 +395,7 @@ BreachDetailsPage {
               b.social_security_number = "078-05-1120"; b.phone_number = "15550100"; return b }
 })").arg(QString::fromLatin1(kBreach)));
     QCOMPARE(textsOf(visibleNamed(scene_->root(), "breachInfoLineText")),
-             (QStringList{"jane@example.com", "hunte***", "078-05-1120", "**** **** **** 4242", "15550100"}));
+             (QStringList{"jane@example.com", "hunte***", "078-05-1120", "**** **** **** 4242", "+15550100"}));
     QCOMPARE(scene_->find("breachDetailsTitle")->property("text").toString(),
              QStringLiteral(u"\u2068Example\u2069 account was breached"));
     // Without a site there is no Change password link.
