@@ -21,6 +21,7 @@ mobile::SarvAddress addressOf(const core::EmailSarvModel& model, const std::opti
   address.verified = model.isVerified();
   address.hasBreaches = model.hasBreaches();
   address.needVerifying = model.needVerifying();
+  address.scanned = model.isScanned();
   address.codeSent = model.isCodeSent();
   address.accountAddress = accountEmail == model.email();
   address.allBreachCount = int(model.getAllBreachCount());

@@ -51,6 +51,9 @@ class EmailSarvModel final : public shared_ui::VerifyEmailModel {
   // Has breaches and is not verified.
   Q_INVOKABLE bool needVerifying() const;
   Q_INVOKABLE bool isVerified() const;
+  // Whether the service has scanned the address (EmailSarvDataModel::scanned); until then
+  // its counts are no verdict.
+  Q_INVOKABLE bool isScanned() const { return getDataModel().scanned(); }
   // Whether the last request for a code succeeded.
   Q_INVOKABLE bool isCodeSent() const { return isCodeSent_; }
   Q_INVOKABLE bool timerInProgress() const { return timer_.isActive(); }

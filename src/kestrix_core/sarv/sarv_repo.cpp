@@ -56,9 +56,9 @@ void SarvRepo::followAccount(AuthStatus status) {
 
 QCoro::Task<> SarvRepo::scan() {
   const bool reloaded = co_await impl_->reInit();
-  // A breach check that could not be done (signed out, the service failing) is no completed
-  // scan: no date. The reload has reported its failure.
-  if (!reloaded) throw CheckNotDoneException("The breach check could not be done");
+  // A breach check that could not be done (signed out, the service failing, an address the
+  // service could not scan) is no completed scan: no date. The reload has reported its failure.
+  if (!reloaded || impl_->hasUnscannedEmails()) throw CheckNotDoneException("The breach check could not be done");
   co_await BaseDashboardRepo::scan();
 }
 

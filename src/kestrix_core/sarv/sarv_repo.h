@@ -43,7 +43,8 @@ class SarvRepo final : public BaseDashboardRepo {
   double getScore() const override { return impl_->getScore(); }
   nlohmann::ordered_json getAdditionalChatData() const override { return impl_->getAdditionalChatData(); }
   // The reload, then the base scan (scan date, score now and again later). A reload that
-  // could not be done (reported by the reload) throws CheckNotDoneException instead.
+  // could not be done, or left an address the service could not scan (reported by the
+  // reload), throws CheckNotDoneException instead.
   QCoro::Task<> scan() override;
 
   QCoro::Task<bool> reInit() { return impl_->reInit(); }

@@ -46,7 +46,8 @@ SarvRepoImpl::SarvRepoImpl(std::shared_ptr<SarvApi> api, AccountRepository& acco
 
 double SarvRepoImpl::getScore() const {
   if (hasDangerousBreaches_) return kDangerousScore;
-  if (getFoundBreachesCount() > 0) return kFoundScore;
+  // An address the service never scanned may have breaches: the monitor is not done.
+  if (getFoundBreachesCount() > 0 || hasUnscannedEmails()) return kFoundScore;
   return getFinishedScore();
 }
 
@@ -61,12 +62,14 @@ QCoro::Task<bool> SarvRepoImpl::reInit() {
   const auto current = [self, generation] { return self && generation == self->statusGeneration_; };
   std::exception_ptr failure;
   try {
-    const QList<EmailSarvDataModel> items = co_await getAllScanItemsWithRetry();
+    QList<EmailSarvDataModel> items = co_await getAllScanItemsWithRetry();
     if (!self) co_return false;
     if (!current()) {
       qCDebug(lcSarvRepo) << "Reload dropped: the account changed meanwhile";
       co_return false;
     }
+    items = co_await scanNeverScanned(std::move(items), current);
+    if (!current()) co_return false;
     co_await collection_->reInit(items, current);
     if (!current()) co_return false;
     co_await updateHasDangerousBreaches();
@@ -80,6 +83,24 @@ QCoro::Task<bool> SarvRepoImpl::reInit() {
   }
   if (failure && self) co_await captureExceptionWithEventAsync(failure, QStringLiteral("SarvInitFailed"));
   co_return !failure;
+}
+
+QCoro::Task<QList<EmailSarvDataModel>> SarvRepoImpl::scanNeverScanned(QList<EmailSarvDataModel> items,
+                                                                       std::function<bool()> stillWanted) {
+  for (EmailSarvDataModel& item : items) {
+    if (item.scanned()) continue;
+    std::exception_ptr failure;
+    try {
+      EmailSarvDataModel scannedItem = co_await api_->scanScanItem(item.id);
+      item = std::move(scannedItem);
+    } catch (...) {
+      failure = std::current_exception();
+    }
+    if (!stillWanted()) co_return items;
+    if (failure) co_await captureExceptionAsync(failure, QStringLiteral("sarv scanScanItem error"));
+    if (!stillWanted()) co_return items;
+  }
+  co_return items;
 }
 
 QCoro::Task<> SarvRepoImpl::init(QList<EmailSarvDataModel> items) {
@@ -126,9 +147,18 @@ QCoro::Task<std::shared_ptr<EmailSarvModel>> SarvRepoImpl::addEmailOnce(QString 
   std::exception_ptr failure;
   bool rejected = false;
   try {
-    const AddEmailResponse added = co_await api_->addScanItem(std::move(email));
-    if (!self) co_return model;
-    const EmailSarvDataModel scanned = co_await api_->scanScanItem(added.id);
+    // An address already monitored that the service never scanned is scanned as it is,
+    // rather than asking the service for a second item of the same address.
+    QString id;
+    const std::shared_ptr<EmailSarvModel> listed = getModelByEmail(email);
+    if (listed && !listed->isScanned()) {
+      id = listed->id();
+    } else {
+      const AddEmailResponse added = co_await api_->addScanItem(std::move(email));
+      if (!self) co_return model;
+      id = added.id;
+    }
+    const EmailSarvDataModel scanned = co_await api_->scanScanItem(id);
     if (!self) co_return model;
     model = co_await collection_->addModel(scanned);
   } catch (const SarvUIException&) {
@@ -209,6 +239,11 @@ std::shared_ptr<EmailSarvModel> SarvRepoImpl::getModelByEmail(const QString& ema
     if (model->email() == email) return model;
   }
   return nullptr;
+}
+
+bool SarvRepoImpl::hasUnscannedEmails() const {
+  const auto& models = collection_->models();
+  return std::any_of(models.begin(), models.end(), [](const auto& model) { return !model->isScanned(); });
 }
 
 bool SarvRepoImpl::hasUnverifiedEmails() const {

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -41,7 +42,8 @@ class SarvRepoImpl final : public BaseDashboardRepo {
                platform::Clock& clock = platform::Clock::system(), QObject* parent = nullptr);
 
   FeatureType featureType() const override { return FeatureType::sarv; }
-  // 10 with dangerous breaches, else 50 with found breaches, else the finished score.
+  // 10 with dangerous breaches, else 50 with found breaches or an address never scanned,
+  // else the finished score.
   double getScore() const override;
   // {"total": total breaches, "fixed": fixed breaches}.
   nlohmann::ordered_json getAdditionalChatData() const override;
@@ -50,7 +52,9 @@ class SarvRepoImpl final : public BaseDashboardRepo {
 
   // A new account status: later results of runs started before are dropped.
   void startStatusGeneration() { ++statusGeneration_; }
-  // Reloads everything from the service; reports a failure as "SarvInitFailed", never throws.
+  // Reloads everything from the service, scanning first every item the service has never
+  // scanned (a scan that fails leaves its item so, reported; the next reload tries again);
+  // reports a failure as "SarvInitFailed", never throws.
   // True once the reload has finished; false when it failed or was dropped (the account
   // changed meanwhile, or the repository went).
   QCoro::Task<bool> reInit();
@@ -60,7 +64,8 @@ class SarvRepoImpl final : public BaseDashboardRepo {
   QCoro::Task<> clearForSignOut();
 
   // The new address's model, or null when adding failed; SarvUIException for an address
-  // the service rejects.
+  // the service rejects. An address already listed but never scanned is scanned, not added
+  // again.
   QCoro::Task<std::shared_ptr<EmailSarvModel>> addEmail(QString email);
   QCoro::Task<> remove(std::shared_ptr<EmailSarvModel> model);
   const QList<std::shared_ptr<EmailSarvModel>>& getEmailModels() const { return collection_->models(); }
@@ -70,6 +75,8 @@ class SarvRepoImpl final : public BaseDashboardRepo {
   // monitors; none without a record or an address.
   std::optional<QString> accountEmail() const;
   bool hasUnverifiedEmails() const;
+  // Some listed address has never been scanned by the service: its counts are no verdict.
+  bool hasUnscannedEmails() const;
   qint64 getTotalBreachesCount() const;
   qint64 getFixedBreachesCount() const;
   qint64 getFoundBreachesCount() const;
@@ -91,6 +98,10 @@ class SarvRepoImpl final : public BaseDashboardRepo {
 
  private:
   QCoro::Task<QList<EmailSarvDataModel>> getAllScanItemsWithRetry();
+  // The items with those the service never scanned scanned now, one after the other while
+  // `stillWanted` holds; an item whose scan fails stays as it was (the failure reported).
+  QCoro::Task<QList<EmailSarvDataModel>> scanNeverScanned(QList<EmailSarvDataModel> items,
+                                                          std::function<bool()> stillWanted);
   QCoro::Task<std::shared_ptr<EmailSarvModel>> addEmailOnce(QString email);
   QCoro::Task<std::shared_ptr<EmailSarvModel>> addEmailWithRetry(QString email);
   QCoro::Task<> scanDefaultEmail();

@@ -27,9 +27,9 @@ QCoro::Task<ScanEmailResult> ScanFlowCubit::scanEmail(QString email) {
     co_return ScanEmailResult{};
   }
   if (!self) co_return ScanEmailResult{};
-  // The repository answers none for a check that failed there (it has reported the failure):
-  // nothing is known about the address.
-  if (!model) {
+  // The repository answers none for a check that failed there (it has reported the failure),
+  // and an address the service has not scanned has no finding: nothing is known about it.
+  if (!model || !model->isScanned()) {
     qDebug() << "The onboarding's e-mail check got no answer";
     co_return ScanEmailResult{};
   }

@@ -24,8 +24,8 @@ namespace kestrix::mobile {
 //
 // Rows never read as safe for a check that could not run: an OS-update or jailbreak check
 // that could not be done says so; the hidden-apps row reads the last finished hidden-app scan; an e-mail check that
-// failed (refused, or answered none by the repository) leaves the data-leak row as it was
-// ("Scan recommended" at first).
+// failed (refused, answered none by the repository, or an address the service has not
+// scanned) leaves the data-leak row as it was ("Scan recommended" at first).
 class ScanFlowCubit : public platform::Cubit<ScanFlowState> {
   Q_OBJECT
 

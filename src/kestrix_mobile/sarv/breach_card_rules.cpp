@@ -3,6 +3,7 @@
 #include <QUrl>
 #include <algorithm>
 
+#include "l10n/isolated.h"
 #include "l10n/whole_characters.h"
 
 namespace kestrix::mobile {
@@ -11,18 +12,18 @@ namespace {
 constexpr int kShownPasswordCharacters = 5;
 constexpr int kMaximumLoadingCards = 10;
 
-void addChip(QVariantList& chips, const char* labelKey, const char* prefix, const QString& value) {
+void addChip(QVariantList& chips, const char* labelKey, const QString& value) {
   if (value.isEmpty()) return;
-  chips.append(QVariantMap{{QStringLiteral("labelKey"), QString::fromLatin1(labelKey)},
-                           {QStringLiteral("prefix"), QString::fromLatin1(prefix)},
-                           {QStringLiteral("value"), value}});
+  chips.append(QVariantMap{{QStringLiteral("labelKey"), QString::fromLatin1(labelKey)}, {QStringLiteral("value"), value}});
 }
 
 }  // namespace
 
 QString maskedPassword(const QString& password) {
   if (l10n::characterCount(password) <= kShownPasswordCharacters) return password;
-  return l10n::firstCharacters(password, kShownPasswordCharacters) + QStringLiteral("***");
+  // The shown characters keep their direction to themselves: a right-to-left override in
+  // them never turns the mask around.
+  return l10n::isolated(l10n::firstCharacters(password, kShownPasswordCharacters)) + QStringLiteral("***");
 }
 
 QVariantMap passwordLine(const QString& password, const QString& passwordType) {
@@ -33,11 +34,16 @@ QVariantMap passwordLine(const QString& password, const QString& passwordType) {
           {QStringLiteral("value"), maskedPassword(password)}};
 }
 
+QString shownPhoneNumber(const QString& phone) {
+  if (phone.isEmpty() || phone.trimmed().startsWith(u'+')) return phone;
+  return u'+' + phone;
+}
+
 QVariantList criticalChips(const QString& maskedCard, const QString& ssn, const QString& phone) {
   QVariantList chips;
-  addChip(chips, "sarvCreditCardLabel", "", maskedCard);
-  addChip(chips, "sarvSsnLabel", "", ssn);
-  addChip(chips, "sarvPhoneLabel", phone.trimmed().startsWith(u'+') ? "" : "+", phone);
+  addChip(chips, "sarvCreditCardLabel", maskedCard);
+  addChip(chips, "sarvSsnLabel", ssn);
+  addChip(chips, "sarvPhoneLabel", shownPhoneNumber(phone));
   return chips;
 }
 

@@ -11,7 +11,8 @@ namespace kestrix::mobile {
 
 // The password as the card shows it: the first 5 characters followed by "***" when it is
 // longer than 5 characters, otherwise unchanged; characters are whole ones (an emoji, a
-// letter with its accent), never half of one.
+// letter with its accent), never half of one. Before the mask the shown characters are
+// isolated (l10n::isolated), so their own direction controls never reach the mask.
 QString maskedPassword(const QString& password);
 
 // The card's password line as a map {"labelKey", "value"}: "sarvEncryptedPassword" alone
@@ -19,9 +20,13 @@ QString maskedPassword(const QString& password);
 // an empty map (no line) for a breach without a password.
 QVariantMap passwordLine(const QString& password, const QString& passwordType);
 
+// A breach's phone number as the card and the details show it: with a "+" in front unless
+// it is already written with one; empty stays empty.
+QString shownPhoneNumber(const QString& phone);
+
 // The red chips of the card's critical section, in their order (card, SSN, phone), each a
-// map {"labelKey", "prefix", "value"} and only for a value that is not empty. The phone
-// number gets a "+" in front unless it is already written with one.
+// map {"labelKey", "value"} and only for a value that is not empty; the phone number as
+// shownPhoneNumber writes it.
 QVariantList criticalChips(const QString& maskedCard, const QString& ssn, const QString& phone);
 
 // The address the site's icon may be fetched from: the icon address when it is an http or

@@ -20,9 +20,9 @@ QList<int> emailListOrder(const QList<EmailRowFacts>& rows) {
   return order;
 }
 
-QString emailInputErrorKey(const QString& value, bool alreadyMonitored) {
+QString emailInputErrorKey(const QString& value, bool alreadyScanned) {
   const bool valid = platform::isValidEmail(value);
-  if (valid && alreadyMonitored) return QStringLiteral("sarvEmailAlreadyScanned");
+  if (valid && alreadyScanned) return QStringLiteral("sarvEmailAlreadyScanned");
   if (!valid) return QStringLiteral("sarvEmailNotValid");
   return {};
 }

@@ -18,8 +18,9 @@ struct EmailRowFacts {
 QList<int> emailListOrder(const QList<EmailRowFacts>& rows);
 
 // The input check of the address field: "sarvEmailAlreadyScanned" for a valid address that
-// is already monitored, "sarvEmailNotValid" for anything that is not a valid address (the
-// empty text included), empty text when the address may be added.
-QString emailInputErrorKey(const QString& value, bool alreadyMonitored);
+// is already monitored and scanned, "sarvEmailNotValid" for anything that is not a valid
+// address (the empty text included), empty text when the address may be added (or, monitored
+// but never scanned, scanned now).
+QString emailInputErrorKey(const QString& value, bool alreadyScanned);
 
 }  // namespace kestrix::mobile

@@ -14,6 +14,9 @@ struct SarvAddress {
   bool hasBreaches = false;
   bool needVerifying = false;
   bool codeSent = false;
+  // The service has scanned the address (the model's isScanned). Until then its counts
+  // are no verdict: no page shows it as safe.
+  bool scanned = false;
   // The account's own address (the one the user signed in with).
   bool accountAddress = false;
   int allBreachCount = 0;

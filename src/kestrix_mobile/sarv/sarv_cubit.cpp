@@ -32,7 +32,7 @@ SarvDestination SarvCubit::entryDestination(bool scanDue, bool scanFinished) con
 }
 
 SarvDestination SarvCubit::emailDestination(const core::EmailSarvModel& model) {
-  return addressDestination(model.isVerified(), model.hasBreaches());
+  return addressDestination(model.isVerified(), model.hasBreaches(), model.isScanned());
 }
 
 int SarvCubit::emailDestinationValue(core::EmailSarvModel* model) const {

@@ -9,9 +9,10 @@ SarvDestination entryDestination(bool scanDue, bool scanFinished, int verifiedBr
   return someAddressNeedsVerifying ? SarvDestination::emailsListVerify : SarvDestination::emailsListScan;
 }
 
-SarvDestination addressDestination(bool verified, bool hasBreaches) {
+SarvDestination addressDestination(bool verified, bool hasBreaches, bool scanned) {
   if (verified) return SarvDestination::monitorEntry;
-  return hasBreaches ? SarvDestination::verifyPage : SarvDestination::safeEmailPage;
+  if (hasBreaches) return SarvDestination::verifyPage;
+  return scanned ? SarvDestination::safeEmailPage : SarvDestination::none;
 }
 
 }  // namespace kestrix::mobile

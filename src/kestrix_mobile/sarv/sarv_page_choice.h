@@ -15,7 +15,8 @@ SarvDestination entryDestination(bool scanDue, bool scanFinished, int verifiedBr
                                  bool someAddressNeedsVerifying);
 
 // Opening one monitored address: a verified one enters the monitor, an unverified one with
-// breaches goes to its code verification, any other to the safe-address page.
-SarvDestination addressDestination(bool verified, bool hasBreaches);
+// breaches goes to its code verification, a scanned one without breaches to the safe-address
+// page; one the service has not scanned opens nothing (it is not known to be safe).
+SarvDestination addressDestination(bool verified, bool hasBreaches, bool scanned);
 
 }  // namespace kestrix::mobile

@@ -11,6 +11,8 @@ QVariantMap SarvRules::passwordLine(const QString& password, const QString& pass
   return mobile::passwordLine(password, passwordType);
 }
 
+QString SarvRules::phoneNumber(const QString& phone) const { return shownPhoneNumber(phone); }
+
 QVariantList SarvRules::criticalChips(const QString& maskedCard, const QString& ssn, const QString& phone) const {
   return mobile::criticalChips(maskedCard, ssn, phone);
 }

@@ -18,6 +18,7 @@ class SarvRules : public QObject {
 
   Q_INVOKABLE QString maskedPassword(const QString& password) const;
   Q_INVOKABLE QVariantMap passwordLine(const QString& password, const QString& passwordType) const;
+  Q_INVOKABLE QString phoneNumber(const QString& phone) const;
   Q_INVOKABLE QVariantList criticalChips(const QString& maskedCard, const QString& ssn, const QString& phone) const;
   Q_INVOKABLE QString iconAddress(const QString& siteIcon) const;
   Q_INVOKABLE int loadingCardCount(int expected) const;

@@ -1,5 +1,7 @@
 #include "kestrix_mobile/sarv/sarv_screens.h"
 
+#include <algorithm>
+
 #include "kestrix_core/dashboard/dashboard_repo.h"
 #include "kestrix_mobile/dashboard/feature_scan_animation.h"
 #include "kestrix_mobile/dashboard/feature_tutorial.h"
@@ -62,7 +64,14 @@ l10n::AppLocalizations* SarvScreens::texts() const { return localization_.texts(
 
 int SarvScreens::foundBreachesCount() const { return monitor_.foundBreachesCount(); }
 
-bool SarvScreens::scanDue() const { return dashboard_.checkIfScanRecommended(core::FeatureType::sarv); }
+bool SarvScreens::scanDue() const {
+  return dashboard_.checkIfScanRecommended(core::FeatureType::sarv) || !allScanned();
+}
+
+bool SarvScreens::allScanned() const {
+  const QList<SarvAddress> addresses = monitor_.addresses();
+  return std::all_of(addresses.cbegin(), addresses.cend(), [](const SarvAddress& a) { return a.scanned; });
+}
 
 QVariantList SarvScreens::emailRows() const {
   const QList<SarvAddress> addresses = monitor_.addresses();
@@ -76,7 +85,8 @@ QVariantList SarvScreens::emailRows() const {
                             {QStringLiteral("email"), address.email},
                             {QStringLiteral("hasBreaches"), address.hasBreaches},
                             {QStringLiteral("foundCount"), address.foundBreachCount},
-                            {QStringLiteral("verified"), address.verified}});
+                            {QStringLiteral("verified"), address.verified},
+                            {QStringLiteral("scanned"), address.scanned}});
   }
   return rows;
 }
@@ -137,15 +147,17 @@ QCoro::Task<> SarvScreens::openEmailsListPage(Navigator& navigator, ListMode mod
 QCoro::Task<> SarvScreens::openEmail(Navigator& navigator, QString id) {
   const std::optional<SarvAddress> address = addressOf(monitor_, id);
   if (!address) co_return;
-  switch (addressDestination(address->verified, address->hasBreaches)) {
+  switch (addressDestination(address->verified, address->hasBreaches, address->scanned)) {
     case SarvDestination::monitorEntry:
       co_await openBreachesPage(navigator);
       break;
     case SarvDestination::verifyPage:
       co_await navigateToVerifyPage(navigator, id);
       break;
-    default:
+    case SarvDestination::safeEmailPage:
       co_await openSafeEmailPage(navigator, address->email);
+      break;
+    default:  // none: not scanned, so not known to be safe
       break;
   }
 }
@@ -224,9 +236,11 @@ PendingAction* SarvScreens::verify(QQuickItem* from, const QString& id) {
 }
 
 QVariant SarvScreens::emailInputError(const QString& text) const {
-  bool monitored = false;
-  for (const SarvAddress& address : monitor_.addresses()) monitored = monitored || address.email == text;
-  const QString key = emailInputErrorKey(text, monitored);
+  // An address monitored but never scanned may be typed again: adding it scans it.
+  bool scanned = false;
+  for (const SarvAddress& address : monitor_.addresses())
+    scanned = scanned || (address.email == text && address.scanned);
+  const QString key = emailInputErrorKey(text, scanned);
   if (key.isEmpty()) return {};
   return texts()->property(key.toLatin1().constData());
 }
@@ -247,7 +261,8 @@ PendingAction* SarvScreens::openAddedAddress(QQuickItem* from, const QString& id
     const std::optional<SarvAddress> address = addressOf(monitor_, id);
     if (!address) co_return;
     if (!address->hasBreaches) {
-      co_await openSafeEmailPage(navigator, address->email);
+      // An address the service has not scanned is not known to be safe: its row says so.
+      if (address->scanned) co_await openSafeEmailPage(navigator, address->email);
       co_return;
     }
     QVariantMap arguments;

@@ -46,6 +46,7 @@ class SarvScreens : public QObject {
   Q_PROPERTY(kestrix::l10n::AppLocalizations* texts READ texts NOTIFY textsChanged)
   Q_PROPERTY(int foundBreachesCount READ foundBreachesCount NOTIFY changed)
   Q_PROPERTY(bool scanDue READ scanDue NOTIFY changed)
+  Q_PROPERTY(bool allScanned READ allScanned NOTIFY changed)
   Q_PROPERTY(QVariantList emailRows READ emailRows NOTIFY changed)
   Q_PROPERTY(kestrix::mobile::BreachSiteOpener* siteOpener READ siteOpener CONSTANT)
   Q_MOC_INCLUDE("kestrix_mobile/sarv/breach_site_opener.h")
@@ -66,9 +67,13 @@ class SarvScreens : public QObject {
 
   l10n::AppLocalizations* texts() const;
   int foundBreachesCount() const;
+  // The tile's scan is due: the last scan is old, or an address has not been scanned (its
+  // counts are no verdict, so the tile shows none).
   bool scanDue() const;
+  // Every monitored address has been scanned by the service.
+  bool allScanned() const;
   // The monitored addresses in the e-mail list's order, each {id, email, hasBreaches,
-  // foundCount, verified}.
+  // foundCount, verified, scanned}.
   QVariantList emailRows() const;
   BreachSiteOpener* siteOpener() const { return siteOpener_.get(); }
 

@@ -61,8 +61,9 @@ class TestSarvRepo : public QObject {
   void init() { world_.emplace(); }
   void cleanup() { world_.reset(); }
 
-  // Signed in at start: the box is replaced by the service's list, the own address is added
-  // once, monitoring is switched on where it was off, and the reload is reported.
+  // Signed in at start: the box is replaced by the service's list (an item never scanned is
+  // scanned first), the own address is added once, monitoring is switched on where it was
+  // off, and the reload is reported.
   void signedInStartReloadsFromTheService() {
     SarvRepoWorld& w = *world_;
     awaitTask(w.sarvBox.put(QStringLiteral("stale"), sarv_samples::scanItem(QStringLiteral("stale"))));
@@ -82,8 +83,8 @@ class TestSarvRepo : public QObject {
     const auto finished = std::find_if(events.begin(), events.end(),
                                        [](const auto& e) { return e.name == "SarvInitFinished"; });
     QCOMPARE(finished->properties.dump(),
-             std::string(R"({"totalEmailsCount":2,"totalVerifiedEmailsCount":0,"needVerifyingEmailsCount":1,)"
-                         R"("totalBreachesCount":4,"verifiedBreachesCount":0})"));
+             std::string(R"({"totalEmailsCount":2,"totalVerifiedEmailsCount":0,"needVerifyingEmailsCount":2,)"
+                         R"("totalBreachesCount":8,"verifiedBreachesCount":0})"));
     QTRY_VERIFY(w.service.scanItems(SarvWorld::kOwner).first().value(u"monitoring_enabled").toBool());
     QCOMPARE(w.repo->getScore(), 10.0);  // seeded breaches name sites
 
@@ -163,6 +164,48 @@ class TestSarvRepo : public QObject {
     QCOMPARE(w.repo->getLastScanDate().has_value(), succeeds);
   }
 
+  // The reload scans every item the service has never scanned (the scan after adding never
+  // came). One whose scan fails again stays unscanned: reported, no finished score and no
+  // completed scan; typing its address again scans that item rather than adding another.
+  void aReloadScansTheItemsNeverScanned_data() {
+    QTest::addColumn<bool>("scanFails");
+    QTest::newRow("scanned") << false;
+    QTest::newRow("the scan fails again") << true;
+  }
+  void aReloadScansTheItemsNeverScanned() {
+    QFETCH(bool, scanFails);
+    SarvRepoWorld& w = *world_;
+    w.account.accountInfo.reset();
+    awaitTask(w.api->addScanItem(QStringLiteral("ada@example.com")));
+    const QString scanPath = QStringLiteral("/v1/sarv/scan-item/si-1/scan");
+    const FakeHttpResponse failing = jsonAnswer(500, Json::object());
+    if (scanFails) w.service.answerNext("POST", scanPath, {failing});
+    w.start(AuthStatus::authenticated);
+    const auto model = w.repo->getModelByEmail(QStringLiteral("ada@example.com"));
+    QVERIFY(model);
+    QCOMPARE(w.service.server().requests(scanPath).size(), 1);
+    QCOMPARE(model->isScanned(), !scanFails);
+    QCOMPARE(model->getAllBreachCount(), scanFails ? 0 : 4);
+    QCOMPARE(w.reports(), scanFails ? QStringList{"sarv scanScanItem error"} : QStringList());
+    QCOMPARE(countOf(w.trackedNames(), "SarvInitFinished"), 1);
+    if (!scanFails) return;
+
+    QCOMPARE(w.repo->getScore(), 50.0);
+    w.service.answerNext("POST", scanPath, {failing});
+    bool completed = false;
+    awaitTask(scanOf(*w.repo, completed));
+    QVERIFY(!completed);
+    QVERIFY(!w.repo->getLastScanDate());
+
+    const auto listed = w.repo->getModelByEmail(QStringLiteral("ada@example.com"));
+    QVERIFY(listed && !listed->isScanned());
+    const qsizetype listRequests = w.service.server().requests(kList).size();
+    QCOMPARE(awaitTask(w.repo->addEmail(QStringLiteral("ada@example.com"))), listed);
+    QVERIFY(listed->isScanned());
+    QCOMPARE(w.service.server().requests(kList).size() - listRequests, 1);  // the flag's fetch only, no add
+    QCOMPARE(w.serviceAddresses(), QStringList{"ada@example.com"});
+  }
+
   // A reload whose account signed out meanwhile never refills the box.
   void aStaleReloadIsDropped() {
     SarvRepoWorld& w = *world_;
@@ -224,6 +267,10 @@ class TestSarvRepo : public QObject {
     QTest::newRow("three found") << QList{item("a", 2, 0, true, std::nullopt), item("b", 3, 2, false)} << 50.0
                                  << qint64(3) << qint64(2);
     QTest::newRow("none found") << QList{item("a", 1, 1, false)} << 99.961 << qint64(0) << qint64(0);
+    EmailSarvDataModel neverScanned = item("b", 0, 0, false);
+    neverScanned.scanDate = 0;
+    QTest::newRow("an address never scanned") << QList{item("a", 1, 1, false), neverScanned} << 50.0 << qint64(0)
+                                              << qint64(0);
     QTest::newRow("nothing monitored") << QList<EmailSarvDataModel>() << 99.961 << qint64(0) << qint64(0);
   }
 

@@ -109,8 +109,9 @@ class TestScanFlowCubit : public QObject {
     QCOMPARE(rows(cubit).mid(0, 2), deviceRows);
   }
 
-  // A refused check (signed out) or one the repository answered with none changes nothing;
-  // an answer sets the row; the location answer stays.
+  // A refused check (signed out), one the repository answered with none or with an address
+  // the service has not scanned changes nothing; an answer sets the row; the location answer
+  // stays.
   void theEmailCheckSetsTheDataLeakRow() {
     SpywareScanFixture apps(clock_, {});
     std::shared_ptr<EmailSarvModel> next;
@@ -129,15 +130,23 @@ class TestScanFlowCubit : public QObject {
              ScanEmailResult::Outcome::failed);
     QCOMPARE(rows(cubit).last(), QStringLiteral("Data leaks|Scan recommended|blue"));
 
+    // An address the service has not scanned has no breaches counted and no finding either.
     // Nothing stored under its id: a model keeps the scan item it was made with.
     const auto storage =
         std::make_shared<SarvStorage>(store_->openMemoryBox<EmailSarvDataModel>(QStringLiteral("sarv_box")));
-    next = std::make_shared<EmailSarvModel>(EmailSarvDataModel{}, storage, nullptr, clock_);
+    EmailSarvDataModel clean;
+    next = std::make_shared<EmailSarvModel>(clean, storage, nullptr, clock_);
+    QCOMPARE(QCoro::waitFor(cubit.scanEmail(QStringLiteral("safe@example.com"))).outcome,
+             ScanEmailResult::Outcome::failed);
+    QCOMPARE(rows(cubit).last(), QStringLiteral("Data leaks|Scan recommended|blue"));
+
+    clean.scanDate = 1767225600;
+    next = std::make_shared<EmailSarvModel>(clean, storage, nullptr, clock_);
     QCOMPARE(QCoro::waitFor(cubit.scanEmail(QStringLiteral("safe@example.com"))).outcome,
              ScanEmailResult::Outcome::noLeaks);
     QCOMPARE(rows(cubit).last(), QStringLiteral("Data leaks|No leaks found|green"));
 
-    EmailSarvDataModel leaked;
+    EmailSarvDataModel leaked = clean;
     leaked.breachCount = 3;
     leaked.types = {"password", "phone"};
     next = std::make_shared<EmailSarvModel>(leaked, storage, nullptr, clock_);

@@ -29,13 +29,13 @@ Rectangle {
         SarvEmailWidget {
             width: parent.width
             texts: page.texts
-            row: ({ email: "someone.with.a.long.name@example.com", hasBreaches: true, foundCount: 2, verified: true })
+            row: ({ email: "someone.with.a.long.name@example.com", hasBreaches: true, foundCount: 2, verified: true, scanned: true })
         }
         SarvEmailWidget {
             width: parent.width
             texts: page.texts
             row: ({ email: "a".repeat(64) + "@" + "b".repeat(63) + "." + "c".repeat(63) + "." + "d".repeat(57) + ".com",
-                    hasBreaches: false, foundCount: 0, verified: true })
+                    hasBreaches: false, foundCount: 0, verified: true, scanned: true })
         }
     }
 }

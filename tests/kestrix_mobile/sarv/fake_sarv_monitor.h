@@ -18,7 +18,8 @@ class FakeVerifyModel : public kestrix::shared_ui::VerifyEmailModel {
 
 // A breach monitor for the screens' tests: addresses and counts as the test sets them, every
 // call recorded by name ("sendCode:<id>", "scan", "fix:<keys>", ...). An added address is
-// monitored at once, verified and without breaches, under its address as its id.
+// monitored at once, verified and without breaches, under its address as its id; the service
+// scanned it unless `scansAdded` is false.
 class FakeSarvMonitor : public kestrix::mobile::SarvMonitor {
   Q_OBJECT
 
@@ -30,6 +31,7 @@ class FakeSarvMonitor : public kestrix::mobile::SarvMonitor {
   QVariantList breaches;
   QVariantList fixedKeys;
   bool firstPopupShown = false;
+  bool scansAdded = true;
   QStringList calls;
 
   QList<SarvAddress> addresses() const override { return list; }
@@ -54,6 +56,7 @@ class FakeSarvMonitor : public kestrix::mobile::SarvMonitor {
     added.id = email;
     added.email = email;
     added.verified = true;
+    added.scanned = scansAdded;
     list << added;
     co_return AddOutcome{added, {}};
   }

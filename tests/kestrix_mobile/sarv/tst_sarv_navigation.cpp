@@ -42,10 +42,11 @@ Navigator {
 }
 )";
 
-SarvAddress address(QString id, bool verified, bool hasBreaches, bool codeSent = false) {
+SarvAddress address(QString id, bool verified, bool hasBreaches, bool codeSent = false, bool scanned = true) {
   SarvAddress a;
   a.id = id;
   a.email = id + "@example.com";
+  a.scanned = scanned;
   a.verified = verified;
   a.hasBreaches = hasBreaches;
   a.needVerifying = hasBreaches && !verified;
@@ -151,22 +152,33 @@ class TestSarvNavigation : public QObject {
     QVERIFY(fixture_->dashboard->isInfoPopupShown(FeatureType::sarv));
   }
 
+  // Opening one address (its scan not due): an address the service has not scanned is not
+  // known to be safe, so nothing opens, and the tile shows no count for it (a scan is due).
   void openingAnAddress_data() {
     QTest::addColumn<bool>("verified");
     QTest::addColumn<bool>("hasBreaches");
+    QTest::addColumn<bool>("scanned");
     QTest::addColumn<QString>("route");
-    QTest::newRow("unverified with breaches: the code entry") << false << true << "SarvVerify";
-    QTest::newRow("unverified without breaches: safe") << false << false << "SafeSarvEmail";
-    QTest::newRow("verified: the monitor") << true << true << "EmailsList";
+    QTest::newRow("unverified with breaches: the code entry") << false << true << true << "SarvVerify";
+    QTest::newRow("unverified without breaches: safe") << false << false << true << "SafeSarvEmail";
+    QTest::newRow("verified: the monitor") << true << true << true << "EmailsList";
+    QTest::newRow("never scanned: nothing") << false << false << false << "DashboardRoot";
   }
   void openingAnAddress() {
     QFETCH(bool, verified);
     QFETCH(bool, hasBreaches);
+    QFETCH(bool, scanned);
     QFETCH(QString, route);
     markTutorialShownAndScanned();
-    monitor_->list << address("a", verified, hasBreaches);
-    detachOpen(screens_->openEmail(*navigator_, "a"));
+    monitor_->list << address("a", verified, hasBreaches, false, scanned);
+    QCOMPARE(screens_->scanDue(), !scanned);
+    bool done = false;
+    kestrix::detach([](SarvScreens& screens, Navigator& navigator, bool& done) -> QCoro::Task<> {
+      co_await screens.openEmail(navigator, "a");
+      done = true;
+    }(*screens_, *navigator_, done), "opening");
     QTRY_COMPARE(navigator_->currentRouteName(), route);
+    QCOMPARE(done, route == "DashboardRoot");
   }
 
   void aCodeIsRequestedOnlyUntilOneWasSent() {
@@ -326,8 +338,20 @@ class TestSarvNavigation : public QObject {
   }
 
   // Back from the page of an added address, the field is empty and "Scan new email" is
-  // disabled.
+  // disabled. An address monitored but never scanned may be typed again: it is scanned then.
+  // An added address the service answered unscanned is not known to be safe: no page opens.
+  void theScanButtonFollowsTheFieldAfterAnAddition_data() {
+    QTest::addColumn<bool>("monitoredUnscanned");
+    QTest::addColumn<bool>("serviceScans");
+    QTest::newRow("a new address") << false << true;
+    QTest::newRow("an address never scanned") << true << true;
+    QTest::newRow("answered unscanned") << false << false;
+  }
   void theScanButtonFollowsTheFieldAfterAnAddition() {
+    QFETCH(bool, monitoredUnscanned);
+    QFETCH(bool, serviceScans);
+    if (monitoredUnscanned) monitor_->list << address("safe.x", false, false, false, false);
+    monitor_->scansAdded = serviceScans;
     detachOpen(screens_->openEmailsListPage(*navigator_, SarvScreens::ListMode::scanEmail));
     QTRY_COMPARE(navigator_->currentRouteName(), QStringLiteral("EmailsList"));
     QTRY_VERIFY(scene_->find("emailField"));
@@ -336,8 +360,13 @@ class TestSarvNavigation : public QObject {
       QTest::sendKeyEvent(QTest::Click, &scene_->window(), Qt::Key_unknown, QString(key), Qt::NoModifier);
     QCOMPARE(scene_->find("emailButton")->property("buttonState").toInt(), int(ButtonState::enabled));
     tap(scene_->find("emailButton"));
-    QTRY_COMPARE(navigator_->currentRouteName(), QStringLiteral("SafeSarvEmail"));
-    navigator_->pop();
+    if (serviceScans) {
+      QTRY_COMPARE(navigator_->currentRouteName(), QStringLiteral("SafeSarvEmail"));
+      navigator_->pop();
+    } else {
+      // The field is cleared just before the page of the address would be pushed.
+      QTRY_COMPARE(scene_->find("sarvEnterEmail")->property("text").toString(), QString());
+    }
     QTRY_COMPARE(navigator_->currentRouteName(), QStringLiteral("EmailsList"));
     QTRY_VERIFY(scene_->find("emailField")->isVisible());
     QCOMPARE(scene_->find("sarvEnterEmail")->property("text").toString(), QString());

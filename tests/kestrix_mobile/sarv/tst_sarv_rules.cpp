@@ -25,19 +25,23 @@ class TestSarvRules : public QObject {
   void passwordMasking_data() {
     QTest::addColumn<QString>("password");
     QTest::addColumn<QString>("shown");
+    // The shown characters of a cut password stand isolated before the mask.
+    const auto masked = [](const QString& first) { return u'\u2068' + first + u'\u2069' + QStringLiteral("***"); };
     QTest::newRow("empty") << "" << "";
     QTest::newRow("five characters shown whole") << "abcde" << "abcde";
-    QTest::newRow("six characters") << "abcdef" << "abcde***";
-    QTest::newRow("long") << "correct horse battery" << "corre***";
+    QTest::newRow("six characters") << "abcdef" << masked("abcde");
+    QTest::newRow("long") << "correct horse battery" << masked("corre");
     // Characters are whole ones: never half an emoji, an accent apart from its letter, half a flag.
-    QTest::newRow("emoji") << QString::fromUtf8("😀😀😀xyz") << QString::fromUtf8("😀😀😀xy***");
+    QTest::newRow("emoji") << QString::fromUtf8("😀😀😀xyz") << masked(QString::fromUtf8("😀😀😀xy"));
     QTest::newRow("five accented letters shown whole") << QStringLiteral(u"e\u0301e\u0301e\u0301e\u0301e\u0301")
                                                        << QStringLiteral(u"e\u0301e\u0301e\u0301e\u0301e\u0301");
     QTest::newRow("six accented letters") << QStringLiteral(u"e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301")
-                                          << QStringLiteral(u"e\u0301e\u0301e\u0301e\u0301e\u0301***");
-    QTest::newRow("flags") << QString::fromUtf8("🇫🇷🇩🇪🇵🇱🇮🇹🇪🇸🇦🇷") << QString::fromUtf8("🇫🇷🇩🇪🇵🇱🇮🇹🇪🇸***");
+                                          << masked(QStringLiteral(u"e\u0301e\u0301e\u0301e\u0301e\u0301"));
+    QTest::newRow("flags") << QString::fromUtf8("🇫🇷🇩🇪🇵🇱🇮🇹🇪🇸🇦🇷") << masked(QString::fromUtf8("🇫🇷🇩🇪🇵🇱🇮🇹🇪🇸"));
     QTest::newRow("Arabic with its marks shown whole") << QString::fromUtf8("مَرْحَبًا") << QString::fromUtf8("مَرْحَبًا");
-    QTest::newRow("Arabic with its marks") << QString::fromUtf8("مَرْحَبًا!") << QString::fromUtf8("مَرْحَبًا***");
+    QTest::newRow("Arabic with its marks") << QString::fromUtf8("مَرْحَبًا!") << masked(QString::fromUtf8("مَرْحَبًا"));
+    // A right-to-left override among them stays inside: the mask is never turned around.
+    QTest::newRow("right-to-left override") << QStringLiteral(u"\u202Esecret123") << masked(QStringLiteral(u"\u202Esecr"));
   }
   void passwordMasking() {
     QFETCH(QString, password);
@@ -60,8 +64,9 @@ class TestSarvRules : public QObject {
     QFETCH(QString, type);
     QFETCH(QString, shown);
     const QVariantMap line = passwordLine(password, type);
-    QCOMPARE(line.isEmpty() ? QString() : line.value("labelKey").toString() + "|" + line.value("value").toString(),
-             shown);
+    // The masked value as read (passwordMasking shows its isolates).
+    const QString value = line.value("value").toString().remove(QChar(0x2068)).remove(QChar(0x2069));
+    QCOMPARE(line.isEmpty() ? QString() : line.value("labelKey").toString() + "|" + value, shown);
   }
 
   void criticalChipsInOrderAndOnlyWithValues_data() {
@@ -71,15 +76,15 @@ class TestSarvRules : public QObject {
     QTest::addColumn<QStringList>("shown");
     QTest::newRow("nothing critical") << "" << "" << "" << QStringList{};
     QTest::newRow("phone only, with its plus")
-        << "" << "" << "15550100" << QStringList{QStringLiteral("sarvPhoneLabel|+|15550100")};
+        << "" << "" << "15550100" << QStringList{QStringLiteral("sarvPhoneLabel|+15550100")};
     QTest::newRow("phone already written with its plus")
-        << "" << "" << "+1 555 0100" << QStringList{QStringLiteral("sarvPhoneLabel||+1 555 0100")};
+        << "" << "" << "+1 555 0100" << QStringList{QStringLiteral("sarvPhoneLabel|+1 555 0100")};
     QTest::newRow("phone with a plus after blanks")
-        << "" << "" << " +44 20 7946 0000" << QStringList{QStringLiteral("sarvPhoneLabel|| +44 20 7946 0000")};
+        << "" << "" << " +44 20 7946 0000" << QStringList{QStringLiteral("sarvPhoneLabel| +44 20 7946 0000")};
     QTest::newRow("all three")
         << "**** **** **** 4242" << "078-05-1120" << "15550100"
-        << QStringList{QStringLiteral("sarvCreditCardLabel||**** **** **** 4242"),
-                       QStringLiteral("sarvSsnLabel||078-05-1120"), QStringLiteral("sarvPhoneLabel|+|15550100")};
+        << QStringList{QStringLiteral("sarvCreditCardLabel|**** **** **** 4242"),
+                       QStringLiteral("sarvSsnLabel|078-05-1120"), QStringLiteral("sarvPhoneLabel|+15550100")};
   }
   void criticalChipsInOrderAndOnlyWithValues() {
     QFETCH(QString, card);
@@ -89,8 +94,7 @@ class TestSarvRules : public QObject {
     QStringList chips;
     for (const QVariant& chip : criticalChips(card, ssn, phone)) {
       const QVariantMap map = chip.toMap();
-      chips << map.value("labelKey").toString() + "|" + map.value("prefix").toString() + "|" +
-                   map.value("value").toString();
+      chips << map.value("labelKey").toString() + "|" + map.value("value").toString();
     }
     QCOMPARE(chips, shown);
   }
@@ -232,25 +236,30 @@ class TestSarvRules : public QObject {
     QTest::addColumn<int>("verifiedBreaches");
     QTest::addColumn<bool>("flagA");
     QTest::addColumn<bool>("flagB");
+    QTest::addColumn<bool>("scanned");
     QTest::addColumn<SarvDestination>("destination");
-    // Entry: flagA = some address needs verifying. Address: flagA = verified, flagB = has breaches.
-    QTest::newRow("entry with verified breaches") << "entry" << false << false << 2 << true << false
+    // Entry: flagA = some address needs verifying. Address: flagA = verified, flagB = has
+    // breaches, and whether the service has scanned it.
+    QTest::newRow("entry with verified breaches") << "entry" << false << false << 2 << true << false << true
                                                   << SarvDestination::breachesList;
-    QTest::newRow("entry, an address to verify") << "entry" << false << false << 0 << true << false
+    QTest::newRow("entry, an address to verify") << "entry" << false << false << 0 << true << false << true
                                                  << SarvDestination::emailsListVerify;
-    QTest::newRow("first entry, nothing monitored") << "entry" << false << false << 0 << false << false
+    QTest::newRow("first entry, nothing monitored") << "entry" << false << false << 0 << false << false << true
                                                    << SarvDestination::emailsListScan;
-    QTest::newRow("entry after the scan ran to its end") << "entry" << true << true << 2 << false << false
+    QTest::newRow("entry after the scan ran to its end") << "entry" << true << true << 2 << false << false << true
                                                          << SarvDestination::breachesList;
-    QTest::newRow("entry, scan stopped") << "entry" << true << false << 2 << true << false << SarvDestination::none;
-    QTest::newRow("verified address") << "address" << false << false << 0 << true << true
+    QTest::newRow("entry, scan stopped") << "entry" << true << false << 2 << true << false << true
+                                         << SarvDestination::none;
+    QTest::newRow("verified address") << "address" << false << false << 0 << true << true << true
                                       << SarvDestination::monitorEntry;
-    QTest::newRow("verified address without breaches") << "address" << false << false << 0 << true << false
+    QTest::newRow("verified address without breaches") << "address" << false << false << 0 << true << false << true
                                                        << SarvDestination::monitorEntry;
-    QTest::newRow("unverified with breaches") << "address" << false << false << 0 << false << true
+    QTest::newRow("unverified with breaches") << "address" << false << false << 0 << false << true << true
                                               << SarvDestination::verifyPage;
-    QTest::newRow("unverified without breaches") << "address" << false << false << 0 << false << false
+    QTest::newRow("unverified without breaches") << "address" << false << false << 0 << false << false << true
                                                  << SarvDestination::safeEmailPage;
+    QTest::newRow("never scanned: not known to be safe") << "address" << false << false << 0 << false << false
+                                                         << false << SarvDestination::none;
   }
   void routing() {
     QFETCH(QString, road);
@@ -259,9 +268,10 @@ class TestSarvRules : public QObject {
     QFETCH(int, verifiedBreaches);
     QFETCH(bool, flagA);
     QFETCH(bool, flagB);
+    QFETCH(bool, scanned);
     QFETCH(SarvDestination, destination);
     const SarvDestination chosen = road == "entry" ? entryDestination(scanDue, scanFinished, verifiedBreaches, flagA)
-                                                   : addressDestination(flagA, flagB);
+                                                   : addressDestination(flagA, flagB, scanned);
     QCOMPARE(chosen, destination);
   }
 
@@ -274,10 +284,10 @@ class TestSarvRules : public QObject {
 
   void emailInput_data() {
     QTest::addColumn<QString>("value");
-    QTest::addColumn<bool>("monitored");
+    QTest::addColumn<bool>("scanned");
     QTest::addColumn<QString>("error");
-    QTest::newRow("new address") << "jane@example.com" << false << "";
-    QTest::newRow("already monitored") << "jane@example.com" << true << "sarvEmailAlreadyScanned";
+    QTest::newRow("new address, or monitored but never scanned") << "jane@example.com" << false << "";
+    QTest::newRow("already monitored and scanned") << "jane@example.com" << true << "sarvEmailAlreadyScanned";
     QTest::newRow("empty") << "" << false << "sarvEmailNotValid";
     QTest::newRow("not an address") << "jane at example" << false << "sarvEmailNotValid";
     QTest::newRow("longer than an address can be")
@@ -285,8 +295,8 @@ class TestSarvRules : public QObject {
   }
   void emailInput() {
     QFETCH(QString, value);
-    QFETCH(bool, monitored);
-    QTEST(emailInputErrorKey(value, monitored), "error");
+    QFETCH(bool, scanned);
+    QTEST(emailInputErrorKey(value, scanned), "error");
   }
 
   void siteCandidates_data() {

@@ -42,10 +42,12 @@ void collectDrawn(QQuickItem* item, QRectF clip, QList<std::pair<QQuickItem*, QR
   for (QQuickItem* child : item->childItems()) collectDrawn(child, clip, drawn);
 }
 
-// The texts of `items` as read (without the left-to-right marks of numbers).
+// The texts of `items` as read (without the left-to-right marks of numbers and the isolates
+// of a masked password's characters).
 QStringList textsOf(const QList<QQuickItem*>& items) {
   QStringList texts;
-  for (QQuickItem* item : items) texts << item->property("text").toString().remove(QChar(0x200E));
+  for (QQuickItem* item : items)
+    texts << item->property("text").toString().remove(QChar(0x200E)).remove(QChar(0x2068)).remove(QChar(0x2069));
   return texts;
 }
 
@@ -159,7 +161,8 @@ SarvBreachWidget {
   // A value longer than its box is laid out in one pass (a binding loop fails the test) and
   // drawn whole within it, not below the kit's smallest size: a chip's value under its label,
   // shrunk or, wider than the chip even at the smallest size, broken over lines; an address
-  // in My emails within its column, clear of the remove icon.
+  // in My emails within its column, clear of the remove icon; the details' address and phone
+  // number (written as on the card) within the exposed-data box.
   void longValuesStayWithinTheirBox_data() {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("qml");
@@ -171,13 +174,20 @@ SarvBreachWidget {
                              .arg(QString::fromLatin1(kBreach));
     const QString row = "SarvEmailWidget { width: 358; texts: l10n.texts; "
                         "row: ({ email: '%1', hasBreaches: true, foundCount: 2, verified: true }) }";
+    const QString details = QString("BreachDetailsPage { width: 390; height: 844; texts: l10n.texts; "
+                                    "breach: { const b = %1; b.%2 = '%3'; return b } }")
+                                .arg(QString::fromLatin1(kBreach));
     const QString longest = QString(64, 'a') + "@" + QString(63, 'b') + "." + QString(63, 'c') + "." +
                             QString(57, 'd') + ".com";
     const QList<std::tuple<const char*, QString, QString, const char*, const char*>> cases{
         {"phone of 30 digits", chip, "+" + QString(30, '5'), "criticalChipValue", "criticalChip"},
         {"phone of 60 digits", chip, "+" + QString(60, '5'), "criticalChipValue", "criticalChip"},
         {"address of 40 characters", row, "someone.with.a.long.name@example.com", "sarvEmailAddress", "column"},
-        {"address of 254 characters", row, longest, "sarvEmailAddress", "column"}};
+        {"address of 254 characters", row, longest, "sarvEmailAddress", "column"},
+        {"details, address of 254 characters", details.arg("email"), longest, "breachInfoLineText",
+         "breachDetailsBox"},
+        {"details, phone of 60 digits", details.arg("phone_number"), "+" + QString(60, '5'), "breachInfoLineText",
+         "breachDetailsBox"}};
     for (const char* language : {"en", "ar"}) {
       for (const auto& [name, qml, value, textName, boxName] : cases) {
         const QString shown = value.startsWith('+') ? value.mid(1) : value;
@@ -197,9 +207,11 @@ SarvBreachWidget {
     // Shown, so that the columns lay out again for the texts' final heights.
     scene.window().show();
     QVERIFY(QTest::qWaitForWindowExposed(&scene.window()));
-    QQuickItem* text = scene.find(textName);
-    QVERIFY(text && text->isVisible());
-    QCOMPARE(text->property("text").toString().remove(QChar(0x200E)), value);
+    // The text of that name showing the value.
+    QQuickItem* text = nullptr;
+    for (QQuickItem* named : visibleNamed(scene.root(), textName))
+      if (named->property("text").toString().remove(QChar(0x200E)) == value) text = named;
+    QVERIFY(text);
     QVERIFY(!text->property("truncated").toBool());
     QVERIFY(text->property("contentWidth").toReal() <= text->width() + 0.5);
     QVERIFY(text->property("contentHeight").toReal() <= text->height() + 0.5);
@@ -213,6 +225,53 @@ SarvBreachWidget {
     QTRY_VERIFY(sceneRect(box).adjusted(-0.5, -0.5, 0.5, 0.5).contains(sceneRect(text)));
     if (const QQuickItem* remove = scene.find(QStringLiteral("removeSarvEmail")))
       QVERIFY(!sceneRect(remove).intersects(sceneRect(text)));
+  }
+
+  // An address the service has not scanned (or a row that does not say it was) gets no
+  // verdict: My emails shows the neutral circle and "Couldn't be checked", and the breach list
+  // without cards says the same while an address is unscanned, never "No data breaches".
+  void noVerdictBeforeAScan_data() {
+    QTest::addColumn<QString>("qml");
+    QTest::addColumn<QString>("objectName");
+    QTest::addColumn<QString>("property");
+    QTest::addColumn<QString>("shown");
+    const QString row = "SarvEmailWidget { width: 358; texts: l10n.texts; "
+                        "row: ({ email: 'jane@example.com', verified: true, %1 }) }";
+    const QString list = "BreachesPage { width: 390; height: 844; texts: l10n.texts; loadBreaches: function() { return [] }; "
+                         "verifiedBreachesCount: function() { return 0 }; allScanned: function() { return %1 } }";
+    const QList<std::tuple<const char*, QString, const char*, const char*, const char*>> cases{
+        {"row, scanned without breaches", row.arg("hasBreaches: false, foundCount: 0, scanned: true"),
+         "sarvEmailCount", "text", "No data breaches"},
+        {"row, scanned without breaches, circle", row.arg("hasBreaches: false, foundCount: 0, scanned: true"),
+         "sarvEmailStatus", "status", "done"},
+        {"row, never scanned", row.arg("hasBreaches: false, foundCount: 0, scanned: false"), "sarvEmailCount", "text",
+         "Couldn't be checked"},
+        {"row, never scanned, circle", row.arg("hasBreaches: false, foundCount: 0, scanned: false"),
+         "sarvEmailStatus", "status", "warning"},
+        {"row that does not say", row.arg("hasBreaches: false, foundCount: 0"), "sarvEmailCount", "text",
+         "Couldn't be checked"},
+        {"row with breaches", row.arg("hasBreaches: true, foundCount: 2, scanned: true"), "sarvEmailCount", "text",
+         "2 data breaches"},
+        {"breach list, every address scanned", list.arg("true"), "shadowAppBarTitle", "text", "No data breaches"},
+        {"breach list, an address never scanned", list.arg("false"), "shadowAppBarTitle", "text",
+         "Couldn't be checked"},
+        {"select-mode sheet without a verdict",
+         "SelectModeSheet { width: 390; height: 220; texts: l10n.texts; breachCount: 0; noVerdict: true }",
+         "selectModeCount", "text", "Couldn't be checked"}};
+    for (const auto& [name, qml, objectName, property, shown] : cases) {
+      QTest::newRow(name) << qml << QString::fromLatin1(objectName) << QString::fromLatin1(property)
+                          << QString::fromUtf8(shown);
+    }
+  }
+  void noVerdictBeforeAScan() {
+    QFETCH(QString, qml);
+    QFETCH(QString, objectName);
+    QFETCH(QString, property);
+    QFETCH(QString, shown);
+    load("import QtQuick\nimport Kestrix.Sarv\n" + qml);
+    QQuickItem* item = scene_->find(objectName);
+    QVERIFY(item);
+    QTRY_COMPARE(item->property(property.toLatin1().constData()).toString().replace(QChar(0x2019), u'\''), shown);
   }
 
   void loadingPlaceholders_data() {
@@ -336,7 +395,7 @@ BreachDetailsPage {
               b.social_security_number = "078-05-1120"; b.phone_number = "15550100"; return b }
 })").arg(QString::fromLatin1(kBreach)));
     QCOMPARE(textsOf(visibleNamed(scene_->root(), "breachInfoLineText")),
-             (QStringList{"jane@example.com", "hunte***", "078-05-1120", "**** **** **** 4242", "15550100"}));
+             (QStringList{"jane@example.com", "hunte***", "078-05-1120", "**** **** **** 4242", "+15550100"}));
     QCOMPARE(scene_->find("breachDetailsTitle")->property("text").toString(),
              QStringLiteral(u"\u2068Example\u2069 account was breached"));
     // Without a site there is no Change password link.

@@ -42,6 +42,11 @@ struct EmailSarvDataModel {
   // The same item, verified.
   EmailSarvDataModel copyWithVerified() const;
 
+  // Whether the service has scanned the address (a scan date other than 0). An item it
+  // never scanned (the scan after adding never came) has counts that say nothing: no
+  // breaches found is no finding then.
+  bool scanned() const { return scanDate != 0; }
+
   bool operator==(const EmailSarvDataModel&) const = default;
 };
 

@@ -32,7 +32,7 @@ ChatScaffold {
         if (breach.password) lines.push({ key: "sarvTypePassword", text: SarvRules.maskedPassword(breach.password) })
         if (breach.social_security_number) lines.push({ key: "sarvTypeSsn", text: breach.social_security_number })
         if (breach.masked_card) lines.push({ key: "sarvTypeCreditCard", text: breach.masked_card })
-        if (breach.phone_number) lines.push({ key: "sarvTypePhone", text: breach.phone_number })
+        if (breach.phone_number) lines.push({ key: "sarvTypePhone", text: SarvRules.phoneNumber(breach.phone_number) })
         return lines
     }
 
@@ -92,14 +92,16 @@ ChatScaffold {
             Item { width: 1; height: 18 }
             Item {
                 width: parent.width
-                height: 147 + 24
+                height: box.height + 24
 
+                // 147 high, taller where its lines need it: a value reads whole, as on the card.
                 Rectangle {
+                    id: box
                     objectName: "breachDetailsBox"
                     x: 12
                     y: 12
                     width: parent.width - 24
-                    height: 147
+                    height: Math.max(147, infoLines.height + 32)
                     radius: 20
                     color: Qt.rgba(1, 1, 1, 0.97)
 
@@ -121,12 +123,13 @@ ChatScaffold {
                                     width: 32; height: 32; radius: 16; color: "#ED5F59"
                                     KitIcon { anchors.centerIn: parent; size: 18; codePoint: SarvRules.typeIcon(modelData.key) }
                                 }
-                                KitText {
+                                // Read whole, as the card's chips are: a value wider than the
+                                // line shrinks or, too wide even at the smallest size (a
+                                // 254-character address, a 60-digit number), breaks over lines.
+                                FitText {
                                     objectName: "breachInfoLineText"
                                     anchors.verticalCenter: parent.verticalCenter
-                                    width: parent.width - 40
-                                    elide: Text.ElideRight
-                                    maximumLineCount: 1
+                                    width: Math.min(naturalWidth, parent.width - 40)
                                     horizontalAlignment: Text.AlignLeft
                                     textStyle: TextStyles.getDarkBold(16)
                                     // Left to right also in a right-to-left App (numbers alone

@@ -8,8 +8,10 @@ import "sarv_popups.js" as SarvPopups
 // The breach list (route "BreachesList"): the breaches of verified addresses as cards, the
 // header that asks to verify the other addresses, selection mode with the fix sheet, and the
 // bar to scan a new address. While the cards load, placeholders stand for the verified
-// breach count. Inputs (functions): verifiedBreachesCount(), hasUnverifiedEmails(),
-// loadBreaches() (to the breach maps in display order, each with "key"), fixBreaches(breach
+// breach count. Without cards, while an address has not been scanned (or that is not known),
+// the title and the select-mode sheet give no verdict ("Couldn't be checked") instead of
+// "No data breaches". Inputs (functions): verifiedBreachesCount(), hasUnverifiedEmails(),
+// allScanned() (every monitored address has been scanned), loadBreaches() (to the breach maps in display order, each with "key"), fixBreaches(breach
 // maps) (to the keys marked fixed), openDetails(breach, navigator) (to true when marked
 // fixed there), openEmailsList(mode, navigator) (answers when it has closed), openHelp
 // (navigator), back (navigator).
@@ -23,6 +25,7 @@ Item {
     property var texts: routeArguments.texts || null
     property var verifiedBreachesCount: null
     property var hasUnverifiedEmails: null
+    property var allScanned: null
     property var loadBreaches: null
     property var fixBreaches: null
     property var openDetails: null
@@ -32,15 +35,22 @@ Item {
 
     property int count: 0
     property bool unverified: false
+    property bool scanned: false
     property bool loading: false
+    readonly property bool noVerdict: count === 0 && !scanned
     readonly property alias cards: cards
 
     Component.onCompleted: init()
 
     function verifiedCount() { return verifiedBreachesCount ? verifiedBreachesCount() : 0 }
 
-    function init() {
+    function readAddresses() {
         unverified = hasUnverifiedEmails ? hasUnverifiedEmails() : false
+        scanned = allScanned ? allScanned() : false
+    }
+
+    function init() {
+        readAddresses()
         cards.setItems([])
         count = verifiedCount()
         loading = true
@@ -57,7 +67,7 @@ Item {
         Pending.whenDone(openEmailsList ? openEmailsList(mode, Navigation.of(page)) : undefined, page, function() {
             if (!page) return
             if (verifiedCount() !== before) init()
-            unverified = hasUnverifiedEmails ? hasUnverifiedEmails() : false
+            readAddresses()
         })
     }
 
@@ -105,7 +115,7 @@ Item {
 
     Component {
         id: selectModeSheet
-        SelectModeSheet { texts: page.texts; breachCount: page.verifiedCount() }
+        SelectModeSheet { texts: page.texts; breachCount: page.verifiedCount(); noVerdict: page.noVerdict }
     }
 
     Rectangle { anchors.fill: parent; color: "#483FDD" }
@@ -114,7 +124,8 @@ Item {
         id: appBar
         anchors { left: parent.left; right: parent.right; top: parent.top }
         z: 2
-        title: page.texts ? page.texts.sarvBreachesCount(page.count) : ""
+        title: !page.texts ? "" : page.noVerdict ? page.texts.sarvNotCheckedStatus
+                                                 : page.texts.sarvBreachesCount(page.count)
         leading: Component {
             AppBarBackButton {
                 objectName: "breachesBack"

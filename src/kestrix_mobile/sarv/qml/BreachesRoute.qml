@@ -11,6 +11,7 @@ BreachesPage {
 
     verifiedBreachesCount: function() { return screens.verifiedBreachesCount() }
     hasUnverifiedEmails: function() { return screens.hasUnverifiedEmails() }
+    allScanned: function() { return screens.allScanned }
     loadBreaches: function() { return screens.loadBreaches() }
     fixBreaches: function(breaches) { return screens.fixBreaches(breaches) }
     openDetails: function(breach, navigator) { return screens.openDetails(page, breach) }

@@ -123,7 +123,7 @@ Rectangle {
                                 textStyle: TextStyles.getLightBold(16)
                                 // A left-to-right mark first: digits, blanks and "+" alone
                                 // would take the direction of a right-to-left App.
-                                text: "\u200E" + modelData.prefix + modelData.value
+                                text: "\u200E" + modelData.value
                             }
                         }
                     }

@@ -3,8 +3,11 @@ import Kestrix.SharedUi
 
 // One monitored address: the status circle (critical with breaches), the address, the
 // count of found breaches, a Verify button only for an unverified address with breaches,
-// and the remove icon. `row` holds email, hasBreaches, foundCount and verified; `verify`
-// (a function of the navigator, or null: no Verify action) and `remove` (a function) act.
+// and the remove icon. An address the service has not scanned (a row without `scanned`
+// true) and without breaches shows no verdict: the neutral circle and "Couldn't be checked",
+// never "No data breaches". `row` holds email, hasBreaches, foundCount, verified and scanned;
+// `verify` (a function of the navigator, or null: no Verify action) and `remove` (a
+// function) act.
 Item {
     id: widget
     objectName: "sarvEmailWidget"
@@ -15,14 +18,16 @@ Item {
     property var verify: null
     property var remove: null
     readonly property bool showsVerify: row.verified !== true && row.hasBreaches === true
+    readonly property bool noVerdict: row.scanned !== true && row.hasBreaches !== true
 
     implicitHeight: Math.max(56, column.implicitHeight + 16)
 
     CircleStatusWidget {
         id: status
+        objectName: "sarvEmailStatus"
         anchors { left: parent.left; verticalCenter: parent.verticalCenter }
         size: 22
-        status: widget.row.hasBreaches ? "critical" : "done"
+        status: widget.row.hasBreaches ? "critical" : widget.noVerdict ? "warning" : "done"
     }
 
     Column {
@@ -44,7 +49,8 @@ Item {
             width: parent.width
             horizontalAlignment: Text.AlignLeft
             textStyle: TextStyles.getLight(14, 0.85)
-            text: widget.texts ? widget.texts.sarvBreachesCount(widget.row.foundCount || 0) : ""
+            text: !widget.texts ? "" : widget.noVerdict ? widget.texts.sarvNotCheckedStatus
+                                                        : widget.texts.sarvBreachesCount(widget.row.foundCount || 0)
         }
         RoundedTextButton {
             objectName: "verifySarvEmail"

@@ -3,14 +3,16 @@ import Kestrix.Navigation
 import Kestrix.SharedUi
 import Kestrix.Sarv
 
-// The select-mode sheet of the breach list: "You have N breaches" with a close control
-// (answers close, 0), "Select" (select, 1) and "Select all" (selectAll, 2).
+// The select-mode sheet of the breach list: "You have N breaches" (or, with `noVerdict`,
+// "Couldn't be checked") with a close control (answers close, 0), "Select" (select, 1) and
+// "Select all" (selectAll, 2).
 Rectangle {
     id: sheet
     objectName: "SelectModeSheet"
 
     property var texts: null
     property int breachCount: 0
+    property bool noVerdict: false
 
     color: "white"
     radius: 10
@@ -29,11 +31,13 @@ Rectangle {
             width: parent.width
             height: 40
             KitText {
+                objectName: "selectModeCount"
                 anchors { left: parent.left; right: close.left; rightMargin: 8; verticalCenter: parent.verticalCenter }
                 horizontalAlignment: Text.AlignLeft
                 elide: Text.ElideRight
                 textStyle: TextStyles.getDark(16, 0.7)
-                text: sheet.texts ? sheet.texts.sarvYouHaveBreaches(sheet.breachCount) : ""
+                text: !sheet.texts ? "" : sheet.noVerdict ? sheet.texts.sarvNotCheckedStatus
+                                                          : sheet.texts.sarvYouHaveBreaches(sheet.breachCount)
             }
             RoundIconButton {
                 id: close
