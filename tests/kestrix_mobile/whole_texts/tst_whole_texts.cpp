@@ -414,11 +414,11 @@ class TestWholeTexts : public QObject {
   // its line is drawn at its style's size (an Arabic status given a Latin line's room shrank
   // to 10 px), the breach tile's counter stays 12 above its button when the name takes two
   // lines, a field's button (the password's eye) stays clear of its text on whichever side
-  // it stands, no line of a rich text holds one bold word alone, nor a line of a text that
-  // breaks its lines itself one word before a break within a sentence, no line's letters reach
-  // into the line above, a text beside an app bar's buttons keeps 8 clear of them (as the
-  // buttons keep of each other), and an
-  // app bar title on two lines leaves the page's next line as far below it as one line does.
+  // it stands, no line of a rich text holds one bold word alone, no line before a break of
+  // the text's own (or the end of a step) holds one word alone, no line's letters reach into
+  // the line above, a text beside an app bar's buttons keeps 8 clear of them (as the buttons
+  // keep of each other), and an app bar title on two lines leaves the page's next line as far
+  // below it as one line does.
   void cardsShowTheirTextsWhole_data() {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("qml");
