@@ -87,6 +87,19 @@ const QMap<QString, QString> kRemoveAppLabel = {
     {"ar", "إزالة التطبيق"},   {"de", "App entfernen"}, {"en", "Remove App"},  {"es", "Eliminar app"},
     {"fr", "Supprimer l’app"}, {"it", "Rimuovi app"},   {"pl", "Usuń aplikację"}, {"pt", "Remover App"}};
 
+// The steps of one instruction, shown together: a translation reads two of them alike only
+// where English does (the uninstall steps tap "Remove App", then "Delete App").
+const QList<QStringList> kInstructionSteps = {
+    {"spywareScanIosStepFindApp", "spywareScanIosStepTouchAndHold", "spywareScanIosStepTapRemoveApp",
+     "spywareScanIosStepTapDeleteApp"},
+    {"spywareScanStepGoToSettings", "spywareScanStepOpenApps", "spywareScanStepTapApp",
+     "spywareScanStepTurnOffPermissions"},
+    {"adBlockerSetupStep1", "adBlockerSetupStep2", "adBlockerSetupStep3", "adBlockerSetupStep4"},
+    {"spyCamTutorialStep1Description", "spyCamTutorialStep2Description", "spyCamTutorialStep3Description"},
+    {"theftAlarmTutorialStep1Description", "theftAlarmTutorialStep2Description",
+     "theftAlarmTutorialStep3Description", "theftAlarmTutorialStep4Description"},
+};
+
 // The unit written after the seconds of the resend countdown; Arabic writes the plural word
 // after 3 to 10 (its few form).
 const QMap<QString, QString> kSecondsUnit = {{"ar", " ثانية"}, {"de", " Sek."}, {"en", " sec"}, {"es", " seg."},
@@ -275,6 +288,14 @@ QStringList numberedStepsOf(const QString& text) {
   return steps;
 }
 
+// The numbered steps of a text ("1. ..." lines) by number, each with its own text.
+QMap<QString, QString> numberedStepTextsOf(const QString& text) {
+  static const QRegularExpression step(QStringLiteral("(?:^|\\n)(\\d+)\\. ([^\\n]*)"));
+  QMap<QString, QString> steps;
+  for (const auto& match : step.globalMatch(text)) steps.insert(match.captured(1), match.captured(2));
+  return steps;
+}
+
 QStringList digitRunsOf(QString text) {
   static const QRegularExpression digits(QStringLiteral("\\d+"));
   static const QRegularExpression images(QStringLiteral("!\\[drawing\\]\\([^)]*\\)"));
@@ -448,6 +469,39 @@ class CatalogueLint : public QObject {
       }
       if (numberedStepsOf(text) != numberedStepsOf(reference)) violations << where + ": numbered steps differ";
       if (imagesOf(text) != imagesOf(reference)) violations << where + ": images differ";
+    }
+    report(violations);
+  }
+
+  // Two steps of one instruction (the keys of a table row, or the numbered steps of one text)
+  // read alike only where their English texts do.
+  void stepsReadAlikeOnlyWhereEnglishDoes_data() { addLanguageRows(kTranslations, true); }
+  void stepsReadAlikeOnlyWhereEnglishDoes() {
+    const QJsonObject catalogue = file();
+    QList<QList<std::tuple<QString, QString, QString>>> instructions;
+    for (const QStringList& keys : kInstructionSteps) {
+      QList<std::tuple<QString, QString, QString>> steps;
+      for (const QString& key : keys) steps.append({key, catalogue.value(key).toString(), english(key)});
+      instructions << steps;
+    }
+    for (const auto& [where, text, reference] : pairedTexts(catalogue)) {
+      const QMap<QString, QString> translated = numberedStepTextsOf(text);
+      const QMap<QString, QString> original = numberedStepTextsOf(reference);
+      QList<std::tuple<QString, QString, QString>> steps;
+      for (auto it = translated.begin(); it != translated.end(); ++it) {
+        steps.append({where + QStringLiteral(" step ") + it.key(), it.value(), original.value(it.key())});
+      }
+      instructions << steps;
+    }
+    QStringList violations;
+    for (const auto& steps : instructions) {
+      for (qsizetype i = 0; i < steps.size(); ++i) {
+        for (qsizetype j = i + 1; j < steps.size(); ++j) {
+          const auto& [where, text, reference] = steps[i];
+          const auto& [otherWhere, otherText, otherReference] = steps[j];
+          if (text == otherText && reference != otherReference) violations << where + " reads as " + otherWhere;
+        }
+      }
     }
     report(violations);
   }

@@ -18,7 +18,7 @@ HalfCircleShape HalfCircleItem::shape() const {
 
 void HalfCircleItem::paint(QPainter* painter) {
   QPainterPath visible;
-  visible.addRect(boundingRect());
+  visible.addRoundedRect(boundingRect(), cornerRadius_, cornerRadius_);
   painter->setRenderHint(QPainter::Antialiasing);
   painter->fillPath(shape().clipPath().intersected(visible), color_);
 }
@@ -46,6 +46,13 @@ void HalfCircleItem::setCentreOffset(double offset) {
   if (offset == centreOffset_) return;
   centreOffset_ = offset;
   emit centreOffsetChanged();
+  update();
+}
+
+void HalfCircleItem::setCornerRadius(double radius) {
+  if (radius == cornerRadius_) return;
+  cornerRadius_ = radius;
+  emit cornerRadiusChanged();
   update();
 }
 

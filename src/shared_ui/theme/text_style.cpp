@@ -1,8 +1,24 @@
 #include "shared_ui/theme/text_style.h"
 
+#include <QFontMetricsF>
+#include <QList>
 #include <cmath>
 
 namespace kestrix::shared_ui {
+
+namespace {
+
+// Whether `text` holds a capital letter with a mark above, composed (É) or followed by the mark.
+bool holdsCapitalWithMarkAbove(const QString& text) {
+  constexpr int kAbove = 230;  // the canonical combining class of the marks above a letter
+  const QList<uint> letters = text.normalized(QString::NormalizationForm_D).toUcs4();
+  for (qsizetype i = 1; i < letters.size(); ++i) {
+    if (QChar::combiningClass(letters[i]) == kAbove && QChar::isUpper(letters[i - 1])) return true;
+  }
+  return false;
+}
+
+}  // namespace
 
 QFont TextStyle::font() const {
   QFont result(family);
@@ -52,6 +68,12 @@ TextStyle TextStyle::withWeight(int newWeight) const {
   TextStyle copy = *this;
   copy.weight = newWeight;
   return copy;
+}
+
+double TextStyle::lineHeightFor(const QString& text) const {
+  if (!holdsCapitalWithMarkAbove(text)) return 1.0;
+  const QFontMetricsF metrics(fontFor(text));
+  return metrics.lineSpacing() / metrics.height();
 }
 
 }  // namespace kestrix::shared_ui

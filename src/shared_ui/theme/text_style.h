@@ -35,6 +35,11 @@ class TextStyle {
   Q_INVOKABLE QFont fontFor(const QString& text) const;
   // Whether `text` holds a letter of a joining script.
   static bool hasJoiningScript(const QString& text);
+  // The line height (a multiple of the lines' own height, as a text's `lineHeight`) that keeps
+  // the lines of `text` clear of each other: 1, or where it holds a capital with a mark above
+  // (É, Ü, Ż), which rises above the font's ascent into the line above, the font's line
+  // spacing over its height, so that the font's line gap gives the mark its room.
+  Q_INVOKABLE double lineHeightFor(const QString& text) const;
   Q_INVOKABLE kestrix::shared_ui::TextStyle withColor(const QColor& newColor) const;
   Q_INVOKABLE kestrix::shared_ui::TextStyle withWeight(int newWeight) const;
 

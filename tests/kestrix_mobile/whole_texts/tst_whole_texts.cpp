@@ -1,4 +1,5 @@
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QJSValue>
 #include <QQuickItem>
 #include <QRegularExpression>
@@ -84,6 +85,7 @@ Column {
         UnlockCatcherArea { width: list.width; texts: l10n.texts }
         UnlockCatcherArea { width: list.width; texts: l10n.texts; noFrontCamera: true }
         UnlockCatcherArea { width: list.width; texts: l10n.texts; photosCount: 3 }
+        UnlockCatcherArea { width: list.width; texts: l10n.texts; armed: true }
         TheftAlarmArea { width: list.width; texts: l10n.texts; soundTitle: "Toy Siren" }
     }
 }
@@ -156,6 +158,35 @@ Column {
 }
 )";
 
+// The breach monitor's pages whose app bar holds buttons beside a title (the breach list's
+// count) or beside the page's own heading (My emails).
+constexpr char kBarPages[] = R"(
+import QtQuick
+import Kestrix.Sarv
+Row {
+    EmailsListPage {
+        width: 390; height: 844; mode: "verifyEmail"; texts: l10n.texts
+        rows: [{ email: "jane.doe@example.com", hasBreaches: true, foundCount: 3, verified: false }]
+    }
+    BreachesPage {
+        width: 390; height: 844; texts: l10n.texts
+        verifiedBreachesCount: function() { return 4 }
+        loadBreaches: function() { return new Promise(function() {}) }
+    }
+}
+)";
+
+// The hidden-camera detector's device sheets, whose info texts break their lines where the
+// translation says.
+constexpr char kDeviceSheets[] = R"(
+import QtQuick
+import Kestrix.SpyCamDetector
+Row {
+    DeviceSheet { width: 390; height: 760; texts: l10n.texts; suspicious: true; name: "1" }
+    DeviceSheet { width: 390; height: 760; texts: l10n.texts; name: "2" }
+}
+)";
+
 // The cards each surface is made of (by object name) and the height each keeps, where it has a
 // given one (0: as high as its content).
 const QList<std::pair<QRegularExpression, int>>& cards() {
@@ -197,18 +228,26 @@ QStringList buttonsOverText(QQuickItem* field) {
   return faults;
 }
 
-// The lines of a rich text that hold one bold word and nothing else, as the text lays it
-// out at its width (a paragraph of that one word aside).
-QStringList lonelyBoldWords(const QQuickItem* text) {
+// The lines that hold one word and nothing else (a paragraph of that one word aside), as the
+// text lays it out at its width: the lines of one bold word in a rich text, and the last line
+// before a line break the text itself holds (the translation's own breaks: "Sicherheits- /
+// oder\n / Überwachungskamera"), or before the end of a list entry (a step).
+QStringList lonelyWords(const QQuickItem* text, bool listEntry) {
+  const int format = text->property("textFormat").toInt();
   QTextDocument document;
   document.setDocumentMargin(0);
   document.setDefaultFont(text->property("font").value<QFont>());
   QTextOption option = document.defaultTextOption();
   option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   document.setDefaultTextOption(option);
-  document.setHtml(text->property("text").toString());
+  if (format == Qt::PlainText) {
+    document.setPlainText(text->property("text").toString());
+  } else {
+    document.setHtml(text->property("text").toString());
+  }
   document.setTextWidth(text->width());
   document.size();  // lays the document out
+  static const QRegularExpression blank(QStringLiteral("\\s"));
   QStringList words;
   for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
     const QTextLayout* layout = block.layout();
@@ -217,7 +256,12 @@ QStringList lonelyBoldWords(const QQuickItem* text) {
       const QTextLine line = layout->lineAt(i);
       const QString shown = block.text().mid(line.textStart(), line.textLength());
       const QString word = shown.trimmed();
-      if (word.isEmpty() || word.contains(QRegularExpression(QStringLiteral("\\s")))) continue;
+      if (word.isEmpty() || word.contains(blank)) continue;
+      if (i == layout->lineCount() - 1 && (block.next().isValid() || listEntry)) {
+        words << word + QStringLiteral(": a word alone before a line break");
+        continue;
+      }
+      if (format != Qt::RichText) continue;
       const int start = block.position() + line.textStart() + int(shown.indexOf(word));
       bool bold = true;
       for (int at = start; at < start + word.size() && bold; ++at) {
@@ -229,6 +273,72 @@ QStringList lonelyBoldWords(const QQuickItem* text) {
     }
   }
   return words;
+}
+
+// The lines of a plain text whose letters reach more than half into the descent of the line
+// above, where its letters' tails go (the marks over capitals: "DÉTECTÉ" under "AUCUN
+// INTRUS"), as the text draws them.
+QStringList linesReachingTheLineAbove(const QQuickItem* text) {
+  if (text->property("lineCount").toInt() < 2) return {};
+  QFont font = text->property("font").value<QFont>();
+  font.setPixelSize(text->property("fontInfo").value<QJSValue>().property(QStringLiteral("pixelSize")).toInt());
+  QString shown = text->property("text").toString();
+  shown.replace(QLatin1Char('\n'), QChar::LineSeparator);
+  QTextLayout layout(shown, font);
+  QTextOption option;
+  option.setWrapMode(QTextOption::WrapMode(text->property("wrapMode").toInt()));
+  layout.setTextOption(option);
+  const qreal width =
+      text->width() - text->property("leftPadding").toReal() - text->property("rightPadding").toReal();
+  const bool fixedHeight = text->property("lineHeightMode").toInt() == 1;  // Text.FixedHeight
+  const qreal lineHeight = text->property("lineHeight").toReal();
+  qreal y = 0;
+  layout.beginLayout();
+  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    line.setLineWidth(width);
+    line.setPosition(QPointF(0, y));
+    y += fixedHeight ? lineHeight : line.height() * lineHeight;
+  }
+  layout.endLayout();
+  QStringList faults;
+  for (int i = 1; i < layout.lineCount(); ++i) {
+    const QTextLine above = layout.lineAt(i - 1);
+    const QTextLine line = layout.lineAt(i);
+    const qreal aboveBottom = above.y() + above.ascent() + above.descent();
+    qreal inkTop = aboveBottom;
+    for (const QGlyphRun& run : line.glyphRuns()) {
+      const QList<quint32> glyphs = run.glyphIndexes();
+      const QList<QPointF> positions = run.positions();
+      for (qsizetype g = 0; g < glyphs.size(); ++g) {
+        inkTop = std::min(inkTop, run.rawFont().boundingRect(glyphs[g]).translated(positions[g]).top());
+      }
+    }
+    if (aboveBottom - inkTop > above.descent() / 2) {
+      faults << shown.mid(line.textStart(), line.textLength()).trimmed() +
+                    QStringLiteral(": reaches %1 into the line above").arg(aboveBottom - inkTop);
+    }
+  }
+  return faults;
+}
+
+// The rectangle a text's letters take within its box, in the scene.
+QRectF drawnRect(const QQuickItem* text) {
+  const QRectF box = sceneRect(text);
+  const qreal left = text->property("leftPadding").toReal();
+  const qreal right = text->property("rightPadding").toReal();
+  const qreal top = text->property("topPadding").toReal();
+  const qreal bottom = text->property("bottomPadding").toReal();
+  const qreal width = text->property("contentWidth").toReal();
+  const qreal height = text->property("contentHeight").toReal();
+  const int horizontal = text->property("effectiveHorizontalAlignment").toInt();
+  const int vertical = text->property("verticalAlignment").toInt();
+  const qreal x = horizontal == Qt::AlignRight     ? box.right() - right - width
+                  : horizontal == Qt::AlignHCenter ? box.left() + left + (box.width() - left - right - width) / 2
+                                                   : box.left() + left;
+  const qreal y = vertical == Qt::AlignBottom    ? box.bottom() - bottom - height
+                  : vertical == Qt::AlignVCenter ? box.top() + top + (box.height() - top - bottom - height) / 2
+                                                 : box.top() + top;
+  return {x, y, width, height};
 }
 
 // How far below an app bar's title, as drawn, the page's next line begins.
@@ -304,8 +414,11 @@ class TestWholeTexts : public QObject {
   // its line is drawn at its style's size (an Arabic status given a Latin line's room shrank
   // to 10 px), the breach tile's counter stays 12 above its button when the name takes two
   // lines, a field's button (the password's eye) stays clear of its text on whichever side
-  // it stands, no line of a rich text holds one bold word alone, and an app bar title on two
-  // lines leaves the page's next line as far below it as one line does.
+  // it stands, no line of a rich text holds one bold word alone, no line before a break of
+  // the text's own (or the end of a step) holds one word alone, no line's letters reach into
+  // the line above, a text beside an app bar's buttons keeps 8 clear of them (as the buttons
+  // keep of each other), and an app bar title on two lines leaves the page's next line as far
+  // below it as one line does.
   void cardsShowTheirTextsWhole_data() {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("qml");
@@ -317,6 +430,8 @@ class TestWholeTexts : public QObject {
       QTest::addRow("%s, scan results", language) << code << QString::fromUtf8(kScanResults) << 6;
       QTest::addRow("%s, titled pages", language) << code << QString::fromUtf8(kTitledPages) << 2;
       QTest::addRow("%s, field and intro", language) << code << QString::fromUtf8(kFieldAndIntro) << 2;
+      QTest::addRow("%s, bar pages", language) << code << QString::fromUtf8(kBarPages) << 2;
+      QTest::addRow("%s, device sheets", language) << code << QString::fromUtf8(kDeviceSheets) << 2;
     }
   }
   void cardsShowTheirTextsWhole() {
@@ -370,7 +485,46 @@ class TestWholeTexts : public QObject {
         faults << buttonsOverText(item);
       }
       if (item->inherits("QQuickText") && item->property("textFormat").toInt() == Qt::RichText) {
-        faults << lonelyBoldWords(item);
+        faults << lonelyWords(item, false);
+      }
+      if (item->inherits("QQuickText") && item->property("textFormat").toInt() == Qt::PlainText) {
+        faults << linesReachingTheLineAbove(item);
+        if (item->property("text").toString().contains(QLatin1Char('\n'))) {
+          ++checked;
+          faults << lonelyWords(item, false);
+        }
+      }
+      if (name == QLatin1String("markdownListItem")) {
+        forEachShown(item, [&](QQuickItem* text) {
+          if (text->objectName() == QLatin1String("markdownText")) faults << lonelyWords(text, true);
+        });
+      }
+    });
+    // The app bars' buttons (their actions, and the back arrow as drawn), then every text beside them.
+    QList<QQuickItem*> barButtons;
+    forEachShown(scene.root(), [&](QQuickItem* item) {
+      if (item->objectName() == QLatin1String("appBarActions")) {
+        ++checked;
+        for (QQuickItem* action : item->childItems()) {
+          if (action->isVisible()) barButtons << action;
+        }
+      }
+      if (item->objectName() == QLatin1String("appBarBackButton")) barButtons << item->childItems();
+    });
+    const auto inButton = [&barButtons](QQuickItem* item) {
+      for (QQuickItem* button : barButtons) {
+        if (button == item || button->isAncestorOf(item)) return true;
+      }
+      return false;
+    };
+    forEachShown(scene.root(), [&](QQuickItem* item) {
+      if (!item->inherits("QQuickText") || item->property("text").toString().isEmpty() || inButton(item)) return;
+      const QRectF drawn = drawnRect(item);
+      for (QQuickItem* button : barButtons) {
+        const QRectF clear = sceneRect(button).adjusted(-7.5, 0, 7.5, 0);
+        if (clear.intersects(drawn)) {
+          faults << item->property("text").toString() + QStringLiteral(": within 8 of an app bar's button");
+        }
       }
     });
     // The gap under each app bar's title, then again with the title's first word alone.

@@ -1,3 +1,4 @@
+#include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
 #include <memory>
@@ -125,6 +126,24 @@ Item {
   void sizes() {
     QCOMPARE(scene_->find("named")->size(), QSizeF(344, 48));
     QCOMPARE(scene_->find("narrow")->size(), QSizeF(200, 48));
+  }
+
+  // The button is shaded only while a finger is down on it: after a tap the pointer's last
+  // place still lies on the button, and a phone has no hover (the code page's "Contact
+  // support" stayed grey when the sheet it had opened closed).
+  void shadedOnlyWhilePressed() {
+    QQuickItem* button = scene_->find("named");
+    QQuickItem* shade = button->findChild<QQuickItem*>(QStringLiteral("roundedButtonShade"));
+    QVERIFY(shade);
+    const QPoint centre = button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint();
+    QTest::mousePress(&scene_->window(), Qt::LeftButton, {}, centre);
+    QVERIFY(shade->isVisible());
+    QTest::mouseRelease(&scene_->window(), Qt::LeftButton, {}, centre);
+    // Each frame delivers hover anew at the pointer's last place.
+    QSignalSpy frame(&scene_->window(), &QQuickWindow::frameSwapped);
+    scene_->window().update();
+    QVERIFY(frame.wait());
+    QVERIFY(!shade->isVisible());
   }
 
   void statefulButtonFollowsItsState() {

@@ -1,3 +1,4 @@
+#include <QImage>
 #include <QJSValue>
 #include <QPointer>
 #include <QQmlComponent>
@@ -129,6 +130,26 @@ class TestDialogs : public QObject {
     QVERIFY(body);
     QCOMPARE(body->y(), 222.0);
     QCOMPARE(scene_->find("dialogTitle")->property("text").toString(), QStringLiteral("Title"));
+
+    // Every corner of the card is rounded, the header's as the body's: inside each corner's
+    // cut the barrier shows, as it does beside the card (the software renderer clips square),
+    // to within a rounding of the blend.
+    QQuickItem* card = scene_->find("alertDialogCard");
+    const QRect cardRect = card->mapRectToScene(QRectF(0, 0, card->width(), card->height())).toRect();
+    const QImage shown = scene_->window().grabWindow();
+    const auto pixel = [&shown](QPoint at) { return shown.pixelColor(at); };
+    for (const QPoint& corner : {cardRect.topLeft(), cardRect.topRight(), cardRect.bottomLeft(), cardRect.bottomRight()}) {
+      const int inward = corner.x() == cardRect.left() ? 1 : -1;
+      const int downward = corner.y() == cardRect.top() ? 1 : -1;
+      const QPoint inCut = corner + QPoint(3 * inward, 3 * downward);
+      const QPoint beside = corner + QPoint(-3 * inward, 3 * downward);
+      const QColor a = pixel(inCut);
+      const QColor b = pixel(beside);
+      const int difference = qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue());
+      QVERIFY2(difference <= 6,
+               qPrintable(QStringLiteral("the corner at %1,%2 shows %3, beside it %4")
+                              .arg(corner.x()).arg(corner.y()).arg(pixel(inCut).name(), pixel(beside).name())));
+    }
 
     QSignalSpy completed(route, &Route::completed);
     click(scene_->find("imageDialogClose"));

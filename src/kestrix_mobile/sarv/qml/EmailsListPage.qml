@@ -61,8 +61,12 @@ ChatScaffold {
         spacing: 8
 
         KitText {
+            objectName: "sarvMyEmailsTitle"
             width: parent.width
+            leftPadding: page.headerMargin - header.x
+            rightPadding: page.headerMargin - header.x
             horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
             textStyle: TextStyles.getLightBold(28)
             text: page.texts ? page.texts.sarvMyEmailsTitle : ""
         }

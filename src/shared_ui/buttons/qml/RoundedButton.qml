@@ -5,7 +5,9 @@ import Kestrix.SharedUi
 // The kit's pill button around any content (placed inside, filling the button). `action`
 // is called with the navigator nearest to the button; without one the button is inert
 // and reports nothing. A press first sends "Button" + analyticsName + "Pressed" when
-// `analyticsName` is set, then calls `action`; neither is awaited.
+// `analyticsName` is set, then calls `action`; neither is awaited. The button is shaded while
+// it is pressed, and only then: a phone has no hover, and the pointer's last place (where a tap
+// was) must not keep a button shaded once what it opened has closed.
 Item {
     id: button
 
@@ -42,10 +44,11 @@ Item {
         border.color: button.style.borderColor
 
         Rectangle {
+            objectName: "roundedButtonShade"
             anchors.fill: parent
             radius: parent.radius
             color: "#0D000000"
-            visible: touch.pressed || touch.containsMouse
+            visible: touch.pressed
         }
     }
 
@@ -59,7 +62,6 @@ Item {
         objectName: "roundedButtonTouch"
         anchors.fill: parent
         enabled: button.active
-        hoverEnabled: true
         onClicked: button.press()
     }
 

@@ -10,6 +10,9 @@ Item {
 
     property var routeArguments: ({})
     readonly property bool keyboardVisible: Qt.inputMethod.visible
+    // The card's corners; content that draws into them (the image dialog's header) rounds
+    // its own by it, as the card's clip is square where no shader effects run.
+    readonly property real cornerRadius: 22
 
     KitTheme.theme: routeArguments.theme !== undefined ? routeArguments.theme : KitThemes.light
     KitTheme.moduleThemes: routeArguments.moduleThemes === true
@@ -19,14 +22,14 @@ Item {
     RoundedClip {
         id: card
         objectName: "alertDialogCard"
-        radius: 22
+        radius: page.cornerRadius
         anchors.centerIn: parent
         width: Math.min(page.width - 32, 560)
         height: Math.min(page.height - 80, loader.item ? loader.item.implicitHeight : 0)
 
         Rectangle {
             anchors.fill: parent
-            radius: 22
+            radius: page.cornerRadius
             color: "white"
         }
 

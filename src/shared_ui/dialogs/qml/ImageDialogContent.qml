@@ -4,9 +4,9 @@ import Kestrix.SharedUi
 
 // The image dialog's content: the caller's body (a component, or the file
 // routeArguments.bodyUrl made with routeArguments.bodyProperties) 222 points below the top, under a purple
-// half-circle header (222 high) holding the picture (as wide as routeArguments.imageWidth,
-// else its natural width), and a close icon in the top-right corner that tracks
-// popup name + "BackClicked" and closes the dialog with false.
+// half-circle header (222 high, its top corners rounded as the dialog's) holding the picture
+// (as wide as routeArguments.imageWidth, else its natural width), and a close icon in the
+// top-right corner that tracks popup name + "BackClicked" and closes the dialog with false.
 Item {
     id: content
 
@@ -46,6 +46,7 @@ Item {
         centreOffset: 0
         color: KitColors.purple
         topPaddingStrip: false
+        cornerRadius: content.dialog ? content.dialog.cornerRadius : 0
 
         Image {
             objectName: "imageDialogPicture"

@@ -6,7 +6,8 @@ import Kestrix.SharedUi
 // `centreOffset` above the top edge (70 unless given), touching the bottom edge in the
 // middle. `topPaddingStrip` adds a strip of the colour over the status bar area. The
 // child sits at the bottom centre, 50 below the top. It is as wide as the view unless its
-// owner makes it narrower (a dialog), and the arc then centres on its own width.
+// owner makes it narrower (a dialog), and the arc then centres on its own width. A header at
+// the top of a card rounds its corners by the card's `cornerRadius`.
 Item {
     id: widget
 
@@ -14,6 +15,7 @@ Item {
     property real centreOffset: 70
     property color color: "white"
     property bool topPaddingStrip: false
+    property real cornerRadius: 0
     default property alias content: childArea.data
     // The width of the view the widget is shown in (the screen's until it is in one).
     readonly property real viewWidth: Window.width > 0 ? Window.width : ScreenLayout.getWidth(widget)
@@ -40,6 +42,7 @@ Item {
             color: widget.color
             shapeHeight: widget.shapeHeight
             centreOffset: widget.centreOffset
+            cornerRadius: widget.cornerRadius
         }
 
         Item {

@@ -4,7 +4,7 @@ import Kestrix.SharedUi
 
 // A purple (#4844D4) app bar, 56 high below the status bar, with a soft shadow of the
 // same colour 2 points down, the `leading` item in the leading slot, `actions`, and the
-// `title` in light bold 28 scaled down to fit.
+// `title` in light bold 28 scaled down to fit, 8 clear of the actions as they are of each other.
 Item {
     id: bar
 
@@ -54,7 +54,8 @@ Item {
         KitText {
             objectName: "shadowAppBarTitle"
             anchors.centerIn: parent
-            width: parent.width - 2 * Math.max(56, leadingLoader.width, actionRow.width + actionRow.anchors.rightMargin)
+            width: parent.width - 2 * Math.max(56, leadingLoader.width,
+                                               actionRow.width > 0 ? actionRow.width + actionRow.anchors.rightMargin + 8 : 0)
             height: parent.height
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
@@ -66,6 +67,7 @@ Item {
 
         Row {
             id: actionRow
+            objectName: "appBarActions"
             // Clear of the screen edge, as the back button at the other end.
             anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }
         }

@@ -19,6 +19,10 @@ Item {
     property var titleStyle: bar.KitTheme.theme.appBarTitleStyle
     // Room between the actions and the bar's end (the screen edge).
     property real actionsInset: 0
+    // The room the bar keeps clear of its title at each end: the 56-point leading slot, or the
+    // actions with their inset and a gap of 8, as buttons keep between them. A heading a page
+    // draws in the bar's row keeps the same room (ChatScaffold's `headerMargin`).
+    readonly property real titleMargin: Math.max(56, actionRow.width > 0 ? actionRow.width + actionsInset + 8 : 0)
     // What shows through the bar where it is not opaque; transparent: not known.
     property color surfaceColor: "transparent"
     readonly property color drawnOn: backgroundColor.a >= 1 ? backgroundColor : surfaceColor
@@ -60,7 +64,7 @@ Item {
             id: title
             objectName: "appBarTitle"
             anchors.centerIn: parent
-            width: parent.width - 2 * Math.max(56, actionRow.width + bar.actionsInset)
+            width: parent.width - 2 * bar.titleMargin
             height: parent.height
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
