@@ -45,6 +45,7 @@ Item {
             source: bar.backdropSource
             sigma: 10
             tint: Qt.rgba(1, 1, 1, 0.7)
+            radius: 31
         }
     }
 
