@@ -354,7 +354,7 @@ void HostShell::listenForControl() {
     }
     return QJsonValue(items);
   });
-  control_.addAwaitedCommand("tap", "tap <objectName>", "taps the middle of the first visible item of that name once it has stopped moving, scrolled into view first (also out from under what floats over its list, such as the bottom bar); true, or an error saying where an item outside the window lies, what covers it or that it keeps moving", [=, this](QString name) -> QCoro::Task<QJsonValue> {
+  control_.addAwaitedCommand("tap", "tap <objectName>", "taps the middle of the first visible item of that name once it has stopped moving, scrolled into view first (also from where its list cuts it off, out from under what floats over its list, such as the bottom bar, and out of the bottom safe-area inset); true, or an error saying where an item outside the window lies, what covers it, that it is disabled or that it keeps moving", [=, this](QString name) -> QCoro::Task<QJsonValue> {
     requireArgument(name, "object name");
     const bool tapped = co_await ui_->tap(name);
     co_return done(tapped, "No visible item has that object name");

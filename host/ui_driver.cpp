@@ -15,6 +15,7 @@
 
 #include <qcoro/qcorotimer.h>
 
+#include "platform/navigation/screen_metrics.h"
 #include "platform/navigation/system_back.h"
 #include "shared_ui/theme/kit_markup.h"
 #include "shown_items.h"
@@ -122,6 +123,34 @@ QQuickItem* tapTakerAt(QQuickItem& root, QPointF at) {
   return taker;
 }
 
+// Whether `item` or a visible item in it is made to take taps (a mouse area, an item with a
+// tap handler, a control), switched on or not.
+bool holdsTapTakers(const QQuickItem& item) {
+  if (item.inherits("QQuickMouseArea") || item.inherits("QQuickAbstractButton")) return true;
+  const QList<QObject*> children = item.children();
+  if (std::any_of(children.begin(), children.end(),
+                  [](const QObject* child) { return child->inherits("QQuickTapHandler"); })) {
+    return true;
+  }
+  const QList<QQuickItem*> items = item.childItems();
+  return std::any_of(items.begin(), items.end(),
+                     [](const QQuickItem* child) { return child->isVisible() && holdsTapTakers(*child); });
+}
+
+// Whether `item` or an item in it would take a tap now.
+bool takesTapsWithin(const QQuickItem& item) {
+  if (!getsPresses(&item)) return false;
+  if (takesTapsOrHandlesThem(item)) return true;
+  const QList<QQuickItem*> items = item.childItems();
+  return std::any_of(items.begin(), items.end(), [](const QQuickItem* child) { return takesTapsWithin(*child); });
+}
+
+// Whether `item` is a button switched off: disabled, or made to take taps but taking none now
+// (its press would go to whatever lies under it).
+bool isSwitchedOff(const QQuickItem& item) {
+  return !item.isEnabled() || (holdsTapTakers(item) && !takesTapsWithin(item));
+}
+
 // Whether `item` or one of its ancestors has that object name.
 bool isOrLiesIn(const QQuickItem& item, const QString& objectName) {
   for (const QQuickItem* current = &item; current; current = current->parentItem()) {
@@ -168,11 +197,15 @@ QCoro::Task<bool> UiDriver::tap(QString objectName) {
   }
   const QPointF middle(item->width() / 2, item->height() / 2);
   const QRectF window(QPointF(0, 0), window_.size());
-  const QPointF before = item->mapToScene(middle);
+  // Into every list that holds it, from outside the window or from where its list cuts it off.
+  scrollIntoView(*item, false);
+  const QPointF placed = item->mapToScene(middle);
   const QQuickItem* list = innermostList(*item);
-  if (!window.contains(before)) {
-    scrollIntoView(*item, false);
-  } else if (list && coveringItem(*window_.contentItem(), *item, *list, before)) {
+  // Out from under what floats over its list, and out of the bottom safe-area inset (the
+  // phone's home bar), where no control is drawn.
+  const qreal insetTop = window.height() - platform::ScreenMetrics::instance().safeAreaInsets().bottom();
+  if (list && window.contains(placed) &&
+      (placed.y() > insetTop || coveringItem(*window_.contentItem(), *item, *list, placed))) {
     scrollIntoView(*item, true);
   }
   const QPointF at = item->mapToScene(middle);
@@ -190,7 +223,12 @@ QCoro::Task<bool> UiDriver::tap(QString objectName) {
   // in (a button's label) or another of the same name over it (that of the page pushed over
   // the page it is on), never another.
   const QQuickItem* taker = tapTakerAt(*window_.contentItem(), at);
-  if (taker && !taker->isAncestorOf(item) && !isOrLiesIn(*taker, objectName)) {
+  const bool reached = !taker || taker->isAncestorOf(item) || isOrLiesIn(*taker, objectName);
+  // A button switched off lets the press through to what lies under it (a dialog's barrier).
+  if (!(taker && reached) && isSwitchedOff(*item)) {
+    throw std::runtime_error(QStringLiteral("'%1' is disabled").arg(objectName).toStdString());
+  }
+  if (!reached) {
     throw std::runtime_error(
         QStringLiteral("'%1' is covered by %2 %3").arg(objectName, describe(*taker), where()).toStdString());
   }

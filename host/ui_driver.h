@@ -35,11 +35,13 @@ class UiDriver {
   // Clicks the middle of the first visible item of that name; false when there is none (or
   // it went while settling). The item must first settle: its middle must stay in place for
   // kSettleInterval (a sheet sliding in, a page moving); one still moving after kSettleTimeout
-  // is not clicked. An item outside the window is then scrolled into view in the lists that
-  // hold it; one whose middle lies under an item painted over it that takes taps and does not
-  // scroll with it (a floating bar) is first brought to the middle of the innermost list that
-  // moves it. One that stays outside, or under another item that would take the tap, is not
-  // clicked (a finger could not reach it): std::runtime_error says where, or what covers it.
+  // is not clicked. An item outside the window, or cut off by a list that holds it, is then
+  // scrolled into view in those lists; one whose middle lies under an item painted over it that
+  // takes taps and does not scroll with it (a floating bar), or in the window's bottom
+  // safe-area inset, is first brought to the middle of the innermost list that moves it. One
+  // that stays outside, or under another item that would take the tap, is not clicked (a
+  // finger could not reach it): std::runtime_error says where, or what covers it; so it does
+  // for a button switched off (disabled), which a press would pass through.
   QCoro::Task<bool> tap(QString objectName);
   // Scrolls the first visible list or scrollable page of that name to its end, as a swipe
   // would; a list view makes the rows it then shows. False when there is none.

@@ -794,13 +794,15 @@ class TestHost : public QObject {
   }
 
   // The language sheet ticks and switches the App's language at once (the phone's back
-  // closes it without a choice); the support sheet copies the address and, without a mail
-  // app, says so.
+  // closes it without a choice), its last row scrolled up from under the home bar's inset;
+  // the support sheet copies the address and, without a mail app, says so.
   void theLanguageAndSupportSheets() {
     QTemporaryDir dir;
+    const QString profile = writeProfile(dir, R"({"safeAreaInsets": {"top": 59, "bottom": 34}})");
+    QVERIFY(!profile.isEmpty());
     QProcess host;
     QLocalSocket control;
-    startAtSignIn(host, control, dir);
+    startAtSignIn(host, control, dir, {"--device-profile", profile});
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"LoginInitialPage\""), 30000);
     QVERIFY(ask(control, "tap loginLanguageButton"));
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"languageRow_de\""), 10000);
@@ -809,8 +811,8 @@ class TestHost : public QObject {
     QCOMPARE(topPage(control), QStringLiteral("LoginInitialPage"));
     QVERIFY(ask(control, "tap loginLanguageButton"));
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"languageRow_de\""), 10000);
-    QVERIFY(ask(control, "tap languageRow_de"));
-    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"Anmelden\""), 10000);
+    QVERIFY(ask(control, "tap languageRow_pl"));
+    QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"Zaloguj się\""), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(!itemsText(control).contains("\"LanguageSheet\""), 10000);
     QCOMPARE(askHost(control, "haptics").value("result"), QJsonValue(QJsonArray{"selectionClick"}));
 
@@ -825,7 +827,7 @@ class TestHost : public QObject {
     QVERIFY(ask(control, "tap emailSupportWrite"));
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"emailSupportUnavailable\""), 10000);
     const QString log = quitHost(host, control);
-    QVERIFY2(log.contains("analytics: LanguageSelected {\"language\":\"de\"}"), qPrintable(log));
+    QVERIFY2(log.contains("analytics: LanguageSelected {\"language\":\"pl\"}"), qPrintable(log));
     QVERIFY(log.contains("analytics: ButtonVerifyEmailContactSupportPressed"));
   }
 

@@ -2,6 +2,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QTest>
 #include <memory>
 #include <stdexcept>
@@ -9,11 +10,13 @@
 
 #include "host/ui_driver.h"
 #include "platform/channels/channel_test_support.h"
+#include "platform/navigation/screen_metrics.h"
 #include "runner/test_registry.h"
 
 namespace tst_ui_driver {
 
 using kestrix::host::UiDriver;
+using kestrix::platform::ScreenMetrics;
 using kestrix::platform::TaskOutcome;
 using kestrix::platform::runTask;
 
@@ -77,29 +80,63 @@ Window {
 }
 )";
 
-// A button with `%1` laid over it (x 40 to 160, y 40 to 100).
+// A button (a mouse area, as the kit's buttons) with `%1` laid over it (x 40 to 160, y 40 to
+// 100).
 constexpr char kCoveredButtonScene[] = R"(
 import QtQuick
 Window {
   width: 200; height: 200; visible: true
   property int buttonTaps: 0
   Rectangle {
+    id: button
     objectName: "button"
     x: 50; y: 50; width: 100; height: 40
-    TapHandler { onTapped: buttonTaps += 1 }
+    MouseArea { id: buttonTouch; anchors.fill: parent; onClicked: buttonTaps += 1 }
   }
   %1
+}
+)";
+
+// A 200x200 window whose lowest 30 points are its bottom safe-area inset: `%1`, a list
+// holding a row 30 high at y 170 of its content, over a panel that takes every tap.
+constexpr char kRowAtTheBottomScene[] = R"(
+import QtQuick
+Window {
+  width: 200; height: 200; visible: true
+  property int rowTaps: 0
+  MouseArea { objectName: "panel"; anchors.fill: parent }
+  Flickable {
+    objectName: "list"
+    %1
+    contentHeight: 400
+    Rectangle {
+      objectName: "row"
+      y: 170; width: 200; height: 30
+      TapHandler { onTapped: rowTaps += 1 }
+    }
+  }
 }
 )";
 
 }  // namespace
 
 // The host's tap reaches what a finger can reach: items in a list are scrolled into view
-// first, also from under what floats over the list, an item sliding in is tapped once it has
-// arrived, and an item that stays outside the window or under another that takes the tap is
-// refused with where it lies or what covers it.
+// first, also from under what floats over the list, from where the list cuts them off and out
+// of the bottom safe-area inset, an item sliding in is tapped once it has arrived, and an item
+// that stays outside the window or under another that takes the tap is refused with where it
+// lies or what covers it, a button switched off with that it is disabled.
 class TestUiDriver : public QObject {
   Q_OBJECT
+
+  // The window `scene` makes, shown; null when it does not load (the reason is logged).
+  static std::unique_ptr<QQuickWindow> show(QQmlEngine& engine, const QByteArray& scene) {
+    QQmlComponent component(&engine);
+    component.setData(scene, QUrl());
+    std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow*>(component.create()));
+    if (!window) qWarning("%s", qPrintable(component.errorString()));
+    if (window && !QTest::qWaitForWindowExposed(window.get())) window.reset();
+    return window;
+  }
 
   // Taps through the driver; answers whether it tapped, or the error it gave.
   static std::variant<bool, QString> tap(UiDriver& driver, const char* name) {
@@ -111,11 +148,8 @@ class TestUiDriver : public QObject {
  private slots:
   void tapsWhatAFingerReaches() {
     QQmlEngine engine;
-    QQmlComponent component(&engine);
-    component.setData(kScene, QUrl());
-    std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow*>(component.create()));
-    QVERIFY2(window, qPrintable(component.errorString()));
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    const std::unique_ptr<QQuickWindow> window = show(engine, kScene);
+    QVERIFY(window);
     UiDriver driver(*window);
     using Answer = std::variant<bool, QString>;
 
@@ -148,39 +182,71 @@ class TestUiDriver : public QObject {
   // bring to the button either.
   void refusesOnlyWhatAPressWouldNotReach_data() {
     QTest::addColumn<QByteArray>("cover");
-    QTest::addColumn<bool>("reached");
+    QTest::addColumn<QString>("refusal");  // empty: tapped
     const QByteArray area = "x: 40; y: 40; width: 120; height: 60";
+    const QString covered = QStringLiteral("'button' is covered by 'cover' at 100,70");
     // A mouse area's own `enabled` lets presses through, as the alarm tile's panel that opens
     // nothing does over its help button.
-    QTest::newRow("mouse area switched off") << "MouseArea { " + area + "; enabled: false }" << true;
+    QTest::newRow("mouse area switched off") << "MouseArea { " + area + "; enabled: false }" << QString();
     QTest::newRow("mouse area of the right button") << "MouseArea { " + area + "; acceptedButtons: Qt.RightButton }"
-                                                    << true;
-    QTest::newRow("mouse area in a disabled item") << "Item { enabled: false; MouseArea { " + area + " } }" << true;
-    QTest::newRow("transparent mouse area") << "MouseArea { objectName: \"cover\"; " + area + "; opacity: 0 }" << false;
+                                                    << QString();
+    QTest::newRow("mouse area in a disabled item") << "Item { enabled: false; MouseArea { " + area + " } }" << QString();
+    QTest::newRow("transparent mouse area") << "MouseArea { objectName: \"cover\"; " + area + "; opacity: 0 }" << covered;
     QTest::newRow("mouse area in an item of no size")
-        << "Item { MouseArea { objectName: \"cover\"; " + area + " } }" << false;
+        << "Item { MouseArea { objectName: \"cover\"; " + area + " } }" << covered;
+    // A button switched off over a dialog's barrier: the press goes to the barrier.
+    const QByteArray barrier = "MouseArea { objectName: \"barrier\"; anchors.fill: parent; z: -1 } ";
+    const QString disabled = QStringLiteral("'button' is disabled");
+    QTest::newRow("button switched off, over a barrier")
+        << barrier + "Binding { target: buttonTouch; property: \"enabled\"; value: false }" << disabled;
+    QTest::newRow("disabled button over a barrier")
+        << barrier + "Binding { target: button; property: \"enabled\"; value: false }" << disabled;
+    QTest::newRow("disabled button") << QByteArray("Binding { target: button; property: \"enabled\"; value: false }")
+                                     << disabled;
   }
 
   void refusesOnlyWhatAPressWouldNotReach() {
     QFETCH(QByteArray, cover);
-    QFETCH(bool, reached);
+    QFETCH(QString, refusal);
     QQmlEngine engine;
-    QQmlComponent component(&engine);
-    component.setData(QByteArray(kCoveredButtonScene).replace("%1", cover), QUrl());
-    std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow*>(component.create()));
-    QVERIFY2(window, qPrintable(component.errorString()));
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    const std::unique_ptr<QQuickWindow> window = show(engine, QByteArray(kCoveredButtonScene).replace("%1", cover));
+    QVERIFY(window);
     UiDriver driver(*window);
     using Answer = std::variant<bool, QString>;
 
-    if (reached) {
+    if (refusal.isEmpty()) {
       QCOMPARE(tap(driver, "button"), Answer(true));
       QCOMPARE(window->property("buttonTaps").toInt(), 1);
     } else {
-      QCOMPARE(tap(driver, "button"), Answer(QStringLiteral("'button' is covered by 'cover' at 100,70")));
+      QCOMPARE(tap(driver, "button"), Answer(refusal));
       QTest::mouseClick(window.get(), Qt::LeftButton, {}, QPoint(100, 70));
       QCOMPARE(window->property("buttonTaps").toInt(), 0);
     }
+  }
+
+  // A row at the bottom of its list is scrolled into view before the tap: from where a list
+  // that ends above the inset cuts it off, and out of the inset under a list that runs to the
+  // window's edge.
+  void bringsARowUpFromTheBottom_data() {
+    QTest::addColumn<QByteArray>("list");
+    QTest::newRow("cut off by its list") << QByteArray("width: 200; height: 170; clip: true");
+    QTest::newRow("in the bottom inset") << QByteArray("anchors.fill: parent");
+  }
+
+  void bringsARowUpFromTheBottom() {
+    QFETCH(QByteArray, list);
+    const QMarginsF insets = ScreenMetrics::instance().safeAreaInsets();
+    const auto restore = qScopeGuard([insets] { ScreenMetrics::instance().setSafeAreaInsets(insets); });
+    ScreenMetrics::instance().setSafeAreaInsets(QMarginsF(0, 0, 0, 30));
+    QQmlEngine engine;
+    const std::unique_ptr<QQuickWindow> window = show(engine, QByteArray(kRowAtTheBottomScene).replace("%1", list));
+    QVERIFY(window);
+    UiDriver driver(*window);
+
+    QCOMPARE(tap(driver, "row"), (std::variant<bool, QString>(true)));
+    QCOMPARE(window->property("rowTaps").toInt(), 1);
+    const auto* row = window->findChild<QQuickItem*>(QStringLiteral("row"));
+    QVERIFY(row->mapToScene(QPointF(0, row->height())).y() <= 170);
   }
 };
 

@@ -25,6 +25,11 @@ double screenWidth() { return LayoutValues::process().screenWidth(); }
 
 double getTopPadding() { return ScreenMetrics::instance().safeAreaInsets().top(); }
 
+double bottomSpace() {
+  const double inset = ScreenMetrics::instance().safeAreaInsets().bottom();
+  return inset + LayoutValues::bottomPaddingFor(inset);
+}
+
 double getWidth(const QQuickItem* item) { return windowSize(item).width(); }
 
 double getScreenHeight(const QQuickItem* item) { return windowSize(item).height(); }

@@ -6,7 +6,7 @@ namespace kestrix::platform {
 
 LayoutValues::LayoutValues(const ScreenMetrics& metrics)
     : topPadding_(metrics.safeAreaInsets().top()),
-      bottomPadding_(metrics.safeAreaInsets().bottom() == 0.0 ? 24.0 : 0.0),
+      bottomPadding_(bottomPaddingFor(metrics.safeAreaInsets().bottom())),
       screenWidth_(metrics.viewSize().width()) {}
 
 const LayoutValues& LayoutValues::process() {

@@ -17,6 +17,8 @@ class LayoutValues {
   double topPadding() const { return topPadding_; }
   // 24 on a view without a bottom safe-area inset, else 0.
   double bottomPadding() const { return bottomPadding_; }
+  // bottomPadding for a view with that bottom safe-area inset.
+  static double bottomPaddingFor(double bottomInset) { return bottomInset == 0.0 ? 24.0 : 0.0; }
   double centerHeaderTopPadding() const { return topPadding_ + 10.0; }
   double screenWidth() const { return screenWidth_; }
 

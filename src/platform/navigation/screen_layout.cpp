@@ -26,6 +26,8 @@ double ScreenLayout::safeAreaRight() const { return ScreenMetrics::instance().sa
 
 double ScreenLayout::safeAreaBottom() const { return ScreenMetrics::instance().safeAreaInsets().bottom(); }
 
+double ScreenLayout::bottomSpace() const { return platform::bottomSpace(); }
+
 double ScreenLayout::getTopPadding() const { return platform::getTopPadding(); }
 
 double ScreenLayout::getWidth(QQuickItem* item) const { return platform::getWidth(item); }

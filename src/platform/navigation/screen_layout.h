@@ -17,6 +17,10 @@ class ScreenLayout : public QObject {
   Q_PROPERTY(double safeAreaTop READ safeAreaTop NOTIFY safeAreaInsetsChanged)
   Q_PROPERTY(double safeAreaRight READ safeAreaRight NOTIFY safeAreaInsetsChanged)
   Q_PROPERTY(double safeAreaBottom READ safeAreaBottom NOTIFY safeAreaInsetsChanged)
+  // How far above the screen's bottom edge a page's lowest control sits, before its own gap:
+  // the bottom inset, or `bottomPadding` without one (platform::bottomSpace); followed when
+  // the insets change.
+  Q_PROPERTY(double bottomSpace READ bottomSpace NOTIFY safeAreaInsetsChanged)
 
  public:
   explicit ScreenLayout(QObject* parent = nullptr);
@@ -29,6 +33,7 @@ class ScreenLayout : public QObject {
   double safeAreaTop() const;
   double safeAreaRight() const;
   double safeAreaBottom() const;
+  double bottomSpace() const;
 
   Q_INVOKABLE double getTopPadding() const;
   Q_INVOKABLE double getWidth(QQuickItem* item) const;

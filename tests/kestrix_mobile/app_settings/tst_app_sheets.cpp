@@ -11,7 +11,6 @@
 #include "platform/haptics/qml_haptics.h"
 #include "platform/haptics/recording_haptic_feedback.h"
 #include "platform/navigation/fake_route_animator.h"
-#include "platform/navigation/layout_helpers.h"
 #include "platform/navigation/navigator.h"
 #include "platform/navigation/route.h"
 #include "platform/navigation/screen_metrics.h"
@@ -141,9 +140,10 @@ class TestAppSheets : public QObject {
     QTRY_COMPARE(navigator->currentRouteName(), QStringLiteral("home"));
   }
 
-  // Both sheets stay inside the safe area: their content ends above the bottom inset (and
-  // the screen's bottomPadding, fixed at its first use in this process), and only the
-  // panel's colour reaches the screen's edge.
+  // Both sheets stay inside the safe area: their content ends the screen's bottom space above
+  // its edge (above the bottom inset, or bottomPadding's 24 without one), and only the panel's
+  // colour reaches the screen's edge. The language list, longer than the sheet, says that it
+  // scrolls.
   void theSheetsKeepTheirContentOutOfTheBottomInset_data() {
     QTest::addColumn<bool>("language");
     QTest::addColumn<double>("bottomInset");
@@ -175,7 +175,11 @@ class TestAppSheets : public QObject {
     };
     // Once it has slid in (the slide may stop a fraction of a point short of its end).
     QTRY_VERIFY(qAbs(bottomOf("sheetPanel") - 800.0) < 0.01);
-    QVERIFY(qAbs(bottomOf("sheetBody") - (800.0 - bottomInset - bottomPadding())) < 0.01);
+    QVERIFY(qAbs(bottomOf("sheetBody") - (800.0 - (bottomInset > 0 ? bottomInset : 24.0))) < 0.01);
+    if (language) {
+      const QQuickItem* hint = scene_->find(QStringLiteral("languageListHint"));
+      QVERIFY(hint && hint->property("active").toBool());
+    }
     ScreenMetrics::instance().setSafeAreaInsets(insets);
   }
 

@@ -161,6 +161,17 @@ DashboardRootPage {
 }
 )";
 
+// The bottom bar alone over a navy page.
+constexpr char kBarScene[] = R"(
+import QtQuick
+import Kestrix.Dashboard
+Rectangle {
+    width: 400; height: 200
+    color: Qt.rgba(0x15 / 255, 0x1D / 255, 0x51 / 255, 1)
+    BottomBarChatWidget { cubit: galleryRootCubit; texts: l10n.texts; backdropSource: parent }
+}
+)";
+
 // Performs `action` and marks `closed` once the page it opened has been closed.
 QCoro::Task<> handleAction(NotificationsHandler& handler, QString action, bool& closed) {
   co_await handler.handleAction(std::move(action));
@@ -346,6 +357,21 @@ class TestDashboardScreens : public QObject {
     QVERIFY(scene_->root()->mapRectToScene(QRectF(0, 0, 390, 844)).contains(buttonRect));
     tap("lastTileButton");
     QCOMPARE(scene_->root()->property("lastTileTapped").toInt(), 1);
+  }
+
+  // The bar is round, its blurred tint too where the renderer cannot clip it round (here, as
+  // in the host): past its corners the page shows as it is, with no square of tint.
+  void theBarsCornersShowThePage() {
+    show(40.0, kBarScene);
+    QQuickItem* bar = scene_->find(QStringLiteral("bottomBarChatWidget"));
+    const QRectF rect = bar->mapRectToScene(QRectF(0, 0, bar->width(), bar->height()));
+    const QImage shown = scene_->window().grabWindow();
+    const QColor page = shown.pixelColor(QPoint(10, 10));
+    QCOMPARE(page, QColor(0x15, 0x1D, 0x51));
+    for (const QPointF corner : {rect.topLeft() + QPointF(3, 3), rect.topRight() + QPointF(-4, 3),
+                                 rect.bottomLeft() + QPointF(3, -4), rect.bottomRight() + QPointF(-4, -4)}) {
+      QCOMPARE(shown.pixelColor(corner.toPoint()), page);
+    }
   }
 
   // Rows of two tiles put the first at the start of the row, the left, and in right-to-left

@@ -17,7 +17,7 @@
 // catcher's tutorial holders `galleryUnlockTutorialIntro` (first of four steps),
 // `galleryUnlockTutorialStep2`, `galleryUnlockTutorialFinal` (the camera explanation of six)
 // and `galleryUnlockTutorialCamera` (the camera-access step).
-//   kestrix_mobile_gallery <output directory> <gallery directory>
+//   kestrix_mobile_gallery <output directory> <gallery directory> [<bottom inset>]
 
 #include <QQmlContext>
 #include <QQmlEngine>

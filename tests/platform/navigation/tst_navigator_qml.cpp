@@ -8,6 +8,7 @@
 #include "platform/navigation/navigation.h"
 #include "platform/navigation/navigator.h"
 #include "platform/navigation/navigator_registry.h"
+#include "platform/navigation/screen_metrics.h"
 #include "runner/test_registry.h"
 
 namespace tst_navigator_qml {
@@ -146,6 +147,7 @@ Item {
             property var received: "nothing"
             property string error
             readonly property real bottomPadding: ScreenLayout.bottomPadding
+            readonly property real bottomSpace: ScreenLayout.bottomSpace
             function openDetails(id) {
                 const route = Navigation.of(home).pushNamedPage("details", { id: id })
                 route.whenCompleted(home, function(result) { home.received = result })
@@ -166,6 +168,13 @@ Item {
     auto* home = scene.find("home");
     QVERIFY(navigator && home);
     QCOMPARE(home->property("bottomPadding").toDouble(), bottomPadding());
+    // The room under a page's lowest control follows the insets (a phone turned).
+    const QMarginsF insets = ScreenMetrics::instance().safeAreaInsets();
+    ScreenMetrics::instance().setSafeAreaInsets(QMarginsF(0, 59, 0, 34));
+    QCOMPARE(home->property("bottomSpace").toDouble(), 34.0);
+    ScreenMetrics::instance().setSafeAreaInsets(QMarginsF(0, 59, 0, 0));
+    QCOMPARE(home->property("bottomSpace").toDouble(), 24.0);
+    ScreenMetrics::instance().setSafeAreaInsets(insets);
 
     QVERIFY(QMetaObject::invokeMethod(home, "openDetails", Q_ARG(QVariant, 5)));
     QCOMPARE(navigator->routeNames(), (QStringList{"home", "details"}));

@@ -8,6 +8,7 @@
 #include "platform/navigation/navigator.h"
 #include "platform/navigation/page_route_factory.h"
 #include "platform/navigation/property_route_animator.h"
+#include "platform/navigation/screen_layout.h"
 #include "platform/navigation/screen_metrics.h"
 #include "runner/test_registry.h"
 
@@ -166,15 +167,19 @@ class TestPageRoutes : public QObject {
     QTRY_VERIFY(shown.isNull());
   }
 
+  // The kept values of a view with those insets, and the room under a page's lowest control
+  // (bottomSpace, read from the main view's current insets): bottomPadding's 24 without a
+  // bottom inset, the inset itself with one.
   void layoutValues_data() {
     QTest::addColumn<QMarginsF>("insets");
     QTest::addColumn<double>("top");
     QTest::addColumn<double>("bottom");
     QTest::addColumn<double>("centerHeaderTop");
-    QTest::newRow("no insets") << QMarginsF() << 0.0 << 24.0 << 10.0;
-    QTest::newRow("notch and home bar") << QMarginsF(0, 47, 0, 34) << 47.0 << 0.0 << 57.0;
-    QTest::newRow("status bar only") << QMarginsF(0, 20, 0, 0) << 20.0 << 24.0 << 30.0;
-    QTest::newRow("any bottom inset") << QMarginsF(0, 0, 0, 0.5) << 0.0 << 0.0 << 10.0;
+    QTest::addColumn<double>("space");
+    QTest::newRow("no insets") << QMarginsF() << 0.0 << 24.0 << 10.0 << 24.0;
+    QTest::newRow("notch and home bar") << QMarginsF(0, 47, 0, 34) << 47.0 << 0.0 << 57.0 << 34.0;
+    QTest::newRow("status bar only") << QMarginsF(0, 20, 0, 0) << 20.0 << 24.0 << 30.0 << 24.0;
+    QTest::newRow("any bottom inset") << QMarginsF(0, 0, 0, 0.5) << 0.0 << 0.0 << 10.0 << 0.5;
   }
 
   void layoutValues() {
@@ -182,6 +187,7 @@ class TestPageRoutes : public QObject {
     QFETCH(double, top);
     QFETCH(double, bottom);
     QFETCH(double, centerHeaderTop);
+    QFETCH(double, space);
     ScreenMetrics metrics;
     metrics.setSafeAreaInsets(insets);
     metrics.setViewSize({390, 844});
@@ -190,6 +196,12 @@ class TestPageRoutes : public QObject {
     QCOMPARE(values.bottomPadding(), bottom);
     QCOMPARE(values.centerHeaderTopPadding(), centerHeaderTop);
     QCOMPARE(values.screenWidth(), 390.0);
+
+    const QMarginsF kept = ScreenMetrics::instance().safeAreaInsets();
+    ScreenMetrics::instance().setSafeAreaInsets(insets);
+    QCOMPARE(bottomSpace(), space);
+    QCOMPARE(ScreenLayout().bottomSpace(), space);
+    ScreenMetrics::instance().setSafeAreaInsets(kept);
   }
 
   void processLayoutValuesKeepTheirFirstValuesAndGettersFollow() {

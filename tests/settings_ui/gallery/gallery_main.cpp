@@ -3,7 +3,7 @@
 // kit's context properties, `settingsSignedIn`, `settingsSignedOut` and `settingsPending`
 // (state holders signed in, signed out, and with a deletion pending), `settingsServices`,
 // `settingsTexts` (English), `settingsTextsRtl` (Arabic) and `settingsThemeFactory`.
-//   settings_ui_gallery <output directory> <gallery directory>
+//   settings_ui_gallery <output directory> <gallery directory> [<bottom inset>]
 
 #include <QQmlContext>
 #include <QQmlEngine>

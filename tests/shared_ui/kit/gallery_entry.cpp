@@ -19,7 +19,7 @@ GalleryEntry parse(const QString& line, const QFileInfo& gallery, int lineNumber
   entry.name = match.captured(1);
   entry.size = match.captured(2).isEmpty() ? kDefaultSize
                                            : QSize(match.captured(2).toInt(), match.captured(3).toInt());
-  entry.bottomInset = match.captured(4).toInt();
+  if (!match.captured(4).isEmpty()) entry.bottomInset = match.captured(4).toInt();
   const QString body = match.captured(5).trimmed();
   if (body.startsWith(QLatin1Char('@'))) {
     entry.file = QUrl::fromLocalFile(gallery.dir().filePath(body.mid(1).trimmed()));

@@ -1,6 +1,6 @@
 // Renders every scene of the kit's screenshot gallery (the *.gallery files under the
 // directory given) offscreen to <output directory>/<name>.png (see gallery_runner.h).
-//   kestrix_shared_ui_gallery <output directory> <gallery directory>
+//   kestrix_shared_ui_gallery <output directory> <gallery directory> [<bottom inset>]
 
 #include <QQmlContext>
 #include <QQmlEngine>

@@ -14,8 +14,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "bottom_inset_controls.h"
 #include "gallery_entry.h"
 #include "stepped_animation_driver.h"
 #include "l10n/localization_scope.h"
@@ -45,10 +47,21 @@ bool imageLoading(const QQuickItem* item) {
   return std::any_of(children.begin(), children.end(), [](const QQuickItem* child) { return imageLoading(child); });
 }
 
-// Renders one scene; answers the error text, empty on success.
-QString render(QQmlEngine& engine, SteppedAnimationDriver& animations, const GalleryEntry& entry, const QDir& output,
-               const QString& imports) {
-  kestrix::platform::ScreenMetrics::instance().setSafeAreaInsets(QMarginsF(0, 0, 0, entry.bottomInset));
+// The bottom safe-area inset a scene is drawn with: its own, else the run's for a scene as high
+// as a page, a sheet or a dialog of the phone (whose bottom is the screen's). Empty: the scene
+// is not drawn in this run.
+std::optional<int> bottomInsetOf(const GalleryEntry& entry, int runInset) {
+  if (runInset == 0) return entry.bottomInset.value_or(0);
+  if (entry.bottomInset) return *entry.bottomInset > 0 ? entry.bottomInset : std::nullopt;
+  if (entry.size.height() >= 700) return runInset;
+  return std::nullopt;
+}
+
+// Renders one scene on a main view with that bottom safe-area inset; answers the error text,
+// empty on success. A control drawn inside the inset is one.
+QString render(QQmlEngine& engine, SteppedAnimationDriver& animations, const GalleryEntry& entry, int bottomInset,
+               const QDir& output, const QString& imports) {
+  kestrix::platform::ScreenMetrics::instance().setSafeAreaInsets(QMarginsF(0, 0, 0, bottomInset));
   QQmlComponent component(&engine);
   if (entry.file.isValid()) {
     component.loadUrl(entry.file);
@@ -78,24 +91,35 @@ QString render(QQmlEngine& engine, SteppedAnimationDriver& animations, const Gal
   QCoreApplication::processEvents();
   const QImage image = window.grabWindow();
   if (image.isNull()) return QStringLiteral("nothing was drawn");
-  if (!image.save(output.filePath(entry.name + QStringLiteral(".png")))) return QStringLiteral("the PNG was not written");
-  return {};
+  // Quality 80 is zlib's fastest compression: the files are looked at, not kept, and each
+  // run writes hundreds of them.
+  constexpr int kFastPng = 80;
+  if (!image.save(output.filePath(entry.name + QStringLiteral(".png")), nullptr, kFastPng)) {
+    return QStringLiteral("the PNG was not written");
+  }
+  if (bottomInset == 0) return {};
+  const QStringList inInset = controlsInBottomInset(*window.contentItem(), entry.size.height(), bottomInset);
+  if (inInset.isEmpty()) return {};
+  return QStringLiteral("controls in the bottom inset of %1: %2").arg(bottomInset).arg(inInset.join(QStringLiteral("; ")));
 }
 
 }  // namespace
 
 int runGallery(int argc, char** argv, const GallerySetup& setup) {
   QGuiApplication app(argc, argv);
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: %s <output directory> <gallery directory>\n", argv[0]);
+  bool insetRead = true;
+  const int runInset = argc == 4 ? QByteArray(argv[3]).toInt(&insetRead) : 0;
+  if ((argc != 3 && argc != 4) || !insetRead || runInset < 0) {
+    std::fprintf(stderr, "usage: %s <output directory> <gallery directory> [<bottom inset>]\n", argv[0]);
     return 2;
   }
   const QDir output(QString::fromLocal8Bit(argv[1]));
   QDir().mkpath(output.path());
-  // The layout values are read from the main view once: a phone-sized one, without insets
-  // unless a scene asks for a bottom inset (for SafeArea; `bottomPadding` keeps the value
-  // of the first scene that reads it, 24 when that one has no inset).
+  // The layout values are read from the main view once: a phone-sized one, with the run's
+  // bottom inset from the start (so `bottomPadding` is 0 with one, as on such a phone, and
+  // otherwise keeps 24, also in the scenes that ask for an inset of their own).
   kestrix::platform::ScreenMetrics::instance().setViewSize(QSizeF(390, 844));
+  kestrix::platform::ScreenMetrics::instance().setSafeAreaInsets(QMarginsF(0, 0, 0, runInset));
   kestrix::shared_ui::registerSharedUiTypes();
   if (setup.registerTypes) setup.registerTypes();
 
@@ -129,7 +153,9 @@ int runGallery(int argc, char** argv, const GallerySetup& setup) {
       error = QStringLiteral("the name is used twice");
     } else {
       names.insert(entry.name);
-      error = render(engine, animations, entry, output, imports);
+      const std::optional<int> bottomInset = bottomInsetOf(entry, runInset);
+      if (!bottomInset) continue;
+      error = render(engine, animations, entry, *bottomInset, output, imports);
     }
     if (error.isEmpty()) {
       ++passed;

@@ -19,6 +19,10 @@ struct GallerySetup {
 // Renders every scene of the *.gallery files under the directory given offscreen to
 // <output directory>/<name>.png, after half a second of animation time, so entrances have
 // ended. Pixels are not compared: a scene that does not load, or a malformed or repeated
-// entry, fails the run (exit code 1).
-//   <program> <output directory> <gallery directory>
+// entry, fails the run (exit code 1). So does a control drawn inside the bottom safe-area
+// inset of a scene that has one.
+// With a bottom inset, the run plays a phone with a home bar: the main view has that inset
+// from the start, and only the scenes of pages, sheets and dialogs (at least 700 high, or
+// with an inset of their own) are drawn, each with that inset (or its own).
+//   <program> <output directory> <gallery directory> [<bottom inset>]
 int runGallery(int argc, char** argv, const GallerySetup& setup);

@@ -47,7 +47,7 @@ Rectangle {
         id: button
         objectName: frame.buttonName
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 16
-                  bottomMargin: ScreenLayout.bottomPadding + 16 }
+                  bottomMargin: ScreenLayout.bottomSpace + 16 }
         analyticsName: frame.analyticsName
         analyticOptions: frame.analyticOptions
         style: RoundedButtonStyles.make({ background: "#483FDD", textStyle: TextStyles.getLightBold(18) })

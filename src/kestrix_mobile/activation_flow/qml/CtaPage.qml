@@ -41,7 +41,7 @@ Rectangle {
     }
 
     Flickable {
-        anchors { fill: parent; bottomMargin: ScreenLayout.bottomPadding + 88 }
+        anchors { fill: parent; bottomMargin: ScreenLayout.bottomSpace + 88 }
         contentHeight: column.height
         clip: true
 
@@ -167,7 +167,7 @@ Rectangle {
     RoundedTextButton {
         objectName: "ctaEmailUs"
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 16
-                  bottomMargin: ScreenLayout.bottomPadding + 16 }
+                  bottomMargin: ScreenLayout.bottomSpace + 16 }
         style: RoundedButtonStyles.make({ background: "#483FDD", textStyle: TextStyles.getLightBold(18) })
         analyticsName: "FixWithExpert" + page.screenName
         text: page.texts ? page.texts.supportEmailAction : ""

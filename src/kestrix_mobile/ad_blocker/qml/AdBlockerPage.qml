@@ -1,11 +1,13 @@
 import QtQuick
+import Kestrix.Navigation
 import Kestrix.SharedUi
 import Kestrix.AdBlocker
 
 // The ad blocker's detail page ("AdBlocker"): under the app bar, the status card with the
 // switch, the setup banner while the extension is off, the rules card once rules are
 // loaded and, while blocking is on or the browser refused the rules, "Update rules" at the
-// bottom, whose outcome shows for 4 seconds. It follows every state of the state holder.
+// bottom (above the bottom inset), whose outcome shows for 4 seconds. It follows every state
+// of the state holder.
 Rectangle {
     id: page
     objectName: "AdBlockerPage"
@@ -223,7 +225,8 @@ Rectangle {
         id: updateButton
         objectName: "adBlockerUpdateRules"
         visible: page.status === "enabled" || page.rulesFailed
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: visible ? 32 : 0 }
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom
+                  bottomMargin: (visible ? 32 : 0) + ScreenLayout.safeAreaBottom }
         width: page.width - 32
         height: visible ? implicitHeight : 0
         analyticsName: "AdBlockerUpdateRules"
@@ -238,6 +241,7 @@ Rectangle {
 
     AdBlockerMessageBar {
         id: messageBar
-        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 16; bottomMargin: 110 }
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 16
+                  bottomMargin: 110 + ScreenLayout.safeAreaBottom }
     }
 }

@@ -1,4 +1,5 @@
 import QtQuick
+import Kestrix.Navigation
 import Kestrix.SharedUi
 import Kestrix.AdBlocker
 
@@ -110,7 +111,8 @@ Rectangle {
     RoundedTextButton {
         id: doneButton
         objectName: "adBlockerSetupDone"
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 32 }
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom
+                  bottomMargin: 32 + ScreenLayout.safeAreaBottom }
         width: page.width - 32
         analyticsName: "AdBlockerSetupDone"
         text: page.texts ? page.texts.adBlockerSetupDoneButton : ""
@@ -127,6 +129,7 @@ Rectangle {
 
     AdBlockerMessageBar {
         id: messageBar
-        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 16; bottomMargin: 110 }
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 16
+                  bottomMargin: 110 + ScreenLayout.safeAreaBottom }
     }
 }

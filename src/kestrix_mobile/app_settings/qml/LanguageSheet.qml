@@ -1,10 +1,12 @@
 import QtQuick
+import QtQuick.Controls.Basic
 import Kestrix.SharedUi
 import Kestrix.Support
 
 // The language sheet: the system-default row, then the eight languages. A chosen row gives a
 // selection click (routeArguments.haptics; the gallery has none), sets the app's language
-// (routeArguments.cubit) and closes the sheet; the marks follow the state.
+// (routeArguments.cubit) and closes the sheet; the marks follow the state. Where the sheet's
+// height does not hold every row, the list scrolls and its scroll indicator says so.
 SheetFrame {
     id: sheet
     objectName: "LanguageSheet"
@@ -64,6 +66,8 @@ SheetFrame {
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         contentHeight: rows.implicitHeight + 28
+
+        ScrollIndicator.vertical: ScrollHint { objectName: "languageListHint" }
 
         Column {
             id: rows

@@ -5,9 +5,10 @@ import Kestrix.Dashboard
 
 // The floating bottom bar of the dashboard's root page: Home, e-mail support and Settings
 // on a rounded, blurred, translucent bar with a white hairline border, 78 points from each
-// side and 12 from the bottom (6 above a bottom inset). A 49-point circle slides behind the
-// selected tab; a pressed tab shrinks a little. The support tab opens the e-mail support
-// sheet through `openEmailSupport` (a function of the navigator), when one is given.
+// side and 6 above the screen's bottom space (30 from the bottom edge, or 6 above a bottom
+// inset). A 49-point circle slides behind the selected tab; a pressed tab shrinks a little.
+// The support tab opens the e-mail support sheet through `openEmailSupport` (a function of
+// the navigator), when one is given.
 Item {
     id: bar
     objectName: "bottomBarChatWidget"
@@ -26,7 +27,7 @@ Item {
         bottom: parent.bottom
         leftMargin: 78
         rightMargin: 78
-        bottomMargin: ScreenLayout.bottomPadding > 0 ? ScreenLayout.bottomPadding + 6 : 12
+        bottomMargin: ScreenLayout.bottomSpace + 6
     }
     height: 62
 
@@ -44,6 +45,7 @@ Item {
             source: bar.backdropSource
             sigma: 10
             tint: Qt.rgba(1, 1, 1, 0.7)
+            radius: 31
         }
     }
 

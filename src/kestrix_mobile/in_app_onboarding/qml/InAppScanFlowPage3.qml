@@ -39,7 +39,7 @@ Rectangle {
     }
 
     Flickable {
-        anchors { fill: parent; topMargin: ScreenLayout.topPadding; bottomMargin: ScreenLayout.bottomPadding }
+        anchors { fill: parent; topMargin: ScreenLayout.topPadding; bottomMargin: ScreenLayout.bottomSpace }
         contentHeight: column.implicitHeight + 48
         clip: true
 

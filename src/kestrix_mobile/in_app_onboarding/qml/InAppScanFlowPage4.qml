@@ -116,7 +116,7 @@ Rectangle {
 
     Item {
         id: footer
-        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; bottomMargin: ScreenLayout.bottomPadding }
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; bottomMargin: ScreenLayout.bottomSpace }
         height: 96
         OnboardingButton {
             objectName: "InAppScanFlowPage4Next"

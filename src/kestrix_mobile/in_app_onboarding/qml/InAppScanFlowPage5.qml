@@ -47,7 +47,7 @@ Rectangle {
     OnboardingButton {
         objectName: "InAppScanFlowPage5Next"
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom
-                  bottomMargin: ScreenLayout.bottomPadding + 16 }
+                  bottomMargin: ScreenLayout.bottomSpace + 16 }
         width: 240
         height: 64
         text: page.texts ? page.texts.commonNext : ""

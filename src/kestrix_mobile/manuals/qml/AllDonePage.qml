@@ -115,7 +115,7 @@ Item {
         objectName: "allDoneGotIt"
         x: 24
         width: parent.width - 48
-        anchors { bottom: parent.bottom; bottomMargin: 32 }
+        anchors { bottom: parent.bottom; bottomMargin: 32 + ScreenLayout.safeAreaBottom }
         text: popup.texts ? popup.texts.manualsGotIt : ""
         analyticsName: "WellDonePopup"
         analyticOptions: popup.properties

@@ -1,4 +1,5 @@
 import QtQuick
+import Kestrix.Navigation
 import Kestrix.SharedUi
 import Kestrix.Manuals
 
@@ -22,7 +23,7 @@ Item {
     Flickable {
         objectName: "manualCategoriesScroll"
         anchors.fill: parent
-        contentHeight: column.height + 24
+        contentHeight: column.height + 24 + ScreenLayout.safeAreaBottom
         clip: true
         boundsBehavior: Flickable.StopAtBounds
 

@@ -169,7 +169,7 @@ ChatScaffold {
     Column {
         id: buttons
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom; leftMargin: 33; rightMargin: 33
-                  bottomMargin: ScreenLayout.bottomPadding }
+                  bottomMargin: ScreenLayout.bottomSpace }
         topPadding: 20
         spacing: 24
 

@@ -269,7 +269,7 @@ Item {
     Rectangle {
         id: bottomBar
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-        height: cards.selectionMode ? 0 : scanButton.height + 40 + ScreenLayout.bottomPadding
+        height: cards.selectionMode ? 0 : scanButton.height + 40 + ScreenLayout.bottomSpace
         clip: true
         color: "#7249CE"
         Behavior on height { NumberAnimation { duration: 300; easing.type: Easing.Linear } }
@@ -290,7 +290,7 @@ Item {
         anchors { left: parent.left; right: parent.right }
         y: cards.wantsFixSheet || cards.fixing ? page.height - height : page.height
         visible: y < page.height
-        height: fixButton.height + 40 + ScreenLayout.bottomPadding
+        height: fixButton.height + 40 + ScreenLayout.bottomSpace
         radius: 10
         color: "white"
         Behavior on y { NumberAnimation { duration: 200 } }

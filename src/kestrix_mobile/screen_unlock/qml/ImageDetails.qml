@@ -61,7 +61,7 @@ Rectangle {
 
     Image {
         objectName: "imageDetailsPhoto"
-        anchors { left: parent.left; right: parent.right; top: dateTime.bottom; bottom: parent.bottom; margins: 16; bottomMargin: ScreenLayout.bottomPadding + 16 }
+        anchors { left: parent.left; right: parent.right; top: dateTime.bottom; bottom: parent.bottom; margins: 16; bottomMargin: ScreenLayout.bottomSpace + 16 }
         fillMode: Image.PreserveAspectFit
         asynchronous: true
         source: page.picture.url || ""

@@ -72,7 +72,7 @@ Rectangle {
         Flickable {
             objectName: "screenUnlockScroll"
             anchors { left: parent.left; right: parent.right; top: bar.bottom; bottom: parent.bottom }
-            contentHeight: column.height + ScreenLayout.bottomPadding + 24
+            contentHeight: column.height + ScreenLayout.bottomSpace + 24
             boundsBehavior: Flickable.StopAtBounds
             clip: true
 

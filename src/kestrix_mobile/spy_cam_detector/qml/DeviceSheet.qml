@@ -6,9 +6,10 @@ import Kestrix.SpyCamDetector
 // A device's sheet: grab handle, close icon, then (scrollable, 24 in from the sides) the
 // group's eye and the device's name, and for a trusted device why it is trusted; for a
 // suspicious one how to check whether it is a hidden camera and, under the scrollable part,
-// the device's own web page, 250 high (DeviceWebPage, loaded when the sheet opens). Where the
-// web engine cannot be loaded (not installed, or an application without shared contexts), the
-// page's address stands in its place as a link that opens in the browser through `urlOpener`.
+// the device's own web page, 250 high above the bottom inset (DeviceWebPage, loaded when the
+// sheet opens). Where the web engine cannot be loaded (not installed, or an application
+// without shared contexts), the page's address stands in its place as a link that opens in
+// the browser through `urlOpener`.
 Item {
     id: sheet
     objectName: suspicious ? "spyCamSuspiciousSheet" : "spyCamTrustedSheet"
@@ -160,6 +161,7 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
+        anchors.bottomMargin: ScreenLayout.safeAreaBottom
         height: status === Loader.Ready ? 250 : 0
         active: sheet.suspicious && DevicePageSupport.embedded
         source: "DeviceWebPage.qml"
@@ -167,7 +169,8 @@ Item {
     }
 
     // Rounds the page's top corners by 8: a frame in the sheet's colour whose inner edge is
-    // rounded, laid over the page; its bottom lies below the sheet, so only the top shows.
+    // rounded, laid over the page; its bottom lies below the sheet, so only the top shows
+    // (above a bottom inset the page's bottom corners are rounded as well).
     Rectangle {
         visible: devicePage.status === Loader.Ready
         x: devicePage.x - 8

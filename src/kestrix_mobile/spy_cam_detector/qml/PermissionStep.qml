@@ -111,7 +111,7 @@ Item {
         objectName: "spyCamPermissionOpenSettings"
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 24
+        anchors.bottomMargin: 24 + ScreenLayout.safeAreaBottom
         width: Math.min(311, parent.width - 48)
         height: 48
         text: step.texts ? step.texts.spyCamOpenSettings : ""

@@ -82,7 +82,7 @@ Item {
 
     RoundedTextButton {
         objectName: "rescanEmptyButton"
-        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 20; bottomMargin: 20 + ScreenLayout.bottomPadding }
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 20; bottomMargin: 20 + ScreenLayout.bottomSpace }
         text: page.texts ? page.texts.spywareScanRescan : ""
         analyticsName: "RescanEmptyResults"
         action: page.openRescan

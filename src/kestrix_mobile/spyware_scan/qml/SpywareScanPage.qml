@@ -123,7 +123,7 @@ Item {
 
         Column {
             id: actions
-            anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 16; bottomMargin: 16 + ScreenLayout.bottomPadding }
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 16; bottomMargin: 16 + ScreenLayout.bottomSpace }
             spacing: 8
             readonly property string kind: page.cubit ? page.cubit.bottomActions : "none"
 

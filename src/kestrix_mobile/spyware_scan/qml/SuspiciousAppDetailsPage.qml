@@ -93,7 +93,7 @@ Item {
 
     Column {
         id: buttons
-        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; leftMargin: 25; rightMargin: 25; bottomMargin: 16 + ScreenLayout.bottomPadding }
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; leftMargin: 25; rightMargin: 25; bottomMargin: 16 + ScreenLayout.bottomSpace }
         spacing: 8
 
         RoundedTextButton {

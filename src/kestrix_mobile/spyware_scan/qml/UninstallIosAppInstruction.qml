@@ -98,7 +98,7 @@ Item {
     RoundedTextButton {
         id: done
         objectName: "markAsCompletedButton"
-        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; leftMargin: 25; rightMargin: 25; bottomMargin: 16 + ScreenLayout.bottomPadding }
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; leftMargin: 25; rightMargin: 25; bottomMargin: 16 + ScreenLayout.bottomSpace }
         text: page.texts ? page.texts.spywareScanMarkAsCompleted : ""
         analyticsName: "MarkCompletedAndRescanApp"
         action: function(navigator) {

@@ -4,9 +4,10 @@ import Kestrix.SharedUi
 
 // The frame of a bottom sheet page: a panel at the bottom of its route, as high as its
 // content (`contentHeight`) but at most `maxHeightFactor` of the screen, inside the safe
-// area: its content ends above the bottom inset (and the screen's `bottomPadding`), and only
-// its colour reaches the screen's edge. It slides up as it comes in and closes when dragged
-// down by more than a third of its height; `close()` closes its own route.
+// area: its content ends the screen's bottom space above its edge (above the bottom inset, or
+// `bottomPadding` above the edge without one), and only its colour reaches the screen's edge.
+// It slides up as it comes in and closes when dragged down by more than a third of its
+// height; `close()` closes its own route.
 Item {
     id: frame
 
@@ -16,7 +17,7 @@ Item {
     property real radius: 0
     default property alias contentData: body.data
     property real dragOffset: 0
-    readonly property real bottomGap: ScreenLayout.bottomPadding + ScreenLayout.safeAreaBottom
+    readonly property real bottomGap: ScreenLayout.bottomSpace
 
     function close() {
         const navigator = Navigation.of(frame)

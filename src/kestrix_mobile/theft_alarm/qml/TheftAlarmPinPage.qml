@@ -132,7 +132,7 @@ Item {
     Grid {
         id: keypad
         objectName: "pinKeypad"
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: ScreenLayout.bottomPadding + 32 }
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: ScreenLayout.bottomSpace + 32 }
         columns: 3
         columnSpacing: 28
         rowSpacing: 18

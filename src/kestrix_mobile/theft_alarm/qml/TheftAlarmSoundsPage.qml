@@ -59,7 +59,7 @@ Item {
         anchors { top: notice.visible ? notice.bottom : bar.bottom; topMargin: notice.visible ? 16 : 0; left: parent.left; right: parent.right; bottom: parent.bottom; leftMargin: 16; rightMargin: 16 }
         clip: true
         spacing: 8
-        bottomMargin: ScreenLayout.bottomPadding + 16
+        bottomMargin: ScreenLayout.bottomSpace + 16
         model: page.sounds
         delegate: Rectangle {
             id: row

@@ -1,11 +1,13 @@
 import QtQuick
+import Kestrix.Navigation
 import Kestrix.SharedUi
 import Kestrix.SettingsUi
 
-// The module's snack bars, floating at the bottom one after another, each for 3 seconds
-// or until its close button is tapped. `showError(message, onClosed)` shows the message on
-// the inverse surface with a close button; `showInfo(message, onClosed)` the message alone.
-// `onClosed` is called once the snack bar has gone.
+// The module's snack bars, floating at the bottom one after another (76 above the screen's
+// bottom space, clear of the dashboard's bottom bar), each for 3 seconds or until its close
+// button is tapped. `showError(message, onClosed)` shows the message on the inverse surface
+// with a close button; `showInfo(message, onClosed)` the message alone. `onClosed` is called
+// once the snack bar has gone.
 Item {
     id: host
 
@@ -41,7 +43,8 @@ Item {
         id: bar
         objectName: host.current && host.current.error ? "settingsErrorSnackBar" : "settingsInfoSnackBar"
         visible: host.current !== null
-        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 16; bottomMargin: 100 }
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 16
+                  bottomMargin: ScreenLayout.bottomSpace + 76 }
         height: Math.max(48, row.implicitHeight + 28)
         radius: 4
         color: host.look.inverseSurfaceColor

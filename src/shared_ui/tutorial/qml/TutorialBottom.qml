@@ -1,10 +1,13 @@
 import QtQuick
+import Kestrix.Navigation
 import Kestrix.SharedUi
 
 // The bottom bar of a tutorial step: full width at the bottom of its parent, as tall as
 // its children (laid out top to bottom, centred across, padding 24 / 15 / 24 / 24), over a
 // gradient from #EBEBEE at 20 % to opaque #EBEBEE and a blur (sigma 2) of `backdropSource`,
-// the step content scrolling under it. Without shader effects the blur is left out.
+// the step content scrolling under it. Without shader effects the blur is left out. Its
+// parent's bottom is the screen's (the tutorial's sheet): the children keep their bottom
+// padding above the bottom safe-area inset, and the bar's background runs to the edge.
 Item {
     id: bottom
 
@@ -12,7 +15,7 @@ Item {
     default property alias content: column.data
 
     anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-    implicitHeight: column.implicitHeight + 15 + 24
+    implicitHeight: column.implicitHeight + 15 + 24 + ScreenLayout.safeAreaBottom
     height: implicitHeight
     clip: true
 

@@ -1,10 +1,12 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import Kestrix.Navigation
 import Kestrix.SharedUi
 
 // The body of a tutorial step: its content scrolls in a column inset `inset` left and
 // right and `topInset` from the top, with the step's bottom bar (TutorialBottom, holding
-// `bottomBar`) laid over the column's lower edge and blurring what scrolls under it. While
+// `bottomBar`) laid over the column's lower edge and blurring what scrolls under it (the
+// column's end scrolls as much higher as the bar is raised above the bottom inset). While
 // more of the column waits below, a scroll indicator at the end edge says so.
 Item {
     id: body
@@ -22,12 +24,10 @@ Item {
         clip: true
         contentWidth: width
         contentHeight: body.topInset + column.height
+        bottomMargin: ScreenLayout.safeAreaBottom
         boundsBehavior: Flickable.StopAtBounds
 
-        ScrollIndicator.vertical: ScrollIndicator {
-            objectName: "tutorialScrollHint"
-            active: flickable.moving || (flickable.contentHeight > flickable.height + 1 && !flickable.atYEnd)
-        }
+        ScrollIndicator.vertical: ScrollHint { objectName: "tutorialScrollHint" }
 
         Column {
             id: column
