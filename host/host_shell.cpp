@@ -123,9 +123,11 @@ HostShell::~HostShell() {
   view_.setSource(QUrl());
   lifecycleFeed_.reset();
   binding_.reset();
-  // Their last messages (cancelled subscriptions) still reach the host's handlers, and the
-  // answers reach them. Only the channels' events are delivered: a network answer that
-  // arrives now must not resume work of the App that has gone.
+  // Its tasks that awaited the host have gone with it: an answer must not resume one.
+  messengers_.appSide().forgetRequestsInFlight();
+  // Its last messages (cancelled subscriptions) still reach the host's handlers. Only the
+  // channels' events are delivered: a network answer that arrives now must not resume work
+  // of the App that has gone.
   QCoreApplication::sendPostedEvents(&messengers_.hostSide());
   QCoreApplication::sendPostedEvents(&messengers_.appSide());
 }

@@ -136,6 +136,14 @@ bool LocalMessenger::hasMessageHandler(const QString& channel) const {
   return handlers_.contains(channel);
 }
 
+void LocalMessenger::forgetRequestsInFlight() {
+  QHash<quint64, Request> forgotten;
+  {
+    QMutexLocker lock(&mutex_);
+    forgotten.swap(requests_);
+  }
+}
+
 BinaryMessageHandler LocalMessenger::handlerFor(const QString& channel) const {
   QMutexLocker lock(&mutex_);
   return handlers_.value(channel);

@@ -27,6 +27,9 @@ class LocalMessenger : public QObject, public BinaryMessenger {
   // Thread-safe; the handler runs on this messenger's thread.
   void setMessageHandler(const QString& channel, BinaryMessageHandler handler) override;
   bool hasMessageHandler(const QString& channel) const;
+  // What sent this side's requests still in flight has gone (the tasks that await them with
+  // it): their callbacks are dropped unrun, and answers that arrive later go nowhere.
+  void forgetRequestsInFlight();
 
  protected:
   void sendMessage(const QString& channel, const QByteArray& message, BinaryReply onReply) override;

@@ -1,3 +1,4 @@
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QThread>
 #include <QTest>
@@ -43,6 +44,7 @@ class TestLocalMessenger : public QObject {
   void replyFromAnotherThreadArrivesOnSenderThread();
   void handlerRunsOnTheReceiverThread();
   void destroyingASideAnswersItsRequestsInFlight();
+  void forgottenRequestsAreNeverAnswered();
 };
 
 void TestLocalMessenger::deliversMessagesAndRepliesLater() {
@@ -186,6 +188,25 @@ void TestLocalMessenger::destroyingASideAnswersItsRequestsInFlight() {
   kept("too late");  // goes nowhere
   QTest::qWait(5);
   QCOMPARE(log.replies.size(), 2);
+}
+
+// The App torn down with tasks awaiting the host: neither a late answer nor the messenger's
+// end may run their callbacks (a task resumed on an object that has gone).
+void TestLocalMessenger::forgottenRequestsAreNeverAnswered() {
+  auto pair = std::make_unique<LocalMessengerPair>();
+  BinaryReply kept;
+  pair->hostSide().setMessageHandler(kChannel,
+                                     [&kept](const QByteArray&, BinaryReply reply) { kept = std::move(reply); });
+  ReplyLog log;
+  pair->appSide().send(kChannel, "held", log.callback());
+  QTRY_VERIFY(kept);
+  pair->appSide().send(kChannel, "queued", log.callback());
+  pair->appSide().forgetRequestsInFlight();
+  kept("late");
+  QCoreApplication::sendPostedEvents(&pair->hostSide());
+  QCoreApplication::sendPostedEvents(&pair->appSide());
+  pair.reset();
+  QCOMPARE(log.replies.size(), 0);
 }
 
 KESTRIX_CORE_TEST(TestLocalMessenger)
