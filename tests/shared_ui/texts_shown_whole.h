@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QFontMetricsF>
 #include <QQuickItem>
 #include <QRegularExpression>
@@ -37,4 +38,22 @@ inline QStringList textsNotShownWhole(const QQuickItem* frame) {
   };
   check(frame, check);
   return faults;
+}
+
+// What keeps `text`, showing a value from outside (an address, a phone number), from showing
+// it whole within `frame` (its row, its box), each as "<why>": cut, wider or taller than its
+// own box, drawn below its smallest size, or with its box reaching past the frame. A word of
+// the value too long for its line even at the smallest size may be broken over lines. Empty
+// when the value shows whole.
+inline QStringList valueNotShownWhole(const QQuickItem* text, const QQuickItem* frame) {
+  QStringList why;
+  if (text->property("truncated").toBool()) why << QStringLiteral("cut");
+  if (text->property("contentWidth").toReal() > text->width() + 0.5) why << QStringLiteral("wider than its box");
+  if (text->property("contentHeight").toReal() > text->height() + 0.5) why << QStringLiteral("taller than its box");
+  if (text->property("font").value<QFont>().pixelSize() < text->property("minimumPixelSize").toInt())
+    why << QStringLiteral("below its smallest size");
+  const QRectF box = text->mapRectToItem(frame, QRectF(0, 0, text->width(), text->height()));
+  if (!QRectF(0, 0, frame->width(), frame->height()).adjusted(-0.5, -0.5, 0.5, 0.5).contains(box))
+    why << QStringLiteral("past its frame");
+  return why;
 }

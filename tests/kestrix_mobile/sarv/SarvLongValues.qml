@@ -2,9 +2,10 @@ import QtQuick
 import Kestrix.SharedUi
 import Kestrix.Sarv
 
-// Values longer than their boxes: a card whose social security number shrinks in its chip
-// and whose 60-digit phone number breaks over lines, and My emails rows with a long address
-// and the longest address the field takes (254 characters).
+// Values longer than their boxes: a card whose password of one character (28 people joined)
+// is drawn wider than its line, whose social security number shrinks in its chip and whose
+// 60-digit phone number breaks over lines, and My emails rows with a long address and the
+// longest address the field takes (254 characters).
 Rectangle {
     id: page
 
@@ -22,7 +23,8 @@ Rectangle {
         SarvBreachWidget {
             width: parent.width
             texts: page.texts
-            breach: ({ title: "Telecom customer dump", email: "jane.doe@example.com", password: "", password_type: "plain",
+            breach: ({ title: "Telecom customer dump", email: "jane.doe@example.com",
+                       password: String.fromCodePoint(0x1F468) + ("\u200D" + String.fromCodePoint(0x1F468)).repeat(27), password_type: "plain",
                        site_icon: "", social_security_number: "078-05-1120-078-05-1120-078-05",
                        phone_number: "5".repeat(60), masked_card: "" })
         }

@@ -162,23 +162,32 @@ SarvBreachWidget {
   // drawn whole within it, not below the kit's smallest size: a chip's value under its label,
   // shrunk or, wider than the chip even at the smallest size, broken over lines; an address
   // in My emails within its column, clear of the remove icon; the details' address and phone
-  // number (written as on the card) within the exposed-data box.
+  // number (written as on the card) within the exposed-data box; an address to verify within
+  // the popup's card; a password of one character drawn as many within its card.
   void longValuesStayWithinTheirBox_data() {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("qml");
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("textName");
     QTest::addColumn<QString>("boxName");
-    const QString chip = QString("SarvBreachWidget { width: 360; texts: l10n.texts; "
-                                 "breach: { const b = %1; b.phone_number = '%2'; return b } }")
+    const QString card = QString("SarvBreachWidget { width: 360; texts: l10n.texts; "
+                                 "breach: { const b = %1; b.%2 = '%3'; return b } }")
                              .arg(QString::fromLatin1(kBreach));
+    const QString chip = card.arg("phone_number");
     const QString row = "SarvEmailWidget { width: 358; texts: l10n.texts; "
                         "row: ({ email: '%1', hasBreaches: true, foundCount: 2, verified: true }) }";
     const QString details = QString("BreachDetailsPage { width: 390; height: 844; texts: l10n.texts; "
                                     "breach: { const b = %1; b.%2 = '%3'; return b } }")
                                 .arg(QString::fromLatin1(kBreach));
+    const QString popup = "AlertDialogPage { width: 390; height: 844; routeArguments: ({ popupName: 'LetsVerifySarv', "
+                          "contentUrl: 'qrc:/Kestrix/SharedUi/ImageDialogContent.qml', image: 'assets/sarv/lets_verify.png', "
+                          "imageWidth: 138, bodyUrl: 'qrc:/Kestrix/Sarv/LetsVerifyContent.qml', "
+                          "bodyProperties: ({ emails: ['%1'], texts: l10n.texts }) }) }";
     const QString longest = QString(64, 'a') + "@" + QString(63, 'b') + "." + QString(63, 'c') + "." +
                             QString(57, 'd') + ".com";
+    // Twenty-eight people joined into one character, which a phone without that picture draws one by one.
+    QString joined = QStringLiteral(u"\U0001F468");
+    for (int i = 1; i < 28; ++i) joined += QStringLiteral(u"\u200D\U0001F468");
     const QList<std::tuple<const char*, QString, QString, const char*, const char*>> cases{
         {"phone of 30 digits", chip, "+" + QString(30, '5'), "criticalChipValue", "criticalChip"},
         {"phone of 60 digits", chip, "+" + QString(60, '5'), "criticalChipValue", "criticalChip"},
@@ -187,7 +196,9 @@ SarvBreachWidget {
         {"details, address of 254 characters", details.arg("email"), longest, "breachInfoLineText",
          "breachDetailsBox"},
         {"details, phone of 60 digits", details.arg("phone_number"), "+" + QString(60, '5'), "breachInfoLineText",
-         "breachDetailsBox"}};
+         "breachDetailsBox"},
+        {"popup to verify, address of 254 characters", popup, longest, "letsVerifyEmail", "alertDialogCard"},
+        {"card, password of one wide character", card.arg("password"), joined, "passwordText", "sarvBreachWidget"}};
     for (const char* language : {"en", "ar"}) {
       for (const auto& [name, qml, value, textName, boxName] : cases) {
         const QString shown = value.startsWith('+') ? value.mid(1) : value;
@@ -203,7 +214,8 @@ SarvBreachWidget {
     QFETCH(QString, textName);
     QFETCH(QString, boxName);
     LanguageScene scene(language);
-    QVERIFY2(scene.createAsRead("import QtQuick\nimport Kestrix.Sarv\n" + qml), qPrintable(scene.errors()));
+    QVERIFY2(scene.createAsRead("import QtQuick\nimport Kestrix.SharedUi\nimport Kestrix.Sarv\n" + qml),
+             qPrintable(scene.errors()));
     // Shown, so that the columns lay out again for the texts' final heights.
     scene.window().show();
     QVERIFY(QTest::qWaitForWindowExposed(&scene.window()));
@@ -212,17 +224,13 @@ SarvBreachWidget {
     for (QQuickItem* named : visibleNamed(scene.root(), textName))
       if (named->property("text").toString().remove(QChar(0x200E)) == value) text = named;
     QVERIFY(text);
-    QVERIFY(!text->property("truncated").toBool());
-    QVERIFY(text->property("contentWidth").toReal() <= text->width() + 0.5);
-    QVERIFY(text->property("contentHeight").toReal() <= text->height() + 0.5);
-    QVERIFY(text->property("font").value<QFont>().pixelSize() >= text->property("minimumPixelSize").toInt());
-    const auto sceneRect = [](const QQuickItem* item) {
-      return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-    };
     // The chip by its name; the address's column is the text's parent.
     const QQuickItem* box = boxName == "column" ? text->parentItem() : scene.find(boxName);
     QVERIFY(box);
-    QTRY_VERIFY(sceneRect(box).adjusted(-0.5, -0.5, 0.5, 0.5).contains(sceneRect(text)));
+    QTRY_VERIFY2(valueNotShownWhole(text, box).isEmpty(), qPrintable(valueNotShownWhole(text, box).join(", ")));
+    const auto sceneRect = [](const QQuickItem* item) {
+      return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    };
     if (const QQuickItem* remove = scene.find(QStringLiteral("removeSarvEmail")))
       QVERIFY(!sceneRect(remove).intersects(sceneRect(text)));
   }

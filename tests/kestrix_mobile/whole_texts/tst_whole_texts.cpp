@@ -187,6 +187,27 @@ Row {
 }
 )";
 
+// Tiles of detected apps whose names, as the phone gives them, are longer than their line: a
+// name of many words, and one word, as the results and the onboarding show them.
+constexpr char kAppTiles[] = R"(
+import QtQuick
+import Kestrix.SpywareScan
+Column {
+    width: 358
+    spacing: 8
+    Repeater {
+        model: [{ name: "Family Locator & Message Backup: Pro Edition for Parents", clickable: true },
+                { name: "FamilyTrackerCompanionPlus", clickable: false }]
+        AppInfoWidget {
+            width: 358
+            texts: l10n.texts
+            clickable: modelData.clickable
+            app: ({ name: modelData.name, bundleId: "app" + index, type: "dangerous" })
+        }
+    }
+}
+)";
+
 // The cards each surface is made of (by object name) and the height each keeps, where it has a
 // given one (0: as high as its content).
 const QList<std::pair<QRegularExpression, int>>& cards() {
@@ -201,6 +222,7 @@ const QList<std::pair<QRegularExpression, int>>& cards() {
        0},
       {QRegularExpression(QStringLiteral("^(InAppScanFlowPage7|scanResult\\d)$")), 0},
       {QRegularExpression(QStringLiteral("^unlockIntro$")), 0},
+      {QRegularExpression(QStringLiteral("^appInfo_app\\d$")), 0},
   };
   return cards;
 }
@@ -408,17 +430,17 @@ class TestWholeTexts : public QObject {
     QTRY_VERIFY(shows());
   }
 
-  // In every language each card of the dashboard, the walkthrough, the scan flow's results
-  // and the unlock catcher's introduction shows its texts whole, within the card and the
-  // height it is given. Besides, what that check cannot see: a tile's status line that fits
-  // its line is drawn at its style's size (an Arabic status given a Latin line's room shrank
-  // to 10 px), the breach tile's counter stays 12 above its button when the name takes two
-  // lines, a field's button (the password's eye) stays clear of its text on whichever side
-  // it stands, no line of a rich text holds one bold word alone, no line before a break of
-  // the text's own (or the end of a step) holds one word alone, no line's letters reach into
-  // the line above, a text beside an app bar's buttons keeps 8 clear of them (as the buttons
-  // keep of each other), and an app bar title on two lines leaves the page's next line as far
-  // below it as one line does.
+  // In every language each card of the dashboard, the walkthrough, the scan flow's results, the
+  // unlock catcher's introduction and the tiles of apps with long names shows its texts whole,
+  // within the card and the height it is given. Besides, what that check cannot see: a tile's
+  // status line that fits its line is drawn at its style's size (an Arabic status given a Latin
+  // line's room shrank to 10 px), the breach tile's counter stays 12 above its button when the
+  // name takes two lines, a field's button (the password's eye) stays clear of its text on
+  // whichever side it stands, no line of a rich text holds one bold word alone, no line before a
+  // break of the text's own (or the end of a step) holds one word alone, no line's letters reach
+  // into the line above, a text beside an app bar's buttons keeps 8 clear of them (as the
+  // buttons keep of each other), and an app bar title on two lines leaves the page's next line
+  // as far below it as one line does.
   void cardsShowTheirTextsWhole_data() {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("qml");
@@ -432,6 +454,7 @@ class TestWholeTexts : public QObject {
       QTest::addRow("%s, field and intro", language) << code << QString::fromUtf8(kFieldAndIntro) << 2;
       QTest::addRow("%s, bar pages", language) << code << QString::fromUtf8(kBarPages) << 2;
       QTest::addRow("%s, device sheets", language) << code << QString::fromUtf8(kDeviceSheets) << 2;
+      QTest::addRow("%s, app tiles", language) << code << QString::fromUtf8(kAppTiles) << 2;
     }
   }
   void cardsShowTheirTextsWhole() {

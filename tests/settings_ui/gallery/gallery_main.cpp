@@ -1,8 +1,9 @@
 // Renders the settings module's pages (the *.gallery files under tests/settings_ui) offscreen
 // to <output directory>/<name>.png, in the App's settings theme. Scenes see, besides the
-// kit's context properties, `settingsSignedIn`, `settingsSignedOut` and `settingsPending`
-// (state holders signed in, signed out, and with a deletion pending), `settingsServices`,
-// `settingsTexts` (English), `settingsTextsRtl` (Arabic) and `settingsThemeFactory`.
+// kit's context properties, `settingsSignedIn`, `settingsSignedOut`, `settingsPending` and
+// `settingsLongAddress` (state holders signed in, signed out, with a deletion pending, and
+// signed in with an address of 254 characters), `settingsServices`, `settingsTexts` (English),
+// `settingsTextsDe` (German), `settingsTextsRtl` (Arabic) and `settingsThemeFactory`.
 //   settings_ui_gallery <output directory> <gallery directory> [<bottom inset>]
 
 #include <QQmlContext>
@@ -49,20 +50,25 @@ int main(int argc, char** argv) {
   platform::RecordingUrlLauncher launcher;
   platform::RecordingClipboard clipboard;
   platform::InAppReview review(launcher, QString());
-  std::unique_ptr<l10n::LocalizationScope> english, arabic;
-  std::unique_ptr<SettingsUiLocalizationScope> texts, textsRtl;
-  std::unique_ptr<GalleryAccount> signedIn, signedOut, pending;
+  std::unique_ptr<l10n::LocalizationScope> english, german, arabic;
+  std::unique_ptr<SettingsUiLocalizationScope> texts, textsDe, textsRtl;
+  std::unique_ptr<GalleryAccount> signedIn, signedOut, pending, longAddress;
   std::unique_ptr<SettingsModuleServices> services;
   std::unique_ptr<SettingsThemeFactory> themeFactory;
   const auto prepare = [&](QQmlEngine& engine) {
     if (!core::CoreConfig::isSet()) core::CoreConfig::setGlobal(std::make_shared<core::ApplicationCoreConfig>());
     english = std::make_unique<l10n::LocalizationScope>(QStringLiteral("en"));
+    german = std::make_unique<l10n::LocalizationScope>(QStringLiteral("de"));
     arabic = std::make_unique<l10n::LocalizationScope>(QStringLiteral("ar"));
     texts = std::make_unique<SettingsUiLocalizationScope>(*english);
+    textsDe = std::make_unique<SettingsUiLocalizationScope>(*german);
     textsRtl = std::make_unique<SettingsUiLocalizationScope>(*arabic);
     signedIn = std::make_unique<GalleryAccount>(clock, test::accountOf(QStringLiteral("ann.lee@example.com")));
     signedOut = std::make_unique<GalleryAccount>(clock, std::nullopt);
     pending = std::make_unique<GalleryAccount>(clock, test::accountOf(QStringLiteral("ann.lee@example.com"), true));
+    longAddress = std::make_unique<GalleryAccount>(
+        clock, test::accountOf(QString(64, u'a') + u'@' + QString(63, u'b') + u'.' + QString(63, u'c') + u'.' +
+                               QString(57, u'd') + QStringLiteral(".com")));
     services = std::make_unique<SettingsModuleServices>(
         SettingsModuleServices::Devices{signedIn->repository, launcher, clipboard, review});
     themeFactory = std::make_unique<SettingsThemeFactory>(app::createSettingsTheme);
@@ -70,8 +76,10 @@ int main(int argc, char** argv) {
     context->setContextProperty(QStringLiteral("settingsSignedIn"), signedIn->cubit.get());
     context->setContextProperty(QStringLiteral("settingsSignedOut"), signedOut->cubit.get());
     context->setContextProperty(QStringLiteral("settingsPending"), pending->cubit.get());
+    context->setContextProperty(QStringLiteral("settingsLongAddress"), longAddress->cubit.get());
     context->setContextProperty(QStringLiteral("settingsServices"), services.get());
     context->setContextProperty(QStringLiteral("settingsTexts"), texts.get());
+    context->setContextProperty(QStringLiteral("settingsTextsDe"), textsDe.get());
     context->setContextProperty(QStringLiteral("settingsTextsRtl"), textsRtl.get());
     context->setContextProperty(QStringLiteral("settingsThemeFactory"), themeFactory.get());
   };

@@ -24,6 +24,7 @@
 #include "settings_ui/views/settings_module_services.h"
 #include "shared_ui/kit_scene.h"
 #include "shared_ui/outside_text.h"
+#include "shared_ui/texts_shown_whole.h"
 
 namespace tst_settings_screens {
 
@@ -119,6 +120,7 @@ class SettingsScreensTest : public QObject {
   void cleanup() {
     scene_.reset();
     KitScene::deleteLaterNow();
+    language_.setLanguageCode(QStringLiteral("en"));
     cubit_.reset();
     services_.reset();
     platform::installAnalyticsService(nullptr);
@@ -243,19 +245,34 @@ class SettingsScreensTest : public QObject {
   }
 
   // The account page shows the account's address as it is, whatever markup it looks like,
-  // and loads nothing for it.
+  // and loads nothing for it; the longest address an account can have reads whole within its
+  // row, in English and in Arabic.
   void theAccountPageShowsTheAddressAsItIs_data() {
+    QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("email");
-    for (const auto& [name, text] : outside_text::hostileTexts()) QTest::newRow(name) << text;
+    for (const auto& [name, text] : outside_text::hostileTexts()) QTest::newRow(name) << "en" << text;
+    const QString longest = QString(64, 'a') + "@" + QString(63, 'b') + "." + QString(63, 'c') + "." +
+                            QString(57, 'd') + ".com";
+    QTest::newRow("en, address of 254 characters") << "en" << longest;
+    QTest::newRow("ar, address of 254 characters") << "ar" << longest;
   }
   void theAccountPageShowsTheAddressAsItIs() {
+    QFETCH(QString, language);
     QFETCH(QString, email);
+    language_.setLanguageCode(language);
     repository_->signIn(test::accountOf(email));
-    show();
+    show(language_.isRightToLeft());
     const auto& probe = outside_text::ImageRequestProbe::installIn(scene_->engine());
     tap("settingsRow_accountTitle");
     QTRY_VERIFY(shown("accountEmailRow"));
-    outside_text::verifyShownAsItIs(scene_->find("accountEmailRow"), probe, email);
+    const QQuickItem* row = scene_->find("accountEmailRow");
+    outside_text::verifyShownAsItIs(row, probe, email);
+    const QQuickItem* title = nullptr;
+    for (const QQuickItem* text : row->findChildren<QQuickItem*>())
+      if (!title && text->isVisible() && text->inherits("QQuickText") && text->property("text").toString() == email)
+        title = text;
+    QVERIFY(title);
+    QTRY_VERIFY2(valueNotShownWhole(title, row).isEmpty(), qPrintable(valueNotShownWhole(title, row).join(", ")));
   }
 
   void aPendingDeletionShowsTheRestoreNotice() {

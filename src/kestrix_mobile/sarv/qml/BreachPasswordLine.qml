@@ -3,8 +3,9 @@ import Kestrix.SharedUi
 import Kestrix.Sarv
 
 // The password line of a breach: "Encrypted password" for an md5 password, otherwise the
-// label and the masked password in the critical bold style, on one line cut with an
-// ellipsis; nothing for a breach without a password.
+// label and the masked password in the critical bold style; nothing for a breach without a
+// password. The password's characters read whole: shrunk to fit beside the label or, wider
+// than that even at the smallest size (one character can be drawn as many), broken over lines.
 Row {
     id: line
 
@@ -21,12 +22,10 @@ Row {
         textStyle: TextStyles.getDark(16, 0.7)
         text: line.texts && line.visible ? line.texts[line.shown.labelKey] : ""
     }
-    KitText {
+    FitText {
         objectName: "passwordText"
         visible: text !== ""
         width: Math.max(0, line.width - label.implicitWidth)
-        elide: Text.ElideRight
-        maximumLineCount: 1
         textStyle: TextStyles.getCriticalBolt()
         text: line.shown.value || ""
     }

@@ -4,8 +4,8 @@ import Kestrix.SharedUi
 
 // The body of the popup that asks to verify addresses (shown by the image dialog with
 // "assets/sarv/lets_verify.png", popup name "LetsVerifySarv"): the title in the singular or
-// plural form, one line per address, why verification is needed, and OK, which closes the
-// popup. Made from this file with `emails` and `texts`.
+// plural form, the addresses one under the other, why verification is needed, and OK, which
+// closes the popup. Made from this file with `emails` and `texts`.
 Column {
     id: body
     objectName: "LetsVerifyContent"
@@ -27,16 +27,22 @@ Column {
         text: body.texts ? body.texts.sarvVerifyEmailsTitle(body.emails.length) : ""
     }
     Item { width: 1; height: 16 }
+    // Each address reads whole: shrunk to fit its line or, too long for it even at the
+    // smallest size, broken over lines.
     Repeater {
         model: body.emails
-        delegate: KitText {
-            objectName: "letsVerifyEmail"
+        delegate: Item {
             width: body.width - 32
-            horizontalAlignment: Text.AlignHCenter
-            bottomPadding: 10
-            elide: Text.ElideMiddle
-            textStyle: TextStyles.getDarkBold(16)
-            text: modelData
+            height: address.height + 10
+
+            FitText {
+                id: address
+                objectName: "letsVerifyEmail"
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                textStyle: TextStyles.getDarkBold(16)
+                text: modelData
+            }
         }
     }
     KitText {

@@ -18,7 +18,7 @@ Rectangle {
                                           || app.type === "suspicious")
 
     implicitWidth: parent ? parent.width : 0
-    implicitHeight: 88
+    implicitHeight: Math.max(88, nameText.height + 24)
     radius: 8
     color: clickable ? Qt.rgba(1, 1, 1, 0.07) : "#F2F2FB"
 
@@ -47,15 +47,17 @@ Rectangle {
 
         AppIcon { app: tile.app; width: 58.67; height: 58.67; anchors.verticalCenter: parent.verticalCenter }
 
-        KitText {
+        // The name as the phone gives it, read whole: over more lines where it does not fit
+        // one, shrunk where a word is wider than the line, and broken only where a word is too
+        // long for the line even at the smallest size; the tile grows for it.
+        FitText {
+            id: nameText
             objectName: "appInfoName"
             width: parent.width - 16 - 58.67 - action.width - 3 * 12 - 8
             anchors.verticalCenter: parent.verticalCenter
             text: tile.app ? tile.app.name : ""
             // Readable on the tile: white on the page's purple, navy on the pale card.
             textStyle: tile.clickable ? TextStyles.getLightBold(16) : TextStyles.getDarkBold(16)
-            elide: Text.ElideRight
-            maximumLineCount: 1
         }
 
         Item {

@@ -5,7 +5,10 @@ import Kestrix.SettingsUi
 // A row of the settings pages: the optional icon in a 48-high box, the title, and, when the
 // row has an action, ">" at the end (pointing to the end of the row: "<" in right-to-left
 // layouts). The whole row (and the ">") calls `action`; a row without one does nothing.
-// The pressed row shows a rounded ink in the splash colour.
+// The pressed row shows a rounded ink in the splash colour. The title reads whole, also where
+// it is a value from outside (the account's address): shrunk to fit its line or, too long for
+// it even at the smallest size, broken over lines that the row grows for, its icon and ">"
+// centred beside them.
 Item {
     id: row
 
@@ -15,7 +18,7 @@ Item {
     property var look: SettingsThemes.of(row)
 
     implicitWidth: parent ? parent.width : 0
-    implicitHeight: 68
+    implicitHeight: Math.max(68, titleText.height + 20)
 
     Rectangle {
         anchors.fill: parent
@@ -38,6 +41,7 @@ Item {
 
         Item {
             visible: row.icon !== 0
+            anchors.verticalCenter: parent.verticalCenter
             width: 24
             height: 48
 
@@ -53,17 +57,17 @@ Item {
 
         Item { width: 12; height: 48 }
 
-        KitText {
+        FitText {
+            id: titleText
+            anchors.verticalCenter: parent.verticalCenter
             width: parent.width - 24 - (row.icon !== 0 ? 24 : 0) - 48
-            height: 48
-            verticalAlignment: Text.AlignVCenter
             horizontalAlignment: Text.AlignLeft
-            elide: Text.ElideRight
             text: row.title
             textStyle: row.look.menuTextStyle
         }
 
         KitText {
+            anchors.verticalCenter: parent.verticalCenter
             width: 48
             height: 48
             verticalAlignment: Text.AlignVCenter
