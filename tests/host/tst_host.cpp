@@ -1549,12 +1549,12 @@ class TestHost : public QObject {
     QVERIFY(ask(control, "tap manualStepsDone"));
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"praiseBar\""), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(!itemsText(control).contains("\"ManualStepsPage\""), 10000);
-    QVERIFY(itemsText(control).contains("\"ManualCategoriesPage\""));
+    // The praise outlives the steps page that asked for it only for its own 3 seconds.
+    QTRY_VERIFY_WITH_TIMEOUT(!itemsText(control).contains("\"praiseBar\""), 10000);
+    QCOMPARE(topPage(control), QStringLiteral("ManualCategoriesPage"));
     QVERIFY(ask(control, "back"));
     QVERIFY(ask(control, "back"));
     QTRY_COMPARE_WITH_TIMEOUT(topPage(control), QStringLiteral("DashboardPage"), 10000);
-    // The praise outlives the steps page that asked for it only for its own 3 seconds.
-    QTRY_VERIFY_WITH_TIMEOUT(!itemsText(control).contains("\"praiseBar\""), 10000);
     QVERIFY(ask(control, "push open_recommendation_page"));
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"AntiSpySetupPage\""), 10000);
 

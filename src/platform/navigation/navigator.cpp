@@ -173,6 +173,10 @@ bool Navigator::closeOverlay(QQuickItem* overlay) {
   return true;
 }
 
+bool Navigator::showsOverlay(const QQuickItem* item) const {
+  return item && std::ranges::any_of(overlays_, [item](const auto& shown) { return shown.second == item; });
+}
+
 Route* Navigator::pushPage(const QVariant& page, const QString& name, const QVariant& arguments) {
   return addFromQml([&] {
     const QUrl base = qmlContext(this) ? qmlContext(this)->baseUrl() : QUrl();

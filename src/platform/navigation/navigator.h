@@ -98,6 +98,8 @@ class Navigator : public QQuickItem {
   Q_INVOKABLE QQuickItem* showOverlay(const QUrl& file, const QVariantMap& properties = {});
   // Takes `overlay` away; false when it is not one of this navigator's overlays.
   Q_INVOKABLE bool closeOverlay(QQuickItem* overlay);
+  // Whether `item` is one of the overlays this navigator shows.
+  bool showsOverlay(const QQuickItem* item) const;
 
   // The QML forms of the pushes: they answer the route (or throw a JavaScript error), whose
   // completed(result) signal tells when it leaves. A page listens with
