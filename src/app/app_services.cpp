@@ -46,6 +46,7 @@
 #include "kestrix_mobile/support/chat_comment_messages.h"
 #include "kestrix_mobile/app/initial_flow.h"
 #include "kestrix_mobile/app_settings/language_selector.h"
+#include "kestrix_mobile/app_settings/pages_follow_language.h"
 #include "kestrix_mobile/login/cubit/login_cubit.h"
 #include "kestrix_mobile/manuals/anti_spy_setup_feature.h"
 #include "kestrix_mobile/manuals/anti_spy_setup_repo.h"
@@ -579,6 +580,7 @@ void AppServices::attachInitialFlow(QQuickItem* item) {
     qWarning("The first-screen flow needs a Navigator");
     return;
   }
+  mobile::makePagesFollowLanguage(*navigator, *localization());
   // The welcome animation covers the first frames: the first page is built once the first
   // frame is on screen, off its path.
   platform::afterFirstFrame(*navigator, [services = QPointer<AppServices>(this), navigator] {

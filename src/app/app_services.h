@@ -360,7 +360,8 @@ class AppServices : public QObject {
   // Reports the display settings once, after the first frame of `root`'s window.
   Q_INVOKABLE void reportDisplaySettings(QQuickItem* root);
 
-  // Makes `navigator` the first-screen flow (called by the root screen once it exists).
+  // Makes `navigator` the first-screen flow (called by the root screen once it exists); its
+  // pages, and those of the navigators inside them, follow the language.
   Q_INVOKABLE void attachInitialFlow(QQuickItem* navigator);
 
  private:

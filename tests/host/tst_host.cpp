@@ -1049,6 +1049,20 @@ class TestHost : public QObject {
     QVERIFY(ask(control, "tap option_Yes"));
     goThroughTheFeatureCards(control);
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"LegalText\""), 10000);
+    // A language picked on the sign-up page reaches the pages under it: back on the last
+    // card, it reads German, then English again.
+    for (const auto& [language, title] : {std::pair{"de", "So kann Kestrix Anti Spy dich schützen:"},
+                                          std::pair{"en", "How Kestrix Anti Spy can protect you:"}}) {
+      QVERIFY(ask(control, "tap loginLanguageButton"));
+      QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"languageRow_de\""), 10000);
+      QVERIFY(ask(control, "tap languageRow_" + QByteArray(language)));
+      QTRY_VERIFY_WITH_TIMEOUT(!itemsText(control).contains("\"LanguageSheet\""), 10000);
+      QVERIFY(ask(control, "back"));
+      QTRY_VERIFY_WITH_TIMEOUT(!itemsText(control).contains("\"LegalText\""), 10000);
+      QTRY_COMPARE_WITH_TIMEOUT(textOf(control, "InAppOnboardingPage10Title"), QString::fromUtf8(title), 10000);
+      QVERIFY(ask(control, "tap inAppFeatureNext5"));
+      QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"LegalText\""), 10000);
+    }
     QVERIFY(ask(control, "geo-country US"));
     enterByCode(host, control, "quinn@example.com");
     QTRY_COMPARE_WITH_TIMEOUT(topPage(control), QStringLiteral("ActivationFlowPage"), 20000);
@@ -1549,12 +1563,12 @@ class TestHost : public QObject {
     QVERIFY(ask(control, "tap manualStepsDone"));
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"praiseBar\""), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(!itemsText(control).contains("\"ManualStepsPage\""), 10000);
-    QVERIFY(itemsText(control).contains("\"ManualCategoriesPage\""));
+    // The praise outlives the steps page that asked for it only for its own 3 seconds.
+    QTRY_VERIFY_WITH_TIMEOUT(!itemsText(control).contains("\"praiseBar\""), 10000);
+    QCOMPARE(topPage(control), QStringLiteral("ManualCategoriesPage"));
     QVERIFY(ask(control, "back"));
     QVERIFY(ask(control, "back"));
     QTRY_COMPARE_WITH_TIMEOUT(topPage(control), QStringLiteral("DashboardPage"), 10000);
-    // The praise outlives the steps page that asked for it only for its own 3 seconds.
-    QTRY_VERIFY_WITH_TIMEOUT(!itemsText(control).contains("\"praiseBar\""), 10000);
     QVERIFY(ask(control, "push open_recommendation_page"));
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("\"AntiSpySetupPage\""), 10000);
 

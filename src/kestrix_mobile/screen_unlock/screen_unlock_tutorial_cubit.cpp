@@ -32,7 +32,7 @@ void ScreenUnlockTutorialCubit::nextPage() { emitState(state().copyWith(std::nul
 void ScreenUnlockTutorialCubit::setTutorialFinished() { emitState(state().copyWith(true)); }
 
 void ScreenUnlockTutorialCubit::setCameraStepIfNeed() {
-  if (state().isTutorialFinished) emitState(state().copyWith(std::nullopt, state().stepsCount - 1));
+  if (state().isTutorialFinished && state().stepsCount == kStepsWithCamera) emitState(state().copyWith(std::nullopt, state().stepsCount - 1));
 }
 
 void ScreenUnlockTutorialCubit::onChange(const ScreenUnlockTutorialState& current,

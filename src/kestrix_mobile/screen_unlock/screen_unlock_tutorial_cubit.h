@@ -30,7 +30,9 @@ class ScreenUnlockTutorialCubit : public platform::Cubit<ScreenUnlockTutorialSta
   Q_INVOKABLE void nextPage();
   Q_INVOKABLE bool isLastStep() const { return state().stepIndex == state().stepsCount - 1; }
   Q_INVOKABLE void setTutorialFinished();
-  // After an earlier completion, goes straight to the last step (the camera step).
+  // After an earlier completion, goes straight to the last step, the camera step of the
+  // tutorial with the camera steps; the explanation alone (an information button's) has
+  // none and stays on its first step.
   Q_INVOKABLE void setCameraStepIfNeed();
 
  protected:

@@ -132,6 +132,32 @@ bool Navigator::showsOnTop(QQuickItem* item) const {
   return route && route == currentRoute();
 }
 
+void Navigator::renewPageArguments(const ArgumentRenewal& renew) {
+  for (Route* route : history()) {
+    QQuickItem* page = route->page();
+    if (!page) continue;
+    QVariantMap arguments = route->arguments().toMap();
+    bool renewed = false;
+    for (auto argument = arguments.begin(); argument != arguments.end(); ++argument) {
+      if (std::optional<QVariant> value = renew(argument.value())) {
+        argument.value() = std::move(*value);
+        renewed = true;
+      }
+    }
+    if (renewed && page->metaObject()->indexOfProperty("routeArguments") >= 0) {
+      page->setProperty("routeArguments", arguments);
+    }
+    // The navigators inside the page (a tab's) renew their own pages.
+    const std::function<void(QQuickItem*)> visit = [&](QQuickItem* item) {
+      for (QQuickItem* child : item->childItems()) {
+        if (auto* inner = qobject_cast<Navigator*>(child)) inner->renewPageArguments(renew);
+        else visit(child);
+      }
+    };
+    visit(page);
+  }
+}
+
 QQuickItem* Navigator::showOverlay(const QUrl& file, const QVariantMap& properties) {
   QQmlEngine* engine = qmlEngine(this);
   if (!engine) {
@@ -171,6 +197,10 @@ bool Navigator::closeOverlay(QQuickItem* overlay) {
   // Deleted later: the overlay's own handler may be the one closing it.
   overlay->deleteLater();
   return true;
+}
+
+bool Navigator::showsOverlay(const QQuickItem* item) const {
+  return item && std::ranges::any_of(overlays_, [item](const auto& shown) { return shown.second == item; });
 }
 
 Route* Navigator::pushPage(const QVariant& page, const QString& name, const QVariant& arguments) {

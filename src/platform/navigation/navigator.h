@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVariantMap>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -90,6 +91,16 @@ class Navigator : public QQuickItem {
   // Whether the page that holds `item` is the current route: in the history, on top.
   Q_INVOKABLE bool showsOnTop(QQuickItem* item) const;
 
+  // What a page's route argument becomes: a value to hand the page in its place, or nothing
+  // to keep the one the route was opened with.
+  using ArgumentRenewal = std::function<std::optional<QVariant>(const QVariant& value)>;
+  // Hands the page of every route in the history, and of every route of the navigators
+  // inside those pages, its route arguments (a map) with the values that `renew` replaces
+  // replaced; bindings to `routeArguments` read them again. The routes keep the arguments
+  // they were opened with, which `renew` is given each time. A page whose arguments `renew`
+  // leaves alone is not touched.
+  void renewPageArguments(const ArgumentRenewal& renew);
+
   // The overlay layer: items drawn above every route (bars), made from the QML file `file`
   // with the initial `properties` in the engine's root context, never in a page's, so that
   // one outlives the page that asked for it with its timers and handlers alive. One per
@@ -98,6 +109,8 @@ class Navigator : public QQuickItem {
   Q_INVOKABLE QQuickItem* showOverlay(const QUrl& file, const QVariantMap& properties = {});
   // Takes `overlay` away; false when it is not one of this navigator's overlays.
   Q_INVOKABLE bool closeOverlay(QQuickItem* overlay);
+  // Whether `item` is one of the overlays this navigator shows.
+  bool showsOverlay(const QQuickItem* item) const;
 
   // The QML forms of the pushes: they answer the route (or throw a JavaScript error), whose
   // completed(result) signal tells when it leaves. A page listens with

@@ -25,14 +25,24 @@ Route* holderOf(Navigator& navigator) {
   return outer ? outer->routeOf(&navigator) : nullptr;
 }
 
-}  // namespace
+// What is drawn on top under a root: the topmost route, and an overlay drawn above it (a
+// bar in a navigator's overlay layer), if any.
+struct TopSurface {
+  Route* route = nullptr;
+  QQuickItem* overlay = nullptr;
+};
 
-Route* SystemBack::topmostRoute(QQuickItem& root) {
-  Route* topmost = nullptr;
+TopSurface topSurface(QQuickItem& root) {
+  TopSurface top;
   const std::function<void(QQuickItem*)> visit = [&](QQuickItem* item) {
     if (!item->isVisible()) return;
     Route* framed = routeFramedBy(*item);
     if (framed && !framed->isActive()) return;
+    auto* navigator = qobject_cast<Navigator*>(item->parentItem());
+    if (navigator && navigator->showsOverlay(item)) {
+      top.overlay = item;
+      return;
+    }
     // Painting order: children of negative z under their parent, siblings by z, those of
     // one z in the order they were added.
     QList<QQuickItem*> children = item->childItems();
@@ -41,15 +51,24 @@ Route* SystemBack::topmostRoute(QQuickItem& root) {
     const auto above =
         std::find_if(children.begin(), children.end(), [](const QQuickItem* child) { return child->z() >= 0; });
     std::for_each(children.begin(), above, visit);
-    if (framed) topmost = framed;
+    if (framed) top = {framed, nullptr};
     std::for_each(above, children.end(), visit);
   };
   visit(&root);
-  return topmost;
+  return top;
 }
 
+}  // namespace
+
+Route* SystemBack::topmostRoute(QQuickItem& root) { return topSurface(root).route; }
+
 void SystemBack::goBack(QQuickItem& root) {
-  Route* route = topmostRoute(root);
+  const TopSurface top = topSurface(root);
+  if (top.overlay) {
+    qobject_cast<Navigator*>(top.overlay->parentItem())->closeOverlay(top.overlay);
+    return;
+  }
+  Route* route = top.route;
   Navigator* navigator = route ? navigatorOf(*route) : nullptr;
   while (navigator && !navigator->canPop()) {
     route = holderOf(*navigator);

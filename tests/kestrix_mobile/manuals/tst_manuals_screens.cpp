@@ -17,6 +17,7 @@
 #include "platform/file_cache/recording_file_cache.h"
 #include "platform/navigation/fake_route_animator.h"
 #include "platform/navigation/navigator.h"
+#include "platform/navigation/system_back.h"
 #include "platform/state/in_memory_snapshot_store.h"
 #include "runner/test_registry.h"
 #include "shared_ui/kit_scene.h"
@@ -146,12 +147,14 @@ class TestManualsScreens : public QObject {
   }
 
   // The praise bar outlives the steps page that asked for it and still goes by its own close
-  // button or after its 3 seconds; a second praise replaces the first.
+  // button or after its 3 seconds; a second praise replaces the first. Drawn on top, it is
+  // what the phone's back closes, leaving the area page beneath it.
   void thePraiseOutlivesItsPage_data() {
     QTest::addColumn<QString>("closedBy");
     QTest::newRow("close button") << "button";
     QTest::newRow("3 seconds") << "timer";
-    QTest::newRow("leaving the area page") << "back";
+    QTest::newRow("leaving the area page") << "leaving";
+    QTest::newRow("the phone's back") << "back";
   }
   void thePraiseOutlivesItsPage() {
     QFETCH(QString, closedBy);
@@ -169,10 +172,14 @@ class TestManualsScreens : public QObject {
     } else if (closedBy == QLatin1String("timer")) {
       clock_.advance(AntiSpySetupFeature::kPraiseShown - AntiSpySetupFeature::kButtonRest);
       KitScene::deleteLaterNow();
-    } else {
+    } else if (closedBy == QLatin1String("leaving")) {
       QCOMPARE(navigator_->currentRouteName(), AntiSpySetupFeature::areaRoute);
       QVERIFY(navigator_->pop());
       KitScene::deleteLaterNow();
+    } else {
+      platform::SystemBack::goBack(*scene_->root());
+      KitScene::deleteLaterNow();
+      QCOMPARE(navigator_->currentRouteName(), AntiSpySetupFeature::areaRoute);
     }
     QVERIFY(!scene_->find(QStringLiteral("praiseBar")));
   }

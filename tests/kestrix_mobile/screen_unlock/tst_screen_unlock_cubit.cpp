@@ -386,7 +386,8 @@ class TestScreenUnlockCubit : public QObject {
   }
 
   // The tutorial keeps only whether "Got it" was pressed; opened with the camera steps after
-  // that, it starts on the camera step.
+  // that, it starts on the camera step, while the explanation alone (an information
+  // button's) starts on its first step.
   void theTutorialRemembersOnlyItsCompletion() {
     InMemorySnapshotStore store;
     {
@@ -399,8 +400,9 @@ class TestScreenUnlockCubit : public QObject {
     }
     QCOMPARE(store.read(ScreenUnlockTutorialCubit::kStorageName), QString(R"({"isTutorialFinished":true})"));
     ScreenUnlockTutorialCubit explanation(ScreenUnlockTutorialCubit::kExplanationSteps, &store);
-    QCOMPARE(explanation.stepIndex(), 0);
     QVERIFY(explanation.isTutorialFinished());
+    explanation.setCameraStepIfNeed();
+    QCOMPARE(explanation.stepIndex(), 0);
     for (int step = 0; step < 3; ++step) explanation.nextPage();
     QVERIFY(explanation.isLastStep());
     ScreenUnlockTutorialCubit withCamera(ScreenUnlockTutorialCubit::kStepsWithCamera, &store);

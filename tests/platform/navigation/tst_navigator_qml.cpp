@@ -1,6 +1,8 @@
 #include <QFile>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <optional>
 
 #include "navigation_scene.h"
 #include "platform/navigation/fake_route_animator.h"
@@ -16,6 +18,48 @@ namespace tst_navigator_qml {
 using namespace kestrix::platform;
 
 namespace {
+
+// An outer navigator whose first page ("shell") holds an inner one (a tab's); every other
+// route of both shows the tab's page, which reads its route arguments.
+const QByteArray kNestedScene = R"(
+import QtQuick
+import Kestrix.Navigation
+Item {
+    width: 400; height: 800
+    Navigator {
+        objectName: "outer"
+        anchors.fill: parent
+        initialRoute: "shell"
+        routes: ({ shell: shellPage, page: tabPage })
+    }
+    Item { objectName: "outside" }
+    Component {
+        id: shellPage
+        Item {
+            objectName: "shell"
+            Navigator {
+                objectName: "inner"
+                anchors.fill: parent
+                initialRoute: "tab"
+                routes: ({ tab: tabPage, page: tabPage })
+            }
+        }
+    }
+    Component {
+        id: tabPage
+        Item {
+            id: tab
+            objectName: "tab"
+            property var routeArguments
+            readonly property var nearest: Navigation.of(tab)
+            readonly property var root: Navigation.of(tab, true)
+            readonly property string word: routeArguments ? routeArguments.word : ""
+            readonly property int number: routeArguments ? routeArguments.number : 0
+            function open(word) { Navigation.of(tab).pushNamedPage("page", { word: word, number: 3 }) }
+        }
+    }
+}
+)";
 
 QByteArray registeredNavigator(const QString& name) {
   return QStringLiteral(R"(
@@ -37,41 +81,7 @@ class TestNavigatorQml : public QObject {
   void cleanup() { RouteAnimator::setDefaultAnimator(nullptr); }
 
   void nestedNavigatorsAnswerTheNearestOrTheRoot() {
-    NavigationScene scene(R"(
-import QtQuick
-import Kestrix.Navigation
-Item {
-    width: 400; height: 800
-    Navigator {
-        objectName: "outer"
-        anchors.fill: parent
-        initialRoute: "shell"
-        routes: ({ shell: shellPage })
-    }
-    Item { objectName: "outside" }
-    Component {
-        id: shellPage
-        Item {
-            objectName: "shell"
-            Navigator {
-                objectName: "inner"
-                anchors.fill: parent
-                initialRoute: "tab"
-                routes: ({ tab: tabPage })
-            }
-        }
-    }
-    Component {
-        id: tabPage
-        Item {
-            id: tab
-            objectName: "tab"
-            readonly property var nearest: Navigation.of(tab)
-            readonly property var root: Navigation.of(tab, true)
-        }
-    }
-}
-)");
+    NavigationScene scene(kNestedScene);
     QVERIFY2(scene.root(), qPrintable(scene.errors()));
     auto* outer = scene.find<Navigator>("outer");
     auto* inner = scene.find<Navigator>("inner");
@@ -86,6 +96,37 @@ Item {
     // QML pages find them while they are being created.
     QCOMPARE(tab->property("nearest").value<Navigator*>(), inner);
     QCOMPARE(tab->property("root").value<Navigator*>(), outer);
+  }
+
+  // A renewal hands the pages of a navigator and of the navigators inside its pages (pushed
+  // from C++ or from QML) the values it replaces, each time from what the route was opened
+  // with; the values it leaves alone stay.
+  void pagesTakeRenewedArgumentsAcrossNestedNavigators() {
+    NavigationScene scene(kNestedScene);
+    QVERIFY2(scene.root(), qPrintable(scene.errors()));
+    auto* outer = scene.find<Navigator>("outer");
+    auto* inner = scene.find<Navigator>("inner");
+    QVERIFY(outer && inner);
+    QVERIFY(QMetaObject::invokeMethod(inner->currentRoute()->page(), "open", Q_ARG(QVariant, "hello")));
+    QPointer<QQuickItem> fromQml = inner->currentRoute()->page();
+    outer->pushNamed("page", QVariantMap{{"word", "hello"}, {"number", 7}});
+    QPointer<QQuickItem> fromCpp = outer->currentRoute()->page();
+    QCOMPARE(fromQml->property("word").toString(), "hello");
+
+    const auto renewHelloTo = [](const QString& word) {
+      return [word](const QVariant& value) -> std::optional<QVariant> {
+        if (value.toString() != "hello") return std::nullopt;
+        return QVariant(word);
+      };
+    };
+    for (const QString word : {"hallo", "salut"}) {
+      outer->renewPageArguments(renewHelloTo(word));
+      QCOMPARE(fromCpp->property("word").toString(), word);
+      QCOMPARE(fromCpp->property("number").toInt(), 7);
+      QCOMPARE(fromQml->property("word").toString(), word);
+      QCOMPARE(fromQml->property("number").toInt(), 3);
+    }
+    QCOMPARE(outer->currentRoute()->arguments().toMap().value("word"), QVariant("hello"));
   }
 
   void registryFindsLiveNavigatorsByName() {

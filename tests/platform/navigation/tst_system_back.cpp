@@ -1,3 +1,6 @@
+#include <QFile>
+#include <QPointer>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "navigation_scene.h"
@@ -110,6 +113,39 @@ class TestSystemBack : public QObject {
     QCOMPARE(inner_->routeNames(), QStringList{"home"});
     QCOMPARE(backError(*scene_->root()), "Nothing to go back from");
     QCOMPARE(root_->routeNames(), QStringList{"shell"});
+  }
+
+  // A bar in a navigator's overlay layer is drawn above that navigator's routes: back closes
+  // it as its close button would and leaves the page beneath it. A dialog of the root
+  // navigator shown after the bar is above it and closes first.
+  void backClosesTheBarOnTopBeforeThePageBeneath_data() {
+    QTest::addColumn<bool>("dialogAbove");
+    QTest::newRow("bar over the page") << false;
+    QTest::newRow("dialog over the bar") << true;
+  }
+
+  void backClosesTheBarOnTopBeforeThePageBeneath() {
+    QFETCH(bool, dialogAbove);
+    QTemporaryDir dir;
+    QFile file(dir.filePath("Bar.qml"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("import QtQuick\nRectangle { width: 200; height: 64 }\n");
+    file.close();
+    inner_->pushNamed("details");
+    QPointer<QQuickItem> bar = inner_->showOverlay(QUrl::fromLocalFile(file.fileName()));
+    QVERIFY(bar);
+    if (dialogAbove) {
+      auto dialog = root_->push(surface("popup", page(), true));
+      QCOMPARE(backError(*scene_->root()), QString());
+      QCOMPARE(root_->routeNames(), QStringList{"shell"});
+      QVERIFY(inner_->showsOverlay(bar));
+    }
+
+    QCOMPARE(backError(*scene_->root()), QString());
+    QVERIFY(!inner_->showsOverlay(bar));
+    QCOMPARE(inner_->routeNames(), (QStringList{"home", "details"}));
+    QCOMPARE(backError(*scene_->root()), QString());
+    QCOMPARE(inner_->routeNames(), QStringList{"home"});
   }
 
   // What cannot be closed by back is named, and neither it nor the page beneath it moves.
