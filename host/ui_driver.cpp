@@ -275,11 +275,14 @@ void UiDriver::scrollIntoView(QQuickItem& item, bool uncover) {
 bool UiDriver::scrollToEnd(const QString& objectName) {
   QQuickItem* item = findVisible(objectName);
   if (!item || !item->inherits("QQuickFlickable")) return false;
-  // A list view knows its rows' heights only once it has made them: it places its end itself.
-  if (item->inherits("QQuickItemView")) return QMetaObject::invokeMethod(item, "positionViewAtEnd");
-  const qreal bottom = item->property("originY").toReal() + item->property("contentHeight").toReal() +
-                       item->property("bottomMargin").toReal() - item->height();
-  item->setProperty("contentY", std::max(bottom, item->property("originY").toReal()));
+  // A list view knows its rows' heights only once it has made them: it places its last row
+  // itself, then the end margin below that row comes into view as well.
+  if (item->inherits("QQuickItemView") && !QMetaObject::invokeMethod(item, "positionViewAtEnd")) return false;
+  const qreal origin = item->property("originY").toReal();
+  const qreal bottom = origin + item->property("contentHeight").toReal() + item->property("bottomMargin").toReal() -
+                       item->height();
+  // A list too short to scroll stays at its start, its top margin above it.
+  item->setProperty("contentY", std::max(bottom, origin - item->property("topMargin").toReal()));
   return true;
 }
 

@@ -124,7 +124,8 @@ Window {
 // first, also from under what floats over the list, from where the list cuts them off and out
 // of the bottom safe-area inset, an item sliding in is tapped once it has arrived, and an item
 // that stays outside the window or under another that takes the tap is refused with where it
-// lies or what covers it, a button switched off with that it is disabled.
+// lies or what covers it, a button switched off with that it is disabled; `scroll` takes a
+// list to its end.
 class TestUiDriver : public QObject {
   Q_OBJECT
 
@@ -136,6 +137,16 @@ class TestUiDriver : public QObject {
     if (!window) qWarning("%s", qPrintable(component.errorString()));
     if (window && !QTest::qWaitForWindowExposed(window.get())) window.reset();
     return window;
+  }
+
+  // The item named `name` in the item tree under `item` (a list's rows have no object parent
+  // to find them by).
+  static const QQuickItem* itemNamed(const QQuickItem* item, const QString& name) {
+    if (item->objectName() == name) return item;
+    for (const QQuickItem* child : item->childItems()) {
+      if (const QQuickItem* found = itemNamed(child, name)) return found;
+    }
+    return nullptr;
   }
 
   // Taps through the driver; answers whether it tapped, or the error it gave.
@@ -247,6 +258,41 @@ class TestUiDriver : public QObject {
     QCOMPARE(window->property("rowTaps").toInt(), 1);
     const auto* row = window->findChild<QQuickItem*>(QStringLiteral("row"));
     QVERIFY(row->mapToScene(QPointF(0, row->height())).y() <= 170);
+  }
+
+  // `scroll` takes a list to its very end, as far as a finger can: its last row stands the
+  // list's end margin above its bottom, for a list view (which places its rows itself) as
+  // for a plain list; a list too short to scroll stays at its start, below its top margin.
+  void scrollsAListToItsEnd_data() {
+    QTest::addColumn<QByteArray>("list");
+    QTest::addColumn<QString>("lastRow");
+    QTest::addColumn<double>("lastRowBottom");
+    const QByteArray rows = "Column { Repeater { model: %1; Rectangle { objectName: \"row\" + index; width: 200; height: 40 } } }";
+    QTest::newRow("list") << "Flickable { objectName: \"list\"; anchors.fill: parent; bottomMargin: 30; contentHeight: 800\n" +
+                                 QByteArray(rows).replace("%1", "20") + " }"
+                          << "row19" << 170.0;
+    QTest::newRow("list view") << QByteArray("ListView { objectName: \"list\"; anchors.fill: parent; bottomMargin: 30; model: 20\n"
+                                             "  delegate: Rectangle { objectName: \"row\" + index; width: 200; height: 40 } }")
+                               << "row19" << 170.0;
+    QTest::newRow("short list") << "Flickable { objectName: \"list\"; anchors.fill: parent; topMargin: 30; bottomMargin: 30; "
+                                   "contentHeight: 80\n" + QByteArray(rows).replace("%1", "2") + " }"
+                                << "row1" << 110.0;
+  }
+
+  void scrollsAListToItsEnd() {
+    QFETCH(QByteArray, list);
+    QFETCH(QString, lastRow);
+    QFETCH(double, lastRowBottom);
+    QQmlEngine engine;
+    const std::unique_ptr<QQuickWindow> window =
+        show(engine, "import QtQuick\nWindow { width: 200; height: 200; visible: true\n" + list + " }");
+    QVERIFY(window);
+    UiDriver driver(*window);
+
+    QVERIFY(driver.scrollToEnd(QStringLiteral("list")));
+    const QQuickItem* row = itemNamed(window->contentItem(), lastRow);
+    QVERIFY(row);
+    QCOMPARE(row->mapToScene(QPointF(0, row->height())).y(), lastRowBottom);
   }
 };
 

@@ -1,3 +1,4 @@
+#include <QMarginsF>
 #include <QRegularExpression>
 #include <QTest>
 #include <utility>
@@ -25,6 +26,7 @@
 #include "platform/navigation/navigator_registry.h"
 #include "platform/navigation/page_route_factory.h"
 #include "platform/navigation/route.h"
+#include "platform/navigation/screen_metrics.h"
 #include "platform/state/in_memory_snapshot_store.h"
 #include "runner/test_registry.h"
 #include "shared_ui/kit_scene.h"
@@ -215,6 +217,7 @@ class TestDashboardScreens : public QObject {
     model_.reset();
     cubit_.reset();
     fixture_.reset();
+    ScreenMetrics::instance().setSafeAreaInsets({});
     installAnalyticsService(nullptr);
     RouteAnimator::setDefaultAnimator(nullptr);
     localization_.setLanguageCode(QStringLiteral("en"));
@@ -334,26 +337,30 @@ class TestDashboardScreens : public QObject {
   }
 
   // At the end of the list the last tile's button lies above the bottom bar, inside the
-  // window, and takes a tap; in both directions.
+  // window, and takes a tap; in both directions. The last tile ends 34 above the bar, which
+  // a bottom inset moves up: with one, the list ends as much higher.
   void theListEndsAboveTheBottomBar_data() {
     QTest::addColumn<bool>("mirrored");
-    QTest::newRow("left to right") << false;
-    QTest::newRow("right to left") << true;
+    QTest::addColumn<double>("bottomInset");
+    QTest::newRow("left to right") << false << 0.0;
+    QTest::newRow("right to left") << true << 0.0;
+    QTest::newRow("bottom inset") << false << 34.0;
   }
   void theListEndsAboveTheBottomBar() {
     QFETCH(bool, mirrored);
+    QFETCH(double, bottomInset);
+    ScreenMetrics::instance().setSafeAreaInsets(QMarginsF(0, 0, 0, bottomInset));
     show(40.0, kTiledScene);
     scene_->root()->setProperty("mirrored", mirrored);
     auto* list = scene_->find<QQuickItem>(QStringLiteral("dashboardList"));
     QTRY_VERIFY(list->property("contentHeight").toReal() > list->height());
     list->setProperty("contentY", list->property("contentHeight").toReal() - list->height());
     QQuickItem* button = scene_->find(QStringLiteral("lastTileButton"));
+    QQuickItem* tile = button->parentItem();
     QQuickItem* bar = scene_->find(QStringLiteral("bottomBarChatWidget"));
     const QRectF buttonRect = button->mapRectToScene(QRectF(0, 0, button->width(), button->height()));
     const QRectF barRect = bar->mapRectToScene(QRectF(0, 0, bar->width(), bar->height()));
-    QVERIFY2(buttonRect.bottom() <= barRect.top(), qPrintable(QStringLiteral("button ends at %1, the bar starts at %2")
-                                                                   .arg(buttonRect.bottom())
-                                                                   .arg(barRect.top())));
+    QCOMPARE(barRect.top() - tile->mapRectToScene(QRectF(0, 0, tile->width(), tile->height())).bottom(), 34.0);
     QVERIFY(scene_->root()->mapRectToScene(QRectF(0, 0, 390, 844)).contains(buttonRect));
     tap("lastTileButton");
     QCOMPARE(scene_->root()->property("lastTileTapped").toInt(), 1);

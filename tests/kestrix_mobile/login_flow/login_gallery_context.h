@@ -18,7 +18,8 @@
 
 // The sign-in screens' gallery context: one flow per screen, driven there by a scripted use
 // case (`galleryLoginInitial`, `galleryLoginSignUp`, `galleryLoginSwitchedToSignUp` (the "Sign
-// up" link after a sign-in error), `galleryLoginNotFound`, `galleryLoginCode`, `galleryLoginCodeError`,
+// up" link after a sign-in error), `galleryLoginNotFound`, `galleryLoginCode`, `galleryLoginCodeLongAddress` (a
+// 254-character address), `galleryLoginCodeError`,
 // `galleryLoginSignUpPassword`, `galleryLoginForgot`, `galleryLoginNewPassword`), the app
 // settings (`gallerySettings`) and a support sheet's state (`gallerySupport`).
 class LoginGalleryContext {
@@ -31,6 +32,7 @@ class LoginGalleryContext {
   void install(QQmlEngine& engine) {
     using namespace kestrix::mobile;
     useCase_.accounts.insert(kEmail);
+    useCase_.accounts.insert(kLongEmail);
     auto flow = [this](const char* name, bool signUp, const std::function<void(LoginBloc&)>& drive,
                        QQmlEngine& engine) {
       auto bloc = std::make_unique<LoginBloc>(useCase_, signUp, &store_);
@@ -46,6 +48,7 @@ class LoginGalleryContext {
       b.toggleLoginSignUp();
     }, engine);
     flow("galleryLoginCode", false, [](LoginBloc& b) { b.navigateToEnterCode(kEmail); }, engine);
+    flow("galleryLoginCodeLongAddress", false, [](LoginBloc& b) { b.navigateToEnterCode(kLongEmail); }, engine);
     flow("galleryLoginCodeError", false, [this](LoginBloc& b) {
       b.navigateToEnterCode(kEmail);
       useCase_.failingOperation = QStringLiteral("validateLoginCode");
@@ -67,6 +70,10 @@ class LoginGalleryContext {
 
  private:
   static inline const QString kEmail = QStringLiteral("ana@example.com");
+  // The longest address the e-mail check accepts (254 characters): it takes many lines.
+  static inline const QString kLongEmail = QString(64, QLatin1Char('a')) + QLatin1Char('@') + QString(63, QLatin1Char('b')) +
+                                           QLatin1Char('.') + QString(63, QLatin1Char('c')) + QLatin1Char('.') +
+                                           QString(57, QLatin1Char('d')) + QStringLiteral(".com");
 
   kestrix::platform::InMemorySnapshotStore store_;
   ScriptedAccountUseCase useCase_;

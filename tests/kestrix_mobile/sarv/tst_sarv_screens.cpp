@@ -1,4 +1,6 @@
+#include <QMarginsF>
 #include <QTest>
+#include <algorithm>
 
 #include "kestrix_mobile/sarv/register_sarv_types.h"
 #include "l10n/localization_scope.h"
@@ -529,6 +531,60 @@ BreachDetailsPage {
       }
     }
     QVERIFY2(inInset.isEmpty(), qPrintable(inInset.join(QStringLiteral("; "))));
+  }
+
+  // In selection mode the breach list reaches the screen's edge: at its end the last card,
+  // with its chips and checkbox, stands above the part of the fix sheet that shows (every
+  // breach chosen), or above the bottom inset (nothing chosen yet, no sheet).
+  void breachListEndsAboveTheFixSheet_data() {
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<double>("bottomInset");
+    for (const double inset : {0.0, 34.0}) {
+      QTest::addRow("every breach chosen, bottom inset %g", inset) << 2 << inset;
+      QTest::addRow("nothing chosen yet, bottom inset %g", inset) << 1 << inset;
+    }
+  }
+  void breachListEndsAboveTheFixSheet() {
+    QFETCH(int, answer);
+    QFETCH(double, bottomInset);
+    ScreenMetrics::instance().setSafeAreaInsets(QMarginsF(0, 59, 0, bottomInset));
+    load(QString(R"(
+import QtQuick
+import Kestrix.Sarv
+BreachesPage {
+    width: 390; height: 844
+    texts: l10n.texts
+    loadBreaches: function() {
+        const breaches = []
+        for (let i = 0; i < 8; ++i) {
+            const b = %1
+            b.key = "breach" + i
+            b.masked_card = "**** **** **** 4242"
+            breaches.push(b)
+        }
+        return breaches
+    }
+})").arg(QString::fromLatin1(kBreach)));
+    auto* cards = scene_->root()->property("cards").value<QObject*>();
+    QTRY_COMPARE(cards->property("count").toInt(), 8);
+    QVERIFY(QMetaObject::invokeMethod(cards, "answer", Q_ARG(int, answer)));
+    QQuickItem* list = scene_->find("breachCards");
+    QQuickItem* sheet = scene_->find("fixBreachesSheet");
+    const double cover = answer == 2 ? 844 - sheet->height() : 844 - bottomInset;
+    // The bottom bar folds away and the sheet slides in.
+    QTRY_COMPARE(list->y() + list->height(), 844.0);
+    QTRY_COMPARE(sheet->y(), answer == 2 ? cover : 844.0);
+    // To the list's end as a finger takes it: the last row, then the end margin below it.
+    QVERIFY(QMetaObject::invokeMethod(list, "positionViewAtEnd"));
+    list->setProperty("contentY", list->property("originY").toReal() + list->property("contentHeight").toReal() +
+                                      list->property("bottomMargin").toReal() - list->height());
+    double lastCardBottom = 0;
+    for (QQuickItem* card : visibleNamed(scene_->root(), "breachCardTouch")) {
+      lastCardBottom = std::max(lastCardBottom, card->mapRectToScene(QRectF(0, 0, card->width(), card->height())).bottom());
+    }
+    QVERIFY2(lastCardBottom <= cover, qPrintable(QStringLiteral("the last card ends at %1, covered from %2")
+                                                     .arg(lastCardBottom)
+                                                     .arg(cover)));
   }
 
   void tutorialFromAHelpButtonOffersOnlyLearnMore() {

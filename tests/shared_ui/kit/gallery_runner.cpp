@@ -17,7 +17,7 @@
 #include <optional>
 #include <vector>
 
-#include "bottom_inset_controls.h"
+#include "bottom_inset_faults.h"
 #include "gallery_entry.h"
 #include "stepped_animation_driver.h"
 #include "l10n/localization_scope.h"
@@ -58,7 +58,8 @@ std::optional<int> bottomInsetOf(const GalleryEntry& entry, int runInset) {
 }
 
 // Renders one scene on a main view with that bottom safe-area inset; answers the error text,
-// empty on success. A control drawn inside the inset is one.
+// empty on success. A control drawn inside the inset is one, and so is a list whose content,
+// scrolled to its end, still ends inside it.
 QString render(QQmlEngine& engine, SteppedAnimationDriver& animations, const GalleryEntry& entry, int bottomInset,
                const QDir& output, const QString& imports) {
   kestrix::platform::ScreenMetrics::instance().setSafeAreaInsets(QMarginsF(0, 0, 0, bottomInset));
@@ -80,10 +81,13 @@ QString render(QQmlEngine& engine, SteppedAnimationDriver& animations, const Gal
   item->setSize(entry.size);
   item->setParentItem(window.contentItem());
   window.show();
-  for (int i = 0; i < 10; ++i) {
-    animations.step(50);
-    QCoreApplication::processEvents();
-  }
+  const auto play = [&animations](int frames) {
+    for (int i = 0; i < frames; ++i) {
+      animations.step(50);
+      QCoreApplication::processEvents();
+    }
+  };
+  play(10);
   QDeadlineTimer imagesLoaded(std::chrono::seconds(5));
   while (imageLoading(window.contentItem()) && !imagesLoaded.hasExpired()) {
     QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
@@ -98,9 +102,11 @@ QString render(QQmlEngine& engine, SteppedAnimationDriver& animations, const Gal
     return QStringLiteral("the PNG was not written");
   }
   if (bottomInset == 0) return {};
-  const QStringList inInset = controlsInBottomInset(*window.contentItem(), entry.size.height(), bottomInset);
+  scrollListsToEnd(*window.contentItem());
+  play(2);
+  const QStringList inInset = bottomInsetFaults(*window.contentItem(), entry.size.height(), bottomInset);
   if (inInset.isEmpty()) return {};
-  return QStringLiteral("controls in the bottom inset of %1: %2").arg(bottomInset).arg(inInset.join(QStringLiteral("; ")));
+  return QStringLiteral("in the bottom inset of %1: %2").arg(bottomInset).arg(inInset.join(QStringLiteral("; ")));
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include <QFont>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QMarginsF>
+#include <QScopeGuard>
 #include <QTest>
 
+#include "platform/navigation/screen_metrics.h"
 #include "platform/url_launcher/recording_url_launcher.h"
 #include "runner/test_registry.h"
 #include "shared_ui/markdown/url_opener.h"
@@ -225,6 +228,55 @@ Item {
     kestrix::platform::RecordingUrlLauncher launcher;
     kestrix::shared_ui::UrlOpener opener(launcher);
     KitScene scene;
+    QVERIFY(showFutureStepsPage(scene, opener));
+    auto* scroll = scene.find(QStringLiteral("futureStepsScroll"));
+    QVERIFY(scroll);
+    QCOMPARE(findAll(scene.root(), QStringLiteral("markdownCard")).size(), 2);
+    scroll->setProperty("contentY", -300.0);
+    const QImage frame = scene.window().grabWindow();
+    QCOMPARE(frame.pixelColor(200, 150).rgb(), QColor(0x48, 0x3F, 0xDD).rgb());
+  }
+
+  // On a phone with a top inset the steps page's content scrolls below the app bar, cut off at
+  // its lower edge: nothing of it shows in the inset (the status bar) or in the bar's row,
+  // beside the back arrow, however far it has scrolled. The bar still tints over the first 60
+  // points of scrolling from the list's start.
+  void futureStepsPageKeepsItsTopClear_data() {
+    QTest::addColumn<double>("scrolled");
+    QTest::addColumn<double>("barOpacity");
+    QTest::newRow("scrolled 30") << 30.0 << 0.5;
+    QTest::newRow("scrolled 60") << 60.0 << 1.0;
+  }
+  void futureStepsPageKeepsItsTopClear() {
+    QFETCH(double, scrolled);
+    QFETCH(double, barOpacity);
+    auto& metrics = kestrix::platform::ScreenMetrics::instance();
+    const QMarginsF insets = metrics.safeAreaInsets();
+    const auto restore = qScopeGuard([&metrics, insets] { metrics.setSafeAreaInsets(insets); });
+    metrics.setSafeAreaInsets(QMarginsF(0, 59, 0, 34));
+    kestrix::platform::RecordingUrlLauncher launcher;
+    kestrix::shared_ui::UrlOpener opener(launcher);
+    KitScene scene;
+    QVERIFY(showFutureStepsPage(scene, opener));
+    auto* scroll = scene.find(QStringLiteral("futureStepsScroll"));
+    const double start = scroll->property("originY").toDouble() - scroll->property("topMargin").toDouble();
+    scroll->setProperty("contentY", start + scrolled);
+    const double opacity = scene.find(QStringLiteral("animatedAppBar"))->property("backgroundColor").value<QColor>().alphaF();
+    QVERIFY2(qAbs(opacity - barOpacity) < 0.01, qPrintable(QString::number(opacity)));
+    // Each row of the bar is of one colour: the purple behind the page, under the bar's tint.
+    const QImage frame = scene.window().grabWindow();
+    const int barBottom = qRound(scene.find(QStringLiteral("animatedAppBar"))->height());
+    QVERIFY(barBottom >= 56);
+    for (int y = 0; y < barBottom; ++y) {
+      for (int x = 0; x < frame.width(); ++x) {
+        QVERIFY2(frame.pixelColor(x, y) == frame.pixelColor(0, y), qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+      }
+    }
+  }
+
+ private:
+  // Shows a steps page of two steps, 400 x 800, in `scene`.
+  static bool showFutureStepsPage(KitScene& scene, kestrix::shared_ui::UrlOpener& opener) {
     scene.setContextProperty(QStringLiteral("opener"), &opener);
     const bool created = scene.create(R"(
 import QtQuick
@@ -236,15 +288,9 @@ FutureStepsPage {
     urlOpener: opener
 }
 )");
-    QVERIFY2(created, qPrintable(scene.errors()));
+    if (!created) qWarning("%s", qPrintable(scene.errors()));
     scene.window().show();
-    QVERIFY(QTest::qWaitForWindowExposed(&scene.window()));
-    auto* scroll = scene.find(QStringLiteral("futureStepsScroll"));
-    QVERIFY(scroll);
-    QCOMPARE(findAll(scene.root(), QStringLiteral("markdownCard")).size(), 2);
-    scroll->setProperty("contentY", -300.0);
-    const QImage frame = scene.window().grabWindow();
-    QCOMPARE(frame.pixelColor(200, 150).rgb(), QColor(0x48, 0x3F, 0xDD).rgb());
+    return created && QTest::qWaitForWindowExposed(&scene.window());
   }
 };
 

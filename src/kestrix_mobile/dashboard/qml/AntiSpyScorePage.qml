@@ -86,6 +86,8 @@ Rectangle {
         objectName: "antiSpyScoreList"
         anchors { left: parent.left; right: parent.right; top: toolbar.bottom; bottom: parent.bottom }
         contentHeight: column.height + 20
+        // Its end keeps clear of the bottom inset, where the page's colour runs on.
+        bottomMargin: ScreenLayout.safeAreaBottom
         boundsBehavior: Flickable.StopAtBounds
         clip: true
 

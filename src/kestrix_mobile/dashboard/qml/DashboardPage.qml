@@ -25,7 +25,9 @@ Item {
     Flickable {
         objectName: "dashboardList"
         anchors.fill: parent
-        contentHeight: column.height + 110
+        // The list ends 18 above the bottom bar, which floats 62 high, 6 above the screen's
+        // bottom space.
+        contentHeight: column.height + ScreenLayout.bottomSpace + 6 + 62 + 18
         boundsBehavior: Flickable.StopAtBounds
 
         Column {

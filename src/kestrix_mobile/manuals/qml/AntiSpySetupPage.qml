@@ -1,4 +1,5 @@
 import QtQuick
+import Kestrix.Navigation
 import Kestrix.SharedUi
 import Kestrix.Manuals
 
@@ -47,6 +48,7 @@ Item {
         objectName: "antiSpySetupScroll"
         anchors { left: parent.left; right: parent.right; top: subtitle.bottom; topMargin: 16; bottom: parent.bottom }
         contentHeight: column.height + 24
+        bottomMargin: ScreenLayout.safeAreaBottom
         clip: true
         boundsBehavior: Flickable.StopAtBounds
 

@@ -46,6 +46,8 @@ AnimatedAppBarScaffold {
         anchors.fill: parent
         contentWidth: width
         contentHeight: content.height
+        // The pale page runs on under the bottom inset, below the body's end.
+        bottomMargin: ScreenLayout.safeAreaBottom
         boundsBehavior: Flickable.StopAtBounds
 
         Column {

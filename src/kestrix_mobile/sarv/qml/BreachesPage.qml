@@ -171,6 +171,9 @@ Item {
         anchors { left: parent.left; right: parent.right; top: appBar.bottom; bottom: bottomBar.top
                   leftMargin: 15; rightMargin: 15 }
         clip: true
+        // In selection mode the list reaches the screen's edge: its end stays above what
+        // covers its bottom, the part of the fix sheet that shows, else the bottom inset.
+        bottomMargin: Math.max(0, y + height - Math.min(fixSheet.y, page.height - ScreenLayout.safeAreaBottom))
         model: cards
         spacing: 8
         header: Column {
@@ -286,6 +289,7 @@ Item {
 
     // The fix sheet: shown while the selection is not empty.
     Rectangle {
+        id: fixSheet
         objectName: "fixBreachesSheet"
         anchors { left: parent.left; right: parent.right }
         y: cards.wantsFixSheet || cards.fixing ? page.height - height : page.height

@@ -103,6 +103,7 @@ ChatScaffold {
         anchors { left: parent.left; right: parent.right; top: header.bottom; bottom: parent.bottom
                   leftMargin: 16; rightMargin: 16; topMargin: 8 }
         clip: true
+        bottomMargin: ScreenLayout.safeAreaBottom
         spacing: 8
         model: page.rows
         delegate: SarvEmailWidget {

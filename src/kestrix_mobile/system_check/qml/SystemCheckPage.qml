@@ -1,4 +1,5 @@
 import QtQuick
+import Kestrix.Navigation
 import Kestrix.SharedUi
 import Kestrix.SystemCheck
 
@@ -42,6 +43,7 @@ Item {
         objectName: "systemCheckScroll"
         anchors { left: parent.left; right: parent.right; top: bar.bottom; bottom: parent.bottom }
         contentHeight: column.height + 42
+        bottomMargin: ScreenLayout.safeAreaBottom
         clip: true
         boundsBehavior: Flickable.StopAtBounds
 

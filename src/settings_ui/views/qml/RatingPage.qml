@@ -66,6 +66,7 @@ Rectangle {
     Flickable {
         anchors { top: bar.bottom; left: parent.left; right: parent.right; bottom: parent.bottom }
         contentHeight: column.height + Qt.inputMethod.keyboardRectangle.height
+        bottomMargin: ScreenLayout.safeAreaBottom
         clip: true
 
         Column {

@@ -4,7 +4,7 @@ import Kestrix.SharedUi
 
 // A full page of instructions: a purple header (title, description, and the support
 // button straddling its lower edge) and a pale body (subheader, the steps, a closing
-// text), scrolling under the animated app bar and kept out of the side and bottom insets.
+// text), scrolling below the animated app bar and kept out of the side and bottom insets.
 // Pulled down past its top it shows purple.
 // The support button belongs to the application: `supportButton` is its component.
 AnimatedAppBarScaffold {
@@ -28,11 +28,12 @@ AnimatedAppBarScaffold {
         color: "#483FDD"
     }
 
+    // The scroll starts below the app bar: what scrolls up is cut off at the bar's lower edge,
+    // so nothing of it shows in the top inset or beside the back arrow.
     Flickable {
         id: scroll
         objectName: "futureStepsScroll"
-        anchors.fill: parent
-        topMargin: ScreenLayout.getTopPadding()
+        anchors { fill: parent; topMargin: page.appBarHeight }
         clip: true
         contentWidth: width
         contentHeight: content.height
@@ -107,7 +108,7 @@ AnimatedAppBarScaffold {
                 objectName: "futureStepsBody"
                 width: parent.width
                 // Down to the page's bottom when the steps are short.
-                height: Math.max(body.height + 32, scroll.height - scroll.topMargin - headerBox.height)
+                height: Math.max(body.height + 32, scroll.height - headerBox.height)
                 color: "#F2F2FB"
 
                 Column {

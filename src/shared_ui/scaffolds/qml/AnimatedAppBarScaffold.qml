@@ -14,6 +14,8 @@ Item {
     property alias safeAreaEdges: bodyArea.edges
     default property alias body: bodyArea.content
     readonly property color appBarColor: listener.color
+    // How far the app bar reaches down from the page's top (the top inset and its toolbar).
+    readonly property real appBarHeight: appBar.height
 
     Rectangle {
         anchors.fill: parent
@@ -33,6 +35,7 @@ Item {
     }
 
     TransparentAppBar {
+        id: appBar
         objectName: "animatedAppBar"
         anchors { left: parent.left; right: parent.right; top: parent.top }
         backgroundColor: listener.color

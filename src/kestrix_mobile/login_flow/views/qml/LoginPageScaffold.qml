@@ -4,7 +4,8 @@ import Kestrix.Navigation
 import Kestrix.SharedUi
 
 // A sign-in screen: an app bar (a leading back button when `backAction` is set, the language
-// button when `languageAction` is set) over a scrolling column padded 32 left and right.
+// button when `languageAction` is set) over a scrolling column padded 32 left and right
+// (`loginScroll`).
 Item {
     id: scaffold
 
@@ -45,11 +46,14 @@ Item {
         onClicked: scaffold.languageAction()
     }
 
+    // The column ends the screen's bottom space above the screen's edge (clear of the bottom
+    // inset), also scrolled to its end.
     Flickable {
+        objectName: "loginScroll"
         anchors.top: appBar.bottom
         anchors.bottom: parent.bottom
         width: parent.width
-        contentHeight: Math.max(column.implicitHeight + 24, height)
+        contentHeight: Math.max(column.implicitHeight + ScreenLayout.bottomSpace, height)
         boundsBehavior: Flickable.StopAtBounds
         clip: true
 
@@ -57,7 +61,7 @@ Item {
             id: column
             x: 32
             width: parent.width - 64
-            height: Math.max(implicitHeight, parent.height - 24)
+            height: Math.max(implicitHeight, parent.height - ScreenLayout.bottomSpace)
         }
     }
 }
