@@ -590,15 +590,17 @@ class TestHost : public QObject {
     // A flood of connections: past a bound they are refused, and so they are once the host
     // has no file descriptor left (its limit lowered to a few above those it holds); its
     // socket keeps listening throughout.
+    // Counted before the first flood: the host lets its connections go only as it reads that
+    // they ended, so a count taken after it could hold some of them.
+    const auto held = QDir(QStringLiteral("/proc/%1/fd").arg(host.processId()))
+                          .entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)
+                          .size();
     const QStringList pastTheBound = floodControlSocket(socketPath, 300);
     QVERIFY2(pastTheBound.contains("The host takes at most 32 control connections at a time"),
              qPrintable(pastTheBound.join('\n')));
     QVERIFY(!pastTheBound.contains("(no outcome)"));
     rlimit original{};
     QCOMPARE(::prlimit(host.processId(), RLIMIT_NOFILE, nullptr, &original), 0);
-    const auto held = QDir(QStringLiteral("/proc/%1/fd").arg(host.processId()))
-                          .entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)
-                          .size();
     const rlimit lowered{rlim_t(held + 8), original.rlim_max};
     QCOMPARE(::prlimit(host.processId(), RLIMIT_NOFILE, &lowered, nullptr), 0);
     const QStringList pastTheLimit = floodControlSocket(socketPath, 300);
