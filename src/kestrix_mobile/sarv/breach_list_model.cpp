@@ -66,6 +66,11 @@ bool BreachListModel::cancel() {
   return true;
 }
 
+void BreachListModel::closeFixSheet() {
+  selection_.closeFixSheet();
+  emit changed();
+}
+
 QVariantList BreachListModel::startFix(const QVariantList& keys) {
   const QList<QString> chosen = keys.isEmpty() ? selection_.selectedKeys() : [&keys] {
     QList<QString> given;

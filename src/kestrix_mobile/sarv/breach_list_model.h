@@ -42,6 +42,9 @@ class BreachListModel : public QAbstractListModel {
   Q_INVOKABLE void answer(int sheetAnswer);
   Q_INVOKABLE bool toggle(const QString& key);
   Q_INVOKABLE bool cancel();
+  // The fix sheet was closed on its own (the phone's back); it shows again at the next change
+  // of the selection.
+  Q_INVOKABLE void closeFixSheet();
   // The selection's cards in list order, or none when a fix already runs (then the fix is
   // started and the selection locked until finishFix).
   Q_INVOKABLE QVariantList startFix(const QVariantList& keys = {});

@@ -7,6 +7,7 @@ void BreachSelection::setItems(QList<QString> keys) {
   QSet<QString> kept;
   for (const QString& key : std::as_const(items_))
     if (selected_.contains(key)) kept.insert(key);
+  if (kept.size() != selected_.size()) selectionChanged();
   selected_ = std::move(kept);
 }
 
@@ -16,11 +17,13 @@ void BreachSelection::answer(Answer answer) {
   if (allSelected_)
     for (const QString& key : std::as_const(items_)) selected_.insert(key);
   selectionMode_ = true;
+  selectionChanged();
 }
 
 bool BreachSelection::toggle(const QString& key) {
   if (!selectionMode_ || fixing_ || !items_.contains(key)) return false;
   if (!selected_.remove(key)) selected_.insert(key);
+  selectionChanged();
   return true;
 }
 
@@ -29,6 +32,8 @@ bool BreachSelection::cancel() {
   exitSelectionMode();
   return true;
 }
+
+void BreachSelection::closeFixSheet() { fixSheetClosed_ = true; }
 
 bool BreachSelection::startFix() {
   if (fixing_) return false;
@@ -60,6 +65,9 @@ void BreachSelection::exitSelectionMode() {
   selected_.clear();
   selectionMode_ = false;
   allSelected_ = false;
+  selectionChanged();
 }
+
+void BreachSelection::selectionChanged() { fixSheetClosed_ = false; }
 
 }  // namespace kestrix::mobile

@@ -10,7 +10,8 @@ namespace kestrix::mobile {
 // the screen so the tables can be tested:
 // - selection mode is entered with "Select" (nothing selected) or "Select all" (every card);
 // - tapping a card in selection mode toggles it; the fix sheet shows while something is
-//   selected (`wantsFixSheet`);
+//   selected or a fix runs (`wantsFixSheet`), unless it was closed on its own (the phone's
+//   back): then it shows again at the next change of the selection;
 // - a fix takes a copy of the selection and locks it until the fix has ended: toggles and
 //   new fixes are refused meanwhile;
 // - the cards a fix reports fixed leave the list; a key that is no longer there (an
@@ -28,7 +29,7 @@ class BreachSelection {
   bool fixing() const { return fixing_; }
   bool isSelected(const QString& key) const { return selected_.contains(key); }
   int selectedCount() const { return int(selected_.size()); }
-  bool wantsFixSheet() const { return selectionMode_ && !selected_.isEmpty(); }
+  bool wantsFixSheet() const { return !fixSheetClosed_ && (fixing_ || (selectionMode_ && !selected_.isEmpty())); }
 
   // The select-mode sheet's answer; only select and select-all change anything.
   void answer(Answer answer);
@@ -37,6 +38,9 @@ class BreachSelection {
   bool toggle(const QString& key);
   // Leaves selection mode and clears the selection (Cancel); refused while a fix runs.
   bool cancel();
+  // The fix sheet was closed while the selection stays (the phone's back): it is not wanted
+  // until the selection changes; a running fix goes on.
+  void closeFixSheet();
 
   // Starts a fix (of a copy of the selection, or of one card from its details page): false
   // when a fix already runs.
@@ -49,12 +53,14 @@ class BreachSelection {
 
  private:
   void exitSelectionMode();
+  void selectionChanged();
 
   QList<QString> items_;
   QSet<QString> selected_;
   bool selectionMode_ = false;
   bool allSelected_ = false;
   bool fixing_ = false;
+  bool fixSheetClosed_ = false;
 };
 
 }  // namespace kestrix::mobile

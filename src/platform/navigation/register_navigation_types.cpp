@@ -3,6 +3,7 @@
 #include <QQmlEngine>
 #include <mutex>
 
+#include "platform/navigation/local_history_entry.h"
 #include "platform/navigation/navigation.h"
 #include "platform/navigation/navigator.h"
 #include "platform/navigation/route.h"
@@ -15,6 +16,7 @@ void registerNavigationTypes() {
   std::call_once(once, [] {
     constexpr const char* uri = "Kestrix.Navigation";
     qmlRegisterType<Navigator>(uri, 1, 0, "Navigator");
+    qmlRegisterType<LocalHistoryEntry>(uri, 1, 0, "LocalHistoryEntry");
     qmlRegisterUncreatableType<Route>(uri, 1, 0, "Route", QStringLiteral("Routes are made by navigators"));
     qmlRegisterSingletonType<Navigation>(uri, 1, 0, "Navigation",
                                          [](QQmlEngine*, QJSEngine*) -> QObject* { return new Navigation; });

@@ -9,7 +9,9 @@
 #include <QVariant>
 #include <functional>
 #include <memory>
+#include <vector>
 
+#include "platform/navigation/local_history_entry.h"
 #include "platform/navigation/route_page.h"
 #include "platform/navigation/route_result.h"
 #include "platform/navigation/route_settings.h"
@@ -55,6 +57,12 @@ class Route : public QObject {
   QQuickItem* page() const { return page_; }
   QQuickItem* frame() const { return frame_; }
 
+  // The route whose frame is `item` (in a navigator), or null.
+  static Route* framedBy(const QQuickItem& item);
+  // The route whose frame holds `object` (an item, or an object kept by one), the innermost
+  // when navigators nest; null when it is inside none. Found while the page is being built.
+  static Route* holding(const QObject* object);
+
   // True while the route is in its navigator's history: pushed and not yet popped, removed
   // or replaced.
   bool isActive() const { return status_ == Status::active; }
@@ -75,6 +83,11 @@ class Route : public QObject {
   void setWillPop(std::function<bool()> willPop) { willPop_ = std::move(willPop); }
   bool willPop() const { return !willPop_ || willPop_(); }
 
+  // The local history: surfaces drawn inside the page that the phone's back closes before
+  // the route (LocalHistoryEntry). Takes the newest entry out and tells it dismissed; false
+  // when there is none.
+  bool popLocalHistory();
+
  signals:
   // The route left the history: popped (with the result it was popped with), or removed or
   // replaced (empty, or the result given to the replacement). Not emitted when the
@@ -83,10 +96,14 @@ class Route : public QObject {
 
  private:
   friend class Navigator;
+  friend class LocalHistoryEntry;
   enum class Status { pending, active, leaving };
 
   // Ends the route's place in the history; only the first call counts.
   void complete(const QVariant& result, bool notify);
+  // Puts `entry` on top of the local history / takes it out wherever it is.
+  void addLocalHistoryEntry(LocalHistoryEntry& entry);
+  void removeLocalHistoryEntry(const LocalHistoryEntry& entry);
 
   RouteSettings settings_;
   RoutePage pageSource_;
@@ -99,6 +116,8 @@ class Route : public QObject {
   QPointer<QQuickItem> page_;
   std::shared_ptr<RouteResult> result_ = std::make_shared<RouteResult>();
   std::function<bool()> willPop_;
+  // Oldest first; an entry goes as it leaves or is destroyed.
+  std::vector<QPointer<LocalHistoryEntry>> localHistory_;
 };
 
 }  // namespace kestrix::platform

@@ -11,12 +11,6 @@
 namespace kestrix::platform {
 namespace {
 
-// The route whose frame `item` is, or null.
-Route* routeFramedBy(const QQuickItem& item) {
-  auto* route = qobject_cast<Route*>(item.parent());
-  return route && route->frame() == &item && qobject_cast<Navigator*>(item.parentItem()) ? route : nullptr;
-}
-
 Navigator* navigatorOf(const Route& route) { return qobject_cast<Navigator*>(route.parent()); }
 
 // The route of the next navigator out whose page holds `navigator`, or null.
@@ -36,7 +30,7 @@ TopSurface topSurface(QQuickItem& root) {
   TopSurface top;
   const std::function<void(QQuickItem*)> visit = [&](QQuickItem* item) {
     if (!item->isVisible()) return;
-    Route* framed = routeFramedBy(*item);
+    Route* framed = Route::framedBy(*item);
     if (framed && !framed->isActive()) return;
     auto* navigator = qobject_cast<Navigator*>(item->parentItem());
     if (navigator && navigator->showsOverlay(item)) {
@@ -68,19 +62,26 @@ void SystemBack::goBack(QQuickItem& root) {
     qobject_cast<Navigator*>(top.overlay->parentItem())->closeOverlay(top.overlay);
     return;
   }
-  Route* route = top.route;
-  Navigator* navigator = route ? navigatorOf(*route) : nullptr;
-  while (navigator && !navigator->canPop()) {
-    route = holderOf(*navigator);
-    navigator = route ? navigatorOf(*route) : nullptr;
+  // From the topmost route out: a route that is the last of its navigator hands back to the
+  // route whose page holds that navigator. The first route with a surface in its local
+  // history closes that surface instead of leaving.
+  for (Route* route = top.route; route;) {
+    if (route->popLocalHistory()) return;
+    Navigator* navigator = navigatorOf(*route);
+    if (!navigator) break;
+    if (!navigator->canPop()) {
+      route = holderOf(*navigator);
+      continue;
+    }
+    if (!route->willPop()) throw NavigationError(QStringLiteral("Route \"%1\" refuses to go back").arg(route->name()));
+    const Route::Options& options = route->options();
+    if (!options.opaque && !options.barrierDismissible) {
+      throw NavigationError(QStringLiteral("Route \"%1\" cannot be dismissed").arg(route->name()));
+    }
+    navigator->removeRoute(route);
+    return;
   }
-  if (!navigator) throw NavigationError(QStringLiteral("Nothing to go back from"));
-  if (!route->willPop()) throw NavigationError(QStringLiteral("Route \"%1\" refuses to go back").arg(route->name()));
-  const Route::Options& options = route->options();
-  if (!options.opaque && !options.barrierDismissible) {
-    throw NavigationError(QStringLiteral("Route \"%1\" cannot be dismissed").arg(route->name()));
-  }
-  navigator->removeRoute(route);
+  throw NavigationError(QStringLiteral("Nothing to go back from"));
 }
 
 }  // namespace kestrix::platform

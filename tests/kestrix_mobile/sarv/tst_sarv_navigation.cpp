@@ -3,6 +3,7 @@
 
 #include "fake_sarv_monitor.h"
 #include "kestrix_mobile/dashboard/dashboard_fixture.h"
+#include "kestrix_mobile/sarv/breach_list_model.h"
 #include "kestrix_mobile/sarv/register_sarv_types.h"
 #include "kestrix_mobile/sarv/sarv_screens.h"
 #include "l10n/localization_scope.h"
@@ -13,6 +14,7 @@
 #include "platform/channels/channel_test_support.h"
 #include "platform/navigation/fake_route_animator.h"
 #include "platform/navigation/navigator.h"
+#include "platform/navigation/system_back.h"
 #include "platform/url_launcher/recording_url_launcher.h"
 #include "runner/test_registry.h"
 #include "shared_ui/buttons/button_state.h"
@@ -261,6 +263,49 @@ class TestSarvNavigation : public QObject {
     QTRY_COMPARE(navigator_->currentRouteName(), QStringLiteral("AllDoneSarv"));
     tap(scene_->find("dialogButton"));
     QTRY_COMPARE(navigator_->routeNames(), QStringList{"DashboardRoot"});
+  }
+
+  // The fix sheet is drawn over the breach list: the phone's back closes it and leaves the
+  // list in selection mode with its selection, the next change of the selection shows it
+  // again, and back with no sheet closes the list.
+  void backClosesTheFixSheetBeforeTheBreachList() {
+    markTutorialShownAndScanned();
+    monitor_->verifiedBreaches = 2;
+    for (const char* key : {"a", "b"})
+      monitor_->breaches << QVariantMap{{"key", key}, {"title", QString("Site ") + key}, {"email", "a@example.com"}};
+    enter();
+    QTRY_COMPARE(navigator_->currentRouteName(), QStringLiteral("BreachesList"));
+    auto* cards = scene_->find("BreachesPage")->property("cards").value<BreachListModel*>();
+    QQuickItem* sheet = scene_->find("fixBreachesSheet");
+    QTRY_COMPARE(cards->rowCount(), 2);
+    const auto selected = [cards] {
+      QStringList keys;
+      for (int row = 0; row < cards->rowCount(); ++row) {
+        const QModelIndex index = cards->index(row);
+        if (cards->data(index, BreachListModel::SelectedRole).toBool())
+          keys << cards->data(index, BreachListModel::BreachRole).toMap().value("key").toString();
+      }
+      return keys;
+    };
+    cards->answer(BreachListModel::SelectAll);
+    QTRY_VERIFY(sheet->isVisible());
+    const QStringList withList{"DashboardRoot", "BreachesList"};
+
+    SystemBack::goBack(*scene_->root());
+    QCOMPARE(navigator_->routeNames(), withList);
+    QVERIFY(cards->selectionMode());
+    QCOMPARE(selected(), (QStringList{"a", "b"}));
+    QTRY_VERIFY(!sheet->isVisible());
+
+    QVERIFY(cards->toggle("a"));
+    QTRY_VERIFY(sheet->isVisible());
+    SystemBack::goBack(*scene_->root());
+    QCOMPARE(navigator_->routeNames(), withList);
+    QCOMPARE(selected(), QStringList{"b"});
+    QTRY_VERIFY(!sheet->isVisible());
+
+    SystemBack::goBack(*scene_->root());
+    QCOMPARE(navigator_->routeNames(), QStringList{"DashboardRoot"});
   }
 
   // The breach list's back arrow stands where the other pages' does (those of the e-mail

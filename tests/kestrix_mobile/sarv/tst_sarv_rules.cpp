@@ -179,7 +179,8 @@ class TestSarvRules : public QObject {
 
   void selection_data() {
     // Steps: "select", "all", "close", "dismiss", "toggle <key>", "cancel", "fix" (starts a fix),
-    // "fixed <keys>" (ends it with those keys); the state after the last step is compared.
+    // "fixed <keys>" (ends it with those keys), "back" (the fix sheet closed on its own); the
+    // state after the last step is compared.
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QString>("after");
     QTest::newRow("select enters the mode with nothing selected") << QStringList{"select"} << "mode sel= sheet=0";
@@ -194,6 +195,14 @@ class TestSarvRules : public QObject {
     QTest::newRow("selection is locked while a fix runs")
         << QStringList{"select", "toggle a", "fix", "toggle b", "cancel"} << "mode sel=a sheet=1 fixing";
     QTest::newRow("a second fix waits for the first") << QStringList{"all", "fix", "fix"} << "mode sel=a,b,c sheet=1 fixing";
+    QTest::newRow("a fix from a card's details shows the sheet while it runs") << QStringList{"fix"} << "list sel= sheet=1 fixing";
+    QTest::newRow("back closes the sheet and keeps the mode and the selection")
+        << QStringList{"all", "back"} << "mode sel=a,b,c sheet=0";
+    QTest::newRow("the sheet shows again at the next selection change")
+        << QStringList{"all", "back", "toggle a"} << "mode sel=b,c sheet=1";
+    QTest::newRow("back closes the sheet of a running fix") << QStringList{"all", "fix", "back"} << "mode sel=a,b,c sheet=0 fixing";
+    QTest::newRow("the next fix shows the sheet again")
+        << QStringList{"all", "fix", "back", "fixed a", "fix"} << "list sel= sheet=1 fixing items=b,c removed=0";
     QTest::newRow("a fix removes what it fixed and ends the mode")
         << QStringList{"all", "fix", "fixed a,c"} << "list sel= sheet=0 items=b removed=2,0";
     QTest::newRow("a breach already gone is skipped, never another card")
@@ -214,6 +223,7 @@ class TestSarvRules : public QObject {
       else if (step.startsWith("toggle")) selection.toggle(argument);
       else if (step == "cancel") selection.cancel();
       else if (step == "fix") selection.startFix();
+      else if (step == "back") selection.closeFixSheet();
       else if (step.startsWith("fixed")) removed = selection.finishFix(argument.split(','));
     }
     QString state = QString("%1 sel=%2 sheet=%3")

@@ -23,7 +23,11 @@ const QByteArray kScene = R"(
 import QtQuick
 import Kestrix.Navigation
 Item {
+    id: scene
     property Component page: page
+    property Component sheetPage: sheetPage
+    // Which of a sheet page's surfaces back dismissed, in order.
+    property string dismissed: ""
     width: 400; height: 800
     Navigator {
         objectName: "root"
@@ -45,6 +49,20 @@ Item {
     Component {
         id: page
         Rectangle { property var routeArguments; color: "white" }
+    }
+    // A page with two surfaces of its own (sheets on its bottom edge), each an entry of its
+    // route's local history while it shows.
+    Component {
+        id: sheetPage
+        Rectangle {
+            id: sheets
+            objectName: "sheets"
+            property var routeArguments
+            property bool first: !!routeArguments && routeArguments.first === true
+            property bool second: false
+            LocalHistoryEntry { active: sheets.first; onDismissed: { sheets.first = false; scene.dismissed += "1" } }
+            LocalHistoryEntry { active: sheets.second; onDismissed: { sheets.second = false; scene.dismissed += "2" } }
+        }
     }
 }
 )";
@@ -77,8 +95,8 @@ class TestSystemBack : public QObject {
   Navigator* root_ = nullptr;
   Navigator* inner_ = nullptr;
 
-  QQmlComponent* page() const {
-    return qobject_cast<QQmlComponent*>(scene_->root()->property("page").value<QObject*>());
+  QQmlComponent* page(const char* name = "page") const {
+    return qobject_cast<QQmlComponent*>(scene_->root()->property(name).value<QObject*>());
   }
 
  private slots:
@@ -146,6 +164,58 @@ class TestSystemBack : public QObject {
     QCOMPARE(inner_->routeNames(), (QStringList{"home", "details"}));
     QCOMPARE(backError(*scene_->root()), QString());
     QCOMPARE(inner_->routeNames(), QStringList{"home"});
+  }
+
+  // A surface drawn inside a page (an entry of its route's local history) is closed by back
+  // before the page, the newest first, and the page stays; one its page hid is not there.
+  // A dialog above the page closes before it; on a navigator's last route the surface still
+  // closes first. Steps: "push" (the page with surfaces on the inner navigator), "push
+  // shown" (its first surface showing from the start), "only" (it as the inner navigator's
+  // only route), "show first", "show second", "hide first", "dialog"; then the state after
+  // each back: root routes / inner routes / dismissed.
+  void backClosesTheSurfacesInsideThePageFirst_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("afterEachBack");
+    QTest::newRow("a sheet over its page")
+        << QStringList{"push", "show first"}
+        << QStringList{"shell / home,sheets / 1", "shell / home / 1"};
+    QTest::newRow("a sheet shown from the start")
+        << QStringList{"push shown"} << QStringList{"shell / home,sheets / 1", "shell / home / 1"};
+    QTest::newRow("the newest sheet first")
+        << QStringList{"push", "show first", "show second"}
+        << QStringList{"shell / home,sheets / 2", "shell / home,sheets / 21", "shell / home / 21"};
+    QTest::newRow("a sheet its page hid")
+        << QStringList{"push", "show first", "hide first"} << QStringList{"shell / home / "};
+    QTest::newRow("a dialog above the page's sheet")
+        << QStringList{"push", "show first", "dialog"}
+        << QStringList{"shell / home,sheets / ", "shell / home,sheets / 1", "shell / home / 1"};
+    QTest::newRow("a sheet on the navigator's last route")
+        << QStringList{"only", "show first"}
+        << QStringList{"shell / sheets / 1", "shell / sheets / 1 ! Nothing to go back from"};
+  }
+
+  void backClosesTheSurfacesInsideThePageFirst() {
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, afterEachBack);
+    for (const QString& step : steps) {
+      QQuickItem* sheets = scene_->find("sheets");
+      if (step.startsWith("push")) {
+        inner_->push(getRoute(page("sheetPage"), "sheets", QVariantMap{{"first", step.endsWith("shown")}}));
+      } else if (step == "only") {
+        inner_->pushAndRemoveAll(getRoute(page("sheetPage"), "sheets"));
+      } else if (step == "dialog") {
+        root_->push(surface("popup", page(), true));
+      } else {
+        sheets->setProperty(step.section(' ', 1).toLatin1(), step.startsWith("show"));
+      }
+    }
+    for (const QString& expected : afterEachBack) {
+      const QString error = backError(*scene_->root());
+      QString state = root_->routeNames().join(',') + " / " + inner_->routeNames().join(',') + " / " +
+                      scene_->root()->property("dismissed").toString();
+      if (!error.isEmpty()) state += " ! " + error;
+      QCOMPARE(state, expected);
+    }
   }
 
   // What cannot be closed by back is named, and neither it nor the page beneath it moves.

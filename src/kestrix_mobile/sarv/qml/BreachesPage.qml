@@ -287,12 +287,15 @@ Item {
         }
     }
 
-    // The fix sheet: shown while the selection is not empty.
+    // The fix sheet: shown while the selection is not empty or a fix runs. While it shows it
+    // is an entry of the route's local history: the phone's back closes it and leaves the
+    // page, selection mode and the selection; it shows again at the next selection change.
+    LocalHistoryEntry { active: cards.wantsFixSheet; onDismissed: cards.closeFixSheet() }
     Rectangle {
         id: fixSheet
         objectName: "fixBreachesSheet"
         anchors { left: parent.left; right: parent.right }
-        y: cards.wantsFixSheet || cards.fixing ? page.height - height : page.height
+        y: cards.wantsFixSheet ? page.height - height : page.height
         visible: y < page.height
         height: fixButton.height + 40 + ScreenLayout.bottomSpace
         radius: 10
