@@ -7,14 +7,14 @@ import "sarv_popups.js" as SarvPopups
 
 // The breach list (route "BreachesList"): the breaches of verified addresses as cards, the
 // header that asks to verify the other addresses, selection mode with the fix sheet, and the
-// bar to scan a new address. While the cards load, placeholders stand for the verified
-// breach count. Without cards, while an address has not been scanned (or that is not known),
-// the title and the select-mode sheet give no verdict ("Couldn't be checked") instead of
-// "No data breaches". Inputs (functions): verifiedBreachesCount(), hasUnverifiedEmails(),
-// allScanned() (every monitored address has been scanned), loadBreaches() (to the breach maps in display order, each with "key"), fixBreaches(breach
-// maps) (to the keys marked fixed), openDetails(breach, navigator) (to true when marked
-// fixed there), openEmailsList(mode, navigator) (answers when it has closed), openHelp
-// (navigator), back (navigator).
+// bar to scan a new address. While the cards load, placeholders stand for the verified breach
+// count. Without cards, while an address has not been scanned (or that is not known), the
+// title and the select-mode sheet give no verdict ("Couldn't be checked") instead of "No data
+// breaches". Inputs (functions): verifiedBreachesCount(), hasUnverifiedEmails(), allScanned()
+// (every monitored address has been scanned), loadBreaches() (to the breach maps in display
+// order, each with "key"), fixBreaches(breach maps) (to the keys marked fixed),
+// openDetails(breach, navigator) (to true when marked fixed there), openEmailsList(mode,
+// navigator) (answers when it has closed), openHelp (navigator), back (navigator).
 Item {
     id: page
     objectName: "BreachesPage"

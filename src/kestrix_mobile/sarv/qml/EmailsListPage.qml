@@ -4,13 +4,13 @@ import Kestrix.SharedUi
 import Kestrix.Sarv
 import "sarv_popups.js" as SarvPopups
 
-// "My emails" (route "EmailsList"): every monitored address, the input that adds and scans
-// a new one, Verify for unverified addresses with breaches, and removal after a
-// confirmation. `mode` is "verifyEmail" or "scanEmail". Inputs: rows (in display order:
-// email, hasBreaches, foundCount, verified, scanned), errorText, validate (text to an error text or
-// undefined), addEmail (address to a promise or PendingAction), verify (row, navigator),
-// remove (row to a promise or PendingAction), openHelp (navigator), notVerifiedEmails (the
-// addresses the verify popup names after the first frame; empty: no popup).
+// "My emails" (route "EmailsList"): every monitored address, the input that adds and scans a
+// new one, Verify for unverified addresses with breaches, and removal after a confirmation.
+// `mode` is "verifyEmail" or "scanEmail". Inputs: rows (in display order: email, hasBreaches,
+// foundCount, verified, scanned), errorText, validate (text to an error text or undefined),
+// addEmail (address to a promise or PendingAction), verify (row, navigator), remove (row to a
+// promise or PendingAction), openHelp (navigator), notVerifiedEmails (the addresses the verify
+// popup names after the first frame; empty: no popup).
 ChatScaffold {
     id: page
     objectName: "EmailsListPage"

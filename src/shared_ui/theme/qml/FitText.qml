@@ -1,14 +1,14 @@
 import QtQuick
 import Kestrix.SharedUi
 
-// A kit text that is never cut: it wraps at word boundaries within its width and, where
-// its lines do not fit the room it has, shrinks (not below 10 px) until they do. The room
-// is `lines` lines of this text at the style's size and its line height (a line of Arabic,
-// drawn in a fallback font, is taller than a Latin one), or the height the text is given
-// (anchored or set) when `lines` is 0. A word wider than the text shrinks it too, rather than being broken or
-// running past it; a word still wider at 10 px keeps the style's size and breaks where the
-// line ends. A layout sizes it by `naturalWidth`, never by `implicitWidth`: the drawn size
-// follows the width, and its implicit width the drawn size.
+// A kit text that is never cut: it wraps at word boundaries within its width and, where its
+// lines do not fit the room it has, shrinks (not below 10 px) until they do. The room is
+// `lines` lines of this text at the style's size and its line height (a line of Arabic, drawn
+// in a fallback font, is taller than a Latin one), or the height the text is given (anchored
+// or set) when `lines` is 0. A word wider than the text shrinks it too, rather than being
+// broken or running past it; a word still wider at 10 px keeps the style's size and breaks
+// where the line ends. A layout sizes it by `naturalWidth`, never by `implicitWidth`: the
+// drawn size follows the width, and its implicit width the drawn size.
 KitText {
     id: fitText
 
