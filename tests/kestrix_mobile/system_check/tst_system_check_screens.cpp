@@ -196,7 +196,7 @@ class TestSystemCheckScreens : public QObject {
   }
 
   // A jailbreak check that cannot be done shows no verdict: the tile says so in place of
-  // "Device isn't jailbroken" with a tick, the dashboard tile says the check failed rather
+  // "Device isn't jailbroken", the dashboard tile says the check failed rather
   // than "protected", and "Scan again" runs the checks; once the device answers, the page
   // shows the answer and the button goes.
   void aCheckThatCouldNotRunOffersToScanAgain() {
@@ -206,8 +206,6 @@ class TestSystemCheckScreens : public QObject {
     QVERIFY2(createScene(kPage), qPrintable(scene_->errors()));
     scene_->window().show();
     QCOMPARE(text("checkTileHeader", 1), QStringLiteral("The jailbreak check couldn’t be done."));
-    QCOMPARE(scene_->root()->findChildren<QQuickItem*>(QStringLiteral("checkTileStatus"))[1]->property("status"),
-             QVariant(QStringLiteral("critical")));
     QVERIFY(!text("jailbreakDescription").contains(QStringLiteral("isn’t jailbroken")));
     QCOMPARE(feature_->tileLook(), system_check_tile::Look::CheckFailed);
 
@@ -222,8 +220,9 @@ class TestSystemCheckScreens : public QObject {
 
   // Both checks' answers against what the dashboard tile, the page and the score say: a risk
   // either check found outranks a check that could not be done, and the tile then names that
-  // check; a check that could not be done reads neither as safe nor as a risk, and the page
-  // offers to scan again (scanned recently: no scan recommended).
+  // check; a check that could not be done reads neither as safe nor as a risk (the page's
+  // tile has the neutral badge, neither the tick nor the red one), and the page offers to
+  // scan again (scanned recently: no scan recommended).
   void aKnownRiskOutranksACheckThatCouldNotRun_data() {
     QTest::addColumn<QString>("os");         // "safe", "risk" or "unchecked"
     QTest::addColumn<QString>("jailbreak");  // the same
@@ -276,6 +275,12 @@ Item {
     QCOMPARE(text("systemCheckAreaUncheckedNote"), note);
     QCOMPARE(scene_->find(QStringLiteral("systemCheckAreaUncheckedNote"))->isVisible(), !note.isEmpty());
     QCOMPARE((QStringList{text("checkTileHeader", 0), text("checkTileHeader", 1)}), headers);
+    const auto badge = [](const QString& answer) {
+      return answer == "safe" ? QStringLiteral("done") : answer == "risk" ? QStringLiteral("critical") : QStringLiteral("warning");
+    };
+    const QList<QQuickItem*> badges = scene_->root()->findChildren<QQuickItem*>(QStringLiteral("checkTileStatus"));
+    QCOMPARE((QStringList{badges[0]->property("status").toString(), badges[1]->property("status").toString()}),
+             (QStringList{badge(os), badge(jailbreak)}));
     QCOMPARE(scene_->find(QStringLiteral("systemCheckScanAgain"))->isVisible(),
              os == "unchecked" || jailbreak == "unchecked");
     QCOMPARE(repo_->getScore(), score);

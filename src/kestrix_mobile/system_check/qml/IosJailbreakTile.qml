@@ -6,7 +6,8 @@ import Kestrix.Support
 
 // The jailbreak check tile: jailbroken (with "Fix my device manually", which opens the
 // unjailbreak steps) or not, with the safe-version text on OS versions 17 and later; when
-// the last check could not be done, it says so (no verdict: the answer is unknown).
+// the last check could not be done, it says so under the neutral badge (no verdict: the
+// answer is unknown).
 CommonTile {
     id: tile
     objectName: "iosJailbreakTile"
@@ -19,7 +20,7 @@ CommonTile {
     title: texts ? texts.systemCheckJailbreakDetectorTitle : ""
     header: !texts ? "" : failed ? texts.systemCheckJailbreakHeaderCheckFailed
                      : jailbroken ? texts.systemCheckJailbreakHeaderJailbroken : texts.systemCheckJailbreakHeaderNotJailbroken
-    status: jailbroken || failed ? "critical" : "done"
+    status: failed ? "warning" : jailbroken ? "critical" : "done"
     info: function() {
         Dialogs.showImageTextDialog(tile, "assets/images/dashboard/jailbreak.png", texts.systemCheckGotIt,
                                     "WhatIsJailbreak", function(dialog) { Navigation.of(dialog).pop(true) },

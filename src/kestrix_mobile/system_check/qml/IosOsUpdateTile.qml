@@ -6,7 +6,7 @@ import Kestrix.Support
 
 // The OS-update check tile: up to date, out of date (both versions and "Update iOS
 // manually", which opens the update steps), or, when the latest version could not be read,
-// a check that could not be done (scan again).
+// a check that could not be done (scan again), under the neutral badge.
 CommonTile {
     id: tile
     objectName: "iosOsUpdateTile"
@@ -20,7 +20,7 @@ CommonTile {
     title: texts ? texts.systemCheckOsCheckTitle : ""
     header: !texts ? "" : due ? texts.systemCheckOsHeaderOutOfDate
                      : failed ? texts.systemCheckOsHeaderCheckFailed : texts.systemCheckOsHeaderUpToDate
-    status: due || failed ? "critical" : "done"
+    status: failed ? "warning" : due ? "critical" : "done"
     info: function() {
         Dialogs.showImageTextDialog(tile, "assets/images/dashboard/update.png", texts.systemCheckGotIt,
                                     "WhatIsOSSystemCheck", function(dialog) { Navigation.of(dialog).pop(true) },
