@@ -96,7 +96,14 @@ struct Sweep {
     const QRectF rect = rectOf(item);
     if (item.clip()) clip = clip.intersected(rect);
     if (isControl(item) && !isSurface(rect)) note(item, rect, clip, "reaches");
-    if (scrollsVertically(item)) visitList(item, rect, clip);
+    if (scrollsVertically(item)) {
+      // A list runs on to the screen's edge or ends above the inset, never cut off inside it.
+      if (item.clip() && rect.bottom() - insetTop > 0.5 && window.height() - rect.bottom() > 0.5) {
+        found << QStringLiteral("%1: the list is cut off %2 points into the inset")
+                     .arg(describe(item)).arg(qRound(rect.bottom() - insetTop));
+      }
+      visitList(item, rect, clip);
+    }
     for (const QQuickItem* child : item.childItems()) visit(*child, clip);
   }
 };

@@ -1,5 +1,4 @@
 import QtQuick
-import Kestrix.Navigation
 import Kestrix.SharedUi
 
 // The results view: the network block, the trusted label and cards, the suspicious label
@@ -26,8 +25,6 @@ ListView {
     model: trustedDevices.length + 1 + suspiciousDevices.length
     boundsBehavior: Flickable.StopAtBounds
     clip: true
-    // "Rescan" keeps its gap above the bottom inset too.
-    bottomMargin: ScreenLayout.safeAreaBottom
 
     header: Column {
         width: view.width

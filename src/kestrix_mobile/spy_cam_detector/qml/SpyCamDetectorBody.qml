@@ -1,12 +1,14 @@
 import QtQuick
+import Kestrix.Navigation
 import Kestrix.SharedUi
 
 // The detector page's body for one `view` of SpyCamDetectorCubit: "noAccess", "noWifi",
 // "noAddress" or "cannotCheck" (the sweep could not be made: the phone has no address on the
 // network, or another cause, which the view does not name), "scanning" or "results".
 // Every switch makes the view anew, so a scanning view starts one sweep each time it shows.
-// The Wi-Fi views (scanning, results, cannot check) are inset 21 left, right and bottom and
-// ask for the network's name (`requestNetworkName`) each time they come into view.
+// The Wi-Fi views (scanning, results, cannot check) are inset 21 left, right and bottom (above
+// the bottom inset) and ask for the network's name (`requestNetworkName`) each time they come
+// into view.
 Item {
     id: body
 
@@ -30,7 +32,8 @@ Item {
         anchors.fill: parent
         anchors.leftMargin: body.onWifi ? 21 : 0
         anchors.rightMargin: body.onWifi ? 21 : 0
-        anchors.bottomMargin: body.onWifi ? 21 : 0
+        // Above the bottom inset: the results list ends there, never cut off inside it.
+        anchors.bottomMargin: body.onWifi ? 21 + ScreenLayout.safeAreaBottom : 0
         sourceComponent: body.view === "noAccess" ? noAccess
                        : body.view === "noWifi" ? noWifi
                        : body.view === "noAddress" || body.view === "cannotCheck" ? cannotCheck
