@@ -6,6 +6,8 @@
 #include "analytics/event/json_format_error.h"
 #include "analytics/state/store_read_error.h"
 #include "analytics/utils/platform_not_supported_error.h"
+#include "platform/paths/bounded_read.h"
+#include "platform/paths/json_object_file.h"
 #include "platform/paths/private_directory.h"
 #include "platform/paths/private_file.h"
 
@@ -32,10 +34,15 @@ std::optional<Json> StoreImpl::readFile(const QString& key) const {
   if (!file.open(QIODevice::ReadOnly)) {
     throw StoreReadError(QStringLiteral("Cannot open %1: %2").arg(path, file.errorString()));
   }
-  const QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError) {
-    throw StoreReadError(QStringLiteral("Cannot read %1: %2").arg(path, file.errorString()));
+  const std::optional<QByteArray> read = platform::readAtMost(file, platform::kLargestJsonObjectFile);
+  if (!read) throw StoreReadError(QStringLiteral("Cannot read %1: %2").arg(path, file.errorString()));
+  if (read->size() > platform::kLargestJsonObjectFile) {
+    // No state of the App comes near this: what holds more (a device that never ends, such as
+    // /dev/zero, in its place) is no state of it.
+    throw JsonFormatError(
+        QStringLiteral("%1 holds more than %2 MiB").arg(path).arg(platform::kLargestJsonObjectFile / (1024 * 1024)));
   }
+  const QByteArray& bytes = *read;
   QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
   const QString text = utf8.decode(bytes);
   if (utf8.hasError()) throw JsonFormatError(QStringLiteral("%1 is not UTF-8 text").arg(path));

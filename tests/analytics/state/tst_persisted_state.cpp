@@ -140,6 +140,8 @@ class TestPersistedState : public QObject {
     QTest::newRow("missing required key") << QByteArray(R"({"userId": "u"})") << true;
     QTest::newRow("not UTF-8") << QByteArray("{\"anonymousId\": \"\xff\xfe\"}") << true;
     QTest::newRow("empty file") << QByteArray("") << true;
+    QTest::newRow("larger than any state") << QByteArray(R"({"anonymousId": ")") + QByteArray(8 << 20, 'a') + "\"}"
+                                           << true;
   }
 
   void unreadableFilesAreReportedAndRebuilt() {
