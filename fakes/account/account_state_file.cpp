@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "fakes/account/fake_account_backend.h"
+#include "fakes/kept_state_fault.h"
 #include "platform/paths/json_object_file.h"
 #include "platform/paths/private_file.h"
 #include "platform/paths/staged_private_file.h"
@@ -14,7 +15,10 @@ Q_LOGGING_CATEGORY(lcAccountState, "kestrix.fakes.account")
 namespace kestrix::fakes {
 
 std::optional<QJsonObject> readKeptAccounts(const QString& path) {
-  return platform::readJsonObjectFile(path, QStringLiteral("the local accounts file"));
+  const QString what = QStringLiteral("the local accounts file");
+  std::optional<QJsonObject> kept = platform::readJsonObjectFile(path, what);
+  if (kept) refuseKeptStateFault(what, path, FakeAccountBackend::stateFault(*kept));
+  return kept;
 }
 
 void keepAccountsIn(FakeAccountBackend& backend, const QString& path, const std::optional<QJsonObject>& kept) {

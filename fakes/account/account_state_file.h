@@ -10,7 +10,8 @@ class FakeAccountBackend;
 
 // The users and sessions kept in the file at `path` (FakeAccountBackend::state() as JSON);
 // nullopt when there is no file. Throws std::runtime_error naming the path and why when the
-// file cannot be used (a folder, unreadable, not valid JSON or not one JSON object).
+// file cannot be used (a folder, unreadable, not valid JSON, not one JSON object, or not as
+// the services write it: refused rather than read in part).
 std::optional<QJsonObject> readKeptAccounts(const QString& path);
 
 // Keeps the backend's users and sessions in the file at `path`, so accounts outlive the

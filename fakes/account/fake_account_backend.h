@@ -65,6 +65,9 @@ class FakeAccountBackend : public QObject {
   // Adds the users and sessions of a state() object; entries without an e-mail address or
   // refresh token are left out.
   void restoreState(const QJsonObject& state);
+  // Where `state` is not as state() writes it ("users[0].email is not a text"), so that
+  // restoreState() would leave something out; nothing when it is.
+  static std::optional<QString> stateFault(const QJsonObject& state);
 
  signals:
   // A user or a session was added, changed or removed.

@@ -5,6 +5,7 @@
 
 #include "fakes/account/account_address.h"
 #include "fakes/account/fake_account_backend.h"
+#include "fakes/kept_state_fault.h"
 
 namespace kestrix::fakes {
 
@@ -26,6 +27,30 @@ QJsonObject FakeAccountBackend::state() const {
     sessions.append(entry);
   }
   return {{"users", users}, {"sessions", sessions}};
+}
+
+std::optional<QString> FakeAccountBackend::stateFault(const QJsonObject& state) {
+  if (auto fault = keptArrayFault(state, {"users", "sessions"})) return fault;
+  const QJsonArray users = state.value("users").toArray();
+  for (qsizetype i = 0; i < users.size(); ++i) {
+    const QString where = QStringLiteral("users[%1]").arg(i);
+    if (!users[i].isObject()) return where + QStringLiteral(" is not an object");
+    const QJsonObject user = users[i].toObject();
+    if (auto fault = keptTextFault(user, {"email", "id", "createdAt"}, {"passwordHash"}, where)) return fault;
+    if (auto fault = keptArrayFault(user, {"sids"}, where)) return fault;
+    for (const QJsonValue& sid : user.value("sids").toArray()) {
+      if (!sid.isString()) return where + QStringLiteral(".sids holds what is not a text");
+    }
+  }
+  const QJsonArray sessions = state.value("sessions").toArray();
+  for (qsizetype i = 0; i < sessions.size(); ++i) {
+    const QString where = QStringLiteral("sessions[%1]").arg(i);
+    if (!sessions[i].isObject()) return where + QStringLiteral(" is not an object");
+    if (auto fault = keptTextFault(sessions[i].toObject(), {"email", "refreshToken"}, {"accessToken"}, where)) {
+      return fault;
+    }
+  }
+  return std::nullopt;
 }
 
 void FakeAccountBackend::restoreState(const QJsonObject& state) {

@@ -65,6 +65,9 @@ class FakeSarvService : public QObject {
   // Adds the scan items of a state() object; items without an identifier or an address,
   // and accounts without a name, are left out.
   void restoreState(const QJsonObject& state);
+  // Where `state` is not as state() writes it ("accounts[0].items[1].email is not a text"),
+  // so that restoreState() would leave something out; nothing when it is.
+  static std::optional<QString> stateFault(const QJsonObject& state);
 
  signals:
   // A scan item was added, changed or removed.

@@ -6,6 +6,7 @@
 #include <QJsonObject>
 #include <algorithm>
 
+#include "fakes/kept_state_fault.h"
 #include "fakes/sarv/fake_sarv_service.h"
 
 namespace kestrix::fakes {
@@ -48,6 +49,39 @@ QJsonObject FakeSarvService::state() const {
     accounts.append(QJsonObject{{"account", it.key()}, {"items", items}});
   }
   return {{"nextItem", nextItem_}, {"accounts", accounts}};
+}
+
+std::optional<QString> FakeSarvService::stateFault(const QJsonObject& state) {
+  if (state.contains("nextItem") && !state.value("nextItem").isDouble()) return QStringLiteral("nextItem is not a number");
+  if (auto fault = keptArrayFault(state, {"accounts"})) return fault;
+  const QJsonArray accounts = state.value("accounts").toArray();
+  for (qsizetype a = 0; a < accounts.size(); ++a) {
+    const QString where = QStringLiteral("accounts[%1]").arg(a);
+    if (!accounts[a].isObject()) return where + QStringLiteral(" is not an object");
+    const QJsonObject account = accounts[a].toObject();
+    if (auto fault = keptTextFault(account, {"account"}, {}, where)) return fault;
+    if (auto fault = keptArrayFault(account, {"items"}, where)) return fault;
+    const QJsonArray items = account.value("items").toArray();
+    for (qsizetype i = 0; i < items.size(); ++i) {
+      const QString place = where + QStringLiteral(".items[%1]").arg(i);
+      if (!items[i].isObject()) return place + QStringLiteral(" is not an object");
+      const QJsonObject item = items[i].toObject();
+      if (auto fault = keptTextFault(item, {"id", "email"}, {}, place)) return fault;
+      for (const char* flag : {"monitoringEnabled", "verified", "scanned"}) {
+        if (item.contains(flag) && !item.value(flag).isBool()) return keptFieldPlace(place, flag) + QStringLiteral(" is not true or false");
+      }
+      for (const char* time : {"createdAt", "updatedAt", "scanDate"}) {
+        if (item.contains(time) && !item.value(time).isDouble()) return keptFieldPlace(place, time) + QStringLiteral(" is not a number");
+      }
+      if (item.contains("breaches")) {
+        if (auto fault = keptArrayFault(item, {"breaches"}, place)) return fault;
+        for (const QJsonValue& breach : item.value("breaches").toArray()) {
+          if (!breach.isObject()) return place + QStringLiteral(".breaches holds what is not an object");
+        }
+      }
+    }
+  }
+  return std::nullopt;
 }
 
 void FakeSarvService::restoreState(const QJsonObject& state) {

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "fakes/sarv/fake_sarv_service.h"
+#include "fakes/kept_state_fault.h"
 #include "platform/paths/json_object_file.h"
 #include "platform/paths/private_file.h"
 #include "platform/paths/staged_private_file.h"
@@ -14,7 +15,10 @@ Q_LOGGING_CATEGORY(lcScanItemState, "kestrix.fakes.sarv")
 namespace kestrix::fakes {
 
 std::optional<QJsonObject> readKeptScanItems(const QString& path) {
-  return platform::readJsonObjectFile(path, QStringLiteral("the local breach-monitor file"));
+  const QString what = QStringLiteral("the local breach-monitor file");
+  std::optional<QJsonObject> kept = platform::readJsonObjectFile(path, what);
+  if (kept) refuseKeptStateFault(what, path, FakeSarvService::stateFault(*kept));
+  return kept;
 }
 
 void keepScanItemsIn(FakeSarvService& service, const QString& path, const std::optional<QJsonObject>& kept) {

@@ -9,8 +9,9 @@ namespace kestrix::fakes {
 class FakeSarvService;
 
 // The scan items kept in the file at `path` (FakeSarvService::state() as JSON); nullopt when
-// there is no file. Throws std::runtime_error naming the path and why when the file cannot
-// be used (a folder, unreadable, not valid JSON or not one JSON object).
+// there is no file. Throws std::runtime_error naming the path and why when the file cannot be
+// used (a folder, unreadable, not valid JSON, not one JSON object, or not as the services
+// write it: refused rather than read in part).
 std::optional<QJsonObject> readKeptScanItems(const QString& path);
 
 // Keeps the service's scan items (with their verification and fixed breaches) in the file

@@ -1868,6 +1868,23 @@ class TestHost : public QObject {
     QTest::newRow("remote configuration, /dev/zero")
         << QByteArray() << QStringList{"--remote-config", "/dev/zero"}
         << "The remote configuration file /dev/zero holds more than 8 MiB" << QString();
+    // What the services would leave out of a file is never left out, then written over.
+    const QString notAsKept = QStringLiteral(" is not as the local services keep it: ");
+    QTest::newRow("local accounts, a user's address a number")
+        << QByteArray(R"({"users": [{"email": 5, "id": "u1", "createdAt": "2026-01-01T00:00:00.000Z", "sids": []}],)"
+                      R"( "sessions": []})")
+        << QStringList() << "The local accounts file %1/device/local-accounts.json" + notAsKept + "users[0].email is not a text"
+        << "local-accounts.json";
+    QTest::newRow("local accounts, an empty object")
+        << QByteArray("{}") << QStringList()
+        << "The local accounts file %1/device/local-accounts.json" + notAsKept + "users is not an array"
+        << "local-accounts.json";
+    QTest::newRow("local breach monitor, an item without its address")
+        << QByteArray(R"({"nextItem": 1, "accounts": [{"account": "a@example.com", "items": [{"id": "si-1"}]}]})")
+        << QStringList()
+        << "The local breach-monitor file %1/device/local-breach-monitor.json" + notAsKept +
+               "accounts[0].items[0].email is not a text"
+        << "local-breach-monitor.json";
     QTest::newRow("local breach monitor, not an object")
         << QByteArray("[1, 2]") << QStringList()
         << "The local breach-monitor file %1/device/local-breach-monitor.json is not a JSON object"
