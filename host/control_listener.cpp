@@ -84,10 +84,11 @@ bool ControlListener::refuseWithSpare() {
   if (spare_ < 0) return false;
   ::close(spare_);
   const int fd = acceptOn(listening_);
+  // The connection takes the spare's descriptor: it is refused (and closed) before the spare
+  // is taken again, so the next one finds it kept.
+  if (fd >= 0) refuse(fd, QStringLiteral("The host has no file descriptor left for another control connection"));
   spare_ = openSpare();
-  if (fd < 0) return false;
-  refuse(fd, QStringLiteral("The host has no file descriptor left for another control connection"));
-  return true;
+  return fd >= 0;
 }
 
 void ControlListener::pause() {
