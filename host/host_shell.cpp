@@ -373,7 +373,7 @@ void HostShell::listenForControl() {
     return done(ui_->clearText(), "No item has the keyboard focus");
   });
   control_.addCommand("back", "back", "plays the phone's back action on what is drawn on top: a dialog, sheet or popup closes as its own dismissal would, else the top page; true, or an error naming the surface that cannot be closed so", [this](const QString&) { ui_->back(); return QJsonValue(true); });
-  control_.addCommand("screenshot", "screenshot <file.png>", "saves the window as a PNG file, mode 0600: a bare name ending in .png goes into the data directory as a new file or over a PNG file there (an earlier screenshot), never over another of its files; any other name is an absolute path; never through a symbolic link at the file, nor into /proc, /sys or /dev; true", [=, this](const QString& path) {
+  control_.addCommand("screenshot", "screenshot <file.png>", "saves the window as a PNG file, mode 0600: a bare name ending in .png goes into the data directory as a new file or over a PNG file there (an earlier screenshot), never over another of its files; any other name is an absolute path, held to the same in the data directory; never through a symbolic link at the file, nor into /proc, /sys or /dev; true", [=, this](const QString& path) {
     requireArgument(path, "file name");
     // Taken before the file is opened: a window that cannot be grabbed leaves a file as it was.
     const QImage shot = ui_->screenshot();

@@ -60,14 +60,23 @@ bool startsWithPngSignature(int fd) {
   return ::pread(fd, head, sizeof head, 0) == ssize_t(sizeof head) && std::memcmp(head, kSignature, sizeof head) == 0;
 }
 
-// A new file at a bare name, or the PNG file there.
-int openBareNameTarget(const QString& path) {
+// Whether `folder` (resolved) is the data directory or lies in it.
+bool liesInDataDirectory(const QString& folder, const QString& dataDirectory) {
+  const QString data = QFileInfo(dataDirectory).canonicalFilePath();
+  return !data.isEmpty() && (folder == data || folder.startsWith(data + u'/'));
+}
+
+// A new PNG file in the data directory, or the PNG file there (an earlier screenshot).
+int openDataDirectoryTarget(const QString& path) {
+  if (!path.endsWith(QLatin1String(".png"), Qt::CaseInsensitive)) {
+    throw std::invalid_argument("A screenshot in the data directory ends in .png");
+  }
   const int created = openRegularFile(path, O_RDWR | O_CREAT | O_EXCL);
   if (created >= 0) return created;
   const int fd = openRegularFile(path, O_RDWR);
   if (!startsWithPngSignature(fd)) {
     ::close(fd);
-    throw std::invalid_argument("A bare name replaces only a PNG file (an earlier screenshot)");
+    throw std::invalid_argument("A screenshot in the data directory replaces only a PNG file (an earlier screenshot)");
   }
   return fd;
 }
@@ -81,7 +90,10 @@ std::unique_ptr<QFile> openScreenshotFile(const QString& dataDirectory, const QS
   if (liesUnderSystemTree(path) || liesUnderSystemTree(parent)) {
     throw std::invalid_argument("A screenshot is not written into /proc, /sys or /dev");
   }
-  const int fd = isBareName(requested) ? openBareNameTarget(path) : openRegularFile(path, O_WRONLY | O_CREAT);
+  // However it is named, a file in the data directory (or a folder in it) is a screenshot's only
+  // where it is new or an earlier screenshot: the host's and the App's files are never replaced.
+  const bool inDataDirectory = isBareName(requested) || liesInDataDirectory(parent, dataDirectory);
+  const int fd = inDataDirectory ? openDataDirectoryTarget(path) : openRegularFile(path, O_WRONLY | O_CREAT);
   if (::fchmod(fd, S_IRUSR | S_IWUSR) != 0 || ::ftruncate(fd, 0) != 0) {
     const int error = errno;
     ::close(fd);

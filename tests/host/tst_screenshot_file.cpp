@@ -47,15 +47,17 @@ class TestScreenshotFile : public QObject {
   }
 
   // A bare name ending in .png lands in the data directory, new or over an earlier
-  // screenshot (a PNG file); an absolute path goes where it says, over any regular file. The
-  // file is 0600 and replaced whole.
+  // screenshot (a PNG file); an absolute path goes where it says, outside the data directory
+  // over any regular file. The file is 0600 and replaced whole.
   void writes_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("old");  // what was there; null for nothing
     QTest::newRow("a new bare name") << "shot.png" << QByteArray();
     QTest::newRow("an earlier screenshot") << "shot.png" << QByteArray(kPngSignature) + "a longer old content";
     QTest::newRow("a suffix in capitals") << "Shot.PNG" << QByteArray();
-    QTest::newRow("an absolute path over any file") << "@/../data/absolute.txt" << QByteArray("a longer old content");
+    QTest::newRow("an absolute path over any file") << "@/../absolute.txt" << QByteArray("a longer old content");
+    QTest::newRow("an absolute path into the data directory")
+        << "@/../data/./shot.png" << QByteArray(kPngSignature) + "a longer old content";
   }
 
   void writes() {
@@ -96,6 +98,9 @@ class TestScreenshotFile : public QObject {
     QTest::newRow("a link at a bare name") << "linked.png" << "symbolic link";
     QTest::newRow("a link to a PNG file") << "picture-link.png" << "symbolic link";
     QTest::newRow("a link at an absolute path") << "@/linked.png" << "symbolic link";
+    QTest::newRow("the accounts file by its absolute path") << "@/local-accounts.json" << "ends in .png";
+    QTest::newRow("the lock by a path around") << "/@/../data/./host.lock" << "ends in .png";
+    QTest::newRow("a file that is no PNG by its absolute path") << "@/photo.png" << "only a PNG file";
     QTest::newRow("a link to a process file") << "proc.png" << "symbolic link";
     QTest::newRow("a process file") << "/proc/self/mem" << "/proc, /sys or /dev";
     QTest::newRow("a device") << "/dev/null" << "/proc, /sys or /dev";
