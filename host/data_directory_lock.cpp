@@ -41,6 +41,11 @@ QByteArray holderPid(int fd) {
 
 void DataDirectoryLock::check(const QString& dataDirectory) {
   const QString path = QDir(dataDirectory).filePath(QStringLiteral("host.lock"));
+  // What is no lock file is refused before the directory is made private.
+  struct stat standing {};
+  if (::lstat(QFile::encodeName(path).constData(), &standing) == 0 && !S_ISREG(standing.st_mode)) {
+    refuseLock(path, QStringLiteral("it is ") + fileKindName(standing.st_mode));
+  }
   // Opened as the lock is (a link refused, a pipe not waited on), but only read and never made.
   const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) return;

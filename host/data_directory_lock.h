@@ -16,10 +16,10 @@ class DataDirectoryLock {
   // directory cannot be made or the lock not taken (host.lock is not a regular file, cannot
   // be opened or locked).
   explicit DataDirectoryLock(const QString& dataDirectory);
-  // Refuses as the constructor does, touching nothing, a data directory another host holds:
-  // looked at before the control socket's path, so a second host on a directory says so
-  // rather than that the first one answers on the socket. Whatever else keeps the lock from
-  // being taken is left to the constructor.
+  // Refuses as the constructor does, touching nothing, a data directory another host holds
+  // or whose "host.lock" is no regular file: looked at before the control socket's path, so
+  // a second host on a directory says so rather than that the first one answers on the
+  // socket. Whatever else keeps the lock from being taken is left to the constructor.
   static void check(const QString& dataDirectory);
   ~DataDirectoryLock();
   DataDirectoryLock(const DataDirectoryLock&) = delete;

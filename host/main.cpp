@@ -1,4 +1,5 @@
 // The Linux host: plays the phone's host application around the Kestrix App.
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QTextStream>
 #include <QTimer>
@@ -91,8 +92,12 @@ int main(int argc, char** argv) {
     kestrix::host::DataDirectoryLock::check(options.dataDirectory);
     kestrix::host::ControlSocket::check(options.controlSocket, options.dataDirectory);
     wifi.emplace(joinWifi(options, *profile, *trace));
+    // A socket whose folder stands already is made before the data directory is taken, so a
+    // socket that cannot be made there leaves the directory as it was; one in a data
+    // directory still to be made follows it.
+    if (QFileInfo(QFileInfo(options.controlSocket).absolutePath()).isDir()) controlSocket.emplace(options.controlSocket);
     dataDirectoryLock.emplace(options.dataDirectory);
-    controlSocket.emplace(options.controlSocket);
+    if (!controlSocket) controlSocket.emplace(options.controlSocket);
   } catch (const std::exception& failure) {
     std::fprintf(stderr, "The host cannot start: %s\n", failure.what());
     return 2;

@@ -637,6 +637,8 @@ class TestHost : public QObject {
     QTest::newRow("--control, a folder") << "--control" << "folder" << socket + "it is a directory";
     QTest::newRow("--control, a link") << "--control" << "link" << socket + "it is a symbolic link";
     QTest::newRow("--control, a live socket") << "--control" << "socket" << socket + "another process answers on it";
+    QTest::newRow("--control, where no socket can be made") << "--control" << "nowhere"
+                                                           << socket + "No such file or directory";
     QTest::newRow("--data-dir, a file") << "--data-dir" << "file"
                                         << "The data directory cannot be used: Not a plain directory: %1: Not a directory";
   }
@@ -648,7 +650,12 @@ class TestHost : public QObject {
     const QString data = dir.filePath("device");
     if (at != "--data-dir") QVERIFY(QDir().mkpath(data));
     const QString outside = writeFile(dir, "outside.txt", "kept");
-    const QString path = at == "host.lock" ? data + "/host.lock" : at == "--control" ? dir.filePath("target") : data;
+    // The data directory keeps its mode: it is made private only when the host takes it.
+    if (at != "--data-dir") QCOMPARE(::chmod(QFile::encodeName(data).constData(), 0755), 0);
+    const QString path = at == "host.lock"      ? data + "/host.lock"
+                         : kind == "nowhere"    ? QStringLiteral("/proc/kestrix-control.sock")
+                         : at == "--control"    ? dir.filePath("target")
+                                                : data;
     QLocalServer live;
     if (kind == "folder") QVERIFY(QDir().mkdir(path));
     if (kind == "link") QVERIFY(QFile::link(outside, path));
@@ -658,16 +665,21 @@ class TestHost : public QObject {
     const auto entries = [&data] { return QDir(data).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot); };
     const QStringList expected = entries();
     struct stat before {};
-    QCOMPARE(::lstat(QFile::encodeName(path).constData(), &before), 0);
+    QCOMPARE(::lstat(QFile::encodeName(kind == "nowhere" ? data : path).constData(), &before), 0);
 
     const Run run = runHost(data, at == "--control" ? QStringList{"--control", path} : QStringList{});
     QCOMPARE(run.exitCode, 2);
     QVERIFY2(run.errors.contains("The host cannot start: " + message.arg(path) + '\n'), qPrintable(run.errors));
     QCOMPARE(entries(), expected);
     struct stat after {};
-    QCOMPARE(::lstat(QFile::encodeName(path).constData(), &after), 0);
+    QCOMPARE(::lstat(QFile::encodeName(kind == "nowhere" ? data : path).constData(), &after), 0);
     QCOMPARE(after.st_ino, before.st_ino);
     QCOMPARE(after.st_mode, before.st_mode);
+    struct stat dataAfter {};
+    if (at != "--data-dir") {
+      QCOMPARE(::stat(QFile::encodeName(data).constData(), &dataAfter), 0);
+      QCOMPARE(dataAfter.st_mode & 07777, mode_t(0755));
+    }
     QFile kept(kind == "file" ? path : outside);
     QVERIFY(kept.open(QIODevice::ReadOnly));
     QCOMPARE(kept.readAll(), QByteArray("kept"));
