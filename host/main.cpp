@@ -7,6 +7,7 @@
 #include <exception>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <utility>
 
 #include "control_socket.h"
@@ -83,6 +84,8 @@ int main(int argc, char** argv) {
   std::optional<kestrix::host::DataDirectoryLock> dataDirectoryLock;
   std::optional<kestrix::host::ControlSocket> controlSocket;
   try {
+    // An empty data directory would put the host's files at the file system's root.
+    if (options.dataDirectory.isEmpty()) throw std::runtime_error("The data directory (--data-dir) is empty");
     profile.emplace(kestrix::host::HostDeviceProfile::read(options.deviceProfile));
     kestrix::host::applySettingsFiles(options);
     if (options.settingsFile.isEmpty()) {

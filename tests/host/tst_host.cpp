@@ -1857,6 +1857,8 @@ class TestHost : public QObject {
         << "%1/answering.sock cannot be the control socket: another process answers on it" << QString();
     QTest::newRow("control path, empty") << QByteArray("{}") << QStringList{"--control", ""}
                                          << "The control socket's path (--control) is empty" << QString();
+    QTest::newRow("data directory, empty") << QByteArray("{}") << QStringList{"--data-dir", ""}
+                                           << "The data directory (--data-dir) is empty" << QString();
     QTest::newRow("control path, in a folder that does not exist")
         << QByteArray("{}") << QStringList{"--control", "%1/missing/control.sock"}
         << "%1/missing/control.sock cannot be the control socket: its folder does not exist" << QString();
