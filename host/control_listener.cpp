@@ -47,15 +47,23 @@ ControlListener::~ControlListener() {
 
 void ControlListener::acceptPending() {
   for (;;) {
-    const int fd = acceptOn(listening_);
-    if (fd >= 0) {
+    int fd = acceptOn(listening_);
+    int error = errno;
+    if (fd < 0 && (error == EMFILE || error == ENFILE) && spare_ >= 0) {
+      // No descriptor left: the spare one takes the connection, which is refused (and closed)
+      // before the spare is taken again, so the next one finds it kept.
+      ::close(spare_);
+      fd = acceptOn(listening_);
+      error = errno;
+      if (fd >= 0) refuse(fd, QStringLiteral("The host has no file descriptor left for another control connection"));
+      spare_ = openSpare();
+      if (fd >= 0) continue;
+    } else if (fd >= 0) {
       take(fd);
       continue;
     }
-    const int error = errno;
     if (error == EINTR || error == ECONNABORTED || error == EPROTO) continue;
     if (error == EAGAIN || error == EWOULDBLOCK) return;
-    if ((error == EMFILE || error == ENFILE) && refuseWithSpare()) continue;
     pause();
     return;
   }
@@ -78,17 +86,6 @@ void ControlListener::take(int fd) {
     socket->deleteLater();
   });
   emit accepted(socket);
-}
-
-bool ControlListener::refuseWithSpare() {
-  if (spare_ < 0) return false;
-  ::close(spare_);
-  const int fd = acceptOn(listening_);
-  // The connection takes the spare's descriptor: it is refused (and closed) before the spare
-  // is taken again, so the next one finds it kept.
-  if (fd >= 0) refuse(fd, QStringLiteral("The host has no file descriptor left for another control connection"));
-  spare_ = openSpare();
-  return fd >= 0;
 }
 
 void ControlListener::pause() {

@@ -33,8 +33,6 @@ class ControlListener : public QObject {
   void acceptPending();
   // Takes a new connection on `fd` or refuses it past the bound.
   void take(int fd);
-  // Takes and refuses the next connection with the spare descriptor; false when it cannot.
-  bool refuseWithSpare();
   // Stops taking connections for a moment (they wait in the queue).
   void pause();
 

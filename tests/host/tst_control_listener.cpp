@@ -64,6 +64,11 @@ class TestControlListener : public QObject {
     ControlListener listener(listening);
     int accepted = 0;
     connect(&listener, &ControlListener::accepted, this, [&accepted] { ++accepted; });
+    // One connection is taken while descriptors are left, and stays: the listener's code has
+    // run once before the limit, as the sanitizers' checks of it need descriptors themselves.
+    const int first = connectedClient(path);
+    QVERIFY(first >= 0);
+    QTRY_COMPARE(accepted, 1);
     std::vector<int> clients;
     for (int i = 0; i < 5; ++i) clients.push_back(connectedClient(path));
     QVERIFY(std::ranges::all_of(clients, [](int fd) { return fd >= 0; }));
@@ -89,13 +94,14 @@ class TestControlListener : public QObject {
     for (int filler : fillers) ::close(filler);
 
     QVERIFY(allAtOnce);
-    QCOMPARE(accepted, 0);
+    QCOMPARE(accepted, 1);
     for (int client : clients) {
       char line[200] = {};
       QVERIFY(::recv(client, line, sizeof line - 1, 0) > 0);
       QVERIFY2(QByteArray(line).contains("The host has no file descriptor left for another control connection"), line);
       ::close(client);
     }
+    ::close(first);
     ::close(listening);
   }
 };
