@@ -1,23 +1,22 @@
-#include <sys/resource.h>
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
-#include <csignal>
 
 #include "platform/storage/await_task.h"
 #include "platform/storage/box_file.h"
 #include "platform/storage/record_store.h"
 #include "platform/storage/sample_records.h"
 #include "platform/storage/storage_error.h"
+#include "platform/support/file_size_limit.h"
 #include "runner/test_registry.h"
 
 namespace tst_box_file_recovery {
 
 using namespace kestrix::platform;
 using namespace kestrix::platform::test;
+using kestrix::testing::FileSizeLimit;
 
 namespace {
 
@@ -47,18 +46,6 @@ void damage(const QString& path, Damage kind, qint64 at, qint64 length = 12) {
 }
 
 qint64 fileSize(const QString& path) { return QFileInfo(path).size(); }
-
-// Restores the file size limit when the test ends.
-struct FileSizeLimit {
-  rlimit saved{};
-  explicit FileSizeLimit(rlim_t bytes) {
-    ::getrlimit(RLIMIT_FSIZE, &saved);
-    rlimit limit = saved;
-    limit.rlim_cur = bytes;
-    ::setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() { ::setrlimit(RLIMIT_FSIZE, &saved); }
-};
 
 }  // namespace
 
@@ -311,7 +298,6 @@ class TestBoxFileRecovery : public QObject {
     awaitTask(box.put(1, sampleNote(1)));
     const qint64 sizeBefore = fileSize(m_path);
 
-    std::signal(SIGXFSZ, SIG_IGN);
     {
       FileSizeLimit limit(rlim_t(sizeBefore + 40));
       Note big = sampleNote(2);
