@@ -8,6 +8,7 @@
 #include "analytics/idfa/pigeon_plugin_idfa.h"
 #include "analytics/wrapper/client_configuration.h"
 #include "kestrix_core/common/error_description.h"
+#include "kestrix_core/common/failed_report_log.h"
 #include "platform/async/detach.h"
 #include "platform/crash/active_crash_reporter.h"
 #include "platform/logging/capped_for_log.h"
@@ -42,14 +43,15 @@ QCoro::Task<> reportMessage(QString message, QVariantMap hint) {
   const std::shared_ptr<platform::CrashReporter> reporter = platform::activeCrashReporter();
   if (!reporter) co_return;
   platform::CrashEvent event;
-  event.message = std::move(message);
-  event.hint = std::move(hint);
+  event.message = message;
+  event.hint = hint;
   try {
     QCoro::Task<QString> capturing = reporter->captureException(std::move(event));
     co_await std::move(capturing);
   } catch (...) {
-    qCWarning(lcAnalytics).noquote()
-        << "Crash report failed:" << errorText(std::current_exception());
+    const QString error = hint.value(QStringLiteral("error")).toString();
+    core::logFailedReport(lcAnalytics, std::current_exception(),
+                          error.isEmpty() ? message : message + QStringLiteral(": ") + error);
   }
 }
 

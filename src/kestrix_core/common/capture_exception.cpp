@@ -1,6 +1,9 @@
 #include "kestrix_core/common/capture_exception.h"
 
+#include <QStringList>
+
 #include "kestrix_core/common/error_description.h"
+#include "kestrix_core/common/failed_report_log.h"
 #include "kestrix_core/common/sentry_log.h"
 #include "platform/analytics/active_analytics_service.h"
 #include "platform/crash/active_crash_reporter.h"
@@ -35,13 +38,19 @@ nlohmann::ordered_json mirrorProperties(const QString& eventId, const nlohmann::
   return properties;
 }
 
-// Runs a report nobody waits for; its failure ends here.
-QCoro::Task<> runUnobserved(QCoro::Task<> task) {
+// Runs the report of `error` (under the caller's `label`, when given) that nobody waits for;
+// its failure ends here, logged with the reported error.
+QCoro::Task<> runUnobserved(QCoro::Task<> task, std::exception_ptr error,
+                            std::optional<QString> label) {
   try {
     co_await std::move(task);
   } catch (...) {
-    const ErrorDescription failure = describeError(std::current_exception());
-    qCWarning(lcSentry).noquote() << "Crash report failed:" << failure.type << failure.message;
+    const ErrorDescription reported = describeError(error);
+    QStringList parts;
+    if (label && !label->isEmpty()) parts.append(*label);
+    parts.append(reported.type);
+    if (!reported.message.isEmpty()) parts.append(reported.message);
+    logFailedReport(lcSentry, std::current_exception(), parts.join(QStringLiteral(": ")));
   }
 }
 
@@ -70,7 +79,7 @@ QCoro::Task<> captureExceptionWithEventAsync(std::exception_ptr error, QString e
 void captureException(std::exception_ptr error, std::optional<QString> message,
                       QString stackTrace) noexcept {
   try {
-    runUnobserved(captureExceptionAsync(error, std::move(message), std::move(stackTrace)));
+    runUnobserved(captureExceptionAsync(error, message, std::move(stackTrace)), error, message);
   } catch (...) {
     qCWarning(lcSentry) << "Crash report could not start";
   }
@@ -79,8 +88,9 @@ void captureException(std::exception_ptr error, std::optional<QString> message,
 void captureExceptionWithEvent(std::exception_ptr error, QString eventName,
                                nlohmann::ordered_json props, QString stackTrace) noexcept {
   try {
-    runUnobserved(captureExceptionWithEventAsync(error, std::move(eventName), std::move(props),
-                                                 std::move(stackTrace)));
+    runUnobserved(
+        captureExceptionWithEventAsync(error, eventName, std::move(props), std::move(stackTrace)),
+        error, eventName);
   } catch (...) {
     qCWarning(lcSentry) << "Crash report could not start";
   }

@@ -28,7 +28,14 @@ void appendToPrivateFile(const QString& path, const QByteArray& data) {
     if ((status.st_mode & (S_IRWXG | S_IRWXO)) && ::fchmod(fd, S_IRUSR | S_IWUSR) != 0) {
       throw std::system_error(errno, std::generic_category(), "fchmod");
     }
-    writeAll(fd, data, path);
+    try {
+      writeAll(fd, data, path);
+    } catch (const std::system_error&) {
+      // A piece left by a write cut short (a full disk) would be continued by the next append.
+      // Should the cut fail as well, the caller still hears of the failed write.
+      [[maybe_unused]] const int cut = ::ftruncate(fd, status.st_size);
+      throw;
+    }
   } catch (const std::system_error& error) {
     ::close(fd);
     throwFileError(error.code().value(), QStringLiteral("Cannot write"), path);

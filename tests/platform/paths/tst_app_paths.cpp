@@ -8,17 +8,24 @@
 
 #include "platform/paths/app_paths.h"
 #include "platform/paths/private_file.h"
+#include "platform/support/file_size_limit.h"
 #include "platform/support/permissive_umask.h"
 #include "runner/test_registry.h"
 
 namespace tst_app_paths {
 
 using namespace kestrix::platform;
+using kestrix::testing::FileSizeLimit;
 using kestrix::testing::PermissiveUmask;
 
 namespace {
 
 mode_t modeOf(const QString& path) { return kestrix::testing::PermissiveUmask::modeOf(path); }
+
+QByteArray contentOf(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 void setMode(const QString& path, mode_t mode) {
   QVERIFY(::chmod(QFile::encodeName(path).constData(), mode) == 0);
@@ -98,6 +105,30 @@ class TestAppPaths : public QObject {
     const AppPaths paths = AppPaths::temporary();
     QVERIFY_THROWS_EXCEPTION(std::system_error,
                              writePrivateFile(paths.documentsDir() + "/missing/file", "x"));
+  }
+
+  // A full disk met part-way through a line would leave a piece that the next line continues.
+  void anAppendThatFailsLeavesNothingOfItself_data() {
+    QTest::addColumn<int>("room");  // bytes the disk still takes
+    QTest::newRow("cut short inside the line") << 7;
+    QTest::newRow("no room at all") << 0;
+  }
+
+  void anAppendThatFailsLeavesNothingOfItself() {
+    QFETCH(int, room);
+    const AppPaths paths = AppPaths::temporary();
+    const QString file = paths.applicationSupportDir() + "/calls.jsonl";
+    appendToPrivateFile(file, "{\"call\":\"first\"}\n");
+    const QByteArray before = contentOf(file);
+    {
+      FileSizeLimit limit(rlim_t(before.size() + room));
+      QVERIFY_THROWS_EXCEPTION(std::system_error,
+                               appendToPrivateFile(file, "{\"call\":\"second\"}\n"));
+    }
+    QCOMPARE(contentOf(file), before);
+
+    appendToPrivateFile(file, "{\"call\":\"third\"}\n");
+    QCOMPARE(contentOf(file), before + "{\"call\":\"third\"}\n");
   }
 
   void temporaryRootLivesWhileCopiesDo() {
