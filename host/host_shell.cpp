@@ -520,11 +520,12 @@ void HostShell::addAdBlockerCommands() {
 }
 
 void HostShell::addAccountServiceCommands() {
-  control_.addCommand("account", "account <email>", "the local account backend holds an account for that address, as after a sign-up; true", [this](const QString& email) {
-    if (email.trimmed().isEmpty()) throw std::invalid_argument("Give an e-mail address");
+  control_.addAwaitedCommand("account", "account <email>", "the local account backend holds an account for that address, as after a sign-up; true, or an error when the backend cannot keep it", [this](QString email) -> QCoro::Task<QJsonValue> {
+    email = email.trimmed();
+    if (email.isEmpty()) throw std::invalid_argument("Give an e-mail address");
     if (!localServices_) throw std::runtime_error("The account backend is not played here (--settings)");
-    localServices_->addAccount(email.trimmed());
-    return QJsonValue(true);
+    co_await localServices_->addAccount(email);
+    co_return true;
   });
   control_.addCommand("web-profile", "web-profile <email> <json>", "the local profile service answers that web profile (survey concerns, skipOnboarding) for the account; true", [this](const QString& argument) {
     const qsizetype space = argument.indexOf(QLatin1Char(' '));

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QJsonObject>
 #include <QLocale>
+#include <QLoggingCategory>
 #include <QPromise>
 #include <qcoro/qcorofuture.h>
 #include <stdexcept>
@@ -17,9 +18,12 @@
 #include "kestrix_core/account/helpers/password_hash_calculator.h"
 #include "fakes/sarv/fake_sarv_service.h"
 #include "fakes/sarv/scan_item_state_file.h"
+#include "fakes/state_not_kept.h"
 #include "kestrix_core/device/geo_service_settings.h"
 #include "kestrix_mobile/login_flow/login_settings.h"
 #include "platform/settings/app_settings.h"
+
+Q_LOGGING_CATEGORY(lcLocalServices, "kestrix.host.services")
 
 namespace kestrix::host {
 
@@ -91,7 +95,12 @@ struct LocalServices::Servers {
     sarv.forgetAccountsOtherThan(
         [this](const QString& account) { return accounts.accounts().user(account).has_value(); });
     accounts.contentDelivery().serveFilesFrom(files.tutorialVideos);
-    if (!accounts.accounts().user(reviewUser.email)) accounts.accounts().addUser(reviewUser.email, reviewUser.passwordHash);
+    // Made at every start that does not find it, so one that cannot be kept now waits for the next.
+    try {
+      if (!accounts.accounts().user(reviewUser.email)) accounts.accounts().addUser(reviewUser.email, reviewUser.passwordHash);
+    } catch (const fakes::StateNotKept& notKept) {
+      qCWarning(lcLocalServices).noquote() << notKept.what() << "(the review account is made at the next start)";
+    }
   }
 
   fakes::LocalAccountServices accounts;
@@ -171,10 +180,21 @@ QList<fakes::FakeContentDelivery::FileRequest> LocalServices::tutorialVideoReque
   return requests;
 }
 
-void LocalServices::addAccount(const QString& email) {
-  QMetaObject::invokeMethod(context_, [this, email] {
-    if (servers_) servers_->accounts.accounts().addUser(email);
+QCoro::Task<> LocalServices::addAccount(QString email) {
+  auto added = std::make_shared<QPromise<void>>();
+  QFuture<void> done = added->future();
+  QMetaObject::invokeMethod(context_, [this, email, added] {
+    added->start();
+    try {
+      if (!servers_) throw std::runtime_error("The local services did not start");
+      servers_->accounts.accounts().addUser(email);
+    } catch (...) {
+      added->setException(std::current_exception());
+    }
+    added->finish();
   });
+  co_await done;
+  done.waitForFinished();  // rethrows why the account is not made
 }
 
 void LocalServices::setWebProfile(const QString& email, const QByteArray& profileJson) {

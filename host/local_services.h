@@ -73,8 +73,9 @@ class LocalServices {
   void serveLatestIosVersion(const QString& supportArticleId, const std::optional<QString>& version);
   // What the tutorial-video host has answered so far, oldest first (empty until the servers run).
   QList<fakes::FakeContentDelivery::FileRequest> tutorialVideoRequests();
-  // The account backend holds an account for `email` from now on, as after a sign-up.
-  void addAccount(const QString& email);
+  // The account backend holds an account for `email` from now on, as after a sign-up, once
+  // that is kept; throws fakes::StateNotKept (nothing made) when it cannot be.
+  QCoro::Task<> addAccount(QString email);
   // The profile service answers `profileJson` (one JSON object) for the account `email` from
   // now on (the App asks once per sign-in).
   void setWebProfile(const QString& email, const QByteArray& profileJson);

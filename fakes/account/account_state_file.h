@@ -17,8 +17,9 @@ std::optional<QJsonObject> readKeptAccounts(const QString& path);
 // Keeps the backend's users and sessions in the file at `path`, so accounts outlive the
 // process: removes the temporary files that writes cut short by a kill left beside it,
 // restores `kept` (what readKeptAccounts() read from the file), then rewrites the file (mode
-// 0600, replaced atomically) on every change for as long as the backend lives. A failed write
-// is logged.
+// 0600, replaced atomically) at every change, before the change is answered, for as long as
+// the backend lives; a change the file cannot take is undone and answered 500 (addUser()
+// throws StateNotKept).
 void keepAccountsIn(FakeAccountBackend& backend, const QString& path, const std::optional<QJsonObject>& kept);
 
 }  // namespace kestrix::fakes

@@ -68,15 +68,22 @@ FakeAccountBackend::FakeAccountBackend(QObject* parent, ListeningSocket socket)
 QUrl FakeAccountBackend::originOn(quint16 port) { return FakeHttpServer::localUrl(port, QString()); }
 
 void FakeAccountBackend::addRoutes() {
-  const auto delayed = [this](auto handler) {
+  // Every answer is held back by the delay, and comes once what the request changed is kept.
+  const auto answered = [this](auto handler) {
     return [this, handler](const RecordedHttpRequest& request) {
-      Response response = handler(request);
+      Response response;
+      try {
+        response = changes_.change([&handler, &request] { return handler(request); });
+      } catch (const StateNotKept& notKept) {
+        qCWarning(lcFakeAccount).noquote() << notKept.what();
+        response = notKept.answer();
+      }
       response.delay = answerDelay_;
       return response;
     };
   };
-  const auto route = [this, delayed](const QByteArray& method, const char* path, auto handler) {
-    server_.setRoute(method, QStringLiteral("/account") + QLatin1String(path), delayed(handler));
+  const auto route = [this, answered](const QByteArray& method, const char* path, auto handler) {
+    server_.setRoute(method, QStringLiteral("/account") + QLatin1String(path), answered(handler));
   };
   route("GET", "/vault/send-code",
         [this](const RecordedHttpRequest& r) { return sendCode(r, CodePurpose::signIn); });
@@ -96,7 +103,7 @@ void FakeAccountBackend::addRoutes() {
   route("GET", "/users/current", member(&FakeAccountBackend::currentUser));
   route("DELETE", "/users/current", member(&FakeAccountBackend::deleteCurrentUser));
   // The user check carries the address in its path, percent-encoded as the app sends it.
-  server_.setFallback(delayed([this](const RecordedHttpRequest& request) {
+  server_.setFallback(answered([this](const RecordedHttpRequest& request) {
     const std::optional<QString> email = request.method == "GET" ? checkedAddress(request.path) : std::nullopt;
     return email ? userExists(accountAddress(*email), request) : text(404, "no route");
   }));
@@ -104,7 +111,7 @@ void FakeAccountBackend::addRoutes() {
 
 FakeAccountUser& FakeAccountBackend::createUser(const QString& email) {
   const QString key = accountAddress(email);
-  FakeAccountUser& user = users_[key];
+  FakeAccountUser& user = memory_.users[key];
   user.id = randomHex(12);
   user.email = key;
   user.createdAt = QDateTime::currentDateTimeUtc();
@@ -112,54 +119,51 @@ FakeAccountUser& FakeAccountBackend::createUser(const QString& email) {
 }
 
 void FakeAccountBackend::addUser(const QString& email, std::optional<QString> passwordHash) {
-  createUser(email).passwordHash = std::move(passwordHash);
-  emit stateChanged();
+  changes_.change([this, &email, &passwordHash] { createUser(email).passwordHash = std::move(passwordHash); });
 }
 
 std::optional<FakeAccountUser> FakeAccountBackend::user(const QString& email) const {
-  const auto found = users_.constFind(accountAddress(email));
-  if (found == users_.cend()) return std::nullopt;
+  const auto found = memory_.users.constFind(accountAddress(email));
+  if (found == memory_.users.cend()) return std::nullopt;
   return *found;
 }
 
 std::optional<QString> FakeAccountBackend::pendingCode(const QString& email, CodePurpose purpose) const {
-  const auto found = codes_.constFind(codeKey(purpose, accountAddress(email)));
-  if (found == codes_.cend()) return std::nullopt;
+  const auto found = memory_.codes.constFind(codeKey(purpose, accountAddress(email)));
+  if (found == memory_.codes.cend()) return std::nullopt;
   return *found;
 }
 
 std::optional<QString> FakeAccountBackend::emailForAccessToken(const QString& accessToken) const {
-  const auto found = accessTokens_.constFind(accessToken);
-  if (found == accessTokens_.cend()) return std::nullopt;
+  const auto found = memory_.accessTokens.constFind(accessToken);
+  if (found == memory_.accessTokens.cend()) return std::nullopt;
   return *found;
 }
 
 void FakeAccountBackend::expireAccessTokens() {
-  accessTokens_.clear();
-  emit stateChanged();
+  changes_.change([this] { memory_.accessTokens.clear(); });
 }
 
 void FakeAccountBackend::issueCode(const QString& email, CodePurpose purpose) {
   const QString code = QStringLiteral("%1").arg(QRandomGenerator::system()->bounded(10000), 4, 10, QChar(u'0'));
-  codes_.insert(codeKey(purpose, email), code);
+  memory_.codes.insert(codeKey(purpose, email), code);
   if (codeSink_) codeSink_(email, code, purpose);
 }
 
 bool FakeAccountBackend::useCode(const QString& email, CodePurpose purpose, const QString& code,
                                  bool consume) {
   const QString key = codeKey(purpose, email);
-  if (code.isEmpty() || codes_.value(key) != code) return false;
-  if (consume) codes_.remove(key);
+  if (code.isEmpty() || memory_.codes.value(key) != code) return false;
+  if (consume) memory_.codes.remove(key);
   return true;
 }
 
 Response FakeAccountBackend::signedIn(const QString& email) {
   const QString access = QStringLiteral("at-") + randomHex(16);
   const QString refresh = QStringLiteral("rt-") + randomHex(16);
-  accessTokens_.insert(access, email);
-  refreshTokens_.insert(refresh, email);
-  sessionAccess_.insert(refresh, access);
-  emit stateChanged();
+  memory_.accessTokens.insert(access, email);
+  memory_.refreshTokens.insert(refresh, email);
+  memory_.sessionAccess.insert(refresh, access);
   return json(200, {{"accessToken", access}, {"refreshToken", refresh}});
 }
 
@@ -172,7 +176,7 @@ std::optional<QString> FakeAccountBackend::bearerEmail(const RecordedHttpRequest
 Response FakeAccountBackend::sendCode(const RecordedHttpRequest& request, CodePurpose purpose) {
   const QString email = accountAddress(queryValue(request, "email"));
   if (email.isEmpty()) return text(400, "email is required");
-  if (purpose == CodePurpose::passwordReset && !users_.contains(email)) return text(404, "user not found");
+  if (purpose == CodePurpose::passwordReset && !memory_.users.contains(email)) return text(404, "user not found");
   issueCode(email, purpose);
   return text(200, "true");
 }
@@ -181,12 +185,12 @@ Response FakeAccountBackend::userExists(const QString& email, const RecordedHttp
   if (request.headers.value(u"Authorization") != QStringLiteral("Bearer ") + serviceToken_) {
     return text(401, "unauthorized");
   }
-  return users_.contains(email) ? text(200, "true") : text(404, "false");
+  return memory_.users.contains(email) ? text(200, "true") : text(404, "false");
 }
 
 Response FakeAccountBackend::canLoginWithPassword(const RecordedHttpRequest& request) const {
-  const auto found = users_.constFind(accountAddress(queryValue(request, "email")));
-  const bool withPassword = found != users_.cend() && found->passwordHash.has_value();
+  const auto found = memory_.users.constFind(accountAddress(queryValue(request, "email")));
+  const bool withPassword = found != memory_.users.cend() && found->passwordHash.has_value();
   return text(200, withPassword ? "true" : "false");
 }
 
@@ -195,9 +199,9 @@ Response FakeAccountBackend::verifyCode(const RecordedHttpRequest& request) {
   if (!useCode(email, CodePurpose::signIn, queryValue(request, "code"), true)) {
     return text(404, "code not valid");
   }
-  if (!users_.contains(email)) createUser(email);
+  if (!memory_.users.contains(email)) createUser(email);
   const QString sid = queryValue(request, "sid");
-  if (!sid.isEmpty() && !users_[email].sids.contains(sid)) users_[email].sids.append(sid);
+  if (!sid.isEmpty() && !memory_.users[email].sids.contains(sid)) memory_.users[email].sids.append(sid);
   return signedIn(email);
 }
 
@@ -211,8 +215,8 @@ Response FakeAccountBackend::validateResetCode(const RecordedHttpRequest& reques
 
 Response FakeAccountBackend::loginPassword(const RecordedHttpRequest& request) {
   const QString email = accountAddress(queryValue(request, "email"));
-  const auto found = users_.constFind(email);
-  if (found == users_.cend() || !found->passwordHash ||
+  const auto found = memory_.users.constFind(email);
+  if (found == memory_.users.cend() || !found->passwordHash ||
       *found->passwordHash != queryValue(request, "password")) {
     return text(401, "invalid email or password");
   }
@@ -223,7 +227,7 @@ Response FakeAccountBackend::signUpPassword(const RecordedHttpRequest& request) 
   const QString email = accountAddress(queryValue(request, "email"));
   const QString hash = queryValue(request, "password");
   if (email.isEmpty() || hash.isEmpty()) return text(401, "invalid email or password");
-  if (users_.contains(email)) return json(400, {{"error", "email_already_in_use"}});
+  if (memory_.users.contains(email)) return json(400, {{"error", "email_already_in_use"}});
   addUser(email, hash);
   return signedIn(email);
 }
@@ -231,47 +235,46 @@ Response FakeAccountBackend::signUpPassword(const RecordedHttpRequest& request) 
 Response FakeAccountBackend::resetPassword(const RecordedHttpRequest& request) {
   const QString email = accountAddress(queryValue(request, "email"));
   const QString hash = queryValue(request, "password");
-  if (!users_.contains(email) || hash.isEmpty() ||
+  if (!memory_.users.contains(email) || hash.isEmpty() ||
       !useCode(email, CodePurpose::passwordReset, queryValue(request, "code"), true)) {
     return text(401, "invalid code");
   }
-  users_[email].passwordHash = hash;
+  memory_.users[email].passwordHash = hash;
   return signedIn(email);
 }
 
 Response FakeAccountBackend::refreshToken(const RecordedHttpRequest& request) {
   const QString token = queryValue(request, "token");
-  const auto found = refreshTokens_.constFind(token);
-  if (found == refreshTokens_.cend()) return text(401, "refresh token not valid");
+  const auto found = memory_.refreshTokens.constFind(token);
+  if (found == memory_.refreshTokens.cend()) return text(401, "refresh token not valid");
   const QString email = *found;
-  refreshTokens_.remove(token);
-  accessTokens_.remove(sessionAccess_.take(token));
+  memory_.refreshTokens.remove(token);
+  memory_.accessTokens.remove(memory_.sessionAccess.take(token));
   return signedIn(email);
 }
 
 Response FakeAccountBackend::logout(const RecordedHttpRequest& request) {
   const QString header = request.headers.value(u"Authorization").value_or(QString());
   const QString access = header.mid(7);
-  if (!header.startsWith(QStringLiteral("Bearer ")) || !accessTokens_.remove(access)) {
+  if (!header.startsWith(QStringLiteral("Bearer ")) || !memory_.accessTokens.remove(access)) {
     return text(401, "unauthorized");
   }
-  for (auto it = sessionAccess_.begin(); it != sessionAccess_.end();) {
+  for (auto it = memory_.sessionAccess.begin(); it != memory_.sessionAccess.end();) {
     if (it.value() == access) {
-      refreshTokens_.remove(it.key());
-      it = sessionAccess_.erase(it);
+      memory_.refreshTokens.remove(it.key());
+      it = memory_.sessionAccess.erase(it);
     } else {
       ++it;
     }
   }
-  emit stateChanged();
   return text(200, "true");
 }
 
 Response FakeAccountBackend::currentUser(const RecordedHttpRequest& request) const {
   const std::optional<QString> email = bearerEmail(request);
   if (!email) return text(401, "unauthorized");
-  const auto found = users_.constFind(*email);
-  if (found == users_.cend()) return text(404, "user not found");
+  const auto found = memory_.users.constFind(*email);
+  if (found == memory_.users.cend()) return text(404, "user not found");
   const QString name = found->email.section(u'@', 0, 0);
   QJsonObject record{
       {"_id", found->id},
@@ -294,25 +297,24 @@ Response FakeAccountBackend::currentUser(const RecordedHttpRequest& request) con
 Response FakeAccountBackend::deleteCurrentUser(const RecordedHttpRequest& request) {
   const std::optional<QString> email = bearerEmail(request);
   if (!email) return text(401, "unauthorized");
-  if (!users_.remove(*email)) return text(404, "user not found");
+  if (!memory_.users.remove(*email)) return text(404, "user not found");
   forgetSessionsOf(*email);
-  emit stateChanged();
-  emit accountDeleted(*email);
+  changes_.afterKept([this, deleted = *email] { emit accountDeleted(deleted); });
   return text(200, "true");
 }
 
 void FakeAccountBackend::forgetSessionsOf(const QString& email) {
-  for (auto it = refreshTokens_.begin(); it != refreshTokens_.end();) {
+  for (auto it = memory_.refreshTokens.begin(); it != memory_.refreshTokens.end();) {
     if (it.value() != email) {
       ++it;
       continue;
     }
-    sessionAccess_.remove(it.key());
-    it = refreshTokens_.erase(it);
+    memory_.sessionAccess.remove(it.key());
+    it = memory_.refreshTokens.erase(it);
   }
-  accessTokens_.removeIf([&email](const auto& entry) { return entry.value() == email; });
+  memory_.accessTokens.removeIf([&email](const auto& entry) { return entry.value() == email; });
   for (const CodePurpose purpose : {CodePurpose::signIn, CodePurpose::passwordReset}) {
-    codes_.remove(codeKey(purpose, email));
+    memory_.codes.remove(codeKey(purpose, email));
   }
 }
 

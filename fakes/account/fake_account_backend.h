@@ -11,6 +11,7 @@
 
 #include "fakes/account/fake_account_user.h"
 #include "fakes/http/fake_http_server.h"
+#include "fakes/kept_changes.h"
 
 namespace kestrix::fakes {
 
@@ -19,7 +20,9 @@ namespace kestrix::fakes {
 // the code sink instead of being mailed), the user and password checks, code and password
 // sign-in, sign-up, password reset, token refresh (the pair rotates: the old tokens stop
 // working), sign-out, the account record and account deletion (the user goes with its
-// sessions and pending codes, and accountDeleted() tells the services that keep more).
+// sessions and pending codes, and accountDeleted() tells the services that keep more). A
+// change is kept before it is answered (keepAccountsIn): one that cannot be kept is undone
+// and answered 500 (StateNotKept::answer()).
 //
 // E-mail addresses are matched trimmed and lower-case on every route, the user check's
 // included: its address is the one path segment after "/account/users/exist/",
@@ -48,7 +51,8 @@ class FakeAccountBackend : public QObject {
   // "kestrix.fakes.account" for local use.
   void setCodeSink(CodeSink sink) { codeSink_ = std::move(sink); }
 
-  // Adds a user (password hash as the app computes it, or none).
+  // Adds a user (password hash as the app computes it, or none); throws StateNotKept, the user
+  // not added, when that cannot be kept.
   void addUser(const QString& email, std::optional<QString> passwordHash = std::nullopt);
   std::optional<FakeAccountUser> user(const QString& email) const;
   // The code last sent to `email` for `purpose` and not yet used.
@@ -60,6 +64,9 @@ class FakeAccountBackend : public QObject {
   // How long every answer of the backend is held back (none by default).
   void setAnswerDelay(std::chrono::milliseconds delay) { answerDelay_ = delay; }
 
+  // Writes every change from now on with `write` before it is answered; a change it cannot
+  // write is undone.
+  void keepStateWith(std::function<void(const QJsonObject& state)> write) { changes_.keepWith(std::move(write)); }
   // The users and sessions (not the pending codes) as a JSON object, restoreState()'s input.
   QJsonObject state() const;
   // Adds the users and sessions of a state() object; entries without an e-mail address or
@@ -70,14 +77,21 @@ class FakeAccountBackend : public QObject {
   static std::optional<QString> stateFault(const QJsonObject& state);
 
  signals:
-  // A user or a session was added, changed or removed.
-  void stateChanged();
-  // The account of `email` (as accountAddress() reads it) was deleted; emitted after the
-  // stateChanged() of the deletion, so what keeps the users has recorded it first.
+  // The account of `email` (as accountAddress() reads it) was deleted; emitted once the
+  // deletion is kept, so what keeps the users has recorded it first.
   void accountDeleted(const QString& email);
 
  private:
   using Response = FakeHttpResponse;
+
+  // All the backend holds, put back as a whole when a change cannot be kept.
+  struct Memory {
+    QHash<QString, FakeAccountUser> users;  // by e-mail
+    QHash<QString, QString> codes;          // "<purpose> <e-mail>" -> code
+    QHash<QString, QString> accessTokens;   // token -> e-mail
+    QHash<QString, QString> refreshTokens;  // token -> e-mail
+    QHash<QString, QString> sessionAccess;  // refresh token -> its access token
+  };
 
   void addRoutes();
   FakeAccountUser& createUser(const QString& email);
@@ -105,11 +119,8 @@ class FakeAccountBackend : public QObject {
   std::chrono::milliseconds answerDelay_{0};
   QString serviceToken_;
   CodeSink codeSink_;
-  QHash<QString, FakeAccountUser> users_;        // by e-mail
-  QHash<QString, QString> codes_;                // "<purpose> <e-mail>" -> code
-  QHash<QString, QString> accessTokens_;         // token -> e-mail
-  QHash<QString, QString> refreshTokens_;        // token -> e-mail
-  QHash<QString, QString> sessionAccess_;        // refresh token -> its access token
+  Memory memory_;
+  KeptChanges<Memory> changes_{memory_, [this] { return state(); }};
 };
 
 }  // namespace kestrix::fakes

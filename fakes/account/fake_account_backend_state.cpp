@@ -11,7 +11,7 @@ namespace kestrix::fakes {
 
 QJsonObject FakeAccountBackend::state() const {
   QJsonArray users;
-  for (const FakeAccountUser& user : users_) {
+  for (const FakeAccountUser& user : memory_.users) {
     QJsonObject entry{{"id", user.id},
                       {"email", user.email},
                       {"createdAt", user.createdAt.toString(Qt::ISODateWithMs)},
@@ -20,10 +20,10 @@ QJsonObject FakeAccountBackend::state() const {
     users.append(entry);
   }
   QJsonArray sessions;
-  for (auto it = refreshTokens_.cbegin(); it != refreshTokens_.cend(); ++it) {
+  for (auto it = memory_.refreshTokens.cbegin(); it != memory_.refreshTokens.cend(); ++it) {
     QJsonObject entry{{"email", it.value()}, {"refreshToken", it.key()}};
-    const QString access = sessionAccess_.value(it.key());
-    if (accessTokens_.contains(access)) entry.insert("accessToken", access);
+    const QString access = memory_.sessionAccess.value(it.key());
+    if (memory_.accessTokens.contains(access)) entry.insert("accessToken", access);
     sessions.append(entry);
   }
   return {{"users", users}, {"sessions", sessions}};
@@ -70,11 +70,11 @@ void FakeAccountBackend::restoreState(const QJsonObject& state) {
     const QString email = accountAddress(entry.value("email").toString());
     const QString refresh = entry.value("refreshToken").toString();
     if (email.isEmpty() || refresh.isEmpty()) continue;
-    refreshTokens_.insert(refresh, email);
+    memory_.refreshTokens.insert(refresh, email);
     const QString access = entry.value("accessToken").toString();
     if (access.isEmpty()) continue;
-    accessTokens_.insert(access, email);
-    sessionAccess_.insert(refresh, access);
+    memory_.accessTokens.insert(access, email);
+    memory_.sessionAccess.insert(refresh, access);
   }
 }
 

@@ -97,30 +97,37 @@ void FakeSarvService::answerNext(const QByteArray& method, const QString& path, 
 
 QList<QJsonObject> FakeSarvService::scanItems(const QString& account) const {
   QList<QJsonObject> listed;
-  for (const Item& item : items_.value(account)) listed.append(item.toJson());
+  for (const Item& item : memory_.items.value(account)) listed.append(item.toJson());
   return listed;
 }
 
 std::optional<QString> FakeSarvService::pendingCode(const QString& itemId) const {
-  const auto found = codes_.constFind(itemId);
-  return found == codes_.cend() ? std::nullopt : std::optional<QString>(*found);
+  const auto found = memory_.codes.constFind(itemId);
+  return found == memory_.codes.cend() ? std::nullopt : std::optional<QString>(*found);
 }
 
 void FakeSarvService::forgetAccount(const QString& account) {
-  const QList<Item> forgotten = items_.take(account);
-  for (const Item& item : forgotten) codes_.remove(item.id);
-  emit stateChanged();
+  const std::optional<StateNotKept> notKept = changes_.changeEvenIfNotKept([this, &account] {
+    const QList<Item> forgotten = memory_.items.take(account);
+    for (const Item& item : forgotten) memory_.codes.remove(item.id);
+  });
+  if (notKept) {
+    qCWarning(lcFakeSarv).noquote() << notKept->what()
+                                    << "(the file forgets the account's addresses at the next answer that can write it, or at the next start)";
+  }
 }
 
 void FakeSarvService::forgetAccountsOtherThan(const std::function<bool(const QString& account)>& exists) {
-  const QStringList accounts = items_.keys();
+  const QStringList accounts = memory_.items.keys();
   for (const QString& account : accounts) {
     if (!exists(account)) forgetAccount(account);
   }
 }
 
 FakeSarvService::Item* FakeSarvService::findItem(const QString& account, const QString& id) {
-  for (Item& item : items_[account]) {
+  const auto items = memory_.items.find(account);
+  if (items == memory_.items.end()) return nullptr;
+  for (Item& item : *items) {
     if (item.id == id) return &item;
   }
   return nullptr;
@@ -135,24 +142,33 @@ FakeHttpResponse FakeSarvService::answer(const RecordedHttpRequest& request) {
   const std::optional<QString> account =
       authorization.startsWith(prefix) && tokenCheck_ ? tokenCheck_(authorization.mid(prefix.size())) : std::nullopt;
   if (!account) return error(401, "unauthorized");
+  try {
+    return changes_.change([this, &account, &request] { return answerRequest(*account, request); });
+  } catch (const StateNotKept& notKept) {
+    qCWarning(lcFakeSarv).noquote() << notKept.what();
+    return notKept.answer();
+  }
+}
+
+FakeHttpResponse FakeSarvService::answerRequest(const QString& account, const RecordedHttpRequest& request) {
   // The App's client sends JSON under a form content type: the body is JSON either way.
   const QJsonObject body = QJsonDocument::fromJson(request.body).object();
 
   if (request.path == kRoot) {
     if (request.method == "GET") {
       QJsonArray listed;
-      for (const QJsonObject& item : scanItems(*account)) listed.append(item);
+      for (const QJsonObject& item : scanItems(account)) listed.append(item);
       return json(200, listed);
     }
-    if (request.method == "POST") return addItem(*account, body);
+    if (request.method == "POST") return addItem(account, body);
     return error(405, "method_not_allowed");
   }
   if (!request.path.startsWith(kRoot + u'/')) return error(404, "not_found");
   const QString rest = request.path.mid(kRoot.size() + 1);
   const QString id = QUrl::fromPercentEncoding(rest.section(u'/', 0, 0).toUtf8());
-  Item* item = findItem(*account, id);
+  Item* item = findItem(account, id);
   if (!item) return error(404, "scan_item_not_found");
-  return answerItem(*account, request.method, *item, rest.section(u'/', 1), body);
+  return answerItem(account, request.method, *item, rest.section(u'/', 1), body);
 }
 
 FakeHttpResponse FakeSarvService::addItem(const QString& account, const QJsonObject& body) {
@@ -162,16 +178,15 @@ FakeHttpResponse FakeSarvService::addItem(const QString& account, const QJsonObj
     return json(400, QJsonObject{{QStringLiteral("error"), QStringLiteral("invalid_value")},
                                  {QStringLiteral("field"), QStringLiteral("value")}});
   }
-  for (const Item& item : items_.value(account)) {
+  for (const Item& item : memory_.items.value(account)) {
     if (item.email == email) return json(201, QJsonObject{{QStringLiteral("id"), item.id}});
   }
   Item item;
-  item.id = QStringLiteral("si-%1").arg(++nextItem_);
+  item.id = QStringLiteral("si-%1").arg(++memory_.nextItem);
   item.email = email;
   item.monitoringEnabled = body.value(u"monitoring_enabled").toBool(true);
   item.createdAt = item.updatedAt = nowSeconds();
-  items_[account].append(item);
-  emit stateChanged();
+  memory_.items[account].append(item);
   return json(201, QJsonObject{{QStringLiteral("id"), item.id}});
 }
 
@@ -179,22 +194,19 @@ FakeHttpResponse FakeSarvService::answerItem(const QString& account, const QByte
                                              const QString& tail, const QJsonObject& body) {
   if (tail.isEmpty() && method == "DELETE") {
     const QString id = item.id;
-    codes_.remove(id);
-    items_[account].removeIf([&id](const Item& candidate) { return candidate.id == id; });
-    emit stateChanged();
+    memory_.codes.remove(id);
+    memory_.items[account].removeIf([&id](const Item& candidate) { return candidate.id == id; });
     return json(200, QJsonObject{{QStringLiteral("success"), true}});
   }
   if (tail.isEmpty() && method == "PATCH") {
     if (body.contains(u"monitoring_enabled")) item.monitoringEnabled = body.value(u"monitoring_enabled").toBool();
     item.updatedAt = nowSeconds();
-    emit stateChanged();
     return json(200, item.toJson());
   }
   if (tail == QLatin1String("scan") && method == "POST") {
     if (!item.scanned) item.breaches = seededBreaches(item.email, item.id);
     item.scanned = true;
     item.scanDate = item.updatedAt = nowSeconds();
-    emit stateChanged();
     return json(200, item.toJson());
   }
   if (tail == QLatin1String("breach") && method == "GET") {
@@ -212,24 +224,22 @@ FakeHttpResponse FakeSarvService::answerItem(const QString& account, const QByte
       breach[QStringLiteral("status_updated_at")] = double(nowSeconds());
     }
     item.updatedAt = nowSeconds();
-    emit stateChanged();
     return json(200, QJsonObject{{QStringLiteral("success"), true}});
   }
   if (tail == QLatin1String("verification-code") && method == "POST") {
     // Four digits, the length the App's verification page takes.
     const QString code = QString::number(QRandomGenerator::global()->bounded(1000, 10000));
-    codes_.insert(item.id, code);
+    memory_.codes.insert(item.id, code);
     if (codeSink_) codeSink_(item.email, code);
     return json(200, QJsonObject{{QStringLiteral("success"), true}});
   }
   if (tail == QLatin1String("verification-code/verify") && method == "POST") {
-    const auto code = codes_.constFind(item.id);
-    if (code == codes_.cend()) return error(404, "verification_code_not_found");
+    const auto code = memory_.codes.constFind(item.id);
+    if (code == memory_.codes.cend()) return error(404, "verification_code_not_found");
     if (*code != body.value(u"code").toString()) return error(400, "verification_code_is_wrong");
-    codes_.remove(item.id);
+    memory_.codes.remove(item.id);
     item.verified = true;
     item.updatedAt = nowSeconds();
-    emit stateChanged();
     return json(200, QJsonObject{{QStringLiteral("success"), true}});
   }
   return error(404, "not_found");

@@ -10,12 +10,14 @@
 #include <optional>
 
 #include "fakes/http/fake_http_server.h"
+#include "fakes/kept_changes.h"
 
 namespace kestrix::fakes {
 
 // The breach-monitoring service on 127.0.0.1, with each account's scan items (monitored
 // addresses), their breaches and ownership codes in memory; state() and restoreState() let
-// the items outlive the process (keepScanItemsIn). Routes under
+// the items outlive the process (keepScanItemsIn), and a change is kept before it is answered:
+// one that cannot be kept is undone and answered 500 (StateNotKept::answer()). Routes under
 // "/v1/sarv/scan-item": list and add; per item (its identifier one percent-encoded
 // segment): remove, switch monitoring, scan, list and fix breaches, send and check a code.
 //
@@ -52,13 +54,18 @@ class FakeSarvService : public QObject {
   // The code last sent for the item and not yet used.
   std::optional<QString> pendingCode(const QString& itemId) const;
   // Forgets everything kept for `account` (its account was deleted): its scan items with
-  // their breaches and pending codes.
+  // their breaches and pending codes, in memory even when the file cannot be written (that is
+  // logged; the file forgets them at the service's next answer that can write it, or at the
+  // next start).
   void forgetAccount(const QString& account);
   // Forgets, as forgetAccount() does, every account `exists` answers false for: an account
   // deleted while the service was not told (the process was killed before it was), whose
   // addresses must never go to an account made again for its address.
   void forgetAccountsOtherThan(const std::function<bool(const QString& account)>& exists);
 
+  // Writes every change from now on with `write` before it is answered; a change it cannot
+  // write is undone.
+  void keepStateWith(std::function<void(const QJsonObject& state)> write) { changes_.keepWith(std::move(write)); }
   // Every account's scan items with their breaches (not the pending codes) as a JSON
   // object, restoreState()'s input.
   QJsonObject state() const;
@@ -68,10 +75,6 @@ class FakeSarvService : public QObject {
   // Where `state` is not as state() writes it ("accounts[0].items[1].email is not a text"),
   // so that restoreState() would leave something out; nothing when it is.
   static std::optional<QString> stateFault(const QJsonObject& state);
-
- signals:
-  // A scan item was added, changed or removed.
-  void stateChanged();
 
  private:
   struct Item {
@@ -91,7 +94,15 @@ class FakeSarvService : public QObject {
     static Item fromState(const QJsonObject& state);
   };
 
+  // All the service holds, put back as a whole when a change cannot be kept.
+  struct Memory {
+    QHash<QString, QList<Item>> items;  // by account
+    QHash<QString, QString> codes;      // item id -> code
+    int nextItem = 0;
+  };
+
   FakeHttpResponse answer(const RecordedHttpRequest& request);
+  FakeHttpResponse answerRequest(const QString& account, const RecordedHttpRequest& request);
   FakeHttpResponse answerItem(const QString& account, const QByteArray& method, Item& item, const QString& tail,
                               const QJsonObject& body);
   FakeHttpResponse addItem(const QString& account, const QJsonObject& body);
@@ -101,9 +112,8 @@ class FakeSarvService : public QObject {
   TokenCheck tokenCheck_;
   CodeSink codeSink_;
   QHash<QString, QList<FakeHttpResponse>> nextAnswers_;  // "<METHOD> <path>"
-  QHash<QString, QList<Item>> items_;                    // by account
-  QHash<QString, QString> codes_;                        // item id -> code
-  int nextItem_ = 0;
+  Memory memory_;
+  KeptChanges<Memory> changes_{memory_, [this] { return state(); }};
 };
 
 }  // namespace kestrix::fakes

@@ -43,12 +43,12 @@ FakeSarvService::Item FakeSarvService::Item::fromState(const QJsonObject& state)
 
 QJsonObject FakeSarvService::state() const {
   QJsonArray accounts;
-  for (auto it = items_.cbegin(); it != items_.cend(); ++it) {
+  for (auto it = memory_.items.cbegin(); it != memory_.items.cend(); ++it) {
     QJsonArray items;
     for (const Item& item : it.value()) items.append(item.toState());
     accounts.append(QJsonObject{{"account", it.key()}, {"items", items}});
   }
-  return {{"nextItem", nextItem_}, {"accounts", accounts}};
+  return {{"nextItem", memory_.nextItem}, {"accounts", accounts}};
 }
 
 std::optional<QString> FakeSarvService::stateFault(const QJsonObject& state) {
@@ -85,7 +85,7 @@ std::optional<QString> FakeSarvService::stateFault(const QJsonObject& state) {
 }
 
 void FakeSarvService::restoreState(const QJsonObject& state) {
-  nextItem_ = std::max(nextItem_, state.value("nextItem").toInt());
+  memory_.nextItem = std::max(memory_.nextItem, state.value("nextItem").toInt());
   for (const QJsonValue& value : state.value("accounts").toArray()) {
     const QJsonObject entry = value.toObject();
     const QString account = entry.value("account").toString();
@@ -93,7 +93,7 @@ void FakeSarvService::restoreState(const QJsonObject& state) {
     for (const QJsonValue& kept : entry.value("items").toArray()) {
       Item item = Item::fromState(kept.toObject());
       if (item.id.isEmpty() || item.email.isEmpty()) continue;
-      items_[account].append(std::move(item));
+      memory_.items[account].append(std::move(item));
     }
   }
 }

@@ -17,8 +17,9 @@ std::optional<QJsonObject> readKeptScanItems(const QString& path);
 // Keeps the service's scan items (with their verification and fixed breaches) in the file
 // at `path`, so they outlive the process: removes the temporary files that writes cut short
 // by a kill left beside it, restores `kept` (what readKeptScanItems() read from the file),
-// then rewrites the file (mode 0600, replaced atomically) on every change for as long as the
-// service lives. A failed write is logged.
+// then rewrites the file (mode 0600, replaced atomically) at every change, before the change
+// is answered, for as long as the service lives; a change the file cannot take is undone and
+// answered 500.
 void keepScanItemsIn(FakeSarvService& service, const QString& path, const std::optional<QJsonObject>& kept);
 
 }  // namespace kestrix::fakes

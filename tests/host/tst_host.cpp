@@ -31,6 +31,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/support/file_size_limit.h"
 #include "platform/support/permissive_umask.h"
 #include "readme_table.h"
 #include "runner/test_paths.h"
@@ -853,7 +854,8 @@ class TestHost : public QObject {
   // breaches, so an account made again for the address starts without them. So it does when
   // the host is killed the instant the deletion's first file (the accounts) is in place, before
   // the breach monitor's follows: the host started again ends the deletion, and removes what
-  // the cut writes left.
+  // the cut writes left. There `account` makes the account again once its file is written, and
+  // on a full disk makes nothing and says why.
   void theSettingsTabSignsOutAndDeletesTheAccount() {
     QTemporaryDir dir;
     QProcess host;
@@ -917,11 +919,20 @@ class TestHost : public QObject {
     // What a kill in the middle of a write leaves beside each file.
     QVERIFY(!writeFile(dir, "device/.local-accounts.json.AbC123", "{\"users\"").isEmpty());
     QVERIFY(!writeFile(dir, "device/.local-breach-monitor.json.XyZ789", "{").isEmpty());
+    // The host started next is held to a file-size limit, which it lives through as the disk
+    // being full: SIGXFSZ is ignored before it starts.
+    std::signal(SIGXFSZ, SIG_IGN);
     QProcess restarted;
     QLocalSocket again;
     startAtSignIn(restarted, again, dir);
+    {
+      const kestrix::testing::FileSizeLimit full(16, pid_t(restarted.processId()));
+      const QString refused = askHost(again, "account erin@example.com").value("error").toString();
+      QVERIFY2(refused.startsWith("The local accounts are not kept: Cannot write"), qPrintable(refused));
+    }
+    QVERIFY(!kept("local-accounts.json").contains("erin@example.com"));
     QVERIFY(ask(again, "account erin@example.com"));
-    QTRY_VERIFY_WITH_TIMEOUT(kept("local-accounts.json").contains("erin@example.com"), 10000);
+    QVERIFY(kept("local-accounts.json").contains("erin@example.com"));
     QVERIFY(!kept("local-breach-monitor.json").contains("erin@example.com"));
     const QStringList hidden = QDir(dir.filePath("device")).entryList({".local-*"}, QDir::Files | QDir::Hidden);
     QVERIFY2(hidden.isEmpty(), qPrintable(hidden.join(", ")));

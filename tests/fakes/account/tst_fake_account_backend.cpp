@@ -7,7 +7,7 @@
 #include <QTest>
 #include <memory>
 
-#include "account_backend_get.h"
+#include "account_backend_request.h"
 #include "fakes/account/fake_account_backend.h"
 #include "fakes/account/fake_profile_service.h"
 #include "runner/test_registry.h"

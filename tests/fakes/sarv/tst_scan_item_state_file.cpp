@@ -7,10 +7,12 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <memory>
 #include <stdexcept>
 
 #include "fakes/sarv/fake_sarv_service.h"
 #include "fakes/sarv/scan_item_state_file.h"
+#include "platform/support/file_size_limit.h"
 #include "runner/test_registry.h"
 
 namespace tst_scan_item_state_file {
@@ -18,6 +20,7 @@ namespace tst_scan_item_state_file {
 using kestrix::fakes::FakeSarvService;
 using kestrix::fakes::keepScanItemsIn;
 using kestrix::fakes::readKeptScanItems;
+using kestrix::testing::FileSizeLimit;
 
 namespace {
 
@@ -30,22 +33,50 @@ std::unique_ptr<FakeSarvService> makeService() {
   });
 }
 
-// Sends a request below "/v1/sarv/scan-item" and answers its JSON body (null when the
-// request did not complete or the status is outside 200-299).
-QJsonValue send(FakeSarvService& service, const QByteArray& method, const QString& tail,
-                const QJsonObject& body = {}) {
+// What the service answered: its status (-1 when no answer came) and body.
+struct Answer {
+  int status = -1;
+  QByteArray body;
+};
+
+// Sends a request below "/v1/sarv/scan-item".
+Answer request(FakeSarvService& service, const QByteArray& method, const QString& tail, const QByteArray& body) {
   QUrl url = service.baseUrl();
   url.setPath(QStringLiteral("/v1/sarv/scan-item") + tail);
   QNetworkRequest request(url);
   request.setRawHeader("Authorization", "Bearer token-1");
   QNetworkAccessManager network;
-  QNetworkReply* reply = network.sendCustomRequest(request, method, QJsonDocument(body).toJson());
-  QSignalSpy finished(reply, &QNetworkReply::finished);
-  if (!finished.wait(10000)) return QJsonValue();
-  const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-  if (status < 200 || status >= 300) return QJsonValue();
-  const QJsonDocument answer = QJsonDocument::fromJson(reply->readAll());
-  return answer.isArray() ? QJsonValue(answer.array()) : QJsonValue(answer.object());
+  const std::unique_ptr<QNetworkReply> reply(network.sendCustomRequest(request, method, body));
+  QSignalSpy finished(reply.get(), &QNetworkReply::finished);
+  if (!finished.wait(10000)) return {};
+  return {reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), reply->readAll()};
+}
+
+// The same, answering the JSON body (null when the request did not complete or the status is
+// outside 200-299).
+QJsonValue send(FakeSarvService& service, const QByteArray& method, const QString& tail,
+                const QJsonObject& body = {}) {
+  const Answer answer = request(service, method, tail, QJsonDocument(body).toJson());
+  if (answer.status < 200 || answer.status >= 300) return QJsonValue();
+  const QJsonDocument json = QJsonDocument::fromJson(answer.body);
+  return json.isArray() ? QJsonValue(json.array()) : QJsonValue(json.object());
+}
+
+// A service kept in the file at `path` whose account monitors kAccount's address (si-1),
+// scanned and waiting for its verification code; nothing when a step was not answered.
+std::unique_ptr<FakeSarvService> serviceWithAScannedAddress(const QString& path) {
+  auto service = makeService();
+  keepScanItemsIn(*service, path, readKeptScanItems(path));
+  service->setCodeSink([](const QString&, const QString&) {});
+  const bool made = send(*service, "POST", {}, {{"type", "email"}, {"value", kAccount}}).isObject() &&
+                    send(*service, "POST", "/si-1/scan").isObject() &&
+                    send(*service, "POST", "/si-1/verification-code").isObject();
+  return made ? std::move(service) : nullptr;
+}
+
+QByteArray contentOf(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
 }
 
 }  // namespace
@@ -116,12 +147,8 @@ class TestScanItemStateFile : public QObject {
   void aForgottenAccountLeavesNothingBehind() {
     QTemporaryDir dir;
     const QString path = dir.filePath("breach-monitor.json");
-    auto service = makeService();
-    keepScanItemsIn(*service, path, readKeptScanItems(path));
-    service->setCodeSink([](const QString&, const QString&) {});
-    QVERIFY(send(*service, "POST", {}, {{"type", "email"}, {"value", "ann@example.com"}}).isObject());
-    QVERIFY(send(*service, "POST", "/si-1/scan").isObject());
-    QVERIFY(send(*service, "POST", "/si-1/verification-code").isObject());
+    auto service = serviceWithAScannedAddress(path);
+    QVERIFY(service);
     QVERIFY(service->pendingCode("si-1"));
     service->forgetAccount(kAccount);
     QVERIFY(service->scanItems(kAccount).isEmpty());
@@ -154,6 +181,79 @@ class TestScanItemStateFile : public QObject {
     const QByteArray kept = file.readAll();
     QVERIFY(kept.contains("ann@example.com"));
     QVERIFY(!kept.contains("gone@example.com"));
+  }
+
+  // A change the file cannot take (the disk is full) is answered 500 with a body that says so,
+  // and undone: the service holds and keeps what it did before, its pending code included,
+  // and makes the same change once the file takes it, as a service made anew on the file finds.
+  void aChangeThatCannotBeKeptIsUndone_data() {
+    QTest::addColumn<QByteArray>("method");
+    QTest::addColumn<QString>("tail");
+    QTest::addColumn<QByteArray>("body");  // %1: the pending code of si-1
+    QTest::newRow("add an address") << QByteArray("POST") << QString() << QByteArray(R"({"type": "email", "value": "bob@example.com"})");
+    QTest::newRow("remove an address") << QByteArray("DELETE") << QString("/si-1") << QByteArray();
+    QTest::newRow("mark a breach fixed") << QByteArray("PATCH") << QString("/si-1/breach")
+                                         << QByteArray(R"({"breach_ids": ["si-1-b2"], "status": "fixed"})");
+    QTest::newRow("switch monitoring off") << QByteArray("PATCH") << QString("/si-1") << QByteArray(R"({"monitoring_enabled": false})");
+    QTest::newRow("scan") << QByteArray("POST") << QString("/si-2/scan") << QByteArray();
+    QTest::newRow("verify") << QByteArray("POST") << QString("/si-1/verification-code/verify") << QByteArray(R"({"code": "%1"})");
+  }
+
+  void aChangeThatCannotBeKeptIsUndone() {
+    QFETCH(QByteArray, method);
+    QFETCH(QString, tail);
+    QFETCH(QByteArray, body);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("breach-monitor.json");
+    auto service = serviceWithAScannedAddress(path);
+    QVERIFY(service);
+    QVERIFY(send(*service, "POST", {}, {{"type", "email"}, {"value", "carl@example.com"}}).isObject());
+    const std::optional<QString> code = service->pendingCode("si-1");
+    QVERIFY(code);
+    body.replace("%1", code->toUtf8());
+    const QList<QJsonObject> before = service->scanItems(kAccount);
+    const QByteArray keptBefore = contentOf(path);
+
+    Answer refused;
+    {
+      FileSizeLimit full(16);
+      refused = request(*service, method, tail, body);
+    }
+    QCOMPARE(refused.status, 500);
+    const QJsonObject said = QJsonDocument::fromJson(refused.body).object();
+    QCOMPARE(said.value("error").toString(), QStringLiteral("change_not_kept"));
+    QVERIFY2(said.value("message").toString().startsWith("The local breach monitor's addresses are not kept: Cannot"),
+             refused.body.constData());
+    QCOMPARE(service->scanItems(kAccount), before);
+    QCOMPARE(service->pendingCode("si-1"), code);
+    QCOMPARE(contentOf(path), keptBefore);
+
+    const Answer made = request(*service, method, tail, body);
+    QVERIFY2(made.status >= 200 && made.status < 300, made.body.constData());
+    QVERIFY(service->scanItems(kAccount) != before);
+    auto again = makeService();
+    keepScanItemsIn(*again, path, readKeptScanItems(path));
+    QCOMPARE(again->scanItems(kAccount), service->scanItems(kAccount));
+  }
+
+  // The addresses of a deleted account go from memory even when the file cannot be written:
+  // nothing serves them again, and requests that change nothing are still answered. The file
+  // forgets them at the service's next answer once it can be written.
+  void aForgettingThatCannotBeWrittenStands() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("breach-monitor.json");
+    auto service = makeService();
+    keepScanItemsIn(*service, path, readKeptScanItems(path));
+    QVERIFY(send(*service, "POST", {}, {{"type", "email"}, {"value", "ann@example.com"}}).isObject());
+    {
+      FileSizeLimit full(16);
+      service->forgetAccount(kAccount);
+      QVERIFY(service->scanItems(kAccount).isEmpty());
+      QCOMPARE(send(*service, "GET", {}), QJsonValue(QJsonArray()));
+    }
+    QVERIFY(contentOf(path).contains("ann@example.com"));
+    QCOMPARE(send(*service, "GET", {}), QJsonValue(QJsonArray()));
+    QVERIFY(!contentOf(path).contains("ann@example.com"));
   }
 
   void aFileThatIsNotAnObjectIsRefused() {
