@@ -65,6 +65,12 @@ class KeptChanges {
     return scope.keepInMemory();
   }
 
+  // Writes what the memory holds when the file does not hold it yet (a change that stood
+  // without being kept, changeEvenIfNotKept()); throws StateNotKept when it still cannot.
+  void keepWhatIsHeld() {
+    if (std::optional<StateNotKept> notKept = write(state_())) throw *notKept;
+  }
+
   // Runs `then` once the change running now is kept (at once when none runs), never when it
   // is undone.
   void afterKept(std::function<void()> then) {

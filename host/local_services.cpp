@@ -92,6 +92,10 @@ struct LocalServices::Servers {
     // service forgets the rest here, before anything can make the account again.
     QObject::connect(&accounts.accounts(), &fakes::FakeAccountBackend::accountDeleted, &sarv,
                      &fakes::FakeSarvService::forgetAccount);
+    // A deleted account's addresses that the breach service could not write away (a full disk)
+    // would come back at the next start for an account made again for the address: no account
+    // is made before they are written away.
+    accounts.accounts().setBeforeUserMade([this](const QString&) { sarv.keepForgottenAccounts(); });
     sarv.forgetAccountsOtherThan(
         [this](const QString& account) { return accounts.accounts().user(account).has_value(); });
     accounts.contentDelivery().serveFilesFrom(files.tutorialVideos);

@@ -118,8 +118,13 @@ FakeAccountUser& FakeAccountBackend::createUser(const QString& email) {
   return user;
 }
 
+FakeAccountUser& FakeAccountBackend::makeUser(const QString& email) {
+  if (beforeUserMade_) beforeUserMade_(accountAddress(email));
+  return createUser(email);
+}
+
 void FakeAccountBackend::addUser(const QString& email, std::optional<QString> passwordHash) {
-  changes_.change([this, &email, &passwordHash] { createUser(email).passwordHash = std::move(passwordHash); });
+  changes_.change([this, &email, &passwordHash] { makeUser(email).passwordHash = std::move(passwordHash); });
 }
 
 std::optional<FakeAccountUser> FakeAccountBackend::user(const QString& email) const {
@@ -199,7 +204,7 @@ Response FakeAccountBackend::verifyCode(const RecordedHttpRequest& request) {
   if (!useCode(email, CodePurpose::signIn, queryValue(request, "code"), true)) {
     return text(404, "code not valid");
   }
-  if (!memory_.users.contains(email)) createUser(email);
+  if (!memory_.users.contains(email)) makeUser(email);
   const QString sid = queryValue(request, "sid");
   if (!sid.isEmpty() && !memory_.users[email].sids.contains(sid)) memory_.users[email].sids.append(sid);
   return signedIn(email);

@@ -51,6 +51,9 @@ class FakeAccountBackend : public QObject {
   // "kestrix.fakes.account" for local use.
   void setCodeSink(CodeSink sink) { codeSink_ = std::move(sink); }
 
+  // Runs before a new user is made, as part of the change that makes it: a StateNotKept it
+  // throws leaves the user unmade and the request answered 500.
+  void setBeforeUserMade(std::function<void(const QString& email)> check) { beforeUserMade_ = std::move(check); }
   // Adds a user (password hash as the app computes it, or none); throws StateNotKept, the user
   // not added, when that cannot be kept.
   void addUser(const QString& email, std::optional<QString> passwordHash = std::nullopt);
@@ -95,6 +98,8 @@ class FakeAccountBackend : public QObject {
 
   void addRoutes();
   FakeAccountUser& createUser(const QString& email);
+  // createUser() for a user that did not exist before (not one restored from the file).
+  FakeAccountUser& makeUser(const QString& email);
   void issueCode(const QString& email, CodePurpose purpose);
   bool useCode(const QString& email, CodePurpose purpose, const QString& code, bool consume);
   Response signedIn(const QString& email);
@@ -119,6 +124,7 @@ class FakeAccountBackend : public QObject {
   std::chrono::milliseconds answerDelay_{0};
   QString serviceToken_;
   CodeSink codeSink_;
+  std::function<void(const QString& email)> beforeUserMade_;
   Memory memory_;
   KeptChanges<Memory> changes_{memory_, [this] { return state(); }};
 };

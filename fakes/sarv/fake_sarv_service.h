@@ -62,6 +62,10 @@ class FakeSarvService : public QObject {
   // deleted while the service was not told (the process was killed before it was), whose
   // addresses must never go to an account made again for its address.
   void forgetAccountsOtherThan(const std::function<bool(const QString& account)>& exists);
+  // Writes away the accounts it forgot but could not yet write away; throws StateNotKept when
+  // it still cannot. An account made again for a forgotten one's address waits for this, or
+  // the old addresses would come back from the file at the next start.
+  void keepForgottenAccounts() { changes_.keepWhatIsHeld(); }
 
   // Writes every change from now on with `write` before it is answered; a change it cannot
   // write is undone.

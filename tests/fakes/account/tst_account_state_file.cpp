@@ -150,6 +150,34 @@ class TestAccountStateFile : public QObject {
     QCOMPARE(deleted.size(), method == "DELETE" ? 1 : 0);
   }
 
+  // A new user waits for the check made before it (the breach service writing away a deleted
+  // account's addresses): one it refuses leaves the user unmade, in memory and in the file,
+  // whichever route makes it.
+  void aNewUserWaitsForTheCheckBeforeIt() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("accounts.json");
+    FakeAccountBackend backend;
+    keepAccountsIn(backend, path, readKeptAccounts(path));
+    QStringList checked;
+    backend.setBeforeUserMade([&checked](const QString& email) {
+      checked.append(email);
+      throw StateNotKept(QStringLiteral("The local breach monitor's addresses are not kept: full"));
+    });
+    QCOMPARE(get(backend, "/vault/signup-password", {{"email", "Ann@Example.com"}, {"password", "h1"}}), 500);
+    QCOMPARE(get(backend, "/vault/send-code", {{"email", "bob@example.com"}}), 200);
+    const std::optional<QString> code = backend.pendingCode("bob@example.com", CodePurpose::signIn);
+    QVERIFY(code);
+    QCOMPARE(get(backend, "/vault/verify-code", {{"email", "bob@example.com"}, {"code", *code}}), 500);
+    QVERIFY_THROWS_EXCEPTION(StateNotKept, backend.addUser("cy@example.com"));
+    QCOMPARE(checked, (QStringList{"ann@example.com", "bob@example.com", "cy@example.com"}));
+    QVERIFY(!backend.user("ann@example.com") && !backend.user("bob@example.com") && !backend.user("cy@example.com"));
+    QVERIFY(!contentOf(path).contains("@example.com"));
+
+    backend.setBeforeUserMade([](const QString&) {});
+    QCOMPARE(get(backend, "/vault/verify-code", {{"email", "bob@example.com"}, {"code", *code}}), 200);
+    QVERIFY(contentOf(path).contains("bob@example.com"));
+  }
+
   void aFileThatIsNotAnObjectIsRefused() {
     QTemporaryDir dir;
     const QString path = dir.filePath("accounts.json");

@@ -12,6 +12,7 @@
 
 #include "fakes/sarv/fake_sarv_service.h"
 #include "fakes/sarv/scan_item_state_file.h"
+#include "fakes/state_not_kept.h"
 #include "platform/support/file_size_limit.h"
 #include "runner/test_registry.h"
 
@@ -250,10 +251,13 @@ class TestScanItemStateFile : public QObject {
       service->forgetAccount(kAccount);
       QVERIFY(service->scanItems(kAccount).isEmpty());
       QCOMPARE(send(*service, "GET", {}), QJsonValue(QJsonArray()));
+      // An account made again for the address waits for this.
+      QVERIFY_THROWS_EXCEPTION(kestrix::fakes::StateNotKept, service->keepForgottenAccounts());
     }
     QVERIFY(contentOf(path).contains("ann@example.com"));
     QCOMPARE(send(*service, "GET", {}), QJsonValue(QJsonArray()));
     QVERIFY(!contentOf(path).contains("ann@example.com"));
+    service->keepForgottenAccounts();
   }
 
   void aFileThatIsNotAnObjectIsRefused() {
