@@ -5,11 +5,14 @@
 #include <QLocalSocket>
 #include <QSocketNotifier>
 #include <QTimer>
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <utility>
 
 namespace kestrix::host {
 namespace {
@@ -20,6 +23,20 @@ constexpr std::chrono::milliseconds kRetryAfter{200};
 int openSpare() { return ::open("/dev/null", O_RDONLY | O_CLOEXEC); }
 
 int acceptOn(int listening) { return ::accept4(listening, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK); }
+
+// The process's file descriptor limit now; 0 when it cannot be read.
+rlim_t descriptorLimit() {
+  rlimit limit{};
+  return ::getrlimit(RLIMIT_NOFILE, &limit) == 0 ? limit.rlim_cur : 0;
+}
+
+// How many control connections may be open at once under the descriptor limit `limit`.
+int connectionsAllowed(rlim_t limit) {
+  const rlim_t beyondTheReserve = limit > rlim_t(ControlListener::kReservedDescriptors)
+                                      ? limit - rlim_t(ControlListener::kReservedDescriptors)
+                                      : 1;
+  return int(std::min(beyondTheReserve, rlim_t(ControlListener::kMaxConnections)));
+}
 
 // Answers one error line, if the connection takes it at once, and closes the connection.
 void refuse(int fd, const QString& why) {
@@ -47,33 +64,39 @@ ControlListener::~ControlListener() {
 
 void ControlListener::acceptPending() {
   for (;;) {
-    int fd = acceptOn(listening_);
-    int error = errno;
-    if (fd < 0 && (error == EMFILE || error == ENFILE) && spare_ >= 0) {
-      // No descriptor left: the spare one takes the connection, which is refused (and closed)
-      // before the spare is taken again, so the next one finds it kept.
-      ::close(spare_);
-      fd = acceptOn(listening_);
-      error = errno;
-      if (fd >= 0) refuse(fd, QStringLiteral("The host has no file descriptor left for another control connection"));
-      spare_ = openSpare();
-      if (fd >= 0) continue;
-    } else if (fd >= 0) {
-      take(fd);
-      continue;
+    QString refusal = whyFull();
+    if (refusal.isEmpty()) {
+      const int fd = acceptOn(listening_);
+      if (fd >= 0) {
+        take(fd);
+        continue;
+      }
+      const int error = errno;
+      if (error != EMFILE && error != ENFILE) {
+        if (goesOnAfter(error)) continue;
+        return;
+      }
+      refusal = QStringLiteral("The host has no file descriptor left for another control connection");
     }
-    if (error == EINTR || error == ECONNABORTED || error == EPROTO) continue;
-    if (error == EAGAIN || error == EWOULDBLOCK) return;
-    pause();
-    return;
+    // Every waiting connection is refused in this one pass, each in the spare's place.
+    const int error = refuseNext(refusal);
+    if (error != 0 && !goesOnAfter(error)) return;
   }
 }
 
-void ControlListener::take(int fd) {
-  if (open_ >= kMaxConnections) {
-    refuse(fd, QStringLiteral("The host takes at most %1 control connections at a time").arg(kMaxConnections));
-    return;
+QString ControlListener::whyFull() const {
+  const rlim_t limit = descriptorLimit();
+  const int allowed = connectionsAllowed(limit);
+  if (open_ < allowed) return {};
+  if (allowed == kMaxConnections) {
+    return QStringLiteral("The host takes at most %1 control connections at a time").arg(kMaxConnections);
   }
+  return QStringLiteral("The host's file descriptor limit of %1 leaves no room for another control connection "
+                        "beside the host's own work")
+      .arg(limit);
+}
+
+void ControlListener::take(int fd) {
   auto* socket = new QLocalSocket(this);
   if (!socket->setSocketDescriptor(fd)) {
     ::close(fd);
@@ -86,6 +109,21 @@ void ControlListener::take(int fd) {
     socket->deleteLater();
   });
   emit accepted(socket);
+}
+
+int ControlListener::refuseNext(const QString& why) {
+  if (spare_ >= 0) ::close(std::exchange(spare_, -1));
+  const int fd = acceptOn(listening_);
+  const int error = fd < 0 ? errno : 0;
+  if (fd >= 0) refuse(fd, why);
+  spare_ = openSpare();
+  return error;
+}
+
+bool ControlListener::goesOnAfter(int error) {
+  if (error == EINTR || error == ECONNABORTED || error == EPROTO) return true;
+  if (error != EAGAIN && error != EWOULDBLOCK) pause();
+  return false;
 }
 
 void ControlListener::pause() {

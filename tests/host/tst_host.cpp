@@ -312,8 +312,9 @@ class TestHost : public QObject {
   // Opens `count` connections to the control socket at `path` at once, each sending "help", as
   // fast as the socket's queue takes them, and waits until every one it took has its outcome:
   // an answer, or the host closing it. Answers the error each refused one got ("(closed)"
-  // without one); the rest were answered.
-  static QStringList floodControlSocket(const QString& path, int count) {
+  // without one); the rest were answered. The connections are closed then, or handed over in
+  // `kept` (open at this end) when it is given.
+  static QStringList floodControlSocket(const QString& path, int count, std::vector<int>* kept = nullptr) {
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
     const QByteArray native = QFile::encodeName(path);
@@ -343,7 +344,12 @@ class TestHost : public QObject {
         if (!line.isEmpty() && !line.startsWith(R"({"ok":true)")) {
           refusals << QJsonDocument::fromJson(line).object().value("error").toString(QString::fromUtf8(line));
         }
-        ::close(std::exchange(connection.fd, -1));
+        const int fd = std::exchange(connection.fd, -1);
+        if (kept) {
+          kept->push_back(fd);
+        } else {
+          ::close(fd);
+        }
       }
       std::erase_if(open, [](const pollfd& connection) { return connection.fd < 0; });
     }
@@ -588,27 +594,40 @@ class TestHost : public QObject {
     QVERIFY2(third.errors.contains("The host cannot start: " + socketPath +
                                    " cannot be the control socket: another process answers on it\n"),
              qPrintable(third.errors));
-    // A flood of connections: past a bound they are refused, and so they are once the host
-    // has no file descriptor left (its limit lowered to a few above those it holds); its
-    // socket keeps listening throughout.
-    // Counted before the first flood: the host lets its connections go only as it reads that
-    // they ended, so a count taken after it could hold some of them.
-    const auto held = QDir(QStringLiteral("/proc/%1/fd").arg(host.processId()))
-                          .entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)
-                          .size();
+    // A flood of connections: past a bound they are refused; at a low descriptor limit they
+    // are kept out of the descriptors the host's own work needs, and the host signs in through
+    // the one connection it holds. Its socket keeps listening throughout.
+    const auto openDescriptors = [&host] {
+      return QDir(QStringLiteral("/proc/%1/fd").arg(host.processId()))
+          .entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)
+          .size();
+    };
+    const auto held = openDescriptors();
+    rlimit original{};
+    QCOMPARE(::prlimit(host.processId(), RLIMIT_NOFILE, nullptr, &original), 0);
+    const auto limitTo = [&host, &original](rlim_t limit) {
+      const rlimit lowered{limit, original.rlim_max};
+      return ::prlimit(host.processId(), RLIMIT_NOFILE, &lowered, nullptr) == 0;
+    };
+    QVERIFY(limitTo(256));
     const QStringList pastTheBound = floodControlSocket(socketPath, 300);
     QVERIFY2(pastTheBound.contains("The host takes at most 32 control connections at a time"),
              qPrintable(pastTheBound.join('\n')));
     QVERIFY(!pastTheBound.contains("(no outcome)"));
-    rlimit original{};
-    QCOMPARE(::prlimit(host.processId(), RLIMIT_NOFILE, nullptr, &original), 0);
-    const rlimit lowered{rlim_t(held + 8), original.rlim_max};
-    QCOMPARE(::prlimit(host.processId(), RLIMIT_NOFILE, &lowered, nullptr), 0);
-    const QStringList pastTheLimit = floodControlSocket(socketPath, 300);
-    QCOMPARE(::prlimit(host.processId(), RLIMIT_NOFILE, &original, nullptr), 0);
-    QVERIFY2(pastTheLimit.contains("The host has no file descriptor left for another control connection"),
+    // The host lets the connections go as it reads that they ended.
+    QTRY_VERIFY_WITH_TIMEOUT(openDescriptors() <= held, 10000);
+    QVERIFY(limitTo(64));
+    std::vector<int> kept;
+    const QStringList pastTheLimit = floodControlSocket(socketPath, 100, &kept);
+    const QString noRoom = QStringLiteral("The host's file descriptor limit of 64 leaves no room for another control "
+                                          "connection beside the host's own work");
+    QVERIFY2(!kept.empty() && pastTheLimit == QStringList(qsizetype(kept.size()), noRoom),
              qPrintable(pastTheLimit.join('\n')));
-    QVERIFY(!pastTheLimit.contains("(no outcome)"));
+    QVERIFY(ask(control, "account ezra@example.com"));
+    enterByCode(host, control, "ezra@example.com");
+    QTRY_COMPARE_WITH_TIMEOUT(topPage(control), QStringLiteral("ActivationFlowPage"), 10000);
+    for (int fd : kept) ::close(fd);
+    QCOMPARE(::prlimit(host.processId(), RLIMIT_NOFILE, &original, nullptr), 0);
     QLocalSocket again;
     again.connectToServer(socketPath);
     QVERIFY(again.waitForConnected(5000));
