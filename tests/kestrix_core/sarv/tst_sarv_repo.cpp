@@ -9,6 +9,7 @@
 #include "kestrix_core/sarv/sarv_api/sarv_ui_exception.h"
 #include "kestrix_core/sarv/sarv_repo_world.h"
 #include "kestrix_core/sarv/sarv_samples.h"
+#include "platform/support/file_size_limit.h"
 #include "runner/test_registry.h"
 
 namespace tst_sarv_repo {
@@ -61,21 +62,42 @@ class TestSarvRepo : public QObject {
   void init() { world_.emplace(); }
   void cleanup() { world_.reset(); }
 
-  // Signed in at start: the box is replaced by the service's list (an item never scanned is
-  // scanned first), the own address is added once, monitoring is switched on where it was
-  // off, and the reload is reported.
+  void signedInStartReloadsFromTheService_data() {
+    QTest::addColumn<bool>("fullDisk");
+    QTest::newRow("box written") << false;
+    QTest::newRow("full disk") << true;
+  }
+
+  // Signed in at start: the list and the box are replaced by the service's list (an item
+  // never scanned is scanned first), the own address is added once, monitoring is switched on
+  // where it was off, and the reload is reported. On a full disk the list is the service's
+  // all the same, never what the box held before: the box stays as it was and its failed
+  // writes are reported.
   void signedInStartReloadsFromTheService() {
+    QFETCH(bool, fullDisk);
     SarvRepoWorld& w = *world_;
     awaitTask(w.sarvBox.put(QStringLiteral("stale"), sarv_samples::scanItem(QStringLiteral("stale"))));
+    awaitTask(w.sarvBox.put(QStringLiteral("si-1"), item(QStringLiteral("si-1"), 0, 0, false)));
     awaitTask(w.api->addScanItem(QStringLiteral("ada@example.com")));
     awaitTask(w.http->send({.method = "PATCH", .url = w.api->scanItemUrl(QStringLiteral("si-1")),
                             .headers = {{QStringLiteral("Authorization"), QStringLiteral("Bearer token-1")}},
                             .body = R"({"monitoring_enabled": false})"}));
 
+    std::optional<testing::FileSizeLimit> full;
+    if (fullDisk) full.emplace(1);
     w.start(AuthStatus::authenticated);
     QCOMPARE(w.serviceAddresses(), (QStringList{"ada@example.com", "owner@example.com"}));
     QCOMPARE(w.listedAddresses(), w.serviceAddresses());
-    QCOMPARE(w.storedIds(), (QStringList{"si-1", "si-2"}));
+    QCOMPARE(w.repo->getFoundBreachesCount(), 8);
+    if (fullDisk) {
+      QCOMPARE(w.storedIds(), (QStringList{"si-1", "stale"}));
+      QVERIFY(!w.crashes->events().isEmpty());
+      for (const auto& event : w.crashes->events())
+        QVERIFY2(event.event.message.contains(u"box 'sarv_box_key'"), qPrintable(event.event.message));
+      full.reset();
+    } else {
+      QCOMPARE(w.storedIds(), (QStringList{"si-1", "si-2"}));
+    }
     const QStringList names = w.trackedNames();
     QCOMPARE(countOf(names, "DefaultEmailScanStarted"), 1);
     QCOMPARE(countOf(names, "DefaultEmailScanFinished"), 1);
