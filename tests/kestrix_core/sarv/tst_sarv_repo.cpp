@@ -115,6 +115,11 @@ class TestSarvRepo : public QObject {
     awaitTask(w.repo->reInit());
     QCOMPARE(countOf(w.trackedNames(), "DefaultEmailScanStarted"), 0);
     QCOMPARE(countOf(w.trackedNames(), "DefaultEmailScanFailed"), 0);
+
+    // A new account status: the list is the service's again only once a reload has ended.
+    QCOMPARE(w.repo->loadState(), core::SarvLoadState::loaded);
+    w.account.report(AuthStatus::unauthenticated);
+    QTRY_COMPARE(w.repo->loadState(), core::SarvLoadState::notLoaded);
   }
 
   void signedOutStartEmptiesTheBox() {
@@ -154,7 +159,7 @@ class TestSarvRepo : public QObject {
 
   // The list is fetched up to three times: 403 waits 5 s first, other statuses retry at once,
   // anything but a server answer ends the reload at once. A scan whose reload failed is no
-  // completed scan: it fails and records no date.
+  // completed scan: it fails and records no date, and the list has failed to load.
   void fetchRetries_data() {
     QTest::addColumn<QList<FakeHttpResponse>>("answers");
     QTest::addColumn<int>("waitedSeconds");
@@ -176,10 +181,12 @@ class TestSarvRepo : public QObject {
     SarvRepoWorld& w = *world_;
     w.account.accountInfo.reset();
     w.start(AuthStatus::unauthenticated);
+    QCOMPARE(w.repo->loadState(), core::SarvLoadState::notLoaded);
     w.service.answerNext("GET", kList, answers);
     bool completed = false;
     const auto waited = w.runAdvancing(scanOf(*w.repo, completed));
     QCOMPARE(waited, std::chrono::milliseconds(std::chrono::seconds(waitedSeconds)));
+    QCOMPARE(w.repo->loadState(), succeeds ? core::SarvLoadState::loaded : core::SarvLoadState::loadFailed);
     QCOMPARE(countOf(w.trackedNames(), "SarvInitFinished"), succeeds ? 1 : 0);
     QCOMPARE(w.reports(), succeeds ? QStringList() : QStringList{"SarvInitFailed"});
     QCOMPARE(completed, succeeds);
@@ -342,14 +349,19 @@ class TestSarvRepo : public QObject {
     QVERIFY(!w.repo->getModelByEmail(QStringLiteral("ADA@example.com")));
   }
 
-  // The own address when the service refuses it: three attempts 5 s apart, then none.
+  // The own address when the service refuses it: three attempts 5 s apart, then none. The
+  // list is loaded only once the reload has ended, not while it waits to add the own address.
   void ownAddressRetriesARefusal() {
     SarvRepoWorld& w = *world_;
     w.account.accountInfo = accountWith({QStringLiteral("not-an-address")});
     w.start(AuthStatus::unauthenticated);
     LogCapture log;
-    const auto waited = w.runAdvancing(w.repo->reInit());
+    QCoro::Task<bool> reload = w.repo->reInit();
+    QTRY_VERIFY(w.clock.pendingTimers() > 0);
+    QCOMPARE(w.repo->loadState(), core::SarvLoadState::notLoaded);
+    const auto waited = w.runAdvancing(std::move(reload));
     QCOMPARE(waited, std::chrono::milliseconds(15000));
+    QCOMPARE(w.repo->loadState(), core::SarvLoadState::loaded);
     QStringList lines;
     for (const auto& line : log.inCategory(QStringLiteral("SarvRepo"))) lines.append(line.text);
     QCOMPARE(lines, (QStringList{"EmailScanStarted, attempt: 0", "EmailScanStarted, attempt: 1",
