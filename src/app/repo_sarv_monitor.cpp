@@ -60,6 +60,8 @@ QList<mobile::SarvAddress> RepoSarvMonitor::addresses() const {
   return list;
 }
 
+core::SarvLoadState RepoSarvMonitor::loadState() const { return repo_.loadState(); }
+
 int RepoSarvMonitor::foundBreachesCount() const { return int(repo_.getFoundBreachesCount()); }
 
 int RepoSarvMonitor::verifiedBreachesCount() const { return int(repo_.getVerifiedBreachesCount()); }

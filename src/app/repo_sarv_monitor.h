@@ -26,6 +26,7 @@ class RepoSarvMonitor : public mobile::SarvMonitor {
   RepoSarvMonitor(core::SarvRepo& repo, mobile::SarvCubit& cubit, QObject* parent = nullptr);
 
   QList<mobile::SarvAddress> addresses() const override;
+  core::SarvLoadState loadState() const override;
   int foundBreachesCount() const override;
   int verifiedBreachesCount() const override;
   bool hasUnverifiedEmails() const override;

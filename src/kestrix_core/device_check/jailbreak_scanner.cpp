@@ -23,6 +23,7 @@ QCoro::Task<bool> JailbreakScanner::startScan() {
     // The check reports its own failure; callers learn only that it could not be done.
     captureException(std::current_exception(), QStringLiteral("jailbreak check"));
     if (self) {
+      hasChecked_ = true;
       lastCheckFailed_ = true;
       emit checkFailed();
     }
@@ -30,6 +31,7 @@ QCoro::Task<bool> JailbreakScanner::startScan() {
   }
   const bool jailbroken = *answer;
   if (!self) co_return jailbroken;
+  hasChecked_ = true;
   isJailbroken_ = jailbroken;
   lastCheckFailed_ = false;
   emit status(jailbroken);

@@ -20,6 +20,8 @@ class JailbreakScanner : public QObject {
   explicit JailbreakScanner(platform::JailbreakDetector& detector, QObject* parent = nullptr);
 
   bool isJailbroken() const { return isJailbroken_; }
+  // Whether a check has ended, answered or not: until then nothing is known of the device.
+  bool hasChecked() const { return hasChecked_; }
   // Whether the last check could not be done: the answer is then unknown (isJailbroken keeps
   // the one before, which is no verdict on the device now).
   bool lastCheckFailed() const { return lastCheckFailed_; }
@@ -42,6 +44,7 @@ class JailbreakScanner : public QObject {
   platform::JailbreakDetector& detector_;
   bool isJailbroken_ = false;
   bool lastCheckFailed_ = false;
+  bool hasChecked_ = false;
 };
 
 }  // namespace kestrix::core

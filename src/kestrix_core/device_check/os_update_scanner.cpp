@@ -30,6 +30,7 @@ QCoro::Task<bool> OsUpdateScanner::startScan() {
     // A check that could not be done is no verdict: the answer before it (and the score) stays.
     if (latest) needUpdateOs_ = isNewerOsVersion(newVersion_, currentVersion_);
   }
+  hasChecked_ = true;
   emit status(needUpdateOs_);
   co_return needUpdateOs_;
 }

@@ -31,6 +31,9 @@ class OsUpdateScanner : public QObject {
   // The device's OS version, read once.
   const QString& currentVersion() const { return currentVersion_; }
   bool needUpdateOs() const { return needUpdateOs_; }
+  // Whether a check has ended (also one that could not read the latest version, and one of a
+  // model outside the table): until then nothing is known of the OS.
+  bool hasChecked() const { return hasChecked_; }
   const QString& newVersion() const { return newVersion_; }
   // Whether the last completed check could not read the latest version: newVersion is then
   // kUnknownVersion and needUpdateOs keeps the answer before it (no verdict either way).
@@ -56,6 +59,7 @@ class OsUpdateScanner : public QObject {
   bool needUpdateOs_ = false;
   QString newVersion_;
   bool lastCheckFailed_ = false;
+  bool hasChecked_ = false;
 };
 
 }  // namespace kestrix::core

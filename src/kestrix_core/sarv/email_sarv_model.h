@@ -18,8 +18,8 @@ class SarvApi;
 class SarvStorage;
 
 // One monitored address as the screens see it. It holds the scan item's identifier and
-// reads every value from the box when asked, so it shows the last stored item; when the
-// record is gone (the list was emptied or reloaded under a screen that still shows the
+// reads every value from the storage when asked, so it shows the last item held; when the
+// item is gone (the list was emptied or reloaded under a screen that still shows the
 // model) it answers from the item it read last, so a model kept by a screen stays usable.
 // Shared by the collection and the screens (std::shared_ptr); QML never owns it.
 //
@@ -38,7 +38,7 @@ class EmailSarvModel final : public shared_ui::VerifyEmailModel {
   ~EmailSarvModel() override;
 
   const QString& id() const { return id_; }
-  // The stored scan item (or the last one read, see above).
+  // The held scan item (or the last one read, see above).
   EmailSarvDataModel getDataModel() const;
 
   QString email() const override;
@@ -60,7 +60,7 @@ class EmailSarvModel final : public shared_ui::VerifyEmailModel {
   bool canResendCode() const override { return !timerInProgress(); }
 
   QCoro::Task<> sendCodeToEmail() override;
-  // The service's answer; a verified code also marks the stored item verified.
+  // The service's answer; a verified code also marks the held item verified.
   QCoro::Task<bool> verifyCode(QString code) override;
   // The service's breaches of this address; empty when they cannot be had.
   QCoro::Task<QList<BreachDataModel>> getBreaches();

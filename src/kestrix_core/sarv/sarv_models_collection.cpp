@@ -2,7 +2,6 @@
 
 #include <QPointer>
 
-#include "kestrix_core/common/capture_exception.h"
 #include "kestrix_core/sarv/sarv_storage.h"
 
 namespace kestrix::core {
@@ -43,22 +42,16 @@ void SarvModelsCollection::loadStored() {
 
 QCoro::Task<> SarvModelsCollection::reInit(QList<EmailSarvDataModel> items, std::function<bool()> stillWanted) {
   QPointer<SarvModelsCollection> self(this);
-  std::exception_ptr failure;
-  try {
-    // The list goes first, so no screen reads a model whose record is being removed.
-    if (!models_.isEmpty()) {
-      models_.clear();
-      emit listChanged();
-    }
-    co_await storage_->clear();
-    for (EmailSarvDataModel& item : items) {
-      if (!self || (stillWanted && !stillWanted())) co_return;
-      co_await addModel(std::move(item));
-    }
-  } catch (...) {
-    failure = std::current_exception();
+  // The list goes first, so no screen reads a model whose record is being removed.
+  if (!models_.isEmpty()) {
+    models_.clear();
+    emit listChanged();
   }
-  if (failure) captureException(failure);
+  co_await storage_->clear();
+  for (EmailSarvDataModel& item : items) {
+    if (!self || (stillWanted && !stillWanted())) co_return;
+    co_await addModel(std::move(item));
+  }
 }
 
 QCoro::Task<> SarvModelsCollection::remove(std::shared_ptr<EmailSarvModel> model) {

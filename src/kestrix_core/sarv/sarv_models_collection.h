@@ -15,7 +15,8 @@ namespace kestrix::core {
 class SarvApi;
 class SarvStorage;
 
-// The monitored addresses in memory, in the order they were added, mirrored in the box.
+// The monitored addresses in memory, in the order they were added, their items held by the
+// storage.
 // Models are shared: a screen may keep one after it left the list. listChanged() follows
 // every change of the list. Lives on the UI thread.
 class SarvModelsCollection : public QObject {
@@ -33,9 +34,9 @@ class SarvModelsCollection : public QObject {
   QCoro::Task<> addAllModels(QList<EmailSarvDataModel> items);
   // Lists a model for every stored item (box order) without writing anything: the start.
   void loadStored();
-  // Empties the list, then the box, then adds the items in order while `stillWanted` holds
-  // (a run whose account changed meanwhile stops adding). A failure is reported and ends
-  // the run where it stood.
+  // Empties the list, then the storage, then adds the items in order while `stillWanted`
+  // holds (a run whose account changed meanwhile stops adding). The list holds every item
+  // whatever the box could write (SarvStorage reports what it could not).
   QCoro::Task<> reInit(QList<EmailSarvDataModel> items, std::function<bool()> stillWanted = {});
   // Deletes the model's record, then takes it out of the list.
   QCoro::Task<> remove(std::shared_ptr<EmailSarvModel> model);

@@ -48,6 +48,9 @@ class SarvRepo final : public BaseDashboardRepo {
   QCoro::Task<> scan() override;
 
   QCoro::Task<bool> reInit() { return impl_->reInit(); }
+  // Whether the list is the service's for the account signed in now (SarvLoadState); each
+  // change comes with a score report.
+  SarvLoadState loadState() const { return impl_->loadState(); }
   QCoro::Task<> init(QList<EmailSarvDataModel> items) { return impl_->init(std::move(items)); }
   QCoro::Task<std::shared_ptr<EmailSarvModel>> addEmail(QString email) { return impl_->addEmail(std::move(email)); }
   QCoro::Task<> remove(std::shared_ptr<EmailSarvModel> model) { return impl_->remove(std::move(model)); }

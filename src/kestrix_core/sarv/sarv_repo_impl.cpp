@@ -78,11 +78,25 @@ QCoro::Task<bool> SarvRepoImpl::reInit() {
     if (!self) co_return false;
     track("SarvInitFinished", totalAnalytics());
     enableMonitoringIfNeed(items);
+    if (current()) setLoadState(SarvLoadState::loaded);
   } catch (...) {
     failure = std::current_exception();
   }
-  if (failure && self) co_await captureExceptionWithEventAsync(failure, QStringLiteral("SarvInitFailed"));
-  co_return !failure;
+  if (!failure) co_return true;
+  if (current()) setLoadState(SarvLoadState::loadFailed);
+  if (self) co_await captureExceptionWithEventAsync(failure, QStringLiteral("SarvInitFailed"));
+  co_return false;
+}
+
+void SarvRepoImpl::startStatusGeneration() {
+  ++statusGeneration_;
+  setLoadState(SarvLoadState::notLoaded);
+}
+
+void SarvRepoImpl::setLoadState(SarvLoadState state) {
+  if (loadState_ == state) return;
+  loadState_ = state;
+  updateScore();
 }
 
 QCoro::Task<QList<EmailSarvDataModel>> SarvRepoImpl::scanNeverScanned(QList<EmailSarvDataModel> items,

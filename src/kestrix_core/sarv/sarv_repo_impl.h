@@ -11,6 +11,7 @@
 #include "kestrix_core/common/base_dashboard_repo.h"
 #include "kestrix_core/sarv/breach_model.h"
 #include "kestrix_core/sarv/data_models/email_sarv_data_model.h"
+#include "kestrix_core/sarv/sarv_load_state.h"
 #include "kestrix_core/sarv/sarv_models_collection.h"
 
 namespace kestrix::core {
@@ -50,14 +51,18 @@ class SarvRepoImpl final : public BaseDashboardRepo {
   // Only the reload; SarvRepo adds the base scan.
   QCoro::Task<> scan() override { co_await reInit(); }
 
-  // A new account status: later results of runs started before are dropped.
-  void startStatusGeneration() { ++statusGeneration_; }
+  // A new account status: later results of runs started before are dropped, and the list is
+  // not loaded until a reload started from now on ends.
+  void startStatusGeneration();
   // Reloads everything from the service, scanning first every item the service has never
   // scanned (a scan that fails leaves its item so, reported; the next reload tries again);
   // reports a failure as "SarvInitFailed", never throws.
   // True once the reload has finished; false when it failed or was dropped (the account
-  // changed meanwhile, or the repository went).
+  // changed meanwhile, or the repository went). A reload of the current status that ends
+  // makes the list loaded, or loadFailed when it failed.
   QCoro::Task<bool> reInit();
+  // Each change is announced with the score (updateScore()).
+  SarvLoadState loadState() const { return loadState_; }
   // Replaces the collection with `items` and recomputes the dangerous-breaches flag.
   QCoro::Task<> init(QList<EmailSarvDataModel> items);
   // Signed out: empties the list and the box, clears the flag, reports the score.
@@ -107,12 +112,14 @@ class SarvRepoImpl final : public BaseDashboardRepo {
   QCoro::Task<> scanDefaultEmail();
   void enableMonitoringIfNeed(const QList<EmailSarvDataModel>& items);
   nlohmann::ordered_json totalAnalytics() const;
+  void setLoadState(SarvLoadState state);
 
   std::shared_ptr<SarvApi> api_;
   AccountRepository& accountRepository_;
   std::shared_ptr<SarvModelsCollection> collection_;
   bool hasDangerousBreaches_ = false;
   quint64 statusGeneration_ = 0;
+  SarvLoadState loadState_ = SarvLoadState::notLoaded;
 };
 
 }  // namespace kestrix::core

@@ -9,6 +9,7 @@
 
 #include <qcoro/qcorotask.h>
 
+#include "kestrix_core/sarv/sarv_load_state.h"
 #include "kestrix_mobile/sarv/sarv_address.h"
 
 namespace kestrix::shared_ui {
@@ -21,7 +22,8 @@ namespace kestrix::mobile {
 // state holder), in the screens' terms: addresses by identifier, breaches as maps of the
 // record's fields (wire names) with "key" (the card's identity) and "masked_card". The App
 // implements it over the core's repository; tests over a fake. `changed` is every score
-// report of the repository and every state of the state holder.
+// report of the repository (also each change of its load state) and every state of the
+// state holder.
 class SarvMonitor : public QObject {
   Q_OBJECT
 
@@ -36,6 +38,8 @@ class SarvMonitor : public QObject {
   using QObject::QObject;
 
   virtual QList<SarvAddress> addresses() const = 0;
+  // Whether the addresses are the service's for the account signed in now.
+  virtual core::SarvLoadState loadState() const = 0;
   virtual int foundBreachesCount() const = 0;
   virtual int verifiedBreachesCount() const = 0;
   virtual bool hasUnverifiedEmails() const = 0;

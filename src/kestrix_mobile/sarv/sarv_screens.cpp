@@ -69,9 +69,12 @@ bool SarvScreens::scanDue() const {
 }
 
 bool SarvScreens::allScanned() const {
+  if (monitor_.loadState() != core::SarvLoadState::loaded) return false;
   const QList<SarvAddress> addresses = monitor_.addresses();
   return std::all_of(addresses.cbegin(), addresses.cend(), [](const SarvAddress& a) { return a.scanned; });
 }
+
+bool SarvScreens::listLoadFailed() const { return monitor_.loadState() == core::SarvLoadState::loadFailed; }
 
 QVariantList SarvScreens::emailRows() const {
   const QList<SarvAddress> addresses = monitor_.addresses();
@@ -275,6 +278,8 @@ PendingAction* SarvScreens::openAddedAddress(QQuickItem* from, const QString& id
 }
 
 PendingAction* SarvScreens::remove(const QString& id) { return PendingAction::start(monitor_.remove(id)); }
+
+PendingAction* SarvScreens::reloadEmails() { return PendingAction::start(monitor_.scan()); }
 
 int SarvScreens::verifiedBreachesCount() const { return monitor_.verifiedBreachesCount(); }
 

@@ -47,6 +47,7 @@ class SarvScreens : public QObject {
   Q_PROPERTY(int foundBreachesCount READ foundBreachesCount NOTIFY changed)
   Q_PROPERTY(bool scanDue READ scanDue NOTIFY changed)
   Q_PROPERTY(bool allScanned READ allScanned NOTIFY changed)
+  Q_PROPERTY(bool listLoadFailed READ listLoadFailed NOTIFY changed)
   Q_PROPERTY(QVariantList emailRows READ emailRows NOTIFY changed)
   Q_PROPERTY(kestrix::mobile::BreachSiteOpener* siteOpener READ siteOpener CONSTANT)
   Q_MOC_INCLUDE("kestrix_mobile/sarv/breach_site_opener.h")
@@ -67,11 +68,15 @@ class SarvScreens : public QObject {
 
   l10n::AppLocalizations* texts() const;
   int foundBreachesCount() const;
-  // The tile's scan is due: the last scan is old, or an address has not been scanned (its
-  // counts are no verdict, so the tile shows none).
+  // The tile's scan is due: the last scan is old, or the counts are no verdict (not
+  // allScanned), so the tile shows none.
   bool scanDue() const;
-  // Every monitored address has been scanned by the service.
+  // Every monitored address is known to have been scanned by the service: the list has
+  // loaded for the account signed in now and holds no address the service never scanned.
+  // Until then no count reads as safe or unsafe.
   bool allScanned() const;
+  // The last reload for the account signed in now could not be done: My emails says so.
+  bool listLoadFailed() const;
   // The monitored addresses in the e-mail list's order, each {id, email, hasBreaches,
   // foundCount, verified, scanned}.
   QVariantList emailRows() const;
@@ -104,6 +109,8 @@ class SarvScreens : public QObject {
   // The result page of an address just added: its breaches, or the safe-address page.
   Q_INVOKABLE kestrix::shared_ui::PendingAction* openAddedAddress(QQuickItem* from, const QString& id);
   Q_INVOKABLE kestrix::shared_ui::PendingAction* remove(const QString& id);
+  // Loads the list again (the monitor's scan); fails when it could not be loaded.
+  Q_INVOKABLE kestrix::shared_ui::PendingAction* reloadEmails();
   Q_INVOKABLE int verifiedBreachesCount() const;
   Q_INVOKABLE bool hasUnverifiedEmails() const;
   Q_INVOKABLE QStringList notVerifiedEmails() const;

@@ -25,6 +25,9 @@ int SystemCheckCubit::getIssuesCount() const {
 }
 bool SystemCheckCubit::osCheckFailed() const { return osUpdateScanner_.lastCheckFailed(); }
 bool SystemCheckCubit::jailbreakCheckFailed() const { return jailbreakScanner_.lastCheckFailed(); }
+bool SystemCheckCubit::firstChecksPending() const {
+  return !osUpdateScanner_.hasChecked() || !jailbreakScanner_.hasChecked();
+}
 bool SystemCheckCubit::safeFromJailbreaks() const { return isJailbreakSafeVersion(currentVersion()); }
 
 bool SystemCheckCubit::isJailbreakSafeVersion(const QString& version) {

@@ -47,6 +47,9 @@ class SystemCheckCubit : public platform::Cubit<SystemCheckState> {
   bool jailbreakCheckFailed() const;
   // Either check could not be done: the page offers to scan again.
   bool anyCheckFailed() const { return osCheckFailed() || jailbreakCheckFailed(); }
+  // A check has not ended yet since the start (the first checks run then): nothing is known
+  // of what it checks.
+  bool firstChecksPending() const;
   // The device's OS is one well protected from jailbreaks (see isJailbreakSafeVersion).
   bool safeFromJailbreaks() const;
 

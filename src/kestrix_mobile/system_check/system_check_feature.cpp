@@ -31,8 +31,9 @@ SystemCheckFeature::SystemCheckFeature(SystemCheckCubit& cubit, core::DashboardR
 }
 
 system_check_tile::Look SystemCheckFeature::tileLook() const {
-  return system_check_tile::lookOf(dashboard_.checkIfScanRecommended(core::FeatureType::deviceCheck),
-                                   cubit_.getIssuesCount() > 0, cubit_.anyCheckFailed());
+  return system_check_tile::lookOf(
+      dashboard_.checkIfScanRecommended(core::FeatureType::deviceCheck) || cubit_.firstChecksPending(),
+      cubit_.getIssuesCount() > 0, cubit_.anyCheckFailed());
 }
 
 QCoro::Task<> SystemCheckFeature::show(platform::Navigator& navigator, l10n::AppLocalizations* texts) {

@@ -45,6 +45,8 @@ class SystemCheckFeature : public QObject {
 
   SystemCheckCubit* cubit() const { return &cubit_; }
   // Read anew on every state of the state holder and every score event of the dashboard.
+  // While the first checks of the start have not ended, nothing is known: the tile looks as
+  // when a scan is recommended, unless a check could not be done.
   system_check_tile::Look tileLook() const;
 
   // The feature's entry on `navigator`: the tutorial on first use, the scan animation when

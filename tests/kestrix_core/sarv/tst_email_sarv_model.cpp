@@ -1,11 +1,11 @@
 #include <QSignalSpy>
-#include <QSignalSpy>
 #include <QTest>
 
 #include "kestrix_core/sarv/sarv_models_collection.h"
 #include "kestrix_core/sarv/sarv_samples.h"
 #include "kestrix_core/sarv/sarv_storage.h"
 #include "kestrix_core/sarv/sarv_world.h"
+#include "platform/support/file_size_limit.h"
 #include "runner/test_registry.h"
 
 namespace tst_email_sarv_model {
@@ -77,16 +77,29 @@ class TestEmailSarvModel : public QObject {
     QCOMPARE(world_->reports(), QStringList{"sarv sendVerificationCode error"});
   }
 
+  void verificationIsStored_data() {
+    QTest::addColumn<bool>("fullDisk");
+    QTest::newRow("box written") << false;
+    QTest::newRow("full disk") << true;
+  }
+
   // Verification is a property of the stored item: it survives a restart, and a wrong code
-  // changes nothing.
+  // changes nothing. On a full disk a verified code counts all the same and the failed write
+  // is reported.
   void verificationIsStored() {
+    QFETCH(bool, fullDisk);
     auto model = addService(QStringLiteral("ada@example.com"));
     QVERIFY(model->needVerifying());
     awaitTask(model->sendCodeToEmail());
     QVERIFY(!awaitTask(model->verifyCode(QStringLiteral("nope"))));
     QVERIFY(model->needVerifying());
+    std::optional<testing::FileSizeLimit> full;
+    if (fullDisk) full.emplace(1);
     QVERIFY(awaitTask(model->verifyCode(*world_->service.pendingCode(QStringLiteral("si-1")))));
+    full.reset();
     QVERIFY(!model->needVerifying());
+    QCOMPARE(world_->crashes->events().size(), fullDisk ? 1 : 0);
+    if (fullDisk) return;
     QCOMPARE(awaitTask(model->getBreaches()).size(), 4);
 
     model.reset();

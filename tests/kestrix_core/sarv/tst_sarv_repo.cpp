@@ -9,6 +9,7 @@
 #include "kestrix_core/sarv/sarv_api/sarv_ui_exception.h"
 #include "kestrix_core/sarv/sarv_repo_world.h"
 #include "kestrix_core/sarv/sarv_samples.h"
+#include "platform/support/file_size_limit.h"
 #include "runner/test_registry.h"
 
 namespace tst_sarv_repo {
@@ -61,21 +62,42 @@ class TestSarvRepo : public QObject {
   void init() { world_.emplace(); }
   void cleanup() { world_.reset(); }
 
-  // Signed in at start: the box is replaced by the service's list (an item never scanned is
-  // scanned first), the own address is added once, monitoring is switched on where it was
-  // off, and the reload is reported.
+  void signedInStartReloadsFromTheService_data() {
+    QTest::addColumn<bool>("fullDisk");
+    QTest::newRow("box written") << false;
+    QTest::newRow("full disk") << true;
+  }
+
+  // Signed in at start: the list and the box are replaced by the service's list (an item
+  // never scanned is scanned first), the own address is added once, monitoring is switched on
+  // where it was off, and the reload is reported. On a full disk the list is the service's
+  // all the same, never what the box held before: the box stays as it was and its failed
+  // writes are reported.
   void signedInStartReloadsFromTheService() {
+    QFETCH(bool, fullDisk);
     SarvRepoWorld& w = *world_;
     awaitTask(w.sarvBox.put(QStringLiteral("stale"), sarv_samples::scanItem(QStringLiteral("stale"))));
+    awaitTask(w.sarvBox.put(QStringLiteral("si-1"), item(QStringLiteral("si-1"), 0, 0, false)));
     awaitTask(w.api->addScanItem(QStringLiteral("ada@example.com")));
     awaitTask(w.http->send({.method = "PATCH", .url = w.api->scanItemUrl(QStringLiteral("si-1")),
                             .headers = {{QStringLiteral("Authorization"), QStringLiteral("Bearer token-1")}},
                             .body = R"({"monitoring_enabled": false})"}));
 
+    std::optional<testing::FileSizeLimit> full;
+    if (fullDisk) full.emplace(1);
     w.start(AuthStatus::authenticated);
     QCOMPARE(w.serviceAddresses(), (QStringList{"ada@example.com", "owner@example.com"}));
     QCOMPARE(w.listedAddresses(), w.serviceAddresses());
-    QCOMPARE(w.storedIds(), (QStringList{"si-1", "si-2"}));
+    QCOMPARE(w.repo->getFoundBreachesCount(), 8);
+    if (fullDisk) {
+      QCOMPARE(w.storedIds(), (QStringList{"si-1", "stale"}));
+      QVERIFY(!w.crashes->events().isEmpty());
+      for (const auto& event : w.crashes->events())
+        QVERIFY2(event.event.message.contains(u"box 'sarv_box_key'"), qPrintable(event.event.message));
+      full.reset();
+    } else {
+      QCOMPARE(w.storedIds(), (QStringList{"si-1", "si-2"}));
+    }
     const QStringList names = w.trackedNames();
     QCOMPARE(countOf(names, "DefaultEmailScanStarted"), 1);
     QCOMPARE(countOf(names, "DefaultEmailScanFinished"), 1);
@@ -93,6 +115,11 @@ class TestSarvRepo : public QObject {
     awaitTask(w.repo->reInit());
     QCOMPARE(countOf(w.trackedNames(), "DefaultEmailScanStarted"), 0);
     QCOMPARE(countOf(w.trackedNames(), "DefaultEmailScanFailed"), 0);
+
+    // A new account status: the list is the service's again only once a reload has ended.
+    QCOMPARE(w.repo->loadState(), core::SarvLoadState::loaded);
+    w.account.report(AuthStatus::unauthenticated);
+    QTRY_COMPARE(w.repo->loadState(), core::SarvLoadState::notLoaded);
   }
 
   void signedOutStartEmptiesTheBox() {
@@ -132,7 +159,7 @@ class TestSarvRepo : public QObject {
 
   // The list is fetched up to three times: 403 waits 5 s first, other statuses retry at once,
   // anything but a server answer ends the reload at once. A scan whose reload failed is no
-  // completed scan: it fails and records no date.
+  // completed scan: it fails and records no date, and the list has failed to load.
   void fetchRetries_data() {
     QTest::addColumn<QList<FakeHttpResponse>>("answers");
     QTest::addColumn<int>("waitedSeconds");
@@ -154,10 +181,12 @@ class TestSarvRepo : public QObject {
     SarvRepoWorld& w = *world_;
     w.account.accountInfo.reset();
     w.start(AuthStatus::unauthenticated);
+    QCOMPARE(w.repo->loadState(), core::SarvLoadState::notLoaded);
     w.service.answerNext("GET", kList, answers);
     bool completed = false;
     const auto waited = w.runAdvancing(scanOf(*w.repo, completed));
     QCOMPARE(waited, std::chrono::milliseconds(std::chrono::seconds(waitedSeconds)));
+    QCOMPARE(w.repo->loadState(), succeeds ? core::SarvLoadState::loaded : core::SarvLoadState::loadFailed);
     QCOMPARE(countOf(w.trackedNames(), "SarvInitFinished"), succeeds ? 1 : 0);
     QCOMPARE(w.reports(), succeeds ? QStringList() : QStringList{"SarvInitFailed"});
     QCOMPARE(completed, succeeds);
@@ -320,14 +349,19 @@ class TestSarvRepo : public QObject {
     QVERIFY(!w.repo->getModelByEmail(QStringLiteral("ADA@example.com")));
   }
 
-  // The own address when the service refuses it: three attempts 5 s apart, then none.
+  // The own address when the service refuses it: three attempts 5 s apart, then none. The
+  // list is loaded only once the reload has ended, not while it waits to add the own address.
   void ownAddressRetriesARefusal() {
     SarvRepoWorld& w = *world_;
     w.account.accountInfo = accountWith({QStringLiteral("not-an-address")});
     w.start(AuthStatus::unauthenticated);
     LogCapture log;
-    const auto waited = w.runAdvancing(w.repo->reInit());
+    QCoro::Task<bool> reload = w.repo->reInit();
+    QTRY_VERIFY(w.clock.pendingTimers() > 0);
+    QCOMPARE(w.repo->loadState(), core::SarvLoadState::notLoaded);
+    const auto waited = w.runAdvancing(std::move(reload));
     QCOMPARE(waited, std::chrono::milliseconds(15000));
+    QCOMPARE(w.repo->loadState(), core::SarvLoadState::loaded);
     QStringList lines;
     for (const auto& line : log.inCategory(QStringLiteral("SarvRepo"))) lines.append(line.text);
     QCOMPARE(lines, (QStringList{"EmailScanStarted, attempt: 0", "EmailScanStarted, attempt: 1",

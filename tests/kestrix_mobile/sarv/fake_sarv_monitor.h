@@ -32,9 +32,11 @@ class FakeSarvMonitor : public kestrix::mobile::SarvMonitor {
   QVariantList fixedKeys;
   bool firstPopupShown = false;
   bool scansAdded = true;
+  kestrix::core::SarvLoadState state = kestrix::core::SarvLoadState::loaded;
   QStringList calls;
 
   QList<SarvAddress> addresses() const override { return list; }
+  kestrix::core::SarvLoadState loadState() const override { return state; }
   int foundBreachesCount() const override {
     int found = 0;
     for (const SarvAddress& address : list) found += address.foundBreachCount;

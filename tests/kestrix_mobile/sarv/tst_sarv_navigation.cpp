@@ -156,24 +156,35 @@ class TestSarvNavigation : public QObject {
 
   // Opening one address (its scan not due): an address the service has not scanned is not
   // known to be safe, so nothing opens, and the tile shows no count for it (a scan is due).
+  // Nor does it before the list has loaded for the account, or when it could not be loaded.
   void openingAnAddress_data() {
     QTest::addColumn<bool>("verified");
     QTest::addColumn<bool>("hasBreaches");
     QTest::addColumn<bool>("scanned");
+    QTest::addColumn<SarvLoadState>("list");
+    QTest::addColumn<bool>("tileCounts");
     QTest::addColumn<QString>("route");
-    QTest::newRow("unverified with breaches: the code entry") << false << true << true << "SarvVerify";
-    QTest::newRow("unverified without breaches: safe") << false << false << true << "SafeSarvEmail";
-    QTest::newRow("verified: the monitor") << true << true << true << "EmailsList";
-    QTest::newRow("never scanned: nothing") << false << false << false << "DashboardRoot";
+    const SarvLoadState loaded = SarvLoadState::loaded;
+    QTest::newRow("unverified with breaches: the code entry") << false << true << true << loaded << true << "SarvVerify";
+    QTest::newRow("unverified without breaches: safe") << false << false << true << loaded << true << "SafeSarvEmail";
+    QTest::newRow("verified: the monitor") << true << true << true << loaded << true << "EmailsList";
+    QTest::newRow("never scanned: nothing") << false << false << false << loaded << false << "DashboardRoot";
+    QTest::newRow("list not loaded yet") << false << false << true << SarvLoadState::notLoaded << false
+                                         << "SafeSarvEmail";
+    QTest::newRow("list could not be loaded") << false << false << true << SarvLoadState::loadFailed << false
+                                              << "SafeSarvEmail";
   }
   void openingAnAddress() {
     QFETCH(bool, verified);
     QFETCH(bool, hasBreaches);
     QFETCH(bool, scanned);
+    QFETCH(SarvLoadState, list);
+    QFETCH(bool, tileCounts);
     QFETCH(QString, route);
     markTutorialShownAndScanned();
     monitor_->list << address("a", verified, hasBreaches, false, scanned);
-    QCOMPARE(screens_->scanDue(), !scanned);
+    monitor_->state = list;
+    QCOMPARE(screens_->scanDue(), !tileCounts);
     bool done = false;
     kestrix::detach([](SarvScreens& screens, Navigator& navigator, bool& done) -> QCoro::Task<> {
       co_await screens.openEmail(navigator, "a");
@@ -380,6 +391,21 @@ class TestSarvNavigation : public QObject {
     tap(scene_->find("dialogButton"));
     QTRY_COMPARE(navigator_->routeNames(), (QStringList{"DashboardRoot", "EmailsList"}));
     QCOMPARE(monitor_->calls, QStringList{"remove:a"});
+  }
+
+  // My emails says when the list could not be loaded and offers to load it again (the
+  // monitor's scan); the note goes once the list has loaded.
+  void theEmailListSaysWhenItCouldNotLoad() {
+    monitor_->state = SarvLoadState::loadFailed;
+    detachOpen(screens_->openEmailsListPage(*navigator_, SarvScreens::ListMode::scanEmail));
+    QTRY_COMPARE(navigator_->currentRouteName(), QStringLiteral("EmailsList"));
+    QTRY_VERIFY(scene_->find("sarvEmailsLoadFailed"));
+    QVERIFY(scene_->find("sarvEmailsLoadFailed")->isVisible());
+    tap(scene_->find("sarvEmailsRetry"));
+    QTRY_COMPARE(monitor_->calls, QStringList{"scan"});
+    monitor_->state = SarvLoadState::loaded;
+    emit monitor_->changed();
+    QTRY_VERIFY(!scene_->find("sarvEmailsLoadFailed")->isVisible());
   }
 
   // Back from the page of an added address, the field is empty and "Scan new email" is

@@ -60,6 +60,19 @@ Item {
 }
 )";
 
+// A device whose jailbreak answer (not jailbroken) comes a second later on `clock`.
+class SlowJailbreakDetector final : public JailbreakDetector {
+ public:
+  explicit SlowJailbreakDetector(FakeClock& clock) : clock_(clock) {}
+  QCoro::Task<std::optional<bool>> isJailbroken() override {
+    co_await clock_.sleep(std::chrono::seconds(1));
+    co_return false;
+  }
+
+ private:
+  FakeClock& clock_;
+};
+
 }  // namespace
 
 class TestSystemCheckScreens : public QObject {
@@ -92,6 +105,8 @@ class TestSystemCheckScreens : public QObject {
     localization_.setLanguageCode(QStringLiteral("en"));
     detector_.setAnswer(false);
     detector_.setFails(false);
+    slowVersions_ = false;
+    jailbreakDetector_ = &detector_;
   }
 
   // A full pass: "Learn more", three "Next", then the final button finishes the tutorial
@@ -216,6 +231,24 @@ class TestSystemCheckScreens : public QObject {
     QVERIFY(events().contains("ButtonSystemCheckScanAgainPressed"));
     QVERIFY(repo_->getLastScanDate().has_value());
     QCOMPARE(feature_->tileLook(), system_check_tile::Look::ProtectedDevice);
+  }
+
+  // Until the first checks of the start have ended nothing is known: the dashboard tile reads
+  // neither "protected" nor a risk, but as when a scan is recommended.
+  void theTileWaitsForTheFirstChecks_data() {
+    QTest::addColumn<bool>("slowJailbreak");
+    QTest::newRow("the OS-update check") << false;
+    QTest::newRow("the jailbreak check") << true;
+  }
+  void theTileWaitsForTheFirstChecks() {
+    QFETCH(bool, slowJailbreak);
+    versions_ = {"17.5"};
+    slowVersions_ = !slowJailbreak;
+    if (slowJailbreak) jailbreakDetector_ = &slowDetector_;
+    makeFeature("iPhone14,2", "17.5");
+    QCOMPARE(feature_->tileLook(), system_check_tile::Look::ScanRecommended);
+    clock_.advance(std::chrono::seconds(1));
+    QTRY_COMPARE(feature_->tileLook(), system_check_tile::Look::ProtectedDevice);
   }
 
   // Both checks' answers against what the dashboard tile, the page and the score say: a risk
@@ -378,7 +411,9 @@ SystemCheckArea { width: 175; feature: systemCheck; texts: l10n.texts })"),
     QCoro::waitFor(std::move(*scan));
   }
 
+  // The latest version, after a second on the test's clock while `slowVersions_`.
   QCoro::Task<std::optional<QString>> latest(QString) {
+    if (slowVersions_) co_await clock_.sleep(std::chrono::seconds(1));
     const std::optional<QString> version = versions_;
     co_return version;
   }
@@ -388,7 +423,7 @@ SystemCheckArea { width: 175; feature: systemCheck; texts: l10n.texts })"),
     ios.machine = machine;
     hardware_.emplace(PackageInfo{}, DeviceInfo{osVersion, ios}, nullptr);
     repo_ = std::make_unique<DeviceCheckRepo>(
-        *hardware_, [this](QString article) { return latest(std::move(article)); }, detector_,
+        *hardware_, [this](QString article) { return latest(std::move(article)); }, *jailbreakDetector_,
         records_->openMemoryBox<BaseDashboardSettings>(QStringLiteral("repos_settings_key")), clock_);
     cubit_ = std::make_unique<SystemCheckCubit>(repo_->jailbreakScanner(), repo_->osUpdateScanner(), *repo_);
     feature_ = std::make_unique<SystemCheckFeature>(*cubit_, *fixture_->dashboard);
@@ -428,7 +463,11 @@ SystemCheckArea { width: 175; feature: systemCheck; texts: l10n.texts })"),
   std::optional<DashboardFixture> fixture_;
   std::optional<RecordStore> records_;  // the device check's settings box
   RecordingJailbreakDetector detector_;
+  SlowJailbreakDetector slowDetector_{clock_};
+  // The device the next feature asks.
+  JailbreakDetector* jailbreakDetector_ = &detector_;
   std::optional<QString> versions_;
+  bool slowVersions_ = false;
   std::optional<HardwareProvider> hardware_;
   std::unique_ptr<DeviceCheckRepo> repo_;
   std::unique_ptr<SystemCheckCubit> cubit_;

@@ -10,7 +10,9 @@ import "sarv_popups.js" as SarvPopups
 // foundCount, verified, scanned), errorText, validate (text to an error text or undefined),
 // addEmail (address to a promise or PendingAction), verify (row, navigator), remove (row to a
 // promise or PendingAction), openHelp (navigator), notVerifiedEmails (the addresses the verify
-// popup names after the first frame; empty: no popup).
+// popup names after the first frame; empty: no popup), loadFailed (the list could not be
+// loaded: a note says so above the rows, with a retry) and reload (to a promise or
+// PendingAction).
 ChatScaffold {
     id: page
     objectName: "EmailsListPage"
@@ -28,6 +30,8 @@ ChatScaffold {
     property var remove: null
     property var openHelp: null
     property var notVerifiedEmails: []
+    property bool loadFailed: false
+    property var reload: null
     readonly property bool verifyMode: mode === "verifyEmail"
     readonly property var verifyButtonStyle: verifyMode
         ? RoundedButtonStyles.make({ textStyle: TextStyles.getDarkBold(14) })
@@ -96,6 +100,30 @@ ChatScaffold {
             emailCallback: function(email) { return page.addEmail ? page.addEmail(email) : undefined }
         }
         Rectangle { width: parent.width; height: 1; color: Qt.rgba(1, 1, 1, 0.2) }
+        Column {
+            objectName: "sarvEmailsLoadFailed"
+            width: parent.width
+            spacing: 8
+            visible: page.loadFailed
+
+            KitText {
+                objectName: "sarvEmailsLoadFailedText"
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                textStyle: TextStyles.getLightBold(14)
+                text: page.texts ? page.texts.sarvEmailsLoadFailed : ""
+            }
+            RoundedTextButton {
+                objectName: "sarvEmailsRetry"
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: Math.min(parent.width, 200)
+                height: 40
+                analyticsName: "SarvEmailsRetry"
+                text: page.texts ? page.texts.commonRetry : ""
+                action: function() { return page.reload ? page.reload() : undefined }
+            }
+        }
     }
 
     ListView {

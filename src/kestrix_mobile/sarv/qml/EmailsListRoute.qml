@@ -3,8 +3,9 @@ import Kestrix.Sarv
 import "pending.js" as Pending
 
 // "My emails" as the monitor's navigation pushes it: EmailsListPage over the monitor's
-// screens (routeArguments.screens, a SarvScreens). The rows follow every change of the
-// monitor; an accepted address clears the input and opens its result page.
+// screens (routeArguments.screens, a SarvScreens). The rows and the note of a list that could
+// not be loaded follow every change of the monitor; an accepted address clears the input and
+// opens its result page.
 EmailsListPage {
     id: page
 
@@ -12,6 +13,8 @@ EmailsListPage {
 
     rows: screens ? screens.emailRows : []
     notVerifiedEmails: screens ? screens.notVerifiedEmails() : []
+    loadFailed: screens ? screens.listLoadFailed : false
+    reload: function() { return screens.reloadEmails() }
     validate: function(text) { return screens.emailInputError(text) }
     addEmail: function(email) {
         page.errorText = undefined
