@@ -468,6 +468,44 @@ BreachDetailsPage {
     outside_text::verifyShownAsItIs(scene_->root(), probe, text);
   }
 
+  // The breach list's header reads whole on first display, in every language checked: the page
+  // is laid out before it has its size, as a page the navigator makes is, with the breaches
+  // known at once, and its header takes more lines once the list has its width (the Arabic
+  // header's first line stood under the app bar until the list was reloaded).
+  void breachListHeaderReadsWholeOnFirstDisplay_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("unverified");
+    for (const char* language : {"en", "ar", "de", "fr", "pl"}) {
+      QTest::addRow("%s, an address to verify", language) << QString::fromLatin1(language) << true;
+      QTest::addRow("%s, every address verified", language) << QString::fromLatin1(language) << false;
+    }
+  }
+  void breachListHeaderReadsWholeOnFirstDisplay() {
+    QFETCH(QString, language);
+    QFETCH(bool, unverified);
+    ScreenMetrics::instance().setSafeAreaInsets(QMarginsF(0, 59, 0, 34));
+    LanguageScene scene(language);
+    QVERIFY2(scene.createAsRead(QString(R"(
+import QtQuick
+import Kestrix.Sarv
+BreachesPage {
+    texts: l10n.texts
+    verifiedBreachesCount: function() { return 1 }
+    hasUnverifiedEmails: function() { return %1 }
+    loadBreaches: function() { const b = %2; b.key = "a"; return [b] }
+})").arg(unverified ? "true" : "false", QString::fromLatin1(kBreach))),
+             qPrintable(scene.errors()));
+    scene.window().resize(390, 844);
+    scene.window().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&scene.window()));
+    scene.root()->setSize(QSizeF(390, 844));
+    scene.window().grabWindow();
+    QQuickItem* list = scene.find(QStringLiteral("breachCards"));
+    QQuickItem* header = scene.find(QStringLiteral("breachesHeader"));
+    QVERIFY(!header->property("text").toString().isEmpty());
+    QCOMPARE(header->mapToScene(QPointF()).y(), list->mapToScene(QPointF()).y() + 16);
+  }
+
   // The pages that keep out of the phone's bottom safe area: the item that ends each lies
   // its own gap (and the screen's `bottomPadding`, where it adds that) above the inset, and
   // nothing but the page's background is drawn in the inset.

@@ -18,10 +18,13 @@
 #include "kestrix_mobile/manuals/register_manuals_types.h"
 #include "kestrix_mobile/sarv/register_sarv_types.h"
 #include "kestrix_mobile/screen_unlock/register_screen_unlock_types.h"
+#include "kestrix_mobile/screen_unlock/screen_unlock_tutorial_cubit.h"
 #include "kestrix_mobile/spy_cam_detector/register_spy_cam_detector_types.h"
 #include "kestrix_mobile/spyware_scan/register_spyware_scan_types.h"
 #include "kestrix_mobile/system_check/register_system_check_types.h"
 #include "kestrix_mobile/theft_alarm/register_theft_alarm_types.h"
+#include "platform/navigation/screen_metrics.h"
+#include "platform/state/in_memory_snapshot_store.h"
 #include "runner/test_registry.h"
 #include "shared_ui/language_scene.h"
 #include "shared_ui/texts_shown_whole.h"
@@ -29,6 +32,7 @@
 namespace tst_whole_texts {
 
 using namespace kestrix::mobile;
+using kestrix::platform::ScreenMetrics;
 
 namespace {
 
@@ -369,6 +373,55 @@ qreal gapBelowTitle(const QQuickItem* title, const QQuickItem* next) {
   return sceneRect(next).top() - drawnBottom;
 }
 
+// The feature tutorials, each filling the sheet that shows it.
+constexpr const char* kTutorials[] = {
+    "RootTutorialPageSS { texts: l10n.texts }",
+    "RootTutorialPageDB { texts: l10n.texts }",
+    "DeviceCheckTutorial { texts: l10n.texts }",
+    "AntiSpySetupRootTutorialPage { texts: l10n.texts }",
+    "SpyCamTutorialSheet { texts: l10n.texts }",
+    "TheftAlarmTutorialSheet { texts: l10n.texts; alwaysOnDisplay: true }",
+    "ScreenUnlockTutorialSheet { texts: l10n.texts; tutorial: unlockTutorial }",
+};
+
+// The texts of a tutorial step's column (`column`, its Flickable) that show, as far as the
+// column lets them, behind a button of the bar laid over the column's lower edge (`bar`),
+// each as "<text>: behind a button of its bar", as the column stands now.
+QStringList textsBehindTheBar(QQuickItem* column, QQuickItem* bar) {
+  if (!bar) return {QStringLiteral("no bar beside the column")};
+  QList<QRectF> buttons;
+  forEachShown(bar, [&](QQuickItem* item) {
+    if (item->inherits("QQuickMouseArea")) buttons << sceneRect(item);
+  });
+  const QRectF shown = sceneRect(column);
+  QStringList faults;
+  forEachShown(column, [&](QQuickItem* item) {
+    const QString text = item->property("text").toString();
+    if (!item->inherits("QQuickText") || text.isEmpty()) return;
+    const QRectF drawn = drawnRect(item).intersected(shown);
+    for (const QRectF& button : buttons) {
+      if (drawn.intersects(button)) faults << text.left(60) + QStringLiteral(": behind a button of its bar");
+    }
+  });
+  return faults;
+}
+
+// The pictures inside `item` drawn smaller than their box, each as "<source>: <size drawn> in
+// <box>": the room left around a picture pushes what follows it down.
+QStringList picturesSmallerThanTheirBox(QQuickItem* item) {
+  QStringList faults;
+  forEachShown(item, [&](QQuickItem* picture) {
+    if (!picture->inherits("QQuickImage")) return;
+    const QSizeF drawn(picture->property("paintedWidth").toReal(), picture->property("paintedHeight").toReal());
+    if (qAbs(drawn.width() - picture->width()) > 0.5 || qAbs(drawn.height() - picture->height()) > 0.5) {
+      faults << QStringLiteral("%1: %2x%3 in %4x%5")
+                    .arg(picture->property("source").toString())
+                    .arg(drawn.width()).arg(drawn.height()).arg(picture->width()).arg(picture->height());
+    }
+  });
+  return faults;
+}
+
 }  // namespace
 
 class TestWholeTexts : public QObject {
@@ -389,6 +442,8 @@ class TestWholeTexts : public QObject {
     registerInAppOnboardingTypes();
     registerLoginFlowTypes();
   }
+
+  void cleanup() { ScreenMetrics::instance().setSafeAreaInsets({}); }
 
   // Numbers the App puts into its texts are written in the language's digits, like its
   // counts: the tutorials' step labels and the new password's length rule (Arabic wrote
@@ -428,6 +483,69 @@ class TestWholeTexts : public QObject {
       return found;
     };
     QTRY_VERIFY(shows());
+  }
+
+  // In the five languages checked, each step of every tutorial, in its sheet on a phone 844
+  // high with insets of 59 and 34, shows its texts clear of the buttons of the bar laid over
+  // its lower edge: at rest where the step holds its content and the bar together, and
+  // scrolled to its end where it is too short for both. Its pictures fill their boxes: the
+  // hidden-app scan's first picture stood in a box twice its height, which put the end of its
+  // description behind "Learn more" in German, Polish, French and Arabic.
+  void tutorialTextsStayClearOfTheirButtons_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("sheet");
+    for (const char* language : {"en", "ar", "de", "fr", "pl"}) {
+      for (const char* sheet : kTutorials) {
+        const QString qml = QString::fromLatin1(sheet);
+        QTest::addRow("%s, %s", language, qPrintable(qml.section(QLatin1Char(' '), 0, 0)))
+            << QString::fromLatin1(language) << qml;
+      }
+    }
+  }
+  void tutorialTextsStayClearOfTheirButtons() {
+    QFETCH(QString, language);
+    QFETCH(QString, sheet);
+    ScreenMetrics::instance().setSafeAreaInsets(QMarginsF(0, 59, 0, 34));
+    kestrix::platform::InMemorySnapshotStore snapshots;
+    ScreenUnlockTutorialCubit unlockTutorial(ScreenUnlockTutorialCubit::kStepsWithCamera, &snapshots);
+    LanguageScene scene(language);
+    scene.setContextProperty(QStringLiteral("unlockTutorial"), &unlockTutorial);
+    QString qml = sheet;
+    qml.insert(qml.indexOf(QLatin1Char('{')) + 1, QStringLiteral(" objectName: \"sheet\"; anchors.fill: parent;"));
+    QVERIFY2(scene.createAsRead(QStringLiteral("import QtQuick\nimport Kestrix.Manuals\nimport Kestrix.Sarv\n"
+                                               "import Kestrix.ScreenUnlock\nimport Kestrix.SpyCamDetector\n"
+                                               "import Kestrix.SpywareScan\nimport Kestrix.SystemCheck\n"
+                                               "import Kestrix.TheftAlarm\nItem { width: 390; height: 760\n%1\n}")
+                                    .arg(qml)),
+             qPrintable(scene.errors()));
+    QObject* tutorial = scene.find(QStringLiteral("sheet"))->property("tutorial").value<QObject*>();
+    QVERIFY(tutorial);
+    QStringList faults;
+    for (int step = 0;; ++step) {
+      scene.window().grabWindow();  // lays the step out
+      int columns = 0;
+      forEachShown(scene.root(), [&](QQuickItem* column) {
+        if (column->objectName() != QLatin1String("tutorialScroll")) return;
+        ++columns;
+        QQuickItem* bar = column->parentItem()->findChild<QQuickItem*>(QStringLiteral("tutorialBottomBar"));
+        const auto note = [&](const QStringList& found, const char* where) {
+          for (const QString& fault : found) faults << QStringLiteral("step %1, %2: %3").arg(step).arg(where, fault);
+        };
+        note(picturesSmallerThanTheirBox(column), "its picture");
+        const qreal end = column->property("contentHeight").toReal() + column->property("bottomMargin").toReal() -
+                          column->height();
+        if (end <= 0) note(textsBehindTheBar(column, bar), "at rest");
+        column->setProperty("contentY", std::max<qreal>(0, end));
+        note(textsBehindTheBar(column, bar), "at its end");
+      });
+      QCOMPARE(columns, 1);
+      bool last = false;
+      QVERIFY(QMetaObject::invokeMethod(tutorial, "isLastStep", Q_RETURN_ARG(bool, last)));
+      if (last) break;
+      QVERIFY(step < 10);
+      QVERIFY(QMetaObject::invokeMethod(tutorial, "nextPage"));
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n"))));
   }
 
   // In every language each card of the dashboard, the walkthrough, the scan flow's results, the

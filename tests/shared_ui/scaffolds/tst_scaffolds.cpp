@@ -163,6 +163,58 @@ Item {
     QCOMPARE(spinnerItem->mapToScene(QPointF(24, 24)), QPointF(200, 400));
   }
 
+  // A list view whose header takes another height after the view laid it out keeps the
+  // whole header in view while it stands at its start: a header text that takes more lines
+  // once the list has its width (a page gets its size after it is made, a side at a time), or
+  // a longer text; scrolled down, the rows in view stay where they are.
+  void headerListViewKeepsItsStartInView_data() {
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<double>("scrolledTo");
+    QTest::newRow("the width arrives after the height") << "width" << 0.0;
+    QTest::newRow("a longer text") << "longer" << 0.0;
+    QTest::newRow("a longer text, scrolled down") << "longer" << 500.0;
+  }
+  void headerListViewKeepsItsStartInView() {
+    QFETCH(QString, change);
+    QFETCH(double, scrolledTo);
+    KitScene scene;
+    const bool created = scene.create(R"(
+import QtQuick
+import Kestrix.SharedUi
+HeaderListView {
+    objectName: "list"
+    property string headerText: "One two three four five six seven eight nine ten eleven twelve"
+    model: 20
+    header: Text {
+        objectName: "header"
+        width: ListView.view.width
+        wrapMode: Text.Wrap
+        font.pixelSize: 20
+        text: ListView.view.headerText
+    }
+    delegate: Rectangle { objectName: "row" + index; width: ListView.view.width; height: 100 }
+}
+)");
+    QVERIFY2(created, qPrintable(scene.errors()));
+    auto* list = qobject_cast<QQuickItem*>(scene.root());
+    // The list lays itself out after each change, as between two frames.
+    const auto layOut = [list] { QVERIFY(QMetaObject::invokeMethod(list, "forceLayout")); };
+    list->setHeight(400);
+    layOut();
+    list->setWidth(change == "width" ? 120 : 400);
+    layOut();
+    if (scrolledTo > 0) list->setProperty("contentY", scrolledTo);
+    if (change == "longer") list->setProperty("headerText", list->property("headerText").toString().repeated(3));
+    layOut();
+    QQuickItem* header = scene.find(QStringLiteral("header"));
+    QVERIFY(header->property("lineCount").toInt() > 1);
+    if (scrolledTo == 0) {
+      QCOMPARE(header->mapToScene(QPointF()).y(), 0.0);
+    } else {
+      QCOMPARE(scene.find(QStringLiteral("row6"))->mapToScene(QPointF()).y(), 6 * 100 - scrolledTo);
+    }
+  }
+
   // Twelve tiles of 100 in a list 400 high: the list scrolls 0..800.
   void scrollToExpansionTile_data() {
     QTest::addColumn<QString>("tile");

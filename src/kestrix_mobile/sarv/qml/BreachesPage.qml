@@ -165,7 +165,7 @@ Item {
         }
     }
 
-    ListView {
+    HeaderListView {
         id: list
         objectName: "breachCards"
         anchors { left: parent.left; right: parent.right; top: appBar.bottom; bottom: bottomBar.top

@@ -5,10 +5,10 @@ import Kestrix.SharedUi
 // and cards (both labels also when their group is empty; cards numbered from 1 within their
 // group, in sweep order) and "Rescan". A card opens its device's sheet through `openDevice`.
 // A list view, so only the rows in and near the window exist: a network of hundreds of
-// devices costs the few cards that show. Its rows are the trusted devices, the suspicious
-// label, then the suspicious devices; the network block and the trusted label are its header,
-// "Rescan" its footer.
-ListView {
+// devices costs the few cards that show; the kit's, so its header stays whole in view while
+// it settles. Its rows are the trusted devices, the suspicious label, then the suspicious
+// devices; the network block and the trusted label are its header, "Rescan" its footer.
+HeaderListView {
     id: view
     objectName: "spyCamResultsView"
 

@@ -2,11 +2,11 @@ import QtQuick
 import Kestrix.SharedUi
 
 // The first step of a feature tutorial, without a progress bar: a scrolling column (inset 24
-// left and right, 14 from the top) of the picture, the title and the description, over a
-// bottom bar with the outlined "learn more" button, which moves to the next step, and,
-// when `showFinishButton`, the button that closes the sheet with true. Reports
-// analyticsName + "Shown" each time it is made, + "LearnMoreClick" and + `finishEvent` on
-// the buttons.
+// left and right, 14 from the top) of the picture (as high as it is 295 wide, or
+// `imageHeight`), the title and the description, over a bottom bar with the outlined "learn
+// more" button, which moves to the next step, and, when `showFinishButton`, the button that
+// closes the sheet with true. Reports analyticsName + "Shown" each time it is made,
+// + "LearnMoreClick" and + `finishEvent` on the buttons.
 TutorialScrollColumn {
     id: step
 
@@ -25,10 +25,7 @@ TutorialScrollColumn {
 
     Component.onCompleted: TutorialEvents.report(analyticsName, "Shown")
 
-    TutorialImage {
-        asset: step.image
-        height: step.imageHeight > 0 ? step.imageHeight : implicitHeight
-    }
+    TutorialImage { asset: step.image; fixedHeight: step.imageHeight }
     Item { width: 1; height: 16 }
     TutorialTitle { text: step.title }
     Item { width: 1; height: 16 }
