@@ -5,6 +5,8 @@
 #include "app/record_adapters.h"
 #include "kestrix_core/common/capture_exception.h"
 #include "kestrix_core/common/open_box_and_recreate_if_need.h"
+#include "platform/async/detach.h"
+#include "platform/engine/engine_binding.h"
 
 namespace kestrix::app {
 namespace {
@@ -28,6 +30,12 @@ QCoro::Task<> initHive(platform::AppPaths paths) {
   opened->snapshots_ = std::make_unique<platform::BoxSnapshotStore>(std::move(snapshots));
   platform::SnapshotStore::setGlobal(opened->snapshots_.get());
   storage = std::move(opened);
+  // The App ends with the engine binding: the last chance for snapshots a full disk held back.
+  if (platform::EngineBinding::exists()) {
+    QObject::connect(&platform::EngineBinding::instance(), &QObject::destroyed, [] {
+      if (storage) detach(storage->snapshots_->writeKept(), QStringLiteral("writing the kept snapshots"));
+    });
+  }
 }
 
 }  // namespace kestrix::app

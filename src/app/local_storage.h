@@ -32,7 +32,9 @@ class LocalStorage {
 // Opens local storage: initialises the record store in the application-support directory
 // of `paths`, registers the record adapters, and installs the snapshot store that persisted
 // state holders use. A box opened past damage is reported as "Damaged box <name>"; an
-// unreadable snapshot box is set aside and starts empty, as every box of the App does.
+// unreadable snapshot box is set aside and starts empty, as every box of the App does. When
+// the engine binding goes (the App ends), the snapshots the store kept back after a failed
+// write are written once more.
 QCoro::Task<> initHive(platform::AppPaths paths);
 
 }  // namespace kestrix::app

@@ -33,7 +33,10 @@
 #include "shared_ui/markdown/url_opener.h"
 #include "platform/paths/app_paths.h"
 #include "platform/state/box_snapshot_store.h"
+#include "platform/storage/await_task.h"
 #include "platform/storage/record_store.h"
+#include "platform/storage/storage_error.h"
+#include "platform/support/file_size_limit.h"
 
 namespace tst_bootstrap {
 
@@ -267,6 +270,30 @@ class TestBootstrap : public QObject {
     }
     // The next tests start over the storage they started with.
     QCoro::waitFor(app::initHive(platform::AppPaths::temporary()));
+  }
+
+  // A snapshot the full disk held back is written once more when the App ends with its engine
+  // binding, so that the next start finds it once the space is back.
+  void aSnapshotHeldBackIsWrittenWhenTheAppEnds() {
+    StartUpHost host;
+    const QString dataDirectory = host.dataDirectory() + QStringLiteral("/device");
+    const QString boxes = platform::AppPaths::applicationSupportDirOf(dataDirectory);
+    QCoro::waitFor(app::initHive(platform::AppPaths(dataDirectory)));
+    const QString german = QStringLiteral(R"({"localeCode":"de"})");
+    {
+      const auto full = testing::FileSizeLimit::atSizeOf(boxes + QStringLiteral("/hydrated_box.box"));
+      const QString refused = platform::test::thrownMessage<platform::StorageError>(
+          [&] { platform::test::awaitTask(platform::SnapshotStore::global()->write("SettingsCubit", german)); });
+      QVERIFY2(refused.startsWith(QStringLiteral("Cannot write to box 'hydrated_box'")), qPrintable(refused));
+    }
+    host.destroyBinding();
+    // The box is let go by the storage of the next tests, and read as the next start reads it.
+    QCoro::waitFor(app::initHive(platform::AppPaths::temporary()));
+    platform::RecordStore next;
+    next.init(boxes);
+    const platform::Box<QString> snapshots =
+        platform::test::awaitTask(next.openBox<QString>(platform::BoxSnapshotStore::kBoxName));
+    QCOMPARE(snapshots.get(QStringLiteral("SettingsCubit")).value_or(QString()), german);
   }
 };
 

@@ -12,21 +12,22 @@ QString pinModeName(PinMode mode) {
   return mode == PinMode::set ? QStringLiteral("PinMode.set") : QStringLiteral("PinMode.check");
 }
 
-TheftAlarmPinEntry::TheftAlarmPinEntry(platform::Clock& clock, QObject* parent)
-    : QObject(parent), mode_(PinMode::set), clock_(clock) {}
+TheftAlarmPinEntry::TheftAlarmPinEntry(Keeper keep, platform::Clock& clock, QObject* parent)
+    : QObject(parent), mode_(PinMode::set), keep_(std::move(keep)), clock_(clock) {}
 
 TheftAlarmPinEntry::TheftAlarmPinEntry(Matcher matches, platform::Clock& clock, QObject* parent)
     : QObject(parent), mode_(PinMode::check), matches_(std::move(matches)), clock_(clock) {}
 
 void TheftAlarmPinEntry::pressDigit(int digit) {
   if (digit < 0 || digit > 9 || entry_.size() >= kPinLength) return;
+  notStored_ = false;
   entry_.append(QChar(u'0' + digit));
   emit changed();
   if (entry_.size() == kPinLength) evaluate();
 }
 
 void TheftAlarmPinEntry::pressDelete() {
-  if (entry_.isEmpty() || checking_) return;
+  if (entry_.isEmpty() || awaiting_) return;
   entry_.chop(1);
   emit changed();
 }
@@ -53,19 +54,14 @@ void TheftAlarmPinEntry::evaluate() {
     return;
   }
   if (entry_ == firstEntry_) {
-    emit confirmed(entry_);
+    store();
     return;
   }
-  afterShake([this] {
-    entry_.clear();
-    firstEntry_.clear();
-    confirming_ = false;
-    emit changed();
-  });
+  afterShake([this] { startOver(); });
 }
 
 void TheftAlarmPinEntry::check() {
-  checking_ = true;
+  awaiting_ = true;
   detach([](QPointer<TheftAlarmPinEntry> self, QCoro::Task<bool> matching) -> QCoro::Task<> {
     bool matched = false;
     try {
@@ -79,7 +75,7 @@ void TheftAlarmPinEntry::check() {
 }
 
 void TheftAlarmPinEntry::onChecked(bool matched) {
-  checking_ = false;
+  awaiting_ = false;
   if (matched) {
     emit checked(true);
     return;
@@ -89,6 +85,40 @@ void TheftAlarmPinEntry::onChecked(bool matched) {
     emit changed();
     emit checked(false);
   });
+}
+
+void TheftAlarmPinEntry::store() {
+  awaiting_ = true;
+  detach([](QPointer<TheftAlarmPinEntry> self, Keeper keep, QString pin) -> QCoro::Task<> {
+    bool stored = false;
+    try {
+      co_await keep(pin);
+      stored = true;
+    } catch (...) {
+      qWarning().noquote() << "TheftAlarmPinEntry: the PIN could not be stored:"
+                           << describeException(std::current_exception());
+    }
+    if (self) self->onStored(stored);
+  }(this, keep_, entry_),
+         QStringLiteral("PIN store"));
+}
+
+void TheftAlarmPinEntry::onStored(bool stored) {
+  awaiting_ = false;
+  if (stored) {
+    emit confirmed(entry_);
+    return;
+  }
+  notStored_ = true;
+  emit changed();
+  afterShake([this] { startOver(); });
+}
+
+void TheftAlarmPinEntry::startOver() {
+  entry_.clear();
+  firstEntry_.clear();
+  confirming_ = false;
+  emit changed();
 }
 
 void TheftAlarmPinEntry::afterShake(std::function<void()> then) {

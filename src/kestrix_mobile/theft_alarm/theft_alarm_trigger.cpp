@@ -40,8 +40,7 @@ void TheftAlarmTrigger::attach(QObject* screens) {
 }
 
 TheftAlarmPinEntry* TheftAlarmTrigger::createSetPinEntry(QObject* owner) {
-  auto* entry = new TheftAlarmPinEntry(services_.clock, owner);
-  connect(entry, &TheftAlarmPinEntry::confirmed, this, [this](const QString& pin) { cubit_.setPin(pin); });
+  auto* entry = new TheftAlarmPinEntry([this](const QString& pin) { return cubit_.setPin(pin); }, services_.clock, owner);
   giveFeedback(entry);
   return entry;
 }

@@ -50,8 +50,8 @@ class TheftAlarmTrigger : public QObject {
   // pushed) while the dashboard is on screen; a raised lock's PIN page opens now.
   Q_INVOKABLE void attach(QObject* screens);
 
-  // A PIN entry in set mode owned by `owner`: a confirmed PIN becomes the alarm's PIN (the
-  // caller then closes its page). Key presses and shakes give haptic feedback.
+  // A PIN entry in set mode owned by `owner`: a confirmed PIN becomes the alarm's PIN once it
+  // is stored (the caller then closes its page). Key presses and shakes give haptic feedback.
   TheftAlarmPinEntry* createSetPinEntry(QObject* owner);
 
  private:

@@ -2,6 +2,8 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPointer>
+#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -15,7 +17,9 @@ namespace kestrix::platform {
 // Makes a cubit or bloc persistent: at creation it restores the snapshot stored under its
 // fixed name (State::fromJson; an unreadable snapshot is reported to the detached-failure
 // handler as "snapshot restore of <name>" and the initial state kept), writes the resulting
-// state back at once, and writes every later state (State::toJson) in order.
+// state back at once, and writes every later state (State::toJson) in order. A write that
+// fails is reported as "snapshot write of <name>"; the store keeps that snapshot for its next
+// write. A change that must not show before it is stored goes through emitOnceStored().
 template <typename Base, typename State>
 class Hydrated : public Base {
  public:
@@ -43,6 +47,18 @@ class Hydrated : public Base {
     persist(next);
   }
 
+  // Applies `change` only once the snapshot of the changed state is stored: written at once,
+  // it never waits for a later write. When it cannot be written the state stays as it was,
+  // nothing of the change is kept for later, and the failure is thrown. Once it is stored,
+  // `change` is applied to the state as it stands then and emitted, and that state's snapshot
+  // written as every state's is (so the last write is always the holder's last state).
+  QCoro::Task<> emitOnceStored(std::function<State(const State&)> change) {
+    const QPointer<StateHolder> self(this);
+    const QString json = encode(change(this->state()));
+    co_await store_->writeNow(storageName_, json);
+    if (self && !this->isClosed()) this->emitState(change(this->state()));
+  }
+
  private:
   static State decode(const QString& text) {
     QJsonParseError error;
@@ -54,9 +70,12 @@ class Hydrated : public Base {
     return State::fromJson(doc.object());
   }
 
+  static QString encode(const State& state) {
+    return QString::fromUtf8(QJsonDocument(state.toJson()).toJson(QJsonDocument::Compact));
+  }
+
   void persist(const State& state) {
-    const QString json = QString::fromUtf8(QJsonDocument(state.toJson()).toJson(QJsonDocument::Compact));
-    detach(store_->write(storageName_, json), QStringLiteral("snapshot write of ") + storageName_);
+    detach(store_->write(storageName_, encode(state)), QStringLiteral("snapshot write of ") + storageName_);
   }
 
   QString storageName_;

@@ -14,9 +14,6 @@ QCoro::Task<> InMemorySnapshotStore::write(const QString& key, const QString& js
   co_return;
 }
 
-QCoro::Task<> InMemorySnapshotStore::remove(const QString& key) {
-  texts_.remove(key);
-  co_return;
-}
+QCoro::Task<> InMemorySnapshotStore::writeNow(const QString& key, const QString& json) { return write(key, json); }
 
 }  // namespace kestrix::platform

@@ -11,7 +11,8 @@ class InMemorySnapshotStore final : public SnapshotStore {
  public:
   std::optional<QString> read(const QString& key) const override;
   QCoro::Task<> write(const QString& key, const QString& json) override;
-  QCoro::Task<> remove(const QString& key) override;
+  // Never fails, so a write is always a write now.
+  QCoro::Task<> writeNow(const QString& key, const QString& json) override;
 
   int writeCount() const { return writes_; }
 

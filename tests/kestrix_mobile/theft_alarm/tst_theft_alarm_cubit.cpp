@@ -10,6 +10,7 @@
 #include "platform/analytics/active_analytics_service.h"
 #include "platform/analytics/recording_analytics_service.h"
 #include "platform/async/detach.h"
+#include "platform/storage/storage_error.h"
 #include "runner/test_registry.h"
 
 Q_DECLARE_METATYPE(kestrix::platform::RotationRate)
@@ -191,7 +192,7 @@ class TestTheftAlarmCubit : public QObject {
 
   // A PIN check never runs on the calling (UI) thread: the call returns before the answer.
   void pinCheckRunsOffTheCallersThread() {
-    fixture_->cubit->setPin(QStringLiteral("0427"));
+    platform::test::awaitTask(fixture_->cubit->setPin(QStringLiteral("0427")));
     // Every thread of the pool is held: a check made on the pool cannot have ended when the
     // call returns, one made on this thread has.
     QThreadPool& pool = *QThreadPool::globalInstance();
@@ -215,19 +216,19 @@ class TestTheftAlarmCubit : public QObject {
   // A snapshot whose PIN cannot be checked holds no PIN, and the write after the read says so.
   void damagedPinIsDroppedAtTheRead() {
     platform::test::awaitTask(
-        fixture_->snapshots.write(TheftAlarmCubit::kStorageName, R"({"pin":"pbkdf2-sha256$120000$!!$??"})"));
+        fixture_->snapshots->write(TheftAlarmCubit::kStorageName, R"({"pin":"pbkdf2-sha256$120000$!!$??"})"));
     fixture_->makeCubit();
     QVERIFY(!fixture_->cubit->isPinSet());
     QVERIFY(!matches(QStringLiteral("0000")));
-    QVERIFY(fixture_->snapshots.read(TheftAlarmCubit::kStorageName)->contains(QStringLiteral(R"("pin":null)")));
+    QVERIFY(fixture_->snapshots->read(TheftAlarmCubit::kStorageName)->contains(QStringLiteral(R"("pin":null)")));
   }
 
   // PIN and sound survive a restart; nothing else does.
   void snapshotKeepsPinAndSound() {
-    fixture_->cubit->setPin(QStringLiteral("0427"));
+    platform::test::awaitTask(fixture_->cubit->setPin(QStringLiteral("0427")));
     fixture_->cubit->selectSound(core::availableAlarmSounds().at(4));
     fixture_->cubit->toggle(true);
-    const QString written = *fixture_->snapshots.read(TheftAlarmCubit::kStorageName);
+    const QString written = *fixture_->snapshots->read(TheftAlarmCubit::kStorageName);
     QVERIFY(!written.contains(QStringLiteral("0427")));
     fixture_->makeCubit();
     QCOMPARE(fixture_->cubit->state().selectedSound.title, "Dog");
@@ -238,30 +239,48 @@ class TestTheftAlarmCubit : public QObject {
   }
 
   void clearPinIsRewrittenProtectedAtOnce() {
-    platform::test::awaitTask(fixture_->snapshots.write(TheftAlarmCubit::kStorageName, R"({"pin":"0427"})"));
+    platform::test::awaitTask(fixture_->snapshots->write(TheftAlarmCubit::kStorageName, R"({"pin":"0427"})"));
     fixture_->makeCubit();
-    const QString written = *fixture_->snapshots.read(TheftAlarmCubit::kStorageName);
+    const QString written = *fixture_->snapshots->read(TheftAlarmCubit::kStorageName);
     QVERIFY2(!written.contains(QStringLiteral("0427")), qPrintable(written));
     QVERIFY(matches(QStringLiteral("0427")));
   }
 
   void unreadablePinStartsAfresh() {
-    platform::test::awaitTask(fixture_->snapshots.write(TheftAlarmCubit::kStorageName, R"({"pin":427})"));
+    platform::test::awaitTask(fixture_->snapshots->write(TheftAlarmCubit::kStorageName, R"({"pin":427})"));
     QStringList failures;
     setDetachedFailureHandler([&failures](std::exception_ptr, const QString& what) { failures.append(what); });
     fixture_->makeCubit();
     setDetachedFailureHandler({});
     QCOMPARE(failures, QStringList{"snapshot restore of TheftAlarmCubit"});
     QVERIFY(!fixture_->cubit->isPinSet());
-    QCOMPARE(*fixture_->snapshots.read(TheftAlarmCubit::kStorageName),
+    QCOMPARE(*fixture_->snapshots->read(TheftAlarmCubit::kStorageName),
              R"({"pin":null,"selectedSound":{"assetPath":"assets/audio/theft_alarm/alarm.mp3","title":"Alarm"}})");
   }
 
-  void setPinReplacesThePin() {
-    fixture_->cubit->setPin(QStringLiteral("1111"));
-    fixture_->cubit->setPin(QStringLiteral("2222"));
+  // A new PIN replaces the one before once it is stored. On a full disk it is refused and the
+  // PIN before stays in force, in memory as after a restart; the sound chosen meanwhile is
+  // held back and written when the App ends.
+  void setPinReplacesThePinOnceStored() {
+    platform::test::awaitTask(fixture_->cubit->setPin(QStringLiteral("1111")));
+    platform::test::awaitTask(fixture_->cubit->setPin(QStringLiteral("9999")));
     QVERIFY(!matches(QStringLiteral("1111")));
-    QVERIFY(matches(QStringLiteral("2222")));
+    QVERIFY(matches(QStringLiteral("9999")));
+    {
+      const auto full = fixture_->diskFull();
+      fixture_->cubit->toggle(true);
+      fixture_->cubit->toggle(false);
+      fixture_->cubit->selectSound(core::availableAlarmSounds().at(4));
+      const QString refused = platform::test::thrownMessage<platform::StorageError>(
+          [this] { platform::test::awaitTask(fixture_->cubit->setPin(QStringLiteral("2580"))); });
+      QVERIFY2(refused.startsWith(QStringLiteral("Cannot write to box 'hydrated_box'")), qPrintable(refused));
+      QVERIFY(matches(QStringLiteral("9999")));
+      QVERIFY(!matches(QStringLiteral("2580")));
+    }
+    fixture_->restart();
+    QVERIFY(matches(QStringLiteral("9999")));
+    QVERIFY(!matches(QStringLiteral("2580")));
+    QCOMPARE(fixture_->cubit->state().selectedSound.title, "Dog");
   }
 
  private:

@@ -30,6 +30,14 @@ void press(TheftAlarmPinEntry& entry, const QString& keys) {
   }
 }
 
+// Keeps every PIN, or refuses every one as a full disk does.
+TheftAlarmPinEntry::Keeper keeper(bool keeps = true) {
+  return [keeps](const QString&) -> QCoro::Task<> {
+    if (!keeps) throw std::runtime_error("Cannot write to box 'hydrated_box': File too large");
+    co_return;
+  };
+}
+
 }  // namespace
 
 class TestTheftAlarmPinEntry : public QObject {
@@ -43,29 +51,36 @@ class TestTheftAlarmPinEntry : public QObject {
     QCOMPARE(int(PinMode::check), 1);
   }
 
-  // Keys; at "|" time passes beyond the first-entry clear and any shake.
+  // Keys; at "|" time passes beyond the first-entry clear and any shake. A PIN that cannot
+  // be kept is never confirmed: the entry shakes, says so until the next digit, and starts over.
   void setMode_data() {
     QTest::addColumn<QString>("keys");
+    QTest::addColumn<bool>("keeps");
     QTest::addColumn<QStringList>("confirmed");
     QTest::addColumn<int>("shakes");
     QTest::addColumn<int>("length");
     QTest::addColumn<bool>("confirming");
-    QTest::newRow("same digits twice") << "1234|1234" << QStringList{"1234"} << 0 << 4 << true;
-    QTest::newRow("different second entry starts over") << "1234|1235|" << QStringList{} << 1 << 0 << false;
-    QTest::newRow("fifth key before the clear is ignored") << "12345|" << QStringList{} << 0 << 0 << true;
-    QTest::newRow("fifth key ignored, then confirmed") << "12345|1234" << QStringList{"1234"} << 0 << 4 << true;
-    QTest::newRow("delete on empty stays empty") << "<<1" << QStringList{} << 0 << 1 << false;
-    QTest::newRow("delete after three leaves two") << "123<" << QStringList{} << 0 << 2 << false;
-    QTest::newRow("a corrected first entry") << "129<3<34|1234" << QStringList{"1234"} << 0 << 4 << true;
+    QTest::addColumn<bool>("notStored");
+    QTest::newRow("same digits twice") << "1234|1234" << true << QStringList{"1234"} << 0 << 4 << true << false;
+    QTest::newRow("different second entry starts over") << "1234|1235|" << true << QStringList{} << 1 << 0 << false << false;
+    QTest::newRow("fifth key before the clear is ignored") << "12345|" << true << QStringList{} << 0 << 0 << true << false;
+    QTest::newRow("fifth key ignored, then confirmed") << "12345|1234" << true << QStringList{"1234"} << 0 << 4 << true << false;
+    QTest::newRow("delete on empty stays empty") << "<<1" << true << QStringList{} << 0 << 1 << false << false;
+    QTest::newRow("delete after three leaves two") << "123<" << true << QStringList{} << 0 << 2 << false << false;
+    QTest::newRow("a corrected first entry") << "129<3<34|1234" << true << QStringList{"1234"} << 0 << 4 << true << false;
+    QTest::newRow("a PIN not kept starts over") << "1234|1234|" << false << QStringList{} << 1 << 0 << false << true;
+    QTest::newRow("the next digit ends the notice") << "1234|1234|5" << false << QStringList{} << 1 << 1 << false << false;
   }
   void setMode() {
     QFETCH(QString, keys);
+    QFETCH(bool, keeps);
     QFETCH(QStringList, confirmed);
     QFETCH(int, shakes);
     QFETCH(int, length);
     QFETCH(bool, confirming);
+    QFETCH(bool, notStored);
     FakeClock clock;
-    TheftAlarmPinEntry entry(clock);
+    TheftAlarmPinEntry entry(keeper(keeps), clock);
     QStringList pins;
     connect(&entry, &TheftAlarmPinEntry::confirmed, this, [&pins](const QString& pin) { pins << pin; });
     QSignalSpy shaken(&entry, &TheftAlarmPinEntry::shake);
@@ -78,6 +93,7 @@ class TestTheftAlarmPinEntry : public QObject {
     QCOMPARE(shaken.size(), shakes);
     QCOMPARE(entry.length(), length);
     QCOMPARE(entry.confirming(), confirming);
+    QCOMPARE(entry.notStored(), notStored);
   }
 
   // Typed digits of every system the entry reads press their keys; other characters none.
@@ -87,7 +103,7 @@ class TestTheftAlarmPinEntry : public QObject {
   void typedDigitsPressTheirKeys() {
     QFETCH(QString, typed);
     FakeClock clock;
-    TheftAlarmPinEntry entry(clock);
+    TheftAlarmPinEntry entry(keeper(), clock);
     QStringList pins;
     connect(&entry, &TheftAlarmPinEntry::confirmed, this, [&pins](const QString& pin) { pins << pin; });
     press(entry, "2580");
@@ -98,7 +114,7 @@ class TestTheftAlarmPinEntry : public QObject {
 
   void firstEntryClearsAfter100ms() {
     FakeClock clock;
-    TheftAlarmPinEntry entry(clock);
+    TheftAlarmPinEntry entry(keeper(), clock);
     press(entry, "1234");
     QVERIFY(entry.confirming());
     clock.advance(99ms);
@@ -152,8 +168,9 @@ class TestTheftAlarmPinEntry : public QObject {
     QCOMPARE(entry.length(), 0);
   }
 
-  // The entry stays whole while the check runs elsewhere; a check that fails is a miss.
-  void entryIsHeldWhileTheCheckRuns() {
+  // The entry stays whole while the check runs elsewhere; a check that fails is a miss. So
+  // while a confirmed PIN is being kept: it is confirmed only once kept.
+  void entryIsHeldWhileTheCheckOrTheKeepingRuns() {
     FakeClock clock;
     CompletionSignal answered;
     TheftAlarmPinEntry entry(
@@ -180,6 +197,22 @@ class TestTheftAlarmPinEntry : public QObject {
     QCOMPARE(missed.size(), 1);
     QCOMPARE(missed.constFirst().constFirst().toBool(), false);
     QCOMPARE(broken.length(), 0);
+
+    CompletionSignal kept;
+    TheftAlarmPinEntry setting(
+        [&kept](const QString&) -> QCoro::Task<> {
+          if (!kept.isCompleted()) co_await qCoro(&kept, &CompletionSignal::completed);
+        },
+        clock);
+    QStringList pins;
+    connect(&setting, &TheftAlarmPinEntry::confirmed, this, [&pins](const QString& pin) { pins << pin; });
+    press(setting, "2580");
+    clock.advance(TheftAlarmPinEntry::kFirstEntryClearDelay);
+    press(setting, "2580<<");
+    QCOMPARE(setting.length(), 4);
+    QVERIFY(pins.isEmpty());
+    kept.complete();
+    QTRY_COMPARE(pins, QStringList{"2580"});
   }
 };
 

@@ -153,9 +153,10 @@ class TestTheftAlarmScreens : public QObject {
   }
 
   // With the tutorial completed and a PIN set the switch arms at once; the PIN panel then sets
-  // a new PIN (confirmed on a keyboard) and the alarm stays armed.
+  // a new PIN (confirmed on a keyboard) and the alarm stays armed. On a full disk the page
+  // stays, says that the PIN could not be saved and starts over, and the PIN before stays.
   void laterArmingAndAChangedPin() {
-    alarm_->cubit->setPin(QStringLiteral("1111"));
+    platform::test::awaitTask(alarm_->cubit->setPin(QStringLiteral("1111")));
     QVERIFY(feature_->setTutorialCompleted());
     TheftAlarmFixture::settle();
     KitScene scene;
@@ -180,6 +181,22 @@ class TestTheftAlarmScreens : public QObject {
     QTRY_VERIFY(!scene.shows(QStringLiteral("pinKeypad")));
     QVERIFY(alarm_->cubit->isEnabled());
     QVERIFY(platform::test::awaitTask(alarm_->cubit->pinMatches(QStringLiteral("9753"))));
+
+    QVERIFY(scene.tap(QStringLiteral("theftAlarmPinPanel")));
+    QTRY_VERIFY(scene.shows(QStringLiteral("pinKeypad")));
+    {
+      const auto full = alarm_->diskFull();
+      enter(scene, "2580");
+      alarm_->clock.advance(mobile::TheftAlarmPinEntry::kFirstEntryClearDelay);
+      enter(scene, "2580");
+      QTRY_VERIFY(scene.shows(QStringLiteral("pinNotStored")));
+    }
+    alarm_->clock.advance(mobile::TheftAlarmPinEntry::kShakeDuration);
+    QVERIFY(scene.shows(QStringLiteral("pinKeypad")));
+    QCOMPARE(scene.find<QQuickItem>(QStringLiteral("pinHeading"))->property("text").toString(), "Create PIN code");
+    QVERIFY(platform::test::awaitTask(alarm_->cubit->pinMatches(QStringLiteral("9753"))));
+    QVERIFY(!platform::test::awaitTask(alarm_->cubit->pinMatches(QStringLiteral("2580"))));
+    QVERIFY(alarm_->cubit->isEnabled());
   }
 
   // The tile follows the state holder: the panels and status of the armed and the disarmed
@@ -197,7 +214,7 @@ class TestTheftAlarmScreens : public QObject {
     QObject* cycle = scene.root()->findChild<QObject*>(QStringLiteral("theftAlarmAnimationCycle"));
     QVERIFY(cycle);
     QVERIFY(!cycle->property("running").toBool());
-    alarm_->cubit->setPin(QStringLiteral("2468"));
+    platform::test::awaitTask(alarm_->cubit->setPin(QStringLiteral("2468")));
     alarm_->cubit->toggle(true);
     QVERIFY(scene.shows(QStringLiteral("theftAlarmManualPanel")));
     QVERIFY(!scene.shows(QStringLiteral("theftAlarmSoundPanel")));

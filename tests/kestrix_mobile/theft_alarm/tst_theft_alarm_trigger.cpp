@@ -41,7 +41,7 @@ class TestTheftAlarmTrigger : public QObject {
     volume_.emplace(0.3);
     players_.emplace();
     trigger_.emplace(*fixture_->cubit, TheftAlarmTrigger::Services{*players_, *volume_, haptics_, fixture_->clock});
-    fixture_->cubit->setPin(QStringLiteral("0427"));
+    platform::test::awaitTask(fixture_->cubit->setPin(QStringLiteral("0427")));
     fixture_->cubit->selectSound(core::availableAlarmSounds().at(4));
   }
   void cleanup() {
@@ -131,7 +131,7 @@ class TestTheftAlarmTrigger : public QObject {
   }
 
   void lockWithoutPinIsReleasedAtOnce() {
-    fixture_->snapshots.write(mobile::TheftAlarmCubit::kStorageName, R"({"pin":null})");
+    fixture_->snapshots->write(mobile::TheftAlarmCubit::kStorageName, R"({"pin":null})");
     trigger_.reset();
     fixture_->makeCubit();
     trigger_.emplace(*fixture_->cubit, TheftAlarmTrigger::Services{*players_, *volume_, haptics_, fixture_->clock});

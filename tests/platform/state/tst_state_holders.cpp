@@ -1,25 +1,31 @@
 #include <QJsonObject>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
+#include <optional>
 #include <stdexcept>
 
 #include <qcoro/qcorosignal.h>
 
 #include "platform/async/completion_signal.h"
-#include <QTemporaryDir>
-
 #include "platform/state/bloc.h"
 #include "platform/state/box_snapshot_store.h"
-#include "platform/storage/record_store.h"
 #include "platform/state/cubit.h"
 #include "platform/state/hydrated.h"
 #include "platform/state/in_memory_snapshot_store.h"
+#include "platform/storage/await_task.h"
+#include "platform/storage/record_store.h"
+#include "platform/storage/storage_error.h"
+#include "platform/support/file_size_limit.h"
 #include "platform/support/recorded_failures.h"
 #include "runner/test_registry.h"
 
 namespace tst_state_holders {
 
 using namespace kestrix::platform;
+using kestrix::platform::test::awaitTask;
+using kestrix::platform::test::thrownMessage;
+using kestrix::testing::FileSizeLimit;
 
 namespace {
 
@@ -71,7 +77,29 @@ class StoredCounter : public HydratedCubit<Counter> {
  public:
   explicit StoredCounter(SnapshotStore* store) : HydratedCubit<Counter>("StoredCounter", Counter{}, store) {}
   void set(int v) { emitState({v}); }
+  QCoro::Task<> setOnceStored(int v) {
+    return emitOnceStored([v](const Counter&) { return Counter{v}; });
+  }
 };
+
+// The App's snapshot store over the hydrated box in `directory`, as one run of the App has it.
+struct SnapshotBox {
+  explicit SnapshotBox(const QString& directory) {
+    records.init(directory);
+    store.emplace(awaitTask(records.openBox<QString>(BoxSnapshotStore::kBoxName)));
+  }
+  // The disk is full for the box: its log cannot grow.
+  FileSizeLimit full() const { return FileSizeLimit::atSizeOf(records.directory() + "/hydrated_box.box"); }
+
+  RecordStore records;
+  std::optional<BoxSnapshotStore> store;
+};
+
+// The value a new run of the App finds stored in `directory`.
+int valueAfterRestart(const QString& directory) {
+  SnapshotBox next(directory);
+  return StoredCounter(&*next.store).state().value;
+}
 
 }  // namespace
 
@@ -140,6 +168,46 @@ class TestStateHolders : public QObject {
     BoxSnapshotStore store(QCoro::waitFor(records.openBox<QString>(BoxSnapshotStore::kBoxName)));
     StoredCounter counter(&store);
     QCOMPARE(counter.state().value, 4);
+  }
+
+  // A snapshot the full disk refused is reported, read as the holder holds it, and written
+  // at the store's next chance: the next write of any holder, or the end of the App. A change
+  // that must be stored before it shows is refused whole meanwhile: the holder keeps its state
+  // (the one held back) and the refused snapshot is never written, then or later.
+  void aRefusedSnapshotIsWrittenAtTheNextChance_data() {
+    QTest::addColumn<QString>("then");
+    QTest::newRow("the next write") << "write";
+    QTest::newRow("the end of the App") << "end";
+    QTest::newRow("a refused change, then the end") << "refuse";
+  }
+  void aRefusedSnapshotIsWrittenAtTheNextChance() {
+    QFETCH(QString, then);
+    QTemporaryDir dir;
+    {
+      SnapshotBox box(dir.path());
+      StoredCounter counter(&*box.store);
+      counter.set(1);
+      {
+        const FileSizeLimit full = box.full();
+        kestrix::testing::RecordedFailures failures;
+        counter.set(2);
+        QCOMPARE(failures.lines().size(), 1);
+        QVERIFY2(failures.lines().first().startsWith("snapshot write of StoredCounter: Cannot write to box 'hydrated_box'"),
+                 qPrintable(failures.lines().first()));
+        if (then == "refuse") {
+          const QString refused = thrownMessage<StorageError>([&] { awaitTask(counter.setOnceStored(3)); });
+          QVERIFY2(refused.startsWith("Cannot write to box 'hydrated_box'"), qPrintable(refused));
+          QCOMPARE(counter.state().value, 2);
+        }
+        QCOMPARE(box.store->read("StoredCounter").value_or(""), QStringLiteral(R"({"value":2})"));
+      }
+      if (then == "write") {
+        awaitTask(box.store->write("OtherHolder", "{}"));
+      } else {
+        awaitTask(box.store->writeKept());
+      }
+    }
+    QCOMPARE(valueAfterRestart(dir.path()), 2);
   }
 
   void unreadableSnapshotIsReportedAndReplaced_data() {

@@ -3,6 +3,8 @@
 #include <sys/resource.h>
 #include <sys/types.h>
 
+#include <QFileInfo>
+#include <QString>
 #include <csignal>
 
 namespace kestrix::testing {
@@ -21,6 +23,8 @@ class FileSizeLimit {
     ::prlimit(pid_, RLIMIT_FSIZE, &limit, nullptr);
   }
   ~FileSizeLimit() { ::prlimit(pid_, RLIMIT_FSIZE, &saved_, nullptr); }
+  // The disk is full for the file at `path`, of this process: the file cannot grow.
+  static FileSizeLimit atSizeOf(const QString& path) { return FileSizeLimit(rlim_t(QFileInfo(path).size())); }
   FileSizeLimit(const FileSizeLimit&) = delete;
   FileSizeLimit& operator=(const FileSizeLimit&) = delete;
 

@@ -91,8 +91,12 @@ void TheftAlarmCubit::toggle(bool enabled) {
   }
 }
 
-void TheftAlarmCubit::setPin(const QString& digits) {
-  emitState(state().copyWith({.pin = core::protected_pin::protect(digits)}));
+QCoro::Task<> TheftAlarmCubit::setPin(QString digits) {
+  const QString pin = core::protected_pin::protect(digits);
+  // The task is made before it is awaited: GCC 12 destroys a temporary argument of an awaited
+  // call twice.
+  QCoro::Task<> stored = emitOnceStored([pin](const State& current) { return current.copyWith({.pin = pin}); });
+  co_await std::move(stored);
 }
 
 QCoro::Task<bool> TheftAlarmCubit::pinMatches(const QString& entry) const {

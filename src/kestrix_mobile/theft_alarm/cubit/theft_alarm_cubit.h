@@ -75,8 +75,10 @@ class TheftAlarmCubit : public platform::HydratedCubit<TheftAlarmState> {
   // Arms or disarms; arming starts the motion watch, disarming stops it. Arming is refused
   // while canArm() is false.
   Q_INVOKABLE void toggle(bool enabled);
-  // Keeps the protected form of `digits` (four digits) as the PIN, replacing any other.
-  void setPin(const QString& digits);
+  // Keeps the protected form of `digits` (four digits) as the PIN, replacing any other, once
+  // it is stored: until then, and for good when it cannot be stored (thrown), the PIN before
+  // it stays in force.
+  QCoro::Task<> setPin(QString digits);
   // Whether `entry` is the PIN; false while none is set. The derivation runs on a worker
   // thread, so no check holds up the UI, however many rounds the stored form names.
   QCoro::Task<bool> pinMatches(const QString& entry) const;

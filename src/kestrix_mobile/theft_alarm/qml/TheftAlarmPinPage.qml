@@ -7,10 +7,11 @@ import Kestrix.TheftAlarm
 // Code" (with its back button in set mode only), the lock, the heading, four markers that
 // shake sideways on a miss, and the keypad. Route arguments: texts, and either `entry` (check
 // mode, made by TheftAlarmTrigger) or `feature` (set mode: the page makes its entry, and a
-// confirmed PIN, stored by then, ends in pinConfirmed()). The digits stay in the entry; the
-// page shows only how many there are. It never closes itself. It takes the keyboard focus:
-// typed digits press the keypad's keys. Without an entry (gallery scenes) `mode`, `length`
-// and `confirming` are set directly.
+// confirmed PIN, stored by then, ends in pinConfirmed(); one that could not be stored is
+// said under the markers until the next digit). The digits stay in the entry; the page
+// shows only how many there are. It never closes itself. It takes the keyboard focus:
+// typed digits press the keypad's keys. Without an entry (gallery scenes) `mode`, `length`,
+// `confirming` and `notStored` are set directly.
 Item {
     id: page
     objectName: "TheftAlarmPinPage"
@@ -23,6 +24,7 @@ Item {
     property int mode: entry ? entry.mode : PinMode.Set
     property int length: entry ? entry.length : 0
     property bool confirming: entry ? entry.confirming : false
+    property bool notStored: entry ? entry.notStored : false
     // The markers' sideways offset in points (the shake).
     property real shakeOffset: 0
 
@@ -126,6 +128,16 @@ Item {
                     border.width: 2
                 }
             }
+        }
+
+        KitText {
+            objectName: "pinNotStored"
+            visible: page.notStored
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            textStyle: TextStyles.getLight(16)
+            text: page.texts ? page.texts.theftAlarmPinNotSaved : ""
         }
     }
 
