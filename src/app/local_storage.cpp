@@ -7,11 +7,12 @@
 #include "kestrix_core/common/open_box_and_recreate_if_need.h"
 #include "platform/async/detach.h"
 #include "platform/engine/engine_binding.h"
+#include "platform/lifecycle/application_state_observer.h"
 
 namespace kestrix::app {
 namespace {
 std::unique_ptr<LocalStorage> storage;
-}
+}  // namespace
 
 LocalStorage& LocalStorage::instance() {
   if (!storage) throw std::logic_error("Local storage is not open");
@@ -30,11 +31,18 @@ QCoro::Task<> initHive(platform::AppPaths paths) {
   opened->snapshots_ = std::make_unique<platform::BoxSnapshotStore>(std::move(snapshots));
   platform::SnapshotStore::setGlobal(opened->snapshots_.get());
   storage = std::move(opened);
-  // The App ends with the engine binding: the last chance for snapshots a full disk held back.
+  // Snapshots a full disk held back are written again with the store's next write, when the App
+  // goes to the background (where the phone may end it without a word) and when it ends with the
+  // engine binding.
   if (platform::EngineBinding::exists()) {
-    QObject::connect(&platform::EngineBinding::instance(), &QObject::destroyed, [] {
+    const auto writeKept = [] {
       if (storage) detach(storage->snapshots_->writeKept(), QStringLiteral("writing the kept snapshots"));
+    };
+    platform::EngineBinding& binding = platform::EngineBinding::instance();
+    platform::applicationStateObserver().stream().listen(&binding, [writeKept](const platform::AppLifecycleState& state) {
+      if (state == platform::AppLifecycleState::paused) writeKept();
     });
+    QObject::connect(&binding, &QObject::destroyed, writeKept);
   }
 }
 

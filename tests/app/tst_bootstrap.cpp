@@ -24,6 +24,7 @@
 #include "platform/gyroscope/channel_gyroscope.h"
 #include "platform/gyroscope/simulated_gyroscope.h"
 #include "platform/haptics/qml_haptics.h"
+#include "platform/lifecycle/application_state_observer.h"
 #include "platform/haptics/simulated_haptic_feedback.h"
 #include "platform/system_volume/channel_system_volume.h"
 #include "platform/system_volume/simulated_system_volume.h"
@@ -272,9 +273,17 @@ class TestBootstrap : public QObject {
     QCoro::waitFor(app::initHive(platform::AppPaths::temporary()));
   }
 
-  // A snapshot the full disk held back is written once more when the App ends with its engine
-  // binding, so that the next start finds it once the space is back.
-  void aSnapshotHeldBackIsWrittenWhenTheAppEnds() {
+  // A snapshot the full disk held back is written once more when the App goes to the background
+  // and when it ends with its engine binding, so that the next start finds it once the space is
+  // back.
+  void aSnapshotHeldBackIsWrittenAtTheAppsNextChance_data() {
+    QTest::addColumn<bool>("ends");
+    QTest::newRow("the App goes to the background") << false;
+    QTest::newRow("the App ends") << true;
+  }
+
+  void aSnapshotHeldBackIsWrittenAtTheAppsNextChance() {
+    QFETCH(bool, ends);
     StartUpHost host;
     const QString dataDirectory = host.dataDirectory() + QStringLiteral("/device");
     const QString boxes = platform::AppPaths::applicationSupportDirOf(dataDirectory);
@@ -286,7 +295,13 @@ class TestBootstrap : public QObject {
           [&] { platform::test::awaitTask(platform::SnapshotStore::global()->write("SettingsCubit", german)); });
       QVERIFY2(refused.startsWith(QStringLiteral("Cannot write to box 'hydrated_box'")), qPrintable(refused));
     }
-    host.destroyBinding();
+    if (ends) {
+      host.destroyBinding();
+    } else {
+      platform::applicationStateObserver().didChangeAppLifecycleState(platform::AppLifecycleState::paused);
+      // The state reaches its listeners from the event loop.
+      QCoreApplication::sendPostedEvents();
+    }
     // The box is let go by the storage of the next tests, and read as the next start reads it.
     QCoro::waitFor(app::initHive(platform::AppPaths::temporary()));
     platform::RecordStore next;
