@@ -1,8 +1,12 @@
 #pragma once
 
 #include <QStringList>
+#include <memory>
+
+#include <qcoro/qcorosignal.h>
 
 #include "kestrix_mobile/sarv/sarv_monitor.h"
+#include "platform/async/completion_signal.h"
 #include "shared_ui/verification/verify_email_model.h"
 
 // The address a verification page checks in the screens' tests: every code is right.
@@ -19,7 +23,7 @@ class FakeVerifyModel : public kestrix::shared_ui::VerifyEmailModel {
 // A breach monitor for the screens' tests: addresses and counts as the test sets them, every
 // call recorded by name ("sendCode:<id>", "scan", "fix:<keys>", ...). An added address is
 // monitored at once, verified and without breaches, under its address as its id; the service
-// scanned it unless `scansAdded` is false.
+// scanned it unless `scansAdded` is false. A scan ends at once, or when `scanHeld` completes.
 class FakeSarvMonitor : public kestrix::mobile::SarvMonitor {
   Q_OBJECT
 
@@ -28,6 +32,7 @@ class FakeSarvMonitor : public kestrix::mobile::SarvMonitor {
 
   QList<SarvAddress> list;
   int verifiedBreaches = 0;
+  std::shared_ptr<kestrix::platform::CompletionSignal> scanHeld;
   QVariantList breaches;
   QVariantList fixedKeys;
   bool firstPopupShown = false;
@@ -90,7 +95,10 @@ class FakeSarvMonitor : public kestrix::mobile::SarvMonitor {
   }
   QCoro::Task<> scan() override {
     calls << "scan";
-    co_return;
+    if (scanHeld && !scanHeld->isCompleted()) {
+      const std::shared_ptr<kestrix::platform::CompletionSignal> held = scanHeld;
+      co_await qCoro(held.get(), &kestrix::platform::CompletionSignal::completed);
+    }
   }
   bool firstBreachPopupShown() const override { return firstPopupShown; }
   void setFirstBreachPopupShown() override { firstPopupShown = true; }

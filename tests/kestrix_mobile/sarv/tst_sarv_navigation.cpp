@@ -401,11 +401,24 @@ class TestSarvNavigation : public QObject {
     QTRY_COMPARE(navigator_->currentRouteName(), QStringLiteral("EmailsList"));
     QTRY_VERIFY(scene_->find("sarvEmailsLoadFailed"));
     QVERIFY(scene_->find("sarvEmailsLoadFailed")->isVisible());
-    tap(scene_->find("sarvEmailsRetry"));
+    // The list it would speak of is unknown: no word of the monitoring being on.
+    QQuickItem* monitoringOn = scene_->find("sarvMonitoringOn");
+    QVERIFY(monitoringOn);
+    QVERIFY(!monitoringOn->isVisible());
+    // One reload at a time, and the button shows it runs.
+    monitor_->scanHeld = std::make_shared<kestrix::platform::CompletionSignal>();
+    QQuickItem* retry = scene_->find("sarvEmailsRetry");
+    tap(retry);
     QTRY_COMPARE(monitor_->calls, QStringList{"scan"});
+    QCOMPARE(retry->property("buttonState").toInt(), int(ButtonState::progress));
+    tap(retry);
+    monitor_->scanHeld->complete();
+    QTRY_COMPARE(retry->property("buttonState").toInt(), int(ButtonState::enabled));
+    QCOMPARE(monitor_->calls, QStringList{"scan"});
     monitor_->state = SarvLoadState::loaded;
     emit monitor_->changed();
     QTRY_VERIFY(!scene_->find("sarvEmailsLoadFailed")->isVisible());
+    QVERIFY(monitoringOn->isVisible());
   }
 
   // Back from the page of an added address, the field is empty and "Scan new email" is

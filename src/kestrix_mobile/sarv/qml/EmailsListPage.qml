@@ -2,6 +2,7 @@ import QtQuick
 import Kestrix.Navigation
 import Kestrix.SharedUi
 import Kestrix.Sarv
+import "pending.js" as Pending
 import "sarv_popups.js" as SarvPopups
 
 // "My emails" (route "EmailsList"): every monitored address, the input that adds and scans a
@@ -82,7 +83,10 @@ ChatScaffold {
             text: page.texts ? page.texts.sarvMyEmailsSubtitle : ""
         }
         RoundedGreenBorderWidget {
+            objectName: "sarvMonitoringOn"
             anchors.horizontalCenter: parent.horizontalCenter
+            // No claim about the monitoring while the list it would be about is unknown.
+            visible: !page.loadFailed
             text: page.texts ? page.texts.sarvBreachMonitoringOn : ""
         }
         Item { width: 1; height: 8 }
@@ -114,14 +118,22 @@ ChatScaffold {
                 textStyle: TextStyles.getLightBold(14)
                 text: page.texts ? page.texts.sarvEmailsLoadFailed : ""
             }
-            RoundedTextButton {
+            RoundedStateFullButton {
+                id: retry
                 objectName: "sarvEmailsRetry"
+                // A reload runs at a time, and the button shows it runs.
+                property bool reloading: false
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: Math.min(parent.width, 200)
                 height: 40
                 analyticsName: "SarvEmailsRetry"
                 text: page.texts ? page.texts.commonRetry : ""
-                action: function() { return page.reload ? page.reload() : undefined }
+                buttonState: reloading ? ButtonState.Progress : ButtonState.Enabled
+                action: function() {
+                    if (!page.reload) return
+                    reloading = true
+                    Pending.whenDone(page.reload(), retry, function() { retry.reloading = false })
+                }
             }
         }
     }
