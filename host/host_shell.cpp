@@ -16,6 +16,7 @@
 #include "analytics/native_host/deep_link_event_source.h"
 #include "analytics/native_host/native_context_host_api.h"
 #include "app/entry_point.h"
+#include "end_host_if_start_fails.h"
 #include "platform/async/detach.h"
 #include "host_plugin_registrar.h"
 #include "item_shown_watch.h"
@@ -78,12 +79,6 @@ void requireKnownPushAction(const QString& action) {
   throw std::invalid_argument(QStringLiteral("Unknown push action '%1'. Actions: %2")
                                   .arg(platform::cappedForLog(action), known.join(QStringLiteral(", ")))
                                   .toStdString());
-}
-
-void cannotStart(const std::exception& failure) {
-  err() << "The host cannot start: " << failure.what() << '\n';
-  err().flush();
-  QCoreApplication::exit(2);
 }
 
 }  // namespace
@@ -177,13 +172,8 @@ void HostShell::showRoot(const QUrl& rootComponent) {
 
 QCoro::Task<> HostShell::watchLocalServices() {
   const std::shared_ptr<bool> alive = alive_;
-  try {
-    co_await localServices_->running();
-    if (!*alive) co_return;
-    trace_->end(QStringLiteral("local services"));
-  } catch (const std::exception& e) {
-    if (*alive) cannotStart(e);
-  }
+  co_await localServices_->running();
+  if (*alive) trace_->end(QStringLiteral("local services"));
 }
 
 void HostShell::firstFrameShown() {
@@ -577,18 +567,15 @@ void HostShell::addNetworkCommand() {
   });
 }
 
-QCoro::Task<> HostShell::start() {
+QCoro::Task<> HostShell::start() { return endHostIfStartFails(startApp(), alive_, err()); }
+
+QCoro::Task<> HostShell::startApp() {
   const std::shared_ptr<bool> alive = alive_;
-  try {
-    if (startFailure_) std::rethrow_exception(startFailure_);
-    trace_->begin(QStringLiteral("device services"));
-    startDeviceServices();
-    registerPlugins();
-    trace_->end(QStringLiteral("device services"));
-  } catch (const std::exception& e) {
-    cannotStart(e);
-    co_return;
-  }
+  if (startFailure_) std::rethrow_exception(startFailure_);
+  trace_->begin(QStringLiteral("device services"));
+  startDeviceServices();
+  registerPlugins();
+  trace_->end(QStringLiteral("device services"));
   // The keyring is probed once the first frame is on screen, or as soon as the App needs a
   // secret; the App's calls to the secure store wait for the answer.
   secureStore_ = std::make_unique<platform::PendingSecureStore>(openSecureStore(profile_.lockedKeychain),
@@ -609,7 +596,7 @@ QCoro::Task<> HostShell::start() {
     // The App reads its server settings from its first step on; the servers may still be
     // starting, and a server that cannot start stops the host.
     localServices_->applySettings();
-    kestrix::detach(watchLocalServices(), QStringLiteral("local services"));
+    kestrix::detach(endHostIfStartFails(watchLocalServices(), alive_, err()), QStringLiteral("local services"));
   }
 
   co_await kestrix::main();

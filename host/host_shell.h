@@ -62,11 +62,14 @@ class HostShell {
   ~HostShell();
 
   // Starts the App; quits the application with a non-zero status when the App finishes
-  // start-up without having shown its window. The shell may be destroyed while this runs:
-  // the App then stops its start-up quietly.
+  // start-up without having shown its window, and ends the host when the start fails
+  // (endHostIfStartFails()). The shell may be destroyed while this runs: the App then stops
+  // its start-up quietly.
   QCoro::Task<> start();
 
  private:
+  // The steps of start(); throws what stops them.
+  QCoro::Task<> startApp();
   // The device's keychain: the keyring when it works, else secrets for this run only; a
   // `locked` keychain refuses every request.
   QCoro::Task<std::shared_ptr<platform::SecureStore>> openSecureStore(bool locked);
@@ -104,7 +107,7 @@ class HostShell {
   void addCameraCommand();
   // Unless a settings file names the servers, the local services, with what they kept.
   std::unique_ptr<LocalServices> startLocalServices(LocalServices::Kept kept);
-  // Ends the local services' trace step once they run; stops the host when they cannot start.
+  // Ends the local services' trace step once they run; fails when they cannot start.
   QCoro::Task<> watchLocalServices();
   void showRoot(const QUrl& rootComponent);
   // With --quit-after-start: once the root's first frame is on screen, says so on stdout.
@@ -122,7 +125,7 @@ class HostShell {
   HostDeviceProfile profile_;
   // Printed to stderr when asked for; shared with the App's start-up, which may outlive the shell.
   std::shared_ptr<platform::StartUpTrace> trace_;
-  // A failure to make the local services, reported by start().
+  // A failure to make the local services, which fails start().
   std::exception_ptr startFailure_;
   // Joined before the shell is made, so the local services open their sockets on its network.
   SimulatedWifi wifi_;

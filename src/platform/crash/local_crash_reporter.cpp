@@ -5,12 +5,18 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLoggingCategory>
+#include <QStringList>
 #include <stdexcept>
+#include <system_error>
 
+#include "platform/logging/capped_for_log.h"
 #include "platform/paths/private_file.h"
 
 namespace kestrix::platform {
 namespace {
+
+Q_LOGGING_CATEGORY(lcCrashReporter, "kestrix.platform.crash")
 
 constexpr auto kOwnerOnlyDir =
     QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
@@ -21,6 +27,14 @@ QJsonObject tagsObject(const QMap<QString, QString>& tags) {
   QJsonObject object;
   for (auto it = tags.cbegin(); it != tags.cend(); ++it) object.insert(it.key(), it.value());
   return object;
+}
+
+// The reported error as a log line carries it: "<type>: <message>", either left out when empty.
+QString reportedText(const CrashEvent& event) {
+  QStringList parts;
+  if (!event.errorType.isEmpty()) parts.append(event.errorType);
+  if (!event.message.isEmpty()) parts.append(event.message);
+  return parts.join(QStringLiteral(": "));
 }
 
 }  // namespace
@@ -80,7 +94,15 @@ QCoro::Task<QString> LocalCrashReporter::captureException(CrashEvent event) {
       {QStringLiteral("breadcrumbs"), breadcrumbs},
       {QStringLiteral("hint"), QJsonObject::fromVariantMap(event.hint)},
   };
-  appendToPrivateFile(filePath(), QJsonDocument(line).toJson(QJsonDocument::Compact) + '\n');
+  try {
+    appendToPrivateFile(filePath(), QJsonDocument(line).toJson(QJsonDocument::Compact) + '\n');
+  } catch (const std::system_error& failure) {
+    // A crash-reporting service never fails the code that reports to it: what was to be kept
+    // stays in the log.
+    qCWarning(lcCrashReporter).noquote()
+        << "Crash event" << id << "not kept:" << cappedForLog(QString::fromUtf8(failure.what()))
+        << "- reported:" << cappedForLog(reportedText(event));
+  }
   co_return id;
 }
 

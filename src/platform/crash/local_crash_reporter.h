@@ -29,7 +29,9 @@ class LocalCrashReporter final : public CrashReporter {
   bool isStarted() const override { return started_; }
   void setTag(const QString& key, const QString& value) override;
   QCoro::Task<> addBreadcrumb(std::optional<QString> message) override;
-  // Fails when the line cannot be written.
+  // A line that cannot be written (a full disk) fails nothing: the event's identifier is
+  // answered all the same, and a warning names the event, why its line was not kept and the
+  // reported error's type and text (each capped as outside input is, cappedForLog()).
   QCoro::Task<QString> captureException(CrashEvent event) override;
 
  private:

@@ -28,6 +28,7 @@ QCoro::Task<> RecordingCrashReporter::addBreadcrumb(std::optional<QString> messa
 
 QCoro::Task<QString> RecordingCrashReporter::captureException(CrashEvent event) {
   if (!started_) co_return emptyEventId();
+  if (captureFails_) throw std::runtime_error("crash report capture failed");
   const QString id = newEventId();
   events_.append({id, std::move(event), tags_, breadcrumbs_});
   journal_.append(QStringLiteral("event ") + id);

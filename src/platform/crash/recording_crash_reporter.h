@@ -21,6 +21,8 @@ class RecordingCrashReporter : public CrashReporter {
 
   // Makes the next calls of start() fail.
   void setStartFails(bool fails) { startFails_ = fails; }
+  // Makes the next calls of captureException() fail, as a reporting service's own fault would.
+  void setCaptureFails(bool fails) { captureFails_ = fails; }
 
   QCoro::Task<> start(CrashReporterOptions options) override;
   bool isStarted() const override { return started_; }
@@ -38,6 +40,7 @@ class RecordingCrashReporter : public CrashReporter {
 
  private:
   bool startFails_ = false;
+  bool captureFails_ = false;
   bool started_ = false;
   CrashReporterOptions options_;
   QStringList journal_;

@@ -15,10 +15,8 @@
 #include "kestrix_core/config/core_config.h"
 #include "platform/async/detach.h"
 #include "platform/crash/active_crash_reporter.h"
-#include "platform/crash/local_crash_reporter.h"
 #include "platform/crash/recording_crash_reporter.h"
 #include "platform/settings/app_settings.h"
-#include "platform/support/file_size_limit.h"
 #include "runner/test_registry.h"
 
 namespace tst_analytics_wrapper {
@@ -26,7 +24,6 @@ namespace tst_analytics_wrapper {
 using namespace kestrix;
 using namespace kestrix::analytics;
 using namespace kestrix::analytics::test;
-using kestrix::testing::FileSizeLimit;
 // The capture of every log category, not the analytics one.
 using ::LogCapture;
 
@@ -363,21 +360,15 @@ class TestAnalyticsWrapper : public QObject {
     QCOMPARE(event.hint, hint);
     QVERIFY(!reporter_->breadcrumbs().contains(QStringLiteral("Boom")));
 
-    // A report lost to a full disk leaves the failure it reported in the log.
-    QTemporaryDir directory;
-    auto local = std::make_shared<platform::LocalCrashReporter>(directory.path());
-    QVERIFY(runVoidTask(local->start({})) == nullptr);
-    platform::installCrashReporter(local);
+    // A report that fails leaves the failure it reported in the log.
+    reporter_->setCaptureFails(true);
     LogCapture logs;
-    {
-      FileSizeLimit full(0);
-      fixture.analytics->track(QStringLiteral("Boom"), Json::object());
-      QTRY_COMPARE(logs.inCategory(QStringLiteral("analytics")).size(), 1);
-    }
+    fixture.analytics->track(QStringLiteral("Boom"), Json::object());
+    QTRY_COMPARE(logs.inCategory(QStringLiteral("analytics")).size(), 1);
     const LogCapture::Line line = logs.inCategory(QStringLiteral("analytics"))[0];
     QCOMPARE(line.type, QtWarningMsg);
-    QCOMPARE(line.text, "Crash report failed: std::system_error Cannot write " + local->filePath() +
-                            ": File too large - reported: Error TrackAsync Boom: disk gone");
+    QCOMPARE(line.text, QStringLiteral("Crash report failed: std::runtime_error crash report capture failed - "
+                                       "reported: Error TrackAsync Boom: disk gone"));
   }
 
   void registerDeviceCarriesTheEmailAsUserId() {

@@ -1,6 +1,4 @@
-#include <QFile>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QFloat16>  // complete for QTest's comparisons next to JSON values
 #include <QTest>
 
@@ -12,16 +10,13 @@
 #include "platform/analytics/active_analytics_service.h"
 #include "platform/analytics/recording_analytics_service.h"
 #include "platform/crash/active_crash_reporter.h"
-#include "platform/crash/local_crash_reporter.h"
 #include "platform/crash/recording_crash_reporter.h"
-#include "platform/support/file_size_limit.h"
 #include "runner/test_registry.h"
 
 namespace tst_capture_exception {
 
 using namespace kestrix::core;
 using namespace kestrix::platform;
-using kestrix::testing::FileSizeLimit;
 using Json = nlohmann::ordered_json;
 
 namespace {
@@ -184,34 +179,23 @@ class TestCaptureException : public QObject {
     QCOMPARE(analytics_->tracked()[0].properties["k"], "v");
   }
 
-  // A report lost to a full disk is logged with why it was lost and with the reported error.
+  // A report that fails is logged with why it failed and with the reported error.
   void fireAndForgetFormsSwallowReportFailures() {
-    QTemporaryDir directory;
-    auto local = std::make_shared<LocalCrashReporter>(directory.path());
-    QCoro::waitFor(local->start({}));
-    installCrashReporter(local);
-    QCoro::waitFor(captureExceptionAsync(runtimeError("stored")));
-    QFile stored(local->filePath());
-    const qint64 sizeBefore = stored.size();
+    reporter_->setCaptureFails(true);
     LogCapture log;
-
-    {
-      FileSizeLimit full(rlim_t(sizeBefore + 10));
-      captureException(runtimeError("a"), QStringLiteral("Loading photos"));
-      captureExceptionWithEvent(runtimeError("b"), "MainError");
-      QTRY_COMPARE(log.inCategory("SENTRY").size(), 2);
-    }
+    captureException(runtimeError("a"), QStringLiteral("Loading photos"));
+    captureExceptionWithEvent(runtimeError("b"), "MainError");
+    QTRY_COMPARE(log.inCategory("SENTRY").size(), 2);
     QStringList texts;
     for (const LogCapture::Line& line : log.inCategory("SENTRY")) {
       QCOMPARE(line.type, QtWarningMsg);
       texts.append(line.text);
     }
     texts.sort();
-    const QString why = "Crash report failed: std::system_error Cannot write " + local->filePath() +
-                        ": File too large - reported: ";
+    const QString why = "Crash report failed: std::runtime_error crash report capture failed - reported: ";
     QCOMPARE(texts, (QStringList{why + "Loading photos: std::runtime_error: a",
                                  why + "MainError: std::runtime_error: b"}));
-    QCOMPARE(stored.size(), sizeBefore);
+    QVERIFY(reporter_->events().isEmpty());
     QVERIFY(analytics_->tracked().empty());
   }
 

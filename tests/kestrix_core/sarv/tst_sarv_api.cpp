@@ -1,5 +1,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QTcpServer>
 #include <QTest>
 #include <functional>
@@ -9,6 +10,8 @@
 #include "kestrix_core/sarv/sarv_api/sarv_ui_exception.h"
 #include "kestrix_core/sarv/sarv_samples.h"
 #include "kestrix_core/sarv/sarv_world.h"
+#include "platform/crash/local_crash_reporter.h"
+#include "platform/support/file_size_limit.h"
 #include "runner/test_registry.h"
 
 namespace tst_sarv_api {
@@ -16,6 +19,7 @@ namespace tst_sarv_api {
 using namespace kestrix;
 using core::SarvApi;
 using fakes::FakeHttpResponse;
+using kestrix::testing::FileSizeLimit;
 using platform::test::awaitTask;
 using Json = nlohmann::ordered_json;
 
@@ -151,16 +155,35 @@ class TestSarvApi : public QObject {
     SarvApi& api = *world_->api;
     awaitTask(api.addScanItem(QStringLiteral("ada@example.com")));
     world_->service.answerNext(method, path, {response});
-    const QString id = QStringLiteral("si-1");
-    bool answer = true;
-    if (path.endsWith(u"/breach") && method == "GET") answer = !awaitTask(api.retrieveBreaches(id)).isEmpty();
-    if (path.endsWith(u"/breach") && method == "PATCH") answer = awaitTask(api.updateBreaches(id, {QStringLiteral("b")}));
-    if (path == kItemPath && method == "DELETE") answer = awaitTask(api.removeScanItem(id));
-    if (path == kItemPath && method == "PATCH") answer = awaitTask(api.updateMonitoringEnabled(id));
-    if (path.endsWith(u"/verification-code")) answer = awaitTask(api.sendVerificationCode(id));
-    if (path.endsWith(u"/verify")) answer = awaitTask(api.verifyCode(id, QStringLiteral("123456")));
-    QVERIFY(!answer);
+    const auto answer = [&api, &method, &path] {
+      const QString id = QStringLiteral("si-1");
+      if (path.endsWith(u"/breach") && method == "GET") return !awaitTask(api.retrieveBreaches(id)).isEmpty();
+      if (path.endsWith(u"/breach") && method == "PATCH") return awaitTask(api.updateBreaches(id, {QStringLiteral("b")}));
+      if (path == kItemPath && method == "DELETE") return awaitTask(api.removeScanItem(id));
+      if (path == kItemPath && method == "PATCH") return awaitTask(api.updateMonitoringEnabled(id));
+      if (path.endsWith(u"/verification-code")) return awaitTask(api.sendVerificationCode(id));
+      if (path.endsWith(u"/verify")) return awaitTask(api.verifyCode(id, QStringLiteral("123456")));
+      return true;
+    };
+    QVERIFY(!answer());
     QCOMPARE(world_->reports(), report.isEmpty() ? QStringList() : QStringList{report});
+
+    // With the crash reporter's file on a full disk the report is lost, not the answer.
+    QTemporaryDir crashDirectory;
+    auto local = std::make_shared<platform::LocalCrashReporter>(crashDirectory.path());
+    awaitTask(local->start({}));
+    platform::installCrashReporter(local);
+    world_->service.answerNext(method, path, {response});
+    if (!report.isEmpty()) {
+      QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Crash event [0-9a-f]{32} not kept: Cannot write .+: "
+                                                            "File too large - reported: kestrix::core::\\w+: "));
+    }
+    bool answered = true;
+    {
+      const FileSizeLimit full(0);
+      answered = answer();
+    }
+    QVERIFY(!answered);
   }
 
   // Every route: an error answer whose body echoes the address and a password. The status

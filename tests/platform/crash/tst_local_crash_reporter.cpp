@@ -1,4 +1,6 @@
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -10,11 +12,14 @@
 
 #include "platform/async/fake_clock.h"
 #include "platform/crash/local_crash_reporter.h"
+#include "platform/storage/await_task.h"
+#include "platform/support/file_size_limit.h"
 #include "runner/test_registry.h"
 
 namespace tst_local_crash_reporter {
 
 using namespace kestrix::platform;
+using kestrix::testing::FileSizeLimit;
 
 namespace {
 
@@ -121,6 +126,46 @@ class TestLocalCrashReporter : public QObject {
     const QJsonArray crumbs = readLines(reporter.filePath()).value(0)["breadcrumbs"].toArray();
     QCOMPARE(crumbs.size(), LocalCrashReporter::kMaxBreadcrumbs);
     QCOMPARE(crumbs.first().toObject()["message"].toString(), "5");
+  }
+
+  // A line that cannot be kept fails nothing: the event's identifier is answered, the file
+  // stays as it was, and one warning keeps why and what was reported, capped as outside text.
+  void aLineThatCannotBeKeptIsLogged_data() {
+    QTest::addColumn<bool>("fullDisk");  // else a folder stands where the file would
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("why");  // %1: the file's path
+    QTest::addColumn<QString>("reported");
+    QTest::newRow("full disk") << true << "line one\nline two" << "Cannot write %1: File too large"
+                               << "E: line one\nline two";
+    QTest::newRow("file cannot be opened") << false << "" << "Cannot open %1: Is a directory" << "E";
+    QTest::newRow("long text") << true << QString(600, u'x') << "Cannot write %1: File too large"
+                               << "E: " + QString(497, u'x') + "... (603 characters)";
+  }
+
+  void aLineThatCannotBeKeptIsLogged() {
+    QFETCH(bool, fullDisk);
+    QFETCH(QString, message);
+    QFETCH(QString, why);
+    QFETCH(QString, reported);
+    LocalCrashReporter reporter(directory_, clock_);
+    QCoro::waitFor(reporter.start({}));
+    if (fullDisk) QCoro::waitFor(reporter.captureException({"E", "kept"}));
+    else QVERIFY(QDir(directory_).mkdir(LocalCrashReporter::fileName()));
+    const qint64 sizeBefore = QFileInfo(reporter.filePath()).size();
+
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression("^Crash event [0-9a-f]{32} not kept: " +
+                                            QRegularExpression::escape(why.arg(reporter.filePath()) +
+                                                                       " - reported: " + reported) + "$"));
+    QString id;
+    {
+      std::optional<FileSizeLimit> full;
+      if (fullDisk) full.emplace(rlim_t(sizeBefore));
+      id = kestrix::platform::test::awaitTask(reporter.captureException({"E", message}));
+    }
+    QVERIFY(QRegularExpression("^[0-9a-f]{32}$").match(id).hasMatch());
+    QVERIFY(id != CrashReporter::emptyEventId());
+    QCOMPARE(QFileInfo(reporter.filePath()).size(), sizeBefore);
   }
 
   void startFailsWhenTheDirectoryCannotBeMade() {
