@@ -2441,12 +2441,17 @@ class TestHost : public QObject {
   // The breach monitor by touch: its tile opens the tutorial, then the address list with the
   // verify popup; the code the local breach service logs verifies the address, and the breach
   // list shows the seeded breaches. The phone's back closes what is on top as its own
-  // dismissal would: the select-mode sheet without a choice, and the first-breach popup over
-  // a breach's details as its button does, so the breach is fixed and leaves the list.
+  // dismissal would: the select-mode sheet without a choice, and the first-breach popup as
+  // its button does. A breach marked fixed on its details page closes the page; a fix the
+  // service cannot keep (a full disk) leaves the card and says nothing, one it keeps takes
+  // the card away and then shows the first-breach popup.
   void theBreachMonitorVerifiesAnAddressAndListsItsBreaches() {
     QTemporaryDir dir;
     QProcess host;
     QLocalSocket control;
+    // The host lives through a file-size limit as through a full disk: SIGXFSZ is ignored
+    // before it starts.
+    std::signal(SIGXFSZ, SIG_IGN);
     startDriven(host, control, dir);
     signUpAndVerifyTheOwnAddress(host, control, "lea@example.com");
     QVERIFY(ask(control, "tap selectModeButton"));
@@ -2459,12 +2464,23 @@ class TestHost : public QObject {
     QVERIFY(ask(control, "tap breachCardTouch"));
     QTRY_COMPARE_WITH_TIMEOUT(topPage(control), QStringLiteral("BreachDetailsPage"), 10000);
     QVERIFY(itemsText(control).contains(QStringLiteral(u"\u2068Online shop breach\u2069 account was breached").toUtf8()));
+    // On a full disk the service answers the fix 500, and the fix ends with nothing fixed.
+    {
+      const kestrix::testing::FileSizeLimit full(16, pid_t(host.processId()));
+      QVERIFY(ask(control, "tap markAsFixedButton"));
+      QTRY_VERIFY_WITH_TIMEOUT(hostLog(host).contains("analytics: FixBreachesFinished {\"fixedCount\":0}"), 10000);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(topPage(control), QStringLiteral("BreachesPage"), 10000);
+    QVERIFY(itemsText(control).contains("Online shop breach"));
+    QVERIFY(!itemsText(control).contains("fixed your first data breach"));
+    QVERIFY(ask(control, "tap breachCardTouch"));
+    QTRY_COMPARE_WITH_TIMEOUT(topPage(control), QStringLiteral("BreachDetailsPage"), 10000);
     QVERIFY(ask(control, "tap markAsFixedButton"));
     QTRY_VERIFY_WITH_TIMEOUT(itemsText(control).contains("fixed your first data breach"), 10000);
-    QVERIFY(ask(control, "back"));
-    QTRY_COMPARE_WITH_TIMEOUT(topPage(control), QStringLiteral("BreachesPage"), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(!itemsText(control).contains("Online shop breach"), 10000);
-    QVERIFY(!itemsText(control).contains("fixed your first data breach"));
+    QVERIFY(ask(control, "back"));
+    QTRY_VERIFY_WITH_TIMEOUT(!itemsText(control).contains("fixed your first data breach"), 10000);
+    QCOMPARE(topPage(control), QStringLiteral("BreachesPage"));
     QVERIFY(itemsText(control).contains("Forum account leak"));
     const QString log = quitHost(host, control);
     QVERIFY2(log.contains("analytics: FixBreachesFinished {\"fixedCount\":1}"), qPrintable(log));

@@ -23,7 +23,8 @@ class FakeVerifyModel : public kestrix::shared_ui::VerifyEmailModel {
 // A breach monitor for the screens' tests: addresses and counts as the test sets them, every
 // call recorded by name ("sendCode:<id>", "scan", "fix:<keys>", ...). An added address is
 // monitored at once, verified and without breaches, under its address as its id; the service
-// scanned it unless `scansAdded` is false. A scan ends at once, or when `scanHeld` completes.
+// scanned it unless `scansAdded` is false. A scan ends at once, or when `scanHeld` completes;
+// so does a fix, with `fixHeld`.
 class FakeSarvMonitor : public kestrix::mobile::SarvMonitor {
   Q_OBJECT
 
@@ -33,6 +34,7 @@ class FakeSarvMonitor : public kestrix::mobile::SarvMonitor {
   QList<SarvAddress> list;
   int verifiedBreaches = 0;
   std::shared_ptr<kestrix::platform::CompletionSignal> scanHeld;
+  std::shared_ptr<kestrix::platform::CompletionSignal> fixHeld;
   QVariantList breaches;
   QVariantList fixedKeys;
   bool firstPopupShown = false;
@@ -91,15 +93,19 @@ class FakeSarvMonitor : public kestrix::mobile::SarvMonitor {
     QStringList names;
     for (const QVariant& key : keys) names << key.toString();
     calls << "fix:" + names.join(',');
+    co_await until(fixHeld);
     co_return fixedKeys;
   }
   QCoro::Task<> scan() override {
     calls << "scan";
-    if (scanHeld && !scanHeld->isCompleted()) {
-      const std::shared_ptr<kestrix::platform::CompletionSignal> held = scanHeld;
-      co_await qCoro(held.get(), &kestrix::platform::CompletionSignal::completed);
-    }
+    co_await until(scanHeld);
   }
   bool firstBreachPopupShown() const override { return firstPopupShown; }
   void setFirstBreachPopupShown() override { firstPopupShown = true; }
+
+ private:
+  // Ends when `held` has completed, at once when there is none.
+  static QCoro::Task<> until(std::shared_ptr<kestrix::platform::CompletionSignal> held) {
+    if (held && !held->isCompleted()) co_await qCoro(held.get(), &kestrix::platform::CompletionSignal::completed);
+  }
 };

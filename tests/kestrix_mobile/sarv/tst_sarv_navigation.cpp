@@ -1,5 +1,4 @@
 #include <QTest>
-#include <optional>
 
 #include "fake_sarv_monitor.h"
 #include "kestrix_mobile/dashboard/dashboard_fixture.h"
@@ -253,7 +252,7 @@ class TestSarvNavigation : public QObject {
     const auto pressFix = [&] {
       QVariantList chosen;
       QMetaObject::invokeMethod(cards, "startFix", Q_RETURN_ARG(QVariantList, chosen), Q_ARG(QVariantList, {}));
-      QMetaObject::invokeMethod(page, "fix", Q_ARG(QVariant, QVariant(chosen)));
+      QMetaObject::invokeMethod(page, "fix", Q_ARG(QVariant, QVariant(chosen)), Q_ARG(QVariant, QVariant()));
     };
     QTRY_COMPARE(cards->property("count").toInt(), 3);
 
@@ -265,6 +264,8 @@ class TestSarvNavigation : public QObject {
     QTRY_COMPARE(cards->property("count").toInt(), 1);
     QCOMPARE(monitor_->calls.last(), QStringLiteral("fix:a,b,c"));
     QVERIFY(!cards->property("selectionMode").toBool());
+    // Several breaches fixed at once show no first-breach popup.
+    QCOMPARE(navigator_->routeNames(), (QStringList{"DashboardRoot", "BreachesList"}));
 
     // Fixing the last card closes the list and shows the all-done popup.
     monitor_->fixedKeys = {"b"};
@@ -274,6 +275,7 @@ class TestSarvNavigation : public QObject {
     QTRY_COMPARE(navigator_->currentRouteName(), QStringLiteral("AllDoneSarv"));
     tap(scene_->find("dialogButton"));
     QTRY_COMPARE(navigator_->routeNames(), QStringList{"DashboardRoot"});
+    QVERIFY(!monitor_->firstPopupShown);
   }
 
   // The fix sheet is drawn over the breach list: the phone's back closes it and leaves the
@@ -350,23 +352,57 @@ class TestSarvNavigation : public QObject {
     QCOMPARE(reviewOffers_, (QList<QPair<Navigator*, QString>>{{navigator_, QStringLiteral("Breaches")}}));
   }
 
-  // The first breach marked fixed: "Let's go" closes the popup, records it as shown, and the
-  // details page closes with true.
-  void theFirstBreachPopupClosesAndThePageAnswersFixed() {
-    std::optional<bool> fixed;
-    const QVariantMap breach{{"title", QString("Site")}, {"email", QString("a@example.com")}};
-    kestrix::detach([](SarvScreens& screens, Navigator& navigator, QVariantMap breach,
-                       std::optional<bool>* fixed) -> QCoro::Task<> {
-      const bool result = co_await screens.openBreachDetails(navigator, std::move(breach));
-      *fixed = result;
-    }(*screens_, *navigator_, breach, &fixed), "details");
+  // A breach marked fixed on its details page: the page closes with true at once and the
+  // list fixes the breach. Only when the service fixed it does the first-breach popup show
+  // (once per installation), and only its closing records it as shown; a fix that emptied the
+  // list closes the list and shows the all-done popup after that.
+  void theFirstBreachPopupFollowsAFixThatWasDone_data() {
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QVariantList>("fixedKeys");
+    QTest::addColumn<bool>("shownBefore");
+    QTest::addColumn<QStringList>("routesAfterFix");
+    QTest::addColumn<QStringList>("routesAfterPopup");
+    const QStringList list{"DashboardRoot", "BreachesList"};
+    const QStringList popup{"DashboardRoot", "BreachesList", "FirstBreachSarv"};
+    QTest::newRow("not fixed") << QStringList{"a", "b"} << QVariantList{} << false << list << list;
+    QTest::newRow("fixed") << QStringList{"a", "b"} << QVariantList{"a"} << false << popup << list;
+    QTest::newRow("fixed, popup shown before") << QStringList{"a", "b"} << QVariantList{"a"} << true << list << list;
+    QTest::newRow("the last card fixed") << QStringList{"a"} << QVariantList{"a"} << false << popup
+                                         << QStringList{"DashboardRoot", "AllDoneSarv"};
+  }
+  void theFirstBreachPopupFollowsAFixThatWasDone() {
+    QFETCH(QStringList, keys);
+    QFETCH(QVariantList, fixedKeys);
+    QFETCH(bool, shownBefore);
+    QFETCH(QStringList, routesAfterFix);
+    QFETCH(QStringList, routesAfterPopup);
+    markTutorialShownAndScanned();
+    monitor_->verifiedBreaches = int(keys.size());
+    for (const QString& key : keys)
+      monitor_->breaches << QVariantMap{{"key", key}, {"title", "Site " + key}, {"email", "a@example.com"}};
+    monitor_->fixedKeys = fixedKeys;
+    monitor_->firstPopupShown = shownBefore;
+    monitor_->fixHeld = std::make_shared<CompletionSignal>();
+    enter();
+    QTRY_COMPARE(navigator_->currentRouteName(), QStringLiteral("BreachesList"));
+    QQuickItem* page = scene_->find("BreachesPage");
+    auto* cards = page->property("cards").value<BreachListModel*>();
+    QTRY_COMPARE(cards->rowCount(), keys.size());
+    QMetaObject::invokeMethod(page, "tapCard", Q_ARG(QVariant, QStringLiteral("a")));
     QTRY_COMPARE(navigator_->currentRouteName(), QStringLiteral("BreachDetails"));
     tap(scene_->find("markAsFixedButton"));
-    QTRY_COMPARE(navigator_->currentRouteName(), QStringLiteral("FirstBreachSarv"));
-    tap(scene_->find("dialogButton"));
-    QTRY_COMPARE(navigator_->routeNames(), QStringList{"DashboardRoot"});
-    QTRY_COMPARE(fixed, std::optional<bool>(true));
-    QVERIFY(monitor_->firstPopupShown);
+    // The details have closed and the fix runs: nothing says it is done yet.
+    QTRY_COMPARE(monitor_->calls, QStringList{"fix:a"});
+    QCOMPARE(navigator_->routeNames(), (QStringList{"DashboardRoot", "BreachesList"}));
+    QVERIFY(cards->fixing());
+    monitor_->fixHeld->complete();
+    QTRY_VERIFY(!cards->fixing());
+    QCOMPARE(navigator_->routeNames(), routesAfterFix);
+    QCOMPARE(cards->rowCount(), keys.size() - fixedKeys.size());
+    QCOMPARE(monitor_->firstPopupShown, shownBefore);
+    if (routesAfterFix.last() == "FirstBreachSarv") tap(scene_->find("dialogButton"));
+    QTRY_COMPARE(navigator_->routeNames(), routesAfterPopup);
+    QCOMPARE(monitor_->firstPopupShown, shownBefore || !fixedKeys.isEmpty());
   }
 
   // The popup asking to verify addresses goes with the list that showed it, when the list

@@ -2,14 +2,12 @@ import QtQuick
 import Kestrix.Navigation
 import Kestrix.SharedUi
 import Kestrix.Sarv
-import "sarv_popups.js" as SarvPopups
 
 // One breach (route "BreachDetails"): the breached account, the Change password link, the
-// exposed data, what to do and what happened, Mark as fixed (closes the page with true,
-// after the first-breach popup the first time) and Email support. Route arguments: breach
-// (the record's fields plus "masked_card"), texts, siteOpener (a BreachSiteOpener),
-// firstBreachPopupShown (bool), firstBreachPopupClosed (function), openEmailSupport
-// (function of the navigator); or screens (a SarvScreens) for all but breach.
+// exposed data, what to do and what happened, Mark as fixed (closes the page with true: the
+// breach list fixes the breach and says what came of it) and Email support. Route arguments:
+// breach (the record's fields plus "masked_card"), texts, siteOpener (a BreachSiteOpener),
+// openEmailSupport (function of the navigator); or screens (a SarvScreens) for all but breach.
 ChatScaffold {
     id: page
     objectName: "BreachDetailsPage"
@@ -21,10 +19,6 @@ ChatScaffold {
     readonly property var screens: routeArguments.screens || null
     property var texts: routeArguments.texts || null
     property var siteOpener: routeArguments.siteOpener || (screens ? screens.siteOpener : null)
-    property bool firstBreachPopupShown: routeArguments.firstBreachPopupShown === true
-                                         || (screens !== null && screens.firstBreachPopupShown())
-    property var firstBreachPopupClosed: routeArguments.firstBreachPopupClosed
-        || (screens ? function() { screens.setFirstBreachPopupShown() } : null)
     property var openEmailSupport: routeArguments.openEmailSupport
         || (screens ? function(navigator) { screens.openEmailSupport(page) } : null)
     readonly property var infoLines: {
@@ -37,17 +31,6 @@ ChatScaffold {
     }
 
     topInset: ScreenLayout.topPadding + 10
-
-    function markFixed(navigator) {
-        const close = function() { navigator.removeRoute(navigator.routeOf(page), true) }
-        if (page.firstBreachPopupShown) { close(); return }
-        const popup = SarvPopups.showFirstBreachPopup(page, page.texts)
-        if (!popup) { close(); return }
-        popup.whenCompleted(page, function() {
-            if (page.firstBreachPopupClosed) page.firstBreachPopupClosed()
-            close()
-        })
-    }
 
     Flickable {
         id: list
@@ -178,7 +161,7 @@ ChatScaffold {
             width: parent.width
             analyticsName: "FixBreach"
             text: page.texts ? page.texts.sarvMarkAsFixedButton : ""
-            action: function(navigator) { page.markFixed(navigator) }
+            action: function(navigator) { navigator.removeRoute(navigator.routeOf(page), true) }
         }
         RoundedButton {
             objectName: "emailSupportButton"

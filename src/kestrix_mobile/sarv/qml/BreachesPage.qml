@@ -13,8 +13,10 @@ import "sarv_popups.js" as SarvPopups
 // breaches". Inputs (functions): verifiedBreachesCount(), hasUnverifiedEmails(), allScanned()
 // (every monitored address has been scanned), loadBreaches() (to the breach maps in display
 // order, each with "key"), fixBreaches(breach maps) (to the keys marked fixed),
-// openDetails(breach, navigator) (to true when marked fixed there), openEmailsList(mode,
-// navigator) (answers when it has closed), openHelp (navigator), back (navigator).
+// openDetails(breach, navigator) (to true when marked fixed there), firstBreachPopupShown()
+// and setFirstBreachPopupShown() (the once-per-installation flag of the first-breach popup;
+// without them no such popup shows), openEmailsList(mode, navigator) (answers when it has
+// closed), openHelp (navigator), back (navigator).
 Item {
     id: page
     objectName: "BreachesPage"
@@ -29,6 +31,8 @@ Item {
     property var loadBreaches: null
     property var fixBreaches: null
     property var openDetails: null
+    property var firstBreachPopupShown: null
+    property var setFirstBreachPopupShown: null
     property var openEmailsList: null
     property var openHelp: null
     property var back: null
@@ -71,31 +75,43 @@ Item {
         })
     }
 
-    function fix(breaches) {
+    // Fixes `breaches` (as cards.startFix took them): the cards the service marked fixed go.
+    // `marked` is the key of the breach marked fixed on its details page; when the service
+    // fixed it, the first-breach popup (when due) comes before the list's other outcomes.
+    function fix(breaches, marked) {
         if (breaches.length === 0) return undefined
         let settle = null
         const finished = new Promise(function(resolve) { settle = resolve })
         Pending.whenDone(fixBreaches ? fixBreaches(breaches) : [], page, function(fixedKeys) {
             if (page) {
-                cards.finishFix(fixedKeys || [])
+                const fixed = fixedKeys || []
+                cards.finishFix(fixed)
                 count = cards.count
-                if (cards.count === 0) {
-                    const navigator = Navigation.of(page)
-                    const context = navigator
-                    navigator.removeRoute(navigator.routeOf(page))
-                    SarvPopups.showAllDonePopup(context, page.texts)
-                }
+                const firstPopupKept = firstBreachPopupShown && setFirstBreachPopupShown
+                if (firstPopupKept && marked !== undefined && fixed.indexOf(marked) >= 0)
+                    SarvPopups.showFirstBreachPopupIfNeed(page, page.texts, firstBreachPopupShown,
+                                                          setFirstBreachPopupShown, closeIfAllFixed)
+                else
+                    closeIfAllFixed()
             }
             settle()
         })
         return finished
     }
 
+    // With no card left the list closes and the all-done popup shows over what it covered.
+    function closeIfAllFixed() {
+        if (cards.count > 0) return
+        const navigator = Navigation.of(page)
+        navigator.removeRoute(navigator.routeOf(page))
+        SarvPopups.showAllDonePopup(navigator, page.texts)
+    }
+
     function tapCard(key) {
         if (cards.selectionMode) { cards.toggle(key); return }
         const breach = cards.breachOf(key)
         Pending.whenDone(openDetails ? openDetails(breach, Navigation.of(page)) : false, page, function(fixed) {
-            if (page && fixed === true) fix(cards.startFix([key]))
+            if (page && fixed === true) fix(cards.startFix([key]), key)
         })
     }
 

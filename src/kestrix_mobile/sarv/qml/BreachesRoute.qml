@@ -15,6 +15,8 @@ BreachesPage {
     loadBreaches: function() { return screens.loadBreaches() }
     fixBreaches: function(breaches) { return screens.fixBreaches(breaches) }
     openDetails: function(breach, navigator) { return screens.openDetails(page, breach) }
+    firstBreachPopupShown: function() { return screens.firstBreachPopupShown() }
+    setFirstBreachPopupShown: function() { screens.setFirstBreachPopupShown() }
     openEmailsList: function(mode, navigator) { return screens.openEmailsList(page, mode) }
     openHelp: function(navigator) { screens.openHelp(page) }
     back: function(navigator) { screens.leaveBreaches(page) }

@@ -21,6 +21,18 @@ function showFirstBreachPopup(context, texts) {
                           texts.sarvFirstBreachButton, "FirstBreachSarv")
 }
 
+// The first-breach popup once per installation, for a breach the service has marked fixed:
+// unless `shown()`, it shows, and once it has closed `recordShown()` records that it was.
+// Calls `then()` after that, at once when no popup shows.
+function showFirstBreachPopupIfNeed(context, texts, shown, recordShown, then) {
+    const popup = shown() ? null : showFirstBreachPopup(context, texts)
+    if (!popup) { then(); return }
+    popup.whenCompleted(context, function() {
+        recordShown()
+        then()
+    })
+}
+
 // "Well done! All your data breaches are fixed."
 function showAllDonePopup(context, texts) {
     return showHandsPopup(context, texts, texts.sarvAllDoneTitle, texts.sarvAllDoneSubtitle,
